@@ -15,6 +15,7 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "display/TtlEvent.h"
+#include "editing/ui/TfrmCategory.h"
 #include "search/ViewEditorContext.h"
 #include "search/ui/TModalRunner.h"
 #include "search/ui/TfrmAdvSearch.h"
@@ -137,6 +138,11 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent)
     statusBar()->hide();
     m_doc.Data().Seams.StatusText = [this](const QString& text) { StatusPanel(0)->setText(text); };
     m_doc.Data().Seams.EventInserted = [this] { ShowNewTimelinePanel(false); };
+    m_doc.Data().Seams.GroupInserted = [this] { return m_groups && m_groups->GroupInserted(); };
+    m_doc.Data().Seams.GroupRowChanged = [this] {
+        if (m_groups)
+            m_groups->GroupRowChanged();
+    };
 
     m_doc.Timeline().Seams.ReloadCurrentView = [this] { ReloadCurrentView(); };
 
@@ -412,6 +418,7 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actShowAll, [&flow] { flow.ShowAll(); });
     m_actions.SetHandler(actAdvSearch, [this] { CmdAdvSearch(); });
     m_actions.SetHandler(actManageViews, [this] { CmdManageViews(); });
+    m_actions.SetHandler(actGroups, [this] { CmdGroups(); });
     m_actions.SetHandler(actEditView, [this] { CmdEditView(); });
     m_actions.SetHandler(actUpdateViewFromDisplay, [this] { CmdUpdateView(); });
     m_actions.SetHandler(actZoomQuery, [this] { m_doc.Timeline().StartRangeZoomOnce(); });
@@ -539,6 +546,22 @@ void TfrmMain::CmdManageViews() {
     if (flow.SelectedIndex() < 0 && !flow.ViewNames().isEmpty())
         flow.SetSelectedIndex(0);
     if (flow.DisplaySource() == dsView)
+        ReloadCurrentView();
+}
+
+void TfrmMain::CmdGroups() {
+    if (!m_groups) {
+        m_groups = new TfrmCategory(m_doc.Data(), m_doc.Timeline(), IconsFolder(m_io->MyTimelinesFolder()), this);
+        m_groups->OnError = [this](const std::exception& e) { HandleError(e); };
+        connect(m_groups, &TfrmCategory::HelpRequested, this, &TfrmMain::OpenHelpTopic);
+    }
+    const bool changed = m_groups->Execute();
+    // The event table's lookups show changed names; the bars, the legend and the group lists of
+    // the search dialogs follow the groups as they are now.
+    TTable& events = m_doc.Data().tblEvent;
+    if (events.Active())
+        events.Refresh();
+    if (changed)
         ReloadCurrentView();
 }
 

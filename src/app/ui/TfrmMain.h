@@ -29,6 +29,7 @@ class QStackedWidget;
 class TIO;
 class TProgress;
 class TRibbon;
+class TfrmCategory;
 class TfrmHelp;
 class TfrmProgress;
 struct TViewEditorContext;
@@ -139,6 +140,7 @@ private:
     void CmdAbout();
     void CmdAdvSearch();
     void CmdManageViews();
+    void CmdGroups();
     void CmdEditView();
     void CmdUpdateView();
     void ViewSelected(int index);
@@ -153,6 +155,7 @@ private:
     TfrmProgress* m_progress;
     TProgress* m_previousProgress;
     TfrmHelp* m_help = nullptr;
+    TfrmCategory* m_groups = nullptr; // made on first use
     std::unique_ptr<TIO> m_io;
     QWidget* m_timelineHost;
     QLabel* m_placeholder;

@@ -1,0 +1,202 @@
+#include "editing/TGroupsEditor.h"
+
+#include "common/ColourText.h"
+#include "common/Errors.h"
+#include "display/TmLn.h"
+#include "display/TtlBar.h"
+#include "display/TtlEventList.h"
+#include "editing/GroupFormat.h"
+#include "storage/MainDataMod.h"
+#include "storage/TUndoScope.h"
+
+namespace {
+const QString kID = QStringLiteral("ID"), kName = QStringLiteral("Name"), kColour = QStringLiteral("Colour"),
+              kFormat = QStringLiteral("Format"), kIcon = QStringLiteral("Icon");
+} // namespace
+
+TGroupsEditor::TGroupsEditor(TdtmMain& dm, TTimeLine& timeline) : m_dm(dm), m_timeline(timeline) {}
+
+TTable& TGroupsEditor::Groups() const {
+    return m_dm.tblCategory;
+}
+
+bool TGroupsEditor::ReadOnly() const {
+    return GroupsReadOnly(m_dm);
+}
+
+bool TGroupsEditor::HasCurrent() const {
+    TTable& groups = Groups();
+    return groups.Active() && (groups.Editing() || (!groups.IsEmpty() && !groups.Eof()));
+}
+
+std::optional<int> TGroupsEditor::CurrentID() const {
+    if (!HasCurrent())
+        return std::nullopt;
+    const QVariant id = Groups().Value(kID);
+    return id.isValid() ? std::optional<int>(id.toInt()) : std::nullopt;
+}
+
+TGroupRecord TGroupsEditor::Current() const {
+    TGroupRecord r;
+    if (!HasCurrent())
+        return r;
+    TTable& groups = Groups();
+    r.ID = groups.AsInteger(kID);
+    r.Name = groups.AsString(kName);
+    r.Colour = groups.AsString(kColour);
+    r.Format = groups.AsString(kFormat);
+    r.Icon = groups.AsBytes(kIcon);
+    return r;
+}
+
+bool TGroupsEditor::Editing() const {
+    return Groups().Editing();
+}
+
+TColor TGroupsEditor::DefaultBarColour() const {
+    return m_timeline.SettingsParts().Events->BarColor;
+}
+
+TColor TGroupsEditor::OutlineColour() const {
+    return m_timeline.SettingsParts().Events->BarOutlineColor;
+}
+
+TFontDef TGroupsEditor::DefaultFont() const {
+    return m_timeline.SettingsParts().Events->LabelFont;
+}
+
+int TGroupsEditor::DefaultBarWidth() const {
+    return m_timeline.BarWidthOrd();
+}
+
+TGroupPreview TGroupsEditor::Preview() const {
+    TGroupPreview p;
+    p.OutlineColour = OutlineColour();
+    p.BarColour = DefaultBarColour();
+    p.Font = DefaultFont();
+    p.BarWidth = DefaultBarWidth();
+    if (HasCurrent()) {
+        const TGroupRecord g = Current();
+        p.Icon = DecodeIconPicture(g.Icon);
+        // A text the display cannot read shows the default; choosing a colour or font mends it.
+        if (!g.Colour.isEmpty()) {
+            try {
+                p.BarColour = TextToColor(g.Colour);
+            } catch (const EVzError&) {
+            }
+        }
+        const TGroupFormat format(g.Format);
+        try {
+            if (const std::optional<TFontDef> font = format.Font())
+                p.Font = *font;
+        } catch (const EVzError&) {
+        }
+        if (const std::optional<int> width = format.BarWidth())
+            p.BarWidth = *width;
+    }
+    p.BarPixels = TtlBar::ThicknessPixels(p.BarWidth);
+    return p;
+}
+
+void TGroupsEditor::MarkModified() {
+    ++m_changes;
+    if (m_dm.Timeline())
+        m_dm.Timeline()->SetModified(true);
+}
+
+void TGroupsEditor::PostPending() {
+    TTable& groups = Groups();
+    if (!groups.Editing())
+        return;
+    if (!groups.RowModified()) {
+        groups.Cancel();
+        return;
+    }
+    TUndoScope scope(m_dm, QStringLiteral("Edit Group"));
+    groups.Post();
+    MarkModified();
+}
+
+void TGroupsEditor::Select(int id) {
+    PostPending();
+    Groups().Locate(kID, id);
+}
+
+int TGroupsEditor::New() {
+    if (ReadOnly())
+        throw EVzError(ProtectedTimelineText());
+    PostPending();
+    TTable& groups = Groups();
+    TUndoScope scope(m_dm, QStringLiteral("Add Group"));
+    const int id = m_dm.NextGroupID();
+    groups.Insert();
+    try {
+        groups.SetValue(kID, id);
+        groups.Post();
+    } catch (...) {
+        if (groups.Editing())
+            groups.Cancel();
+        throw;
+    }
+    MarkModified();
+    return id;
+}
+
+bool TGroupsEditor::Delete() {
+    if (ReadOnly() || !HasCurrent())
+        return false;
+    TTable& groups = Groups();
+    try {
+        TUndoScope scope(m_dm, QStringLiteral("Delete Group"));
+        groups.Delete();
+    } catch (const std::exception&) {
+        return false;
+    }
+    MarkModified();
+    return true;
+}
+
+void TGroupsEditor::BeginEdit() {
+    if (ReadOnly())
+        throw EVzError(ProtectedTimelineText());
+    if (!HasCurrent())
+        throw EVzError(QStringLiteral("There is no group to change."));
+    if (!Groups().Editing())
+        Groups().Edit();
+}
+
+void TGroupsEditor::SetName(const QString& name) {
+    BeginEdit();
+    Groups().SetValue(kName, name.isEmpty() ? QVariant() : QVariant(name));
+}
+
+void TGroupsEditor::SetColour(TColor colour) {
+    BeginEdit();
+    Groups().SetValue(kColour, ColorToText(colour));
+}
+
+void TGroupsEditor::SetFont(const TFontDef& font) {
+    BeginEdit();
+    TGroupFormat format(Groups().AsString(kFormat));
+    format.SetFont(font);
+    Groups().SetValue(kFormat, format.Text());
+}
+
+void TGroupsEditor::SetBarWidth(int ordinal) {
+    if (ordinal < 0 || ordinal > 2)
+        throw EVzError(QStringLiteral("The bar width must be 0 (thin), 1 (medium) or 2 (thick)."));
+    BeginEdit();
+    TGroupFormat format(Groups().AsString(kFormat));
+    format.SetBarWidth(ordinal);
+    Groups().SetValue(kFormat, format.Text());
+}
+
+void TGroupsEditor::SetIcon(const QByteArray& bytes) {
+    BeginEdit();
+    Groups().SetValue(kIcon, bytes.isEmpty() ? QVariant() : QVariant(bytes));
+}
+
+void TGroupsEditor::ClearIcon() {
+    BeginEdit();
+    Groups().SetNull(kIcon);
+}
