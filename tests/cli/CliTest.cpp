@@ -4,6 +4,7 @@
 #include "search/Views.h"
 #include "storage/Container.h"
 #include "support/TestSupport.h"
+#include "CliRun.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-
-namespace {
-struct TRun {
-    int Status = -1;
-    QString Out;
-    QString Err;
-};
-
-TRun Cli(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "en_GB.UTF-8");
-    env.insert("LANG", "en_GB.UTF-8");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VZ_CLI_PATH), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-} // namespace
 
 class CliTest : public ::testing::Test {
 protected:
