@@ -96,9 +96,9 @@ TEST_F(MainWindowTest, NewSaveAsAndClose) {
     EXPECT_TRUE(w.pnlTimelineTools->isVisibleTo(&w));
     EXPECT_FALSE(w.ProgressWindow().isVisible());
     const std::set<TCommandId> enabled = EnabledCommands(w.Actions());
-    for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults})
+    for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults, actGroups})
         EXPECT_TRUE(enabled.count(id)) << TActionRegistry::Def(id).Name;
-    for (TCommandId id : {actPrint, actGroups, actRestoreEvents, actExportToExcel, mnuAdvancedDisplay})
+    for (TCommandId id : {actPrint, actRestoreEvents, actExportToExcel, mnuAdvancedDisplay})
         EXPECT_FALSE(enabled.count(id)) << TActionRegistry::Def(id).Name << " waits for its work";
 
     dialogs.QueueFileName(folder + "Mine.tml");

@@ -44,7 +44,8 @@ TfrmBarWidth::TfrmBarWidth(QWidget* parent) : QDialog(parent) {
     tshOther->setObjectName(QStringLiteral("tshOther"));
     auto* heightGroup = new QGroupBox(QStringLiteral("Minimum Bar Height"), tshOther);
     auto* heightText = new QLabel(QStringLiteral("Inversely proportional to bay conjestion."), heightGroup);
-    heightText->setWordWrap(true);
+    // No word wrap on this page: a wrapped text would size the dialog even while the page is
+    // hidden (the pages' height-for-width counts every page).
     trkMinBarHeight = new QSlider(Qt::Vertical, heightGroup);
     trkMinBarHeight->setObjectName(QStringLiteral("trkMinBarHeight"));
     trkMinBarHeight->setRange(1, 49);
@@ -109,8 +110,15 @@ TBarSettings TfrmBarWidth::Result() const {
 
 void TfrmBarWidth::SetOtherPageVisible(bool visible) {
     pgcBarWidth->setTabVisible(pgcBarWidth->indexOf(tshOther), visible);
+    // A hidden page does not size the dialog.
+    tshOther->setSizePolicy(visible ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                            visible ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     pgcBarWidth->setCurrentWidget(tshWidth);
-    adjustSize();
+    pgcBarWidth->updateGeometry();
+    if (!isVisible())
+        setAttribute(Qt::WA_Resized, false); // the first show takes the size of the pages shown
+    else
+        adjustSize();
 }
 
 bool RunBarSettingsDialog(TTimeLine& timeline, QWidget* parent, const THelpHandler& help) {

@@ -11,6 +11,7 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,8 +86,7 @@ TfrmCategory::TfrmCategory(TdtmMain& dm, TTimeLine& timeline, const QString& ico
     imgIcon->setObjectName(QStringLiteral("imgIcon"));
     imgIcon->setFixedSize(kIconBox + 2, kIconBox + 2);
     imgIcon->setAlignment(Qt::AlignCenter);
-    imgIcon->setFrameShape(QFrame::Box);
-    imgIcon->setStyleSheet(QStringLiteral("QLabel { background: white; color: #b8bec8; }"));
+    imgIcon->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px dashed #c4c9d2; }"));
     imgIcon->setToolTip(IconHint());
     pnlPreview = new TGroupBarPreview(this);
 
@@ -129,10 +129,21 @@ TfrmCategory::TfrmCategory(TdtmMain& dm, TTimeLine& timeline, const QString& ico
     left->addLayout(listButtons);
     left->addStretch(1);
 
+    // The icon and the bar on one white area, as they stand on the timeline.
     auto* previewBox = new QGroupBox(QStringLiteral("Preview"), this);
-    auto* previewRow = new QHBoxLayout(previewBox);
+    auto* previewArea = new QFrame(previewBox);
+    previewArea->setObjectName(QStringLiteral("pnlPreviewArea"));
+    previewArea->setFrameShape(QFrame::StyledPanel);
+    previewArea->setAutoFillBackground(true);
+    QPalette white = previewArea->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    previewArea->setPalette(white);
+    auto* previewRow = new QHBoxLayout(previewArea);
+    previewRow->setContentsMargins(10, 4, 4, 4);
     previewRow->addWidget(imgIcon, 0, Qt::AlignVCenter);
     previewRow->addWidget(pnlPreview, 1);
+    auto* previewBoxLayout = new QVBoxLayout(previewBox);
+    previewBoxLayout->addWidget(previewArea);
 
     auto* look = new QGridLayout;
     look->addWidget(btnBarColour, 0, 0);

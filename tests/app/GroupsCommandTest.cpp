@@ -1,0 +1,172 @@
+// "Groups..." in the main window: the groups dialog made once and reused, and the display, the
+// event table's lookups and the search group lists following a changed group at once.
+#include "AppFixture.h"
+
+#include "display/TtlBar.h"
+#include "display/TtlEvent.h"
+#include "display/TtlEventList.h"
+#include "display/ui/TfrmBarWidth.h"
+#include "editing/ui/TfrmCategory.h"
+#include "search/ui/TModalHookScope.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using enum TCommandId;
+
+class GroupsCommandTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        path = folder + "Groups.tml";
+        MakeTimelineFile(path, 3);
+        Open();
+        EXPECT_FALSE(window->Actions().IsEnabled(actGroups)) << "no timeline open";
+        dialogs.QueueFileName(path);
+        ASSERT_TRUE(window->Actions().Trigger(actOpen));
+        TdtmMain& dm = window->Document().Data();
+        dm.ffDB.Execute("INSERT INTO Category (ID, Name, Colour) VALUES (1, 'Wars', 'clBlue'), (2, 'Kings', NULL)");
+        dm.ffDB.Execute("UPDATE Event SET CategoryID = 1 WHERE ID IN (1, 2)");
+        dm.tblCategory.Refresh();
+        window->ReloadCurrentView();
+    }
+    TtlEvent& Shown(int id) { return *window->Document().Timeline().Events().EventByID(id); }
+    // Runs "Groups..." with `drive` working the dialog before "Close".
+    void RunGroups(const std::function<void(TfrmCategory&)>& drive) {
+        TModalHookScope hook([&](QDialog& d) -> int {
+            if (auto* colour = qobject_cast<QColorDialog*>(&d)) {
+                colour->setCurrentColor(QColor(255, 0, 0));
+                return QDialog::Accepted;
+            }
+            auto* groups = qobject_cast<TfrmCategory*>(&d);
+            EXPECT_NE(groups, nullptr) << d.metaObject()->className();
+            if (!groups)
+                return QDialog::Rejected;
+            drive(*groups);
+            groups->btnClose->click();
+            return groups->result();
+        });
+        ASSERT_TRUE(window->Actions().Trigger(actGroups));
+    }
+    static void Pick(TfrmCategory& g, const QString& name) {
+        const auto items = g.lstGroups->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        g.lstGroups->setCurrentItem(items.first());
+    }
+    QString path;
+};
+
+TEST_F(GroupsCommandTest, AChangedGroupReachesTheDisplayTheLookupsAndTheSearchListsAtOnce) {
+    EXPECT_TRUE(window->Actions().IsEnabled(actGroups));
+    EXPECT_EQ(Shown(1).Bar().FillColor(), clBlue);
+    RunGroups([&](TfrmCategory& g) {
+        Pick(g, "Wars");
+        g.edtName->selectAll();
+        QTest::keyClicks(g.edtName, "Battles");
+        g.btnBarColour->click();
+    });
+    EXPECT_EQ(Shown(1).Bar().FillColor(), clRed);
+    EXPECT_EQ(Shown(2).GroupName(), "Battles");
+    EXPECT_EQ(Shown(3).GroupName(), "");
+    TTable& events = window->Document().Data().tblEvent;
+    ASSERT_TRUE(events.Locate("ID", 1));
+    EXPECT_EQ(events.AsString("Group"), "Battles");
+    EXPECT_EQ(window->Document().SearchFlow().GroupNames().size(), 2);
+    EXPECT_TRUE(window->Document().SearchFlow().GroupNames().contains("Battles"));
+    EXPECT_TRUE(window->Document().Timeline().Modified());
+
+    // The same dialog again; deleting the group leaves its events without one.
+    TfrmCategory* first = window->findChild<TfrmCategory*>();
+    RunGroups([&](TfrmCategory& g) {
+        EXPECT_EQ(&g, first);
+        Pick(g, "Battles");
+        g.btnDelete->click();
+    });
+    EXPECT_EQ(window->findChildren<TfrmCategory*>().size(), 1);
+    EXPECT_EQ(Shown(1).GroupName(), "");
+    EXPECT_EQ(Shown(1).Bar().FillColor(), window->Document().SettingsParts().Events->BarColor);
+    EXPECT_EQ(window->Document().SearchFlow().GroupNames(), QStringList{"Kings"});
+    ASSERT_TRUE(events.Locate("ID", 1));
+    EXPECT_EQ(events.AsString("Group"), "");
+    EXPECT_EQ(events.AsInteger("CategoryID"), 1) << "the event keeps its CategoryID";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(GroupsCommandTest, APostTheTableRefusesGoesToTheErrorWindowAndTheDialogStays) {
+    int shown = 0;
+    RunGroups([&](TfrmCategory& g) {
+        Pick(g, "Kings");
+        g.edtName->setMaxLength(1000);
+        QTest::keyClicks(g.edtName, QString(300, 'x'));
+        g.btnClose->click();
+        EXPECT_EQ(errors.size(), 1) << "the name is longer than the field";
+        EXPECT_EQ(g.result(), 0) << "the dialog stays";
+        shown = g.lstGroups->count();
+        g.edtName->setText("Queens");
+        Q_EMIT g.edtName->textEdited("Queens");
+    });
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(window->Document().SearchFlow().GroupNames().contains("Queens"));
+}
+
+// Pictures of the groups dialog and the bar settings dialog for a person to look at; taken only
+// when VZ_SCREENSHOT_DIR names a folder.
+TEST_F(GroupsCommandTest, Screenshots) {
+    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
+    if (out.isEmpty())
+        GTEST_SKIP() << "VZ_SCREENSHOT_DIR is not set";
+    TdtmMain& dm = window->Document().Data();
+    QFile icon(":/icons/" + QDir(":/icons").entryList().value(0));
+    ASSERT_TRUE(icon.open(QIODevice::ReadOnly));
+    dm.ffDB.Execute("UPDATE Category SET Icon = ?1, Format = ?2 WHERE ID = 1",
+                    {icon.readAll(), "Font=\"Liberation Serif\",14pt,Bold,Italic,clMaroon\r\nBarWidth=2\r\n"});
+    for (const char* name : {"Explorers", "Inventions", "Scientists", "Treaties", "Uprisings", "Voyages", "Artists"})
+        dm.ffDB.Execute("INSERT INTO Category (ID, Name, Colour) VALUES ((SELECT MAX(ID) + 1 FROM Category), ?1, ?2)",
+                        {QString::fromLatin1(name), QStringLiteral("clMoneyGreen")});
+    dm.tblCategory.Refresh();
+    auto save = [&](QWidget& w, const QString& name) {
+        w.show();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(out + "/" + name));
+    };
+    TModalHookScope hook([&](QDialog& d) -> int {
+        if (auto* bars = qobject_cast<TfrmBarWidth*>(&d)) {
+            save(*bars, "group-bar-width.png");
+            return QDialog::Rejected;
+        }
+        auto* g = qobject_cast<TfrmCategory*>(&d);
+        if (!g)
+            return QDialog::Rejected;
+        Pick(*g, "Wars");
+        save(*g, "groups.png");
+        Pick(*g, "Kings");
+        save(*g, "groups-plain.png");
+        Pick(*g, "Wars");
+        g->btnBarWidth->click();
+        g->hide();
+        return QDialog::Accepted;
+    });
+    ASSERT_TRUE(window->Actions().Trigger(actGroups));
+    {
+        TfrmBarWidth misc;
+        misc.Fill({1, 10, false});
+        save(misc, "bar-settings-width.png");
+        misc.pgcBarWidth->setCurrentWidget(misc.tshOther);
+        save(misc, "bar-settings-other.png");
+    }
+    dm.SetEventTableReadOnly(true);
+    TModalHookScope protectedHook([&](QDialog& d) -> int {
+        auto* g = qobject_cast<TfrmCategory*>(&d);
+        Pick(*g, "Wars");
+        save(*g, "groups-protected.png");
+        g->hide();
+        return QDialog::Accepted;
+    });
+    ASSERT_TRUE(window->Actions().Trigger(actGroups));
+}
