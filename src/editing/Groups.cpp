@@ -5,6 +5,7 @@
 #include "common/FontText.h"
 #include "editing/GroupFormat.h"
 #include "storage/MainDataMod.h"
+#include "storage/TKeepGroupRow.h"
 #include "storage/TUndoScope.h"
 #include "storage/TimelineState.h"
 
@@ -14,40 +15,6 @@
 namespace {
 const QString kID = QStringLiteral("ID"), kName = QStringLiteral("Name"), kColour = QStringLiteral("Colour"),
               kFormat = QStringLiteral("Format"), kIcon = QStringLiteral("Icon");
-
-TGroupRecord ReadRow(TDataSet& groups, bool withIcon) {
-    TGroupRecord r;
-    r.ID = groups.AsInteger(kID);
-    r.Name = groups.AsString(kName);
-    r.Colour = groups.AsString(kColour);
-    r.Format = groups.AsString(kFormat);
-    if (withIcon)
-        r.Icon = groups.AsBytes(kIcon);
-    return r;
-}
-
-// Puts the group table's current row back (by ID) when a change ends.
-class TKeepGroupRow {
-public:
-    explicit TKeepGroupRow(TTable& groups) : m_groups(groups) {
-        if (groups.Active() && !groups.IsEmpty() && !groups.Eof())
-            m_id = groups.Value(kID);
-    }
-    ~TKeepGroupRow() {
-        try {
-            if (m_id.isValid() && m_groups.Active() && !m_groups.Editing())
-                m_groups.Locate(kID, m_id);
-        } catch (...) {
-            // The row was deleted or the table closed: nothing to go back to.
-        }
-    }
-    TKeepGroupRow(const TKeepGroupRow&) = delete;
-    TKeepGroupRow& operator=(const TKeepGroupRow&) = delete;
-
-private:
-    TTable& m_groups;
-    QVariant m_id;
-};
 
 void RequireWritable(const TdtmMain& dm) {
     if (GroupsReadOnly(dm))
@@ -120,72 +87,6 @@ void MarkModified(TdtmMain& dm) {
         dm.Timeline()->SetModified(true);
 }
 } // namespace
-
-std::vector<TGroupRecord> ReadGroups(TdtmMain& dm, bool withIcons) {
-    std::vector<TGroupRecord> groups;
-    if (!dm.IsDatabaseOpen() || !dm.ffDB.HasTable(QStringLiteral("Category")))
-        return groups;
-    TTable byName(dm.ffDB, QStringLiteral("tblGroupsByName"), QStringLiteral("Category"));
-    byName.SetIndexName(QStringLiteral("XName"));
-    byName.Open();
-    for (byName.First(); !byName.Eof(); byName.Next())
-        groups.push_back(ReadRow(byName, withIcons));
-    return groups;
-}
-
-std::optional<TGroupRecord> ReadGroup(TdtmMain& dm, int id, bool withIcon) {
-    if (!dm.IsDatabaseOpen() || !dm.ffDB.HasTable(QStringLiteral("Category")))
-        return std::nullopt;
-    TTable groups(dm.ffDB, QStringLiteral("tblGroupByID"), QStringLiteral("Category"));
-    groups.SetFilter(QStringLiteral("ID = %1").arg(id));
-    groups.Open();
-    groups.First();
-    if (groups.Eof())
-        return std::nullopt;
-    return ReadRow(groups, withIcon);
-}
-
-bool GroupsReadOnly(const TdtmMain& dm) {
-    return dm.tblEvent.ReadOnly() || dm.tblCategory.ReadOnly();
-}
-
-QString ProtectedTimelineText() {
-    return QStringLiteral("This timeline is protected, so changes cannot be made. See File | Properties.");
-}
-
-std::optional<int> FindGroupByName(TdtmMain& dm, const QString& name) {
-    const QString wanted = name.trimmed();
-    if (wanted.isEmpty())
-        return std::nullopt;
-    for (const TGroupRecord& g : ReadGroups(dm))
-        if (g.Name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return g.ID;
-    return std::nullopt;
-}
-
-std::optional<int> FindOrCreateGroup(TdtmMain& dm, const QString& name) {
-    if (const std::optional<int> id = FindGroupByName(dm, name))
-        return id;
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    RequireWritable(dm);
-    TTable& groups = dm.tblCategory;
-    groups.CheckBrowseMode();
-    TKeepGroupRow keep(groups);
-    const int id = dm.NextGroupID();
-    groups.Insert();
-    try {
-        groups.SetValue(kID, id);
-        groups.SetValue(kName, trimmed);
-    } catch (...) {
-        groups.Cancel();
-        throw;
-    }
-    PostOrCancel(groups);
-    MarkModified(dm);
-    return id;
-}
 
 int AddGroup(TdtmMain& dm, const QString& name, const TGroupChange& change) {
     RequireWritable(dm);

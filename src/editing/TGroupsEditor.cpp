@@ -117,6 +117,11 @@ void TGroupsEditor::PostPending() {
     MarkModified();
 }
 
+void TGroupsEditor::CancelPending() {
+    if (Groups().Editing())
+        Groups().Cancel();
+}
+
 void TGroupsEditor::Select(int id) {
     PostPending();
     Groups().Locate(kID, id);

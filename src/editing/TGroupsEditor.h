@@ -52,6 +52,8 @@ public:
     // Posts a pending change ("Edit Group"); a change that altered nothing is dropped. A post
     // error propagates and the change stays pending.
     void PostPending();
+    // Drops a pending change.
+    void CancelPending();
 
     // "New": a group with ID the largest ID plus 1 and nothing else; it becomes current.
     int New();

@@ -112,6 +112,21 @@ TEST_F(GroupsCommandTest, APostTheTableRefusesGoesToTheErrorWindowAndTheDialogSt
     });
     EXPECT_EQ(shown, 2);
     EXPECT_TRUE(window->Document().SearchFlow().GroupNames().contains("Queens"));
+
+    // Escape drops a change that cannot be posted instead of keeping the user in the dialog.
+    errors.clear();
+    TModalHookScope hook([&](QDialog& d) -> int {
+        auto& g = *qobject_cast<TfrmCategory*>(&d);
+        Pick(g, "Queens");
+        g.edtName->setMaxLength(1000);
+        QTest::keyClicks(g.edtName, QString(300, 'y'));
+        g.reject();
+        return g.result();
+    });
+    ASSERT_TRUE(window->Actions().Trigger(actGroups));
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_TRUE(window->Document().SearchFlow().GroupNames().contains("Queens"));
+    EXPECT_FALSE(window->Document().Data().tblCategory.Editing());
 }
 
 // Pictures of the groups dialog and the bar settings dialog for a person to look at; taken only

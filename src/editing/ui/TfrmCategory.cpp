@@ -201,8 +201,13 @@ void TfrmCategory::done(int result) {
             m_editor.PostPending();
             posted = true;
         });
-        if (!posted)
-            return; // the change stays, and so does the dialog
+        if (!posted) {
+            // "Close" keeps the dialog and the change, so the user can mend it; Escape or the
+            // window's close button drops a change that cannot be posted and closes.
+            if (result == QDialog::Accepted)
+                return;
+            m_editor.CancelPending();
+        }
     }
     QDialog::done(result);
 }

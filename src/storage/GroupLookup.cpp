@@ -1,0 +1,95 @@
+#include "storage/GroupLookup.h"
+
+#include "common/Errors.h"
+#include "storage/MainDataMod.h"
+#include "storage/TKeepGroupRow.h"
+#include "storage/TimelineState.h"
+
+namespace {
+const QString kID = QStringLiteral("ID"), kName = QStringLiteral("Name"), kColour = QStringLiteral("Colour"),
+              kFormat = QStringLiteral("Format"), kIcon = QStringLiteral("Icon");
+
+TGroupRecord ReadRow(TDataSet& groups, bool withIcon) {
+    TGroupRecord r;
+    r.ID = groups.AsInteger(kID);
+    r.Name = groups.AsString(kName);
+    r.Colour = groups.AsString(kColour);
+    r.Format = groups.AsString(kFormat);
+    if (withIcon)
+        r.Icon = groups.AsBytes(kIcon);
+    return r;
+}
+
+bool HasGroupTable(TdtmMain& dm) {
+    return dm.IsDatabaseOpen() && dm.ffDB.HasTable(QStringLiteral("Category"));
+}
+} // namespace
+
+std::vector<TGroupRecord> ReadGroups(TdtmMain& dm, bool withIcons) {
+    std::vector<TGroupRecord> groups;
+    if (!HasGroupTable(dm))
+        return groups;
+    TTable byName(dm.ffDB, QStringLiteral("tblGroupsByName"), QStringLiteral("Category"));
+    byName.SetIndexName(QStringLiteral("XName"));
+    byName.Open();
+    for (byName.First(); !byName.Eof(); byName.Next())
+        groups.push_back(ReadRow(byName, withIcons));
+    return groups;
+}
+
+std::optional<TGroupRecord> ReadGroup(TdtmMain& dm, int id, bool withIcon) {
+    if (!HasGroupTable(dm))
+        return std::nullopt;
+    TTable groups(dm.ffDB, QStringLiteral("tblGroupByID"), QStringLiteral("Category"));
+    groups.SetFilter(QStringLiteral("ID = %1").arg(id));
+    groups.Open();
+    groups.First();
+    if (groups.Eof())
+        return std::nullopt;
+    return ReadRow(groups, withIcon);
+}
+
+bool GroupsReadOnly(const TdtmMain& dm) {
+    return dm.tblEvent.ReadOnly() || dm.tblCategory.ReadOnly();
+}
+
+QString ProtectedTimelineText() {
+    return QStringLiteral("This timeline is protected, so changes cannot be made. See File | Properties.");
+}
+
+std::optional<int> FindGroupByName(TdtmMain& dm, const QString& name) {
+    const QString wanted = name.trimmed();
+    if (wanted.isEmpty())
+        return std::nullopt;
+    for (const TGroupRecord& g : ReadGroups(dm))
+        if (g.Name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return g.ID;
+    return std::nullopt;
+}
+
+std::optional<int> FindOrCreateGroup(TdtmMain& dm, const QString& name) {
+    if (const std::optional<int> id = FindGroupByName(dm, name))
+        return id;
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (GroupsReadOnly(dm))
+        throw EVzError(ProtectedTimelineText());
+    TTable& groups = dm.tblCategory;
+    groups.CheckBrowseMode();
+    TKeepGroupRow keep(groups);
+    const int id = dm.NextGroupID();
+    groups.Insert();
+    try {
+        groups.SetValue(kID, id);
+        groups.SetValue(kName, trimmed);
+        groups.Post();
+    } catch (...) {
+        if (groups.Editing())
+            groups.Cancel();
+        throw;
+    }
+    if (dm.Timeline())
+        dm.Timeline()->SetModified(true);
+    return id;
+}
