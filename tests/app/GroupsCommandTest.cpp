@@ -5,6 +5,7 @@
 #include "display/TtlBar.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
+#include "display/ui/TdlgFont.h"
 #include "display/ui/TfrmBarWidth.h"
 #include "editing/ui/TfrmCategory.h"
 #include "search/ui/TModalHookScope.h"
@@ -174,6 +175,9 @@ TEST_F(GroupsCommandTest, Screenshots) {
         save(misc, "bar-settings-width.png");
         misc.pgcBarWidth->setCurrentWidget(misc.tshOther);
         save(misc, "bar-settings-other.png");
+        TdlgFont font;
+        font.SetFontDef(TFontDef{"Liberation Serif", 14, true, true, false, false, RgbColour(1, 2, 3)});
+        save(font, "font.png");
     }
     dm.SetEventTableReadOnly(true);
     TModalHookScope protectedHook([&](QDialog& d) -> int {

@@ -4,13 +4,13 @@
 
 #include "common/ColourText.h"
 #include "display/ui/TBarWidthChoice.h"
+#include "display/ui/TdlgFont.h"
 #include "display/ui/TfrmBarWidth.h"
 #include "editing/ui/TGroupBarPreview.h"
 #include "editing/ui/TfrmCategory.h"
 #include "search/ui/TModalHookScope.h"
 
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,11 +57,11 @@ protected:
                 colour->setCurrentColor(*colourAnswer);
                 return QDialog::Accepted;
             }
-            if (auto* font = qobject_cast<QFontDialog*>(&d)) {
-                fontStart = font->currentFont();
+            if (auto* font = qobject_cast<TdlgFont*>(&d)) {
+                fontStart = font->FontDef();
                 if (!fontAnswer)
                     return QDialog::Rejected;
-                font->setCurrentFont(*fontAnswer);
+                font->SetFontDef(*fontAnswer);
                 return QDialog::Accepted;
             }
             if (auto* width = qobject_cast<TfrmBarWidth*>(&d)) {
@@ -107,10 +107,10 @@ protected:
     QString icons = vztest::NewTempFolder("icons") + "/";
     TfrmCategory dialog{dm, tl, icons};
     std::optional<QColor> colourAnswer;
-    std::optional<QFont> fontAnswer;
+    std::optional<TFontDef> fontAnswer;
     std::optional<int> widthAnswer;
     QColor colourStart;
-    QFont fontStart;
+    TFontDef fontStart;
     bool otherPageShown = true;
     int widthStart = -1;
 };
@@ -160,28 +160,34 @@ TEST_F(GroupsDialogTest, BarColourStoresTheColourTextOfThePickedColour) {
 }
 
 TEST_F(GroupsDialogTest, FontIsWrittenIntoFormatKeepingItsOtherLines) {
-    tl.SettingsParts().Events->LabelFont = TFontDef{"DejaVu Sans", 12, true, false, false, false, clRed};
-    QFont strike("Liberation Serif", 14);
-    strike.setStrikeOut(true);
-    fontAnswer = strike;
+    const TFontDef labels{"Liberation Sans", 12, true, false, false, false, clRed};
+    tl.SettingsParts().Events->LabelFont = labels;
+    fontAnswer = TFontDef{"Liberation Serif", 14, false, false, false, true, RgbColour(128, 0, 0)};
     Run([&](TfrmCategory& g) {
         Pick(g, "Wars");
         g.btnFont->click();
-        EXPECT_EQ(g.pnlPreview->Preview().Font.Name, "Liberation Serif");
+        EXPECT_EQ(g.pnlPreview->Preview().Font, *fontAnswer);
     });
-    EXPECT_EQ(fontStart.family(), "DejaVu Sans") << "the font dialog starts with the default label font";
-    EXPECT_TRUE(fontStart.bold());
-    EXPECT_EQ(Stored(1, "Format"), "Shadow=1\r\nFont=\"Liberation Serif\",14pt,Strikeout,clRed\r\n")
-        << "the colour is the label's; the unknown line stays";
+    EXPECT_EQ(fontStart, labels) << "the font dialog starts with the default label font";
+    EXPECT_EQ(Stored(1, "Format"), "Shadow=1\r\nFont=\"Liberation Serif\",14pt,Strikeout,clMaroon\r\n")
+        << "the unknown line stays";
 
-    fontAnswer = QFont("Liberation Sans", 9);
+    fontAnswer = TFontDef{"Liberation Sans", 9, false, false, false, false, RgbColour(1, 2, 3)};
     Run([&](TfrmCategory& g) {
         Pick(g, "Wars");
         g.btnFont->click();
     });
-    EXPECT_EQ(fontStart.family(), "Liberation Serif") << "then with the group's font";
-    EXPECT_TRUE(fontStart.strikeOut());
-    EXPECT_EQ(Stored(1, "Format"), "Shadow=1\r\nFont=\"Liberation Sans\",9pt,clRed\r\n") << "no style items";
+    EXPECT_EQ(fontStart, (TFontDef{"Liberation Serif", 14, false, false, false, true, RgbColour(128, 0, 0)}))
+        << "then with the group's font";
+    EXPECT_EQ(Stored(1, "Format"), "Shadow=1\r\nFont=\"Liberation Sans\",9pt,$00030201\r\n")
+        << "no style items; a colour outside the list";
+
+    fontAnswer.reset();
+    Run([&](TfrmCategory& g) {
+        Pick(g, "Wars");
+        g.btnFont->click();
+    });
+    EXPECT_EQ(Stored(1, "Format"), "Shadow=1\r\nFont=\"Liberation Sans\",9pt,$00030201\r\n") << "cancelled";
 }
 
 TEST_F(GroupsDialogTest, BarWidthRunsTheBarSettingsWithoutItsOtherPage) {
@@ -277,7 +283,7 @@ TEST_F(GroupsDialogTest, AProtectedTimelineChangesNoRowThroughTheDialog) {
     dm.SetEventTableReadOnly(true);
     const QStringList before = Rows();
     colourAnswer = QColor(255, 0, 0);
-    fontAnswer = QFont("DejaVu Serif", 20);
+    fontAnswer = TFontDef{"Liberation Serif", 20, false, false, false, false, clBlack};
     widthAnswer = 2;
     EXPECT_FALSE(Run([&](TfrmCategory& g) {
         EXPECT_TRUE(g.lblProtected->isVisibleTo(&g));

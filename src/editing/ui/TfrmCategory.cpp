@@ -5,12 +5,12 @@
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
 #include "display/TtlEventList.h"
+#include "display/ui/TdlgFont.h"
 #include "display/ui/TfrmBarWidth.h"
 #include "editing/ui/TGroupBarPreview.h"
 #include "search/ui/TModalRunner.h"
 
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -364,21 +364,11 @@ void TfrmCategory::ChooseColour() {
 void TfrmCategory::ChooseFont() {
     if (!m_editor.HasCurrent() || m_editor.ReadOnly())
         return;
-    const TFontDef start = m_editor.Preview().Font;
-    QFontDialog dialog(start.ToQFont(), this);
-    dialog.setObjectName(QStringLiteral("dlgFont"));
+    TdlgFont dialog(this);
+    dialog.SetFontDef(m_editor.Preview().Font);
     if (TModalRunner::Run(dialog) != QDialog::Accepted)
         return;
-    const QFont chosen = dialog.currentFont();
-    TFontDef font = start; // the colour stays the preview label's
-    font.Name = chosen.family();
-    font.Size = chosen.pointSize() > 0 ? chosen.pointSize() : qRound(chosen.pointSizeF());
-    if (font.Size <= 0)
-        font.Size = start.Size;
-    font.Bold = chosen.bold();
-    font.Italic = chosen.italic();
-    font.Underline = chosen.underline();
-    font.StrikeOut = chosen.strikeOut();
+    const TFontDef font = dialog.FontDef();
     Guarded([&] { m_editor.SetFont(font); });
 }
 
