@@ -25,6 +25,17 @@ const TTopic kTopics[] = {
     {"Vezizivu",
      "<h2>The timeline</h2><p>The open timeline is shown here. Use the <b>Views</b> list to switch between "
      "saved views and the <b>Zoom</b> slider to expand the timeline.</p>"},
+    {"Groups",
+     "<h2>Groups</h2><p>Every event can belong to one group. A group gives its events a bar colour, a "
+     "picture shown as their icon, a label font and a bar width, and names the rows of the legend and the "
+     "groups of a search.</p><ul><li><b>New</b> adds a group; type its name in <b>Name</b>.</li>"
+     "<li><b>Bar Colour...</b>, <b>Font...</b> and <b>Bar Width...</b> set the look of its events; the "
+     "preview shows it.</li><li><b>Picture...</b> chooses its icon (32 x 32 pixels; larger pictures are cut), "
+     "<b>No Picture</b> removes it.</li><li><b>Delete</b> removes the group; its events then have no group.</li>"
+     "</ul><p>Changes are kept when you choose another group or <b>Close</b>.</p>"},
+    {"Miscellaneous Bar Settings",
+     "<h2>Bar settings</h2><p><b>Width</b>: how thick bars are drawn (thin, medium or thick). <b>Other</b>: "
+     "the shortest a bar is drawn, and whether bars keep their real length however short.</p>"},
     {"Text View", "<h2>Event details</h2><p>Previous and Next step through the events shown; Back returns to the timeline.</p>"},
     {"Options",
      "<h2>Options</h2><p>Options apply to every timeline: hints, the new-timeline wizard, the most events a "
