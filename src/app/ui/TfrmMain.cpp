@@ -555,14 +555,14 @@ void TfrmMain::CmdGroups() {
         m_groups->OnError = [this](const std::exception& e) { HandleError(e); };
         connect(m_groups, &TfrmCategory::HelpRequested, this, &TfrmMain::OpenHelpTopic);
     }
-    const bool changed = m_groups->Execute();
+    if (!m_groups->Execute())
+        return;
     // The event table's lookups show changed names; the bars, the legend and the group lists of
     // the search dialogs follow the groups as they are now.
     TTable& events = m_doc.Data().tblEvent;
     if (events.Active())
         events.Refresh();
-    if (changed)
-        ReloadCurrentView();
+    ReloadCurrentView();
 }
 
 void TfrmMain::CmdEditView() {
