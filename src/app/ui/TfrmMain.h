@@ -26,6 +26,7 @@ class QComboBox;
 class QLabel;
 class QSlider;
 class QStackedWidget;
+class TExchangeCommands;
 class TIO;
 class TProgress;
 class TRibbon;
@@ -44,6 +45,8 @@ public:
     TActionRegistry& Actions() { return m_actions; }
     TRibbon& Ribbon() { return *m_ribbon; }
     TIO& IO() { return *m_io; }
+    // Pictures, printing, the scale report and the office exports.
+    TExchangeCommands& Exchange() { return *m_exchange; }
     TfrmProgress& ProgressWindow() { return *m_progress; }
     bool HintsOn() const;
 
@@ -128,6 +131,7 @@ private:
     QWidget* BuildTimelineTools();
     QWidget* BuildEventTools();
     void WireCommands();
+    void WireExchangeCommands();
     void SyncTicks();
     void UpdatePlaceholder();
 
@@ -153,6 +157,7 @@ private:
     TfrmProgress* m_progress;
     TProgress* m_previousProgress;
     TfrmHelp* m_help = nullptr;
+    TExchangeCommands* m_exchange = nullptr;
     std::unique_ptr<TIO> m_io;
     QWidget* m_timelineHost;
     QLabel* m_placeholder;
