@@ -26,6 +26,8 @@
 
 namespace {
 const QString kCaption = QStringLiteral("Vezizivu");
+// The resolution the painting path's point sizes are made for: pages stay vector drawings.
+constexpr int kPrintDpi = 96;
 
 // The hourglass for the length of a step, on every path out.
 class TWaitCursor {
@@ -136,6 +138,7 @@ void TExchangeCommands::Print() {
     if (TModalRunner::Run(dialog) != QDialog::Accepted)
         return;
     TWaitCursor wait;
+    Printer().setResolution(kPrintDpi);
     PrintPicturePage(Printer(), picture->Size, picture->Paint);
 }
 
@@ -165,6 +168,7 @@ void TExchangeCommands::PrintPoster() {
     if (TModalRunner::Run(printDialog) != QDialog::Accepted)
         return;
     TWaitCursor wait;
+    Printer().setResolution(kPrintDpi);
     ::PrintPoster(Printer(), m_timeline, dialog.Poster());
 }
 
