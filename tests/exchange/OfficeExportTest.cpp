@@ -90,6 +90,8 @@ TEST(ExportValueTextTest, DatesAsShortDatesOtherwiseTwoDecimals) {
     EXPECT_EQ(ExportValueText(1975.0002, usSteps), QStringLiteral("1975.00"));
     EXPECT_EQ(ExportValueText(-3.456, usKilometresAndMetres), QStringLiteral("-3.46"));
     EXPECT_EQ(ExportValueText(1, usYearsAndMonths), QStringLiteral("1.00"));
+    EXPECT_EQ(ExportValueText(36526.75, usCalendarDates), QStringLiteral("01/01/2000"));
+    EXPECT_EQ(ExportValueText(-36522, usCalendarDates), QStringLiteral("01/01/1800")) << "four-digit years";
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(ExportValueText(2.5, usSteps), QStringLiteral("2,50")) << "the locale's separator";
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
