@@ -11,6 +11,7 @@
 #include "exchange/PictureRules.h"
 #include "exchange/PrintLayout.h"
 #include "exchange/ScaleReport.h"
+#include "app/TSearchFlow.h"
 #include "search/Views.h"
 
 #include <QFileInfo>
@@ -41,17 +42,31 @@ void NeedTwoFiles(const TCliArgs& args) {
 }
 
 // Opens the timeline for reading and shows the view (or search) the command asks for, on a
-// control of `client` size.
+// control of `client` size. The notices of a search that shows nothing go to standard error;
+// what the page then shows (the empty axis) is still written.
 void Show(TTimelineDocument& doc, const TCliArgs& args, const QSize& client) {
     CliOpen(doc, args.Positional()[0], false);
     doc.Timeline().SetClientSize(client);
+    TSearchFlow& flow = doc.SearchFlow();
     if (const auto search = args.Option(QStringLiteral("search"))) {
-        doc.SearchFlow().SetSearchText(*search);
-        doc.SearchFlow().Search();
-        return;
+        flow.SetSearchText(*search);
+        flow.Search();
+    } else {
+        const auto view = args.Option(QStringLiteral("view"));
+        flow.ShowView(view ? CliViewName(doc, *view) : TtlViews::HomeView());
     }
-    const auto view = args.Option(QStringLiteral("view"));
-    doc.SearchFlow().ShowView(view ? CliViewName(doc, *view) : TtlViews::HomeView());
+    switch (flow.LastOutcome()) {
+    case TSearchFlow::TOutcome::Stopped:
+        throw TCliRefused{};
+    case TSearchFlow::TOutcome::TooMany:
+        CliErr(TSearchFlow::TooManyResultsTitle());
+        break;
+    case TSearchFlow::TOutcome::NoResults:
+        CliErr(TSearchFlow::NoResultsText());
+        break;
+    default:
+        break;
+    }
 }
 
 QString Output(const TCliArgs& args) {

@@ -82,6 +82,10 @@ TEST_F(ExportCommandsTest, PrintScaleExportAndReportWriteTheirFiles) {
         EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
         EXPECT_TRUE(vztest::ReadAll(folder + "/" + name).startsWith("PK"));
     }
+    const TRun none = Cli({"export", file, folder + "/none.xlsx", "--search", "Nothing like it"});
+    EXPECT_EQ(none.Status, 0);
+    EXPECT_TRUE(none.Err.contains("No results.")) << none.Err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder + "/none.xlsx")) << "the headers alone";
     EXPECT_EQ(Cli({"report", file, folder + "/r.docx", "--all"}).Status, 0);
     EXPECT_EQ(Cli({"report", file, folder + "/r2.docx", "--screen"}).Status, 0);
     EXPECT_EQ(Cli({"report", file, folder + "/r3.docx"}).Status, 2) << "one of --all and --screen";
