@@ -13,7 +13,7 @@ class QPainter;
 // Paints the picture with the painter's origin at its top-left corner, `size` pixels large.
 using TPicturePainter = std::function<void(QPainter& painter)>;
 
-// The file filter of "Save Image": the Part's two types first, then PNG, PDF and SVG.
+// The file filter of "Save Image": JPEG and bitmap first, then PNG, PDF and SVG.
 QString SaveImageFilter();
 
 // True for the extensions SavePicture writes (".bmp", ".jpg", ".png", ".pdf", ".svg").
