@@ -167,6 +167,7 @@ TEST_F(OfficeExportTest, ReportsCountMarkedEventsAndListTheShownOnes) {
     EXPECT_EQ(a.mid(1, 4), (QStringList{"Total mileage: 2.35", "Total number of tests: 2",
                                         "Number of completed tests: 1", "Number not complete: 1"}));
     EXPECT_TRUE(a.contains("Gone")) << "the table walk takes every marked row";
+    EXPECT_TRUE(a.contains(Event(linked).DateText())) << "the row's date text";
     EXPECT_TRUE(a.contains("Test completed: NO")) << "a null boo2 reads as not complete";
     EXPECT_TRUE(a.contains("Event mileage: 0.1"));
 }
