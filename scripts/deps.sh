@@ -9,7 +9,7 @@ VZ_PACKAGES=(
     qt6-base-dev qt6-svg-dev
     libsqlite3-dev libzip-dev libfreexl-dev libxlsxwriter-dev libcurl4-openssl-dev libsimpleini-dev
     fonts-liberation2 fonts-dejavu-core
-    xvfb xauth
+    xvfb xauth poppler-utils
     python3-openpyxl python3-docx python3-xlrd python3-pyftpdlib libspreadsheet-writeexcel-perl
 )
 

@@ -24,6 +24,7 @@ constexpr TCommandDef kCommands[] = {
     {actSaveAs, "actSaveAs", "Save As...", "Save the timeline under a new name", TRibbonTab::File, None, 0, ED},
     {actPrint, "actPrint", "&Print", "Print the timeline", TRibbonTab::File, None, 0, ED},
     {FilePrintSetup1, "FilePrintSetup1", "Print Set&up...", "Choose and set up the printer", TRibbonTab::File, None, 0, ED},
+    {actPrintPoster, "actPrintPoster", "Print Poster...", "Print the whole timeline across several pages", TRibbonTab::File, None, 0, R},
     {actClose, "actClose", "&Close", "Close the timeline", TRibbonTab::File, None, 0, ED},
     {FileExit1, "FileExit1", "E&xit", "Close Vezizivu", TRibbonTab::File, None, 0, NF},
 

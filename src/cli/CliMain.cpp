@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     RegisterRenderCommands(registry);
     RegisterSearchCommands(registry);
     RegisterGroupCommands(registry);
+    RegisterExportCommands(registry);
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, NewSaveAsAndClose) {
     const std::set<TCommandId> enabled = EnabledCommands(w.Actions());
     for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults, actGroups})
         EXPECT_TRUE(enabled.count(id)) << TActionRegistry::Def(id).Name;
-    for (TCommandId id : {actPrint, actRestoreEvents, actExportToExcel, mnuAdvancedDisplay})
+    for (TCommandId id : {actRestoreEvents, mnuAdvancedDisplay})
         EXPECT_FALSE(enabled.count(id)) << TActionRegistry::Def(id).Name << " waits for its work";
 
     dialogs.QueueFileName(folder + "Mine.tml");

@@ -24,6 +24,7 @@ TGlyph GlyphOf(TCommandId id) {
     case actSaveAs: return TGlyph::DiskPen;
     case actPrint: return TGlyph::Printer;
     case FilePrintSetup1: return TGlyph::PrinterGear;
+    case actPrintPoster: return TGlyph::Printer;
     case actClose: return TGlyph::Cross;
     case FileExit1: return TGlyph::Door;
     case mnuUnits: return TGlyph::Ruler;

@@ -16,6 +16,8 @@
 #include "common/Errors.h"
 #include "display/TtlEvent.h"
 #include "editing/ui/TfrmCategory.h"
+#include "exchange/OfficeApps.h"
+#include "exchange/ui/TExchangeCommands.h"
 #include "search/ViewEditorContext.h"
 #include "search/ui/TModalRunner.h"
 #include "search/ui/TfrmAdvSearch.h"
@@ -426,6 +428,34 @@ void TfrmMain::WireCommands() {
         m_actions.SetHandler(kUnitCommands[code], [this, code] { m_doc.ChangeUnitSystem(TUnitSystem(code)); });
     if (auto* units = qobject_cast<QToolButton*>(m_ribbon->Button(mnuUnits)))
         connect(units->menu(), &QMenu::aboutToShow, this, &TfrmMain::SyncTicks);
+    WireExchangeCommands();
+}
+
+void TfrmMain::WireExchangeCommands() {
+    m_exchange = new TExchangeCommands(m_doc.Timeline(), this);
+    m_exchange->Source = [this]() -> TPictureSource {
+        QWidget* page = ActivePage();
+        if (page == tshTimeline)
+            return {TPictureSourceKind::Timeline, m_timelineView};
+        if (page == tshSel || page == tshText)
+            return {TPictureSourceKind::Panel, page};
+        return {};
+    };
+    m_exchange->TitleText = [this] { return m_titleText; };
+    m_exchange->OnError = [this](const std::exception& e) { HandleError(e); };
+    TExchangeCommands& x = *m_exchange;
+    m_actions.SetHandler(actCopyTimeline, [&x] { x.CopyImage(); });
+    m_actions.SetHandler(actSaveImage, [&x] { x.SaveImage(); });
+    m_actions.SetHandler(actPrint, [&x] { x.Print(); });
+    m_actions.SetHandler(FilePrintSetup1, [&x] { x.PrintSetup(); });
+    m_actions.SetHandler(actPrintPoster, [&x] { x.PrintPoster(); });
+    m_actions.SetHandler(actScale, [&x] { x.Scale(); });
+    m_actions.SetHandler(actExportToExcel, [&x] { x.Office(TOfficeExport::Excel); });
+    m_actions.SetHandler(actExportToWord, [&x] { x.Office(TOfficeExport::Word); });
+    m_actions.SetHandler(actMilageWordReport, [&x] { x.Office(TOfficeExport::ReportAllEvents); });
+    m_actions.SetHandler(actMilageWordReportScreen, [&x] { x.Office(TOfficeExport::ReportOnScreen); });
+    // "Export to Word" only where the desktop has an application for documents.
+    m_actions.SetAllowed(actExportToWord, OfficeAvailable(TOfficeDocument::Document));
 }
 
 void TfrmMain::CmdOpen() {

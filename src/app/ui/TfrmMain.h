@@ -26,6 +26,7 @@ class QComboBox;
 class QLabel;
 class QSlider;
 class QStackedWidget;
+class TExchangeCommands;
 class TIO;
 class TProgress;
 class TRibbon;
@@ -45,6 +46,8 @@ public:
     TActionRegistry& Actions() { return m_actions; }
     TRibbon& Ribbon() { return *m_ribbon; }
     TIO& IO() { return *m_io; }
+    // Pictures, printing, the scale report and the office exports.
+    TExchangeCommands& Exchange() { return *m_exchange; }
     TfrmProgress& ProgressWindow() { return *m_progress; }
     bool HintsOn() const;
 
@@ -129,6 +132,7 @@ private:
     QWidget* BuildTimelineTools();
     QWidget* BuildEventTools();
     void WireCommands();
+    void WireExchangeCommands();
     void SyncTicks();
     void UpdatePlaceholder();
 
@@ -156,6 +160,7 @@ private:
     TProgress* m_previousProgress;
     TfrmHelp* m_help = nullptr;
     TfrmCategory* m_groups = nullptr; // made on first use
+    TExchangeCommands* m_exchange = nullptr;
     std::unique_ptr<TIO> m_io;
     QWidget* m_timelineHost;
     QLabel* m_placeholder;

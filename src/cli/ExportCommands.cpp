@@ -1,0 +1,221 @@
+// image, print, scale, export and report: pictures, printed pages, the scale report and office
+// documents of what the timeline page shows, written to the given file without a window. The
+// display is the view named by --view (or --search for export), else the Home view.
+#include "app/TimelineDocument.h"
+#include "cli/CliCommand.h"
+#include "common/Errors.h"
+#include "display/TmLn.h"
+#include "display/TtlRender.h"
+#include "exchange/OfficeExport.h"
+#include "exchange/PictureFile.h"
+#include "exchange/PictureRules.h"
+#include "exchange/PrintLayout.h"
+#include "exchange/ScaleReport.h"
+#include "app/TSearchFlow.h"
+#include "search/Views.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+
+namespace {
+int WholeOption(const TCliArgs& args, const QString& name, int fallback, int low, int high) {
+    const auto text = args.Option(name);
+    if (!text)
+        return fallback;
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok);
+    if (!ok || value < low || value > high)
+        throw TCliUsageError{QStringLiteral("--%1 must be a whole number from %2 to %3.")
+                                 .arg(name)
+                                 .arg(low)
+                                 .arg(high)};
+    return value;
+}
+
+void NeedTwoFiles(const TCliArgs& args) {
+    if (args.Positional().size() != 2)
+        throw TCliUsageError{QStringLiteral("Give the timeline file and the output file.")};
+}
+
+// Opens the timeline for reading and shows the view (or search) the command asks for, on a
+// control of `client` size. The notices of a search that shows nothing go to standard error;
+// what the page then shows (the empty axis) is still written.
+void Show(TTimelineDocument& doc, const TCliArgs& args, const QSize& client) {
+    CliOpen(doc, args.Positional()[0], false);
+    doc.Timeline().SetClientSize(client);
+    TSearchFlow& flow = doc.SearchFlow();
+    if (const auto search = args.Option(QStringLiteral("search"))) {
+        flow.SetSearchText(*search);
+        flow.Search();
+    } else {
+        const auto view = args.Option(QStringLiteral("view"));
+        flow.ShowView(view ? CliViewName(doc, *view) : TtlViews::HomeView());
+    }
+    switch (flow.LastOutcome()) {
+    case TSearchFlow::TOutcome::Stopped:
+        throw TCliRefused{};
+    case TSearchFlow::TOutcome::TooMany:
+        CliErr(TSearchFlow::TooManyResultsTitle());
+        break;
+    case TSearchFlow::TOutcome::NoResults:
+        CliErr(TSearchFlow::NoResultsText());
+        break;
+    default:
+        break;
+    }
+}
+
+QString Output(const TCliArgs& args) {
+    return QFileInfo(args.Positional()[1]).absoluteFilePath();
+}
+
+int RunImage(const TCliArgs& args) {
+    args.AllowOnly({QStringLiteral("view"), QStringLiteral("width"), QStringLiteral("height"),
+                    QStringLiteral("used-part")});
+    NeedTwoFiles(args);
+    const QString out = Output(args);
+    const QString ext = QStringLiteral(".") + QFileInfo(out).suffix();
+    if (!IsPictureExtension(ext))
+        throw TCliRefused{QStringLiteral("File extension not recognised: %1").arg(ext)};
+    const QSize client(WholeOption(args, QStringLiteral("width"), 1600, 30, 20000),
+                       WholeOption(args, QStringLiteral("height"), 1000, 30, 20000));
+    TTimelineDocument doc;
+    TCliSession session(doc);
+    Show(doc, args, client);
+    TTimeLine& timeline = doc.Timeline();
+    const TCopyChoice choice = args.Flag(QStringLiteral("used-part")) ? TCopyChoice::UsedPart
+                                                                      : TCopyChoice::AllOfArea;
+    const QRect area = TimelinePictureArea(timeline, CopyCut(timeline, choice));
+    SavePicture(out, area.size(),
+                [&](QPainter& painter) { PaintSurfaceArea(timeline, painter, area); });
+    CliOut(QStringLiteral("%1 x %2").arg(area.width()).arg(area.height()));
+    return 0;
+}
+
+int RunPrint(const TCliArgs& args) {
+    args.AllowOnly({QStringLiteral("view"), QStringLiteral("poster"), QStringLiteral("paper")});
+    NeedTwoFiles(args);
+    const QString out = Output(args);
+    if (QFileInfo(out).suffix() != QLatin1String("pdf"))
+        throw TCliUsageError{QStringLiteral("The output file must end in .pdf.")};
+    QPageSize::PageSizeId paper = QPageSize::A4;
+    if (const auto p = args.Option(QStringLiteral("paper"))) {
+        if (p->compare(QLatin1String("A3"), Qt::CaseInsensitive) == 0)
+            paper = QPageSize::A3;
+        else if (p->compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
+            paper = QPageSize::Letter;
+        else if (p->compare(QLatin1String("A4"), Qt::CaseInsensitive) != 0)
+            throw TCliUsageError{QStringLiteral("--paper is A4, A3 or Letter.")};
+    }
+    std::optional<TPosterSize> poster;
+    if (const auto p = args.Option(QStringLiteral("poster"))) {
+        const auto m = QRegularExpression(QStringLiteral("^(\\d{1,2})x(\\d{1,2})$"))
+                           .match(p->trimmed().toLower());
+        if (!m.hasMatch() || m.captured(1).toInt() < 1 || m.captured(2).toInt() < 1)
+            throw TCliUsageError{QStringLiteral("--poster is COLUMNSxROWS, e.g. 4x3.")};
+        poster = TPosterSize{m.captured(1).toInt(), m.captured(2).toInt()};
+    }
+    TTimelineDocument doc;
+    TCliSession session(doc);
+    Show(doc, args, QSize(1600, 1000));
+    TTimeLine& timeline = doc.Timeline();
+    QPdfWriter writer(out);
+    writer.setCreator(QStringLiteral("Vezizivu"));
+    // The painting path's points are for 96 dots per inch: the pages stay vector drawings.
+    writer.setResolution(96);
+    writer.setPageLayout(QPageLayout(QPageSize(paper),
+                                     poster ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    if (poster) {
+        PrintPoster(writer, timeline, *poster);
+    } else {
+        const QRect area = TimelinePictureArea(timeline);
+        PrintPicturePage(writer, area.size(),
+                         [&](QPainter& painter) { PaintSurfaceArea(timeline, painter, area); });
+    }
+    return 0;
+}
+
+int RunScale(const TCliArgs& args) {
+    args.AllowOnly({QStringLiteral("view"), QStringLiteral("size"), QStringLiteral("unit")});
+    NeedTwoFiles(args);
+    TTimelineDocument doc;
+    TCliSession session(doc);
+    Show(doc, args, QSize(1600, 1000));
+    TScaleRequest request;
+    request.Size = args.Option(QStringLiteral("size")).value_or(request.Size);
+    request.Unit = args.Option(QStringLiteral("unit")).value_or(request.Unit);
+    request.Title = doc.SearchFlow().DisplayedDecorations().Title;
+    QFile file(Output(args));
+    const QByteArray bytes = BuildScaleReport(doc.Timeline(), request).toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw TCliRefused{QStringLiteral("Could not write \"%1\".").arg(Output(args))};
+    return 0;
+}
+
+int RunExport(const TCliArgs& args) {
+    args.AllowOnly({QStringLiteral("view"), QStringLiteral("search")});
+    NeedTwoFiles(args);
+    if (args.Option(QStringLiteral("view")) && args.Option(QStringLiteral("search")))
+        throw TCliUsageError{QStringLiteral("Give --view or --search, not both.")};
+    const QString out = Output(args);
+    const QString ext = QFileInfo(out).suffix();
+    if (ext != QLatin1String("xlsx") && ext != QLatin1String("docx"))
+        throw TCliUsageError{QStringLiteral("The output file must end in .xlsx or .docx.")};
+    TTimelineDocument doc;
+    TCliSession session(doc);
+    Show(doc, args, QSize(1600, 1000));
+    WriteOfficeExport(doc.Timeline(),
+                      ext == QLatin1String("xlsx") ? TOfficeExport::Excel : TOfficeExport::Word,
+                      out);
+    return 0;
+}
+
+int RunReport(const TCliArgs& args) {
+    args.AllowOnly({QStringLiteral("view"), QStringLiteral("all"), QStringLiteral("screen")});
+    NeedTwoFiles(args);
+    const bool all = args.Flag(QStringLiteral("all"));
+    if (all == args.Flag(QStringLiteral("screen")))
+        throw TCliUsageError{QStringLiteral("Give --all or --screen.")};
+    const QString out = Output(args);
+    if (QFileInfo(out).suffix() != QLatin1String("docx"))
+        throw TCliUsageError{QStringLiteral("The output file must end in .docx.")};
+    TTimelineDocument doc;
+    TCliSession session(doc);
+    Show(doc, args, QSize(1600, 1000));
+    WriteOfficeExport(doc.Timeline(),
+                      all ? TOfficeExport::ReportAllEvents : TOfficeExport::ReportOnScreen, out);
+    return 0;
+}
+} // namespace
+
+void RegisterExportCommands(TCliRegistry& registry) {
+    registry.push_back({QStringLiteral("image"),
+                        QStringLiteral("image FILE.tml OUT.png|.jpg|.bmp|.pdf|.svg [--used-part] "
+                                       "[--view NAME] [--width W --height H]"),
+                        {QStringLiteral("used-part")},
+                        RunImage});
+    registry.push_back({QStringLiteral("print"),
+                        QStringLiteral("print FILE.tml OUT.pdf [--view NAME] [--poster COLSxROWS] "
+                                       "[--paper A4|A3|Letter]"),
+                        {},
+                        RunPrint});
+    registry.push_back(
+        {QStringLiteral("scale"),
+         QStringLiteral("scale FILE.tml OUT.html [--size N] [--unit TEXT] [--view NAME]"),
+         {},
+         RunScale});
+    registry.push_back(
+        {QStringLiteral("export"),
+         QStringLiteral("export FILE.tml OUT.xlsx|OUT.docx [--view NAME | --search TEXT]"),
+         {},
+         RunExport});
+    registry.push_back({QStringLiteral("report"),
+                        QStringLiteral("report FILE.tml OUT.docx --all|--screen [--view NAME]"),
+                        {QStringLiteral("all"), QStringLiteral("screen")},
+                        RunReport});
+}

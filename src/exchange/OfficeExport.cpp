@@ -1,0 +1,304 @@
+#include "exchange/OfficeExport.h"
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "display/TmLn.h"
+#include "display/TtlBarLabel.h"
+#include "display/TtlEvent.h"
+#include "display/TtlEventList.h"
+#include "exchange/OfficeApps.h"
+#include "exchange/TDocxWriter.h"
+#include "storage/DataSet.h"
+#include "storage/MainDataMod.h"
+#include "storage/TLinksList.h"
+#include "time/DateNumbers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <xlsxwriter.h>
+
+namespace {
+const QString kRule = QString(48, QLatin1Char('_'));
+constexpr TColor kRed = 255;
+constexpr TColor kBlack = 0;
+constexpr int kMaxCellText = 32767; // the most a workbook cell holds
+
+void Title(TDocxWriter& doc, const QString& text) {
+    doc.SetColor(kBlack);
+    doc.SetBold(true);
+    const int size = doc.Size();
+    doc.SetSize(24);
+    doc.TypeText(text);
+    doc.SetSize(size);
+    doc.SetBold(false);
+    doc.SetColor(kBlack);
+    doc.NewParagraph();
+}
+
+void Totals(TDocxWriter& doc, double mileage, int tests, int completed) {
+    doc.SetColor(kBlack);
+    doc.SetBold(true);
+    doc.TypeText(QStringLiteral("Total mileage: ") + ShortestNumberText(mileage));
+    doc.NewParagraph();
+    doc.TypeText(QStringLiteral("Total number of tests: ") + QString::number(tests));
+    doc.NewParagraph();
+    doc.TypeText(QStringLiteral("Number of completed tests: ") + QString::number(completed));
+    doc.NewParagraph();
+    doc.TypeText(QStringLiteral("Number not complete: ") + QString::number(tests - completed));
+    doc.SetBold(false);
+    doc.SetColor(kBlack);
+    doc.NewParagraph();
+    doc.TypeText(kRule);
+    doc.NewParagraph();
+    doc.NewParagraph();
+}
+
+// Red bold date, bold label, then the description.
+void Heading(TDocxWriter& doc, const QString& date, const QString& label) {
+    doc.SetColor(kRed);
+    doc.SetBold(true);
+    doc.TypeText(date);
+    doc.SetBold(false);
+    doc.SetColor(kBlack);
+    doc.NewParagraph();
+    doc.SetBold(true);
+    doc.TypeText(label);
+    doc.SetBold(false);
+    doc.NewParagraph();
+    doc.NewParagraph();
+}
+
+void ReportBlock(TDocxWriter& doc, const QString& date, const QString& label,
+                 const QString& description, double dbl1, double dbl2, bool complete) {
+    Heading(doc, date, label);
+    doc.TypeText(description);
+    doc.NewParagraph();
+    doc.NewParagraph();
+    doc.TypeText(QStringLiteral("Mileage at start: ") + ShortestNumberText(dbl1));
+    doc.NewParagraph();
+    doc.TypeText(QStringLiteral("Mileage at end: ") + ShortestNumberText(dbl2));
+    doc.NewParagraph();
+    doc.TypeText(QStringLiteral("Event mileage: ") + ShortestNumberText(dbl2 - dbl1));
+    doc.NewParagraph();
+    doc.TypeText(complete ? QStringLiteral("Test completed: YES")
+                          : QStringLiteral("Test completed: NO"));
+    doc.NewParagraph();
+    doc.TypeText(kRule);
+    doc.NewParagraph();
+    doc.NewParagraph();
+}
+
+void Check(lxw_error error, const QString& path) {
+    if (error != LXW_NO_ERROR)
+        throw EVzError(QStringLiteral("Could not write \"%1\": %2")
+                           .arg(path, QString::fromUtf8(lxw_strerror(error))));
+}
+
+QString DocumentName(const TTimeLine& timeline, TOfficeExport kind) {
+    QString base = QFileInfo(timeline.FileName()).completeBaseName();
+    if (base.isEmpty())
+        base = QStringLiteral("Vezizivu");
+    switch (kind) {
+    case TOfficeExport::Excel: return base + QStringLiteral(".xlsx");
+    case TOfficeExport::Word: return base + QStringLiteral(".docx");
+    case TOfficeExport::ReportAllEvents: return base + QStringLiteral(" - All Events.docx");
+    case TOfficeExport::ReportOnScreen: return base + QStringLiteral(" - Events on Screen.docx");
+    }
+    return base;
+}
+} // namespace
+
+std::vector<TExportEvent> ExportEvents(const TTimeLine& timeline) {
+    std::vector<TExportEvent> out;
+    out.reserve(std::size_t(timeline.Events().Count()));
+    TLinksList links;
+    for (const auto& e : timeline.Events().Items()) {
+        TExportEvent x;
+        x.Label = e->Label().Text();
+        x.Description = e->Description();
+        x.DateText = e->DateText();
+        x.Start = e->Start();
+        x.End = e->End();
+        links.LoadFromText(e->Links());
+        for (const TLink& link : links.Links())
+            x.LinkAddresses << link.Address;
+        x.Boo1 = e->Boo1();
+        x.Boo2 = e->Boo2();
+        x.Dbl1 = e->Dbl1();
+        x.Dbl2 = e->Dbl2();
+        x.BlownAway = e->State() == 2;
+        out.push_back(std::move(x));
+    }
+    return out;
+}
+
+QString ExportValueText(TTimeValue value, TUnitSystem units) {
+    if (units == usCalendarDates)
+        return ShortDateText(value);
+    QString text = QString::asprintf("%2.2f", value);
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        text.replace(QLatin1Char('.'), point);
+    return text;
+}
+
+void WriteWorkbook(const std::vector<TExportEvent>& events, TUnitSystem units,
+                   const QString& path) {
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* book = workbook_new(file.constData());
+    if (!book)
+        throw EVzError(QStringLiteral("Could not write \"%1\".").arg(path));
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    if (!sheet) {
+        workbook_close(book);
+        throw EVzError(QStringLiteral("Could not write \"%1\".").arg(path));
+    }
+    lxw_error error = LXW_NO_ERROR;
+    auto put = [&](lxw_row_t row, lxw_col_t col, const QString& text) {
+        if (error != LXW_NO_ERROR || text.isEmpty())
+            return;
+        error = worksheet_write_string(sheet, row, col, text.left(kMaxCellText).toUtf8().constData(),
+                                       nullptr);
+    };
+    const QStringList headers{QStringLiteral("Name"), QStringLiteral("Description"),
+                              QStringLiteral("Start Value"), QStringLiteral("End Value"),
+                              QStringLiteral("Links")};
+    for (int c = 0; c < headers.size(); ++c)
+        put(0, lxw_col_t(c), headers[c]);
+    lxw_row_t row = 1;
+    for (const TExportEvent& e : events) {
+        if (e.BlownAway)
+            continue;
+        QString linkText;
+        for (const QString& address : e.LinkAddresses)
+            linkText += address + QLatin1Char('\n');
+        put(row, 0, e.Label);
+        put(row, 1, QString(e.Description).remove(QLatin1Char('\r')));
+        put(row, 2, ExportValueText(e.Start, units));
+        put(row, 3, ExportValueText(e.End, units));
+        put(row, 4, linkText);
+        ++row;
+    }
+    const lxw_error closed = workbook_close(book);
+    Check(error, path);
+    Check(closed, path);
+}
+
+void TypeWordExport(const std::vector<TExportEvent>& events, TDocxWriter& doc) {
+    for (const TExportEvent& e : events) {
+        if (e.BlownAway)
+            continue;
+        Heading(doc, e.DateText, e.Label);
+        doc.TypeText(e.Description);
+        doc.NewParagraph();
+        doc.TypeText(kRule);
+        doc.NewParagraph();
+        doc.NewParagraph();
+    }
+}
+
+void TypeScreenReport(const std::vector<TExportEvent>& events, TDocxWriter& doc) {
+    Title(doc, QStringLiteral("Events on Screen"));
+    double mileage = 0;
+    int tests = 0;
+    int completed = 0;
+    for (const TExportEvent& e : events) {
+        if (!e.Boo1)
+            continue;
+        mileage += e.Dbl2 - e.Dbl1;
+        ++tests;
+        completed += e.Boo2 ? 1 : 0;
+    }
+    Totals(doc, mileage, tests, completed);
+    for (const TExportEvent& e : events)
+        if (e.Boo1 && !e.BlownAway)
+            ReportBlock(doc, e.DateText, e.Label, e.Description, e.Dbl1, e.Dbl2, e.Boo2);
+}
+
+void TypeAllEventsReport(TDataSet& table, TDocxWriter& doc) {
+    Title(doc, QStringLiteral("All Events"));
+    table.DisableControls();
+    const int remembered = table.RecNo();
+    struct TRestore {
+        TDataSet& Table;
+        int Row;
+        ~TRestore() {
+            try {
+                if (Row > 0)
+                    Table.SetRecNo(Row);
+            } catch (...) {
+            }
+            Table.EnableControls();
+        }
+    } restore{table, remembered};
+    auto flag = [&](const char* name) {
+        const QVariant v = table.Value(QString::fromLatin1(name));
+        return v.isValid() && v.toBool();
+    };
+    auto number = [&](const char* name) {
+        const QVariant v = table.Value(QString::fromLatin1(name));
+        return v.isValid() ? v.toDouble() : 0.0;
+    };
+    double mileage = 0;
+    int tests = 0;
+    int completed = 0;
+    for (table.First(); !table.Eof(); table.Next()) {
+        if (!flag("boo1"))
+            continue;
+        ++tests;
+        completed += flag("boo2") ? 1 : 0;
+        mileage += number("dbl2") - number("dbl1");
+    }
+    Totals(doc, mileage, tests, completed);
+    for (table.First(); !table.Eof(); table.Next()) {
+        if (!flag("boo1"))
+            continue;
+        ReportBlock(doc, table.AsString(QStringLiteral("Date")),
+                    table.AsString(QStringLiteral("Name")),
+                    table.AsString(QStringLiteral("Description")), number("dbl1"), number("dbl2"),
+                    flag("boo2"));
+    }
+}
+
+void WriteOfficeExport(TTimeLine& timeline, TOfficeExport kind, const QString& path) {
+    if (kind == TOfficeExport::Excel) {
+        WriteWorkbook(ExportEvents(timeline), timeline.Units(), path);
+        return;
+    }
+    TDocxWriter doc;
+    switch (kind) {
+    case TOfficeExport::Word: TypeWordExport(ExportEvents(timeline), doc); break;
+    case TOfficeExport::ReportOnScreen: TypeScreenReport(ExportEvents(timeline), doc); break;
+    case TOfficeExport::ReportAllEvents:
+        if (!timeline.DataModule())
+            throw EVzError(QStringLiteral("There is no timeline open."));
+        TypeAllEventsReport(timeline.DataModule()->tblEvent, doc);
+        break;
+    case TOfficeExport::Excel: break;
+    }
+    doc.Save(path);
+}
+
+QString RunOfficeExport(TTimeLine& timeline, TOfficeExport kind) {
+    if (kind == TOfficeExport::Excel) {
+        if (!OfficeAvailable(TOfficeDocument::Workbook)) {
+            Dialogs().Warning(QStringLiteral("Excel must be installed to use this feature."));
+            return {};
+        }
+    } else if (!OfficeAvailable(TOfficeDocument::Document)) {
+        Dialogs().Warning(QStringLiteral("Microsoft Word must be installed to use this feature."));
+        return {};
+    }
+    // A document still open in its application from an earlier export is never overwritten.
+    const QString name = DocumentName(timeline, kind);
+    QString path = ExportFolder() + name;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = ExportFolder() + QFileInfo(name).completeBaseName() +
+               QStringLiteral(" (%1).").arg(n) + QFileInfo(name).suffix();
+    WriteOfficeExport(timeline, kind, path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    OpenWithDesktop(path);
+    return path;
+}

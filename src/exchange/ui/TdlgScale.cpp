@@ -1,0 +1,54 @@
+#include "exchange/ui/TdlgScale.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TdlgScale::TdlgScale(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("dlgScale"));
+    setWindowTitle(QStringLiteral("Scale Your Vezizivu"));
+    setMinimumWidth(380);
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(QStringLiteral("Paint your timeline on a wall. Chalk it onto the playground."), this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    layout->addWidget(new QLabel(QStringLiteral("How big do you want your timeline to be?"), this));
+    auto* row = new QHBoxLayout;
+    edtSize = new QLineEdit(QStringLiteral("10"), this);
+    edtSize->setObjectName(QStringLiteral("edtSize"));
+    edtSize->setMaximumWidth(90);
+    cmbUnit = new QComboBox(this);
+    cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
+    cmbUnit->setEditable(true);
+    cmbUnit->addItems({QStringLiteral("miles"), QStringLiteral("km"), QStringLiteral("m"),
+                       QStringLiteral("cm"), QStringLiteral("inches"), QStringLiteral("ft"),
+                       QStringLiteral("mm")});
+    cmbUnit->setCurrentText(QStringLiteral("cm"));
+    row->addWidget(edtSize);
+    row->addWidget(cmbUnit, 1);
+    layout->addLayout(row);
+    auto* buttons = new QHBoxLayout;
+    btnGo = new QPushButton(QStringLiteral("Go!"), this);
+    btnGo->setDefault(true);
+    btnDone = new QPushButton(QStringLiteral("Done"), this);
+    buttons->addStretch(1);
+    buttons->addWidget(btnGo);
+    buttons->addWidget(btnDone);
+    layout->addLayout(buttons);
+    connect(btnGo, &QPushButton::clicked, this, [this] {
+        if (OnGo)
+            OnGo(Request());
+    });
+    connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TScaleRequest TdlgScale::Request() const {
+    TScaleRequest request;
+    request.Size = edtSize->text();
+    request.Unit = cmbUnit->currentText();
+    return request;
+}
