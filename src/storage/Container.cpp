@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -226,6 +227,13 @@ QByteArray TZipReader::Read(const QString& member, qint64 limit) const {
     return data;
 }
 
+void TZipReader::Verify(const QString& member, qint64 limit) const {
+    const zip_int64_t index = zip_name_locate(m_zip, member.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    if (index < 0)
+        throw EVzError(QStringLiteral("The member \"%1\" is missing.").arg(member));
+    Stream(index, DeclaredSize(index, member, limit), [](const char*, qint64) {});
+}
+
 QStringList TZipReader::ExtractTo(const QString& folder, const QString& mask) const {
     QStringList written;
     QStringList done;
@@ -336,7 +344,7 @@ bool IsValidTimelineFile(const QString& path) {
             return false;
         for (const QString& member : ContainerMembers())
             if (reader.Contains(member))
-                reader.Read(member, ContainerLimits().Of(member)); // checks size and checksum
+                reader.Verify(member, ContainerLimits().Of(member));
         return true;
     } catch (...) {
         return false;
@@ -357,11 +365,13 @@ QString WriteIntermediate(const QString& plainZip, const QString& tmlPath) {
             ::close(fd);
             throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, out.errorString()));
         }
-        // The new .tml keeps the permissions of the one it replaces.
-        const QFileDevice::Permissions permissions =
-            tml.exists() ? QFile::permissions(tmlPath)
-                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-        out.setPermissions(permissions);
+        // The new .tml keeps the permissions of the one it replaces (mkstemp makes it 0600).
+        struct stat st = {};
+        const mode_t mode = ::stat(QFile::encodeName(tml.absoluteFilePath()).constData(), &st) == 0
+                                ? (st.st_mode & 07777)
+                                : 0644;
+        if (::fchmod(fd, mode) != 0)
+            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         QFile in(plainZip);
         if (!in.open(QIODevice::ReadOnly))
             throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(plainZip, in.errorString()));

@@ -74,6 +74,8 @@ public:
     // anything is read). Throws EVzError for a missing or too large member, ENotATimeline for
     // a damaged one.
     QByteArray Read(const QString& member, qint64 limit = qint64(16) << 20) const;
+    // Reads the member through without keeping it: its size and checksum are checked as by Read.
+    void Verify(const QString& member, qint64 limit) const;
     // Writes the container members (ContainerMembers(), exact names) matching `mask` ("*" for
     // all, "*.ff2") into `folder`, each within its limit and the folder's free space; other
     // members are skipped. Returns the paths written. Throws EVzError for a failed write or a

@@ -54,6 +54,16 @@ QString MakeTempCopyFolder() {
     return MakeFolder(QStringLiteral("copy-%1-%2").arg(QCoreApplication::applicationPid()).arg(IdentityStamp()));
 }
 
+bool IsPrivateFolder(const QString& folder) {
+    try {
+        const QString base = PrivateFolderBase();
+        const QString path = WithTrailingSlash(QDir::cleanPath(folder));
+        return path.startsWith(base) && path.size() > base.size();
+    } catch (const EVzError&) {
+        return false;
+    }
+}
+
 int RemoveStalePrivateFolders() {
     QString base;
     try {

@@ -14,6 +14,8 @@ QString MakePrivateWorkFolder();
 // A new private folder for a copy opened for viewing, named by the local time
 // ("yyyy-mm-dd_hh-nn_ss-zzz"); trailing "/". Throws EVzError.
 QString MakeTempCopyFolder();
+// True when `folder` lies in PrivateFolderBase().
+bool IsPrivateFolder(const QString& folder);
 // Removes the private folders of processes that no longer run; returns how many went.
 int RemoveStalePrivateFolders();
 // Deletes a folder with everything in it, silently; when that fails, only an empty folder goes.

@@ -76,8 +76,9 @@ void TTimelineFile::ReleaseEverything() noexcept {
     try {
         if (!m_workFolder.isEmpty())
             m_dm.CloseDatabase();
-        RemoveTempFolder(m_workFolder);
-        RemoveTempFolder(m_copyFolder);
+        for (const QString& folder : {m_workFolder, m_copyFolder})
+            if (IsPrivateFolder(folder))
+                RemoveTempFolder(folder);
     } catch (...) {
     }
     m_workFolder.clear();

@@ -176,6 +176,11 @@ TEST_F(TimelineFileTest, SaveAsWritesTheNewFileAndMovesNothing) {
     ASSERT_TRUE(file.OpenTimeline(root + "/G/Copy.tml"));
     EXPECT_EQ(ReadAll(file.WorkingFolder() + "Vezizivu.ini"), kSettings) << "unknown keys travel with Save As";
     EXPECT_EQ(Rows(), rows);
+    // The replaced file keeps its permissions.
+    const auto kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
+    QFile::setPermissions(root + "/G/Copy.tml", kept);
+    ASSERT_TRUE(file.SaveTimeline(false));
+    EXPECT_EQ(QFile::permissions(root + "/G/Copy.tml"), kept);
 }
 
 TEST_F(TimelineFileTest, AFileOpenElsewhereIsNeverWritten) {
