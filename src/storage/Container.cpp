@@ -122,6 +122,35 @@ void UnscrambleFile(const QString& path) {
     WriteFileAtomically(path, bytes);
 }
 
+void UnscrambleFileInto(const QString& source, const QString& target) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(source, in.errorString()));
+    const qint64 free = FreeBytesOf(QFileInfo(target).absolutePath());
+    if (free >= 0 && in.size() > free)
+        throw EVzError(QStringLiteral("Not enough space to unpack \"%1\" (%2 bytes) into \"%3\".")
+                           .arg(source)
+                           .arg(in.size())
+                           .arg(QFileInfo(target).absolutePath()));
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+    TScrambler scrambler;
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), buffer.size());
+        if (n < 0)
+            throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(source, in.errorString()));
+        if (n == 0)
+            break;
+        scrambler.Unscramble(buffer.data(), n);
+        if (out.write(buffer.constData(), n) != n)
+            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+    }
+    if (!out.flush())
+        throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+}
+
 bool IsBareMemberName(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
@@ -148,6 +177,23 @@ TZipReader::TZipReader(QByteArray bytes) : m_bytes(std::move(bytes)) {
         zip_source_free(source);
         throw ENotATimeline();
     }
+    ReadNames();
+}
+
+std::unique_ptr<TZipReader> TZipReader::FromFile(const QString& path) {
+    // The smallest archive is its 22-byte end record; an empty file is no archive.
+    if (QFileInfo(path).size() < 22)
+        throw ENotATimeline();
+    std::unique_ptr<TZipReader> reader(new TZipReader());
+    int error = 0;
+    reader->m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!reader->m_zip)
+        throw ENotATimeline();
+    reader->ReadNames();
+    return reader;
+}
+
+void TZipReader::ReadNames() {
     const zip_int64_t n = zip_get_num_entries(m_zip, 0);
     if (n < 0) {
         zip_discard(m_zip);

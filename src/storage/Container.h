@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The stream scrambling. Each output byte is the input byte XOR the high byte of a 16-bit
@@ -33,6 +34,9 @@ void UnscrambleBytes(QByteArray& bytes);
 // Rewrite a whole file in place (through a temporary file, flushed, then renamed).
 void ScrambleFile(const QString& path);
 void UnscrambleFile(const QString& path);
+// Writes the unscrambled bytes of `source` to the new file `target`, piece by piece, when the
+// folder of `target` has room for them. Throws EVzError.
+void UnscrambleFileInto(const QString& source, const QString& target);
 
 // Thrown when the bytes are not a ZIP archive this program accepts: not a ZIP at all, an
 // unsupported kind, a member that is not a bare file name, or a damaged member (its data does
@@ -63,6 +67,8 @@ class TZipReader {
 public:
     // Throws ENotATimeline when `bytes` is not an acceptable archive.
     explicit TZipReader(QByteArray bytes);
+    // The archive in the file `path`, read where it lies. Throws ENotATimeline likewise.
+    static std::unique_ptr<TZipReader> FromFile(const QString& path);
     ~TZipReader();
     TZipReader(const TZipReader&) = delete;
     TZipReader& operator=(const TZipReader&) = delete;
@@ -83,6 +89,9 @@ public:
     QStringList ExtractTo(const QString& folder, const QString& mask = QStringLiteral("*")) const;
 
 private:
+    TZipReader() = default;
+    // Lists the members of the opened archive; throws ENotATimeline for a name not bare.
+    void ReadNames();
     qint64 DeclaredSize(qint64 index, const QString& member, qint64 limit) const;
     // Reads exactly `size` bytes of the member through `sink`, checking that no more follow and
     // that the checksum matches.

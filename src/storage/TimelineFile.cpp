@@ -231,23 +231,8 @@ bool TTimelineFile::LoadTimeline(const QString& path, std::unique_ptr<TTimelineL
         return false;
     SetStage(QStringLiteral("Loading (initialising)..."));
 
-    // The user's file is only read: unscrambled and unpacked in memory.
-    QByteArray bytes;
-    try {
-        bytes = ReadWholeFile(file);
-    } catch (const EVzError& e) {
-        throw EVzError(ErrorOpeningText(e.Message()));
-    }
-    UnscrambleBytes(bytes);
-    std::unique_ptr<TZipReader> archive;
-    try {
-        archive = std::make_unique<TZipReader>(std::move(bytes));
-    } catch (const ENotATimeline&) {
-        Dialogs().Error(NotValidFileText());
-        return false;
-    }
-
-    SetStage(QStringLiteral("Loading (reading data)..."));
+    // The user's file is only read: unscrambled into the private working folder and unpacked
+    // there.
     QString work;
     // Nothing of a failed timeline stays open or on disk.
     auto dropWork = [&] {
@@ -255,13 +240,28 @@ bool TTimelineFile::LoadTimeline(const QString& path, std::unique_ptr<TTimelineL
         RemoveTempFolder(work);
         m_workFolder.clear();
     };
+    std::unique_ptr<TZipReader> archive;
+    try {
+        work = MakePrivateWorkFolder();
+        UnscrambleFileInto(file, work + kPlainArchive);
+        archive = TZipReader::FromFile(work + kPlainArchive);
+    } catch (const ENotATimeline&) {
+        dropWork();
+        Dialogs().Error(NotValidFileText());
+        return false;
+    } catch (const EVzError& e) {
+        dropWork();
+        throw EVzError(ErrorOpeningText(e.Message()));
+    }
+
+    SetStage(QStringLiteral("Loading (reading data)..."));
     try {
         for (const QString& table : {kEvent, kCategory})
             if (!archive->Contains(table))
                 throw EVzError(QStringLiteral("The member \"%1\" is missing.").arg(table));
-        work = MakePrivateWorkFolder();
         archive->ExtractTo(work);
         archive.reset();
+        QFile::remove(work + kPlainArchive);
         m_host.ReadSettings(work + kSettings, true);
         m_dm.CloseDatabase();
         m_workFolder = work;
