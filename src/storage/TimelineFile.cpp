@@ -175,10 +175,11 @@ bool TTimelineFile::OpenTimeline(const QString& path) {
     m_host.SetReadOnlyCopy(false);
     QString file = QFileInfo(path).absoluteFilePath();
     auto lock = std::make_unique<TTimelineLock>(file);
-    // In use: this program has the file open already, or another process holds its lock.
+    // In use: this program has the file open already, or another process holds its lock. A
+    // file in a folder nobody can write to is opened as it is (and cannot be saved there).
     const bool openHere = m_lock && m_lock->TimelinePath() == file;
     QString copyFolder;
-    if (openHere || !lock->TryLock()) {
+    if (openHere || (!lock->TryLock() && !lock->FolderUnwritable())) {
         if (Dialogs().Ask(TMsgKind::Confirmation, InUseQuestion(), TMsgButton::Ok | TMsgButton::Cancel,
                           {}) != TMsgButton::Ok)
             return false;
@@ -194,7 +195,7 @@ bool TTimelineFile::OpenTimeline(const QString& path) {
         lock->TryLock();
         m_readOnlyCopy = true;
         m_host.SetReadOnlyCopy(true);
-    } else {
+    } else if (lock->Locked()) {
         // Holding the lock, whatever a save that crashed left beside the file is stale.
         TidyIntermediates(file);
     }
@@ -222,7 +223,7 @@ bool TTimelineFile::LoadTimeline(const QString& path, std::unique_ptr<TTimelineL
     const QString file = QFileInfo(path).absoluteFilePath();
     if (!lock) {
         lock = std::make_unique<TTimelineLock>(file);
-        if (!lock->TryLock()) {
+        if (!lock->TryLock() && !lock->FolderUnwritable()) {
             Dialogs().Error(QStringLiteral("The file is already being used."));
             return false;
         }
@@ -516,7 +517,7 @@ void TTimelineFile::RemoveWorkingFiles(bool reportErrors) {
         DeleteFileReported(f + kBackdrop, reportErrors);
     }
     // An intermediate of a save of this file can only be stale while its lock is held.
-    if (m_lock)
+    if (m_lock && m_lock->Locked())
         TidyIntermediates(m_lock->TimelinePath());
     ReleaseEverything();
 }

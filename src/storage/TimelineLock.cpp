@@ -12,8 +12,10 @@ TTimelineLock::TTimelineLock(const QString& tmlPath)
 TTimelineLock::~TTimelineLock() = default; // QLockFile removes a lock it holds
 
 bool TTimelineLock::TryLock() {
-    if (!m_locked)
+    if (!m_locked) {
         m_locked = m_lock->tryLock(0);
+        m_unwritable = !m_locked && m_lock->error() == QLockFile::PermissionError;
+    }
     return m_locked;
 }
 

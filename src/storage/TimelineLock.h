@@ -20,6 +20,9 @@ public:
     // another open of the same file in this one) or the lock file cannot be made there.
     bool TryLock();
     bool Locked() const { return m_locked; }
+    // The last TryLock failed because no lock file can be made beside the .tml (a folder the
+    // user cannot write to): nobody can save there, so nobody holds the file either.
+    bool FolderUnwritable() const { return m_unwritable; }
     // The .tml the lock is for (absolute).
     const QString& TimelinePath() const { return m_tmlPath; }
 
@@ -30,4 +33,5 @@ private:
     QString m_tmlPath;
     std::unique_ptr<QLockFile> m_lock;
     bool m_locked = false;
+    bool m_unwritable = false;
 };
