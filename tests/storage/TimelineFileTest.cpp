@@ -282,6 +282,7 @@ TEST_F(TimelineFileTest, BadFilesAreRefusedWithoutHarm) {
         {"member ../x", container({{"Event.ff2", event}, {"Category.ff2", category}, {"../x", "escape"}}), notValid},
         {"member /x", container({{"Event.ff2", event}, {"Category.ff2", category}, {"/x", "escape"}}), notValid},
     };
+    const QStringList privateFolders = QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = root + "/bad-" + QString(c.name).replace(' ', '_').replace('/', '_').replace('.', '_');
@@ -303,7 +304,9 @@ TEST_F(TimelineFileTest, BadFilesAreRefusedWithoutHarm) {
             EXPECT_EQ(dialogs.ShownTexts(), QStringList{c.message});
         }
         EXPECT_EQ(ReadAll(path), c.bytes) << "the file on disk is unchanged";
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Bad.tml"}) << "nothing is left beside it";
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bad.tml"}) << "nothing is left beside it";
+        EXPECT_EQ(QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), privateFolders)
+            << "nor in a working folder";
         EXPECT_TRUE(timeline.FileName().isEmpty());
         EXPECT_FALSE(dm.IsDatabaseOpen());
     }
