@@ -3,6 +3,7 @@
 #include "ExchangeFixture.h"
 
 #include "exchange/ScaleReport.h"
+#include "storage/PrivateFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,7 +64,7 @@ TEST_F(ScaleReportTest, WrittenInUtf8IntoAPrivateFolder) {
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("tmp_scale_rpt.html"));
     const QString reportFolder = QFileInfo(path).absolutePath();
     EXPECT_NE(QDir(reportFolder), QDir(QDir::tempPath())) << "never the shared temporary folder itself";
-    EXPECT_TRUE(reportFolder.startsWith(QDir::tempPath()));
+    EXPECT_TRUE(IsPrivateFolder(reportFolder + QLatin1Char('/')));
     EXPECT_EQ(QFileInfo(reportFolder).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
                                                  QFileDevice::ExeGroup | QFileDevice::ExeOther),
               QFileDevice::Permissions());
