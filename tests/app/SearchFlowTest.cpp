@@ -10,6 +10,8 @@
 #include "display/TtlEventList.h"
 #include "storage/IniFile.h"
 
+#include <QDir>
+
 #include <optional>
 
 namespace {
@@ -189,6 +191,72 @@ TEST_F(SearchFlowTest, TooLargeNumbersAndFailingQueriesLeaveTheDisplay) {
     EXPECT_EQ(doc.Data().qryEvent.SQL(), shownSql);
     EXPECT_TRUE(doc.Data().qryEvent.Active());
     EXPECT_EQ(doc.Data().qryEvent.RecordCount(), 2);
+}
+
+// A view's stored SQL text comes from its file: what is not one plain read-only search of the
+// events is not run; one warning, and the view shows what its criteria select.
+TEST_F(SearchFlowTest, AViewsHostileSqlIsNotRunAndItsCriteriaSelectItsEvents) {
+    const QString outside = vztest::NewTempFolder("outside") + "/";
+    const QString victim = outside + "victim.db";
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database, but the user's file");
+    }
+    auto snapshot = [](const QString& dir) {
+        QStringList entries;
+        for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden))
+            entries << f.fileName() + "=" + QString::number(f.size());
+        return entries;
+    };
+    const QString work = doc.File().WorkingFolder();
+    const QStringList outsideBefore = snapshot(outside);
+    const QStringList hostile = {
+        "VACUUM INTO '" + outside + "copy.db'",
+        "ATTACH DATABASE '" + victim + "' AS v; DELETE FROM v.sqlite_master",
+        "DROP TABLE Event",
+        "PRAGMA Event.user_version = 7",
+        "DELETE FROM Event",
+        "UPDATE Event SET Name = 'gone'",
+        "select * from Event A where A.Name <> load_extension('" + victim + "')",
+        "select * from Event A; DELETE FROM Event",
+        "select * from Event A; VACUUM INTO '" + outside + "copy2.db'",
+    };
+    for (const QString& sql : hostile) {
+        SCOPED_TRACE(sql.toStdString());
+        TSearchRequest r;
+        r.Clear();
+        r.Keywords = "war";
+        r.UseYearArgs = true;
+        r.Year1 = 1900;
+        r.Year2 = 1920;
+        r.SetSql(sql);
+        TtlViews(Flow().ViewsPath()).SaveView("Crafted", false, r, {});
+        const QStringList workBefore = snapshot(work);
+        dialogs.ClearShown();
+        Flow().ShowView("Crafted");
+        EXPECT_EQ(Shown(), (std::vector<int>{8, 3}));
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].Kind, TMsgKind::Warning);
+        EXPECT_TRUE(dialogs.Shown()[0].Text.startsWith(
+            "The view \"Crafted\" holds an SQL text that is not run, because "));
+        EXPECT_TRUE(Flow().ViewRequest().Sql().contains("like '%WAR%'"));
+        EXPECT_EQ(snapshot(outside), outsideBefore);
+        EXPECT_EQ(snapshot(work), workBefore);
+        TSqlStatement count = doc.Data().ffDB.Prepare("select count(*), sum(Name = 'gone') from Event");
+        ASSERT_TRUE(count.Step());
+        EXPECT_EQ(count.ColumnInt64(0), 8);
+        EXPECT_EQ(count.ColumnInt64(1), 0);
+    }
+    // A plain search stored as text runs as it is.
+    TSearchRequest plain;
+    plain.Clear();
+    plain.SetSql("select * from Event A where A.ID in (2, 6) order by A.Start");
+    TtlViews(Flow().ViewsPath()).SaveView("Plain", false, plain, {});
+    dialogs.ClearShown();
+    Flow().ShowView("Plain");
+    EXPECT_EQ(Shown(), (std::vector<int>{2, 6}));
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(SearchFlowTest, AViewBringsBackItsSearchPositionsBlownAwayEventsAndTitle) {
