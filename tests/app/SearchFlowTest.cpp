@@ -400,3 +400,33 @@ TEST_F(SearchFlowTest, HomeViewOnNewAndOpenAndTheListOnClose) {
     EXPECT_FALSE(Flow().ViewRequest().ShowFeedback);
     EXPECT_EQ(Flow().SearchText(), "") << "not read from the file";
 }
+
+// "%" and "_" typed in keywords and tags are matched as themselves, not as wildcards.
+TEST_F(SearchFlowTest, PercentAndUnderscoreInKeywordsAndTagsMatchThemselves) {
+    TdtmMain& dm = doc.Data();
+    dm.ffDB.Execute("INSERT INTO Event (ID, Name, Start, str1) VALUES "
+                    "(11, 'Tax 50% off', 2001, 'a_b, '), (12, 'Tax 500 off', 2002, 'axb, '), "
+                    "(13, 'snake_case', 2003, 'back\\slash, '), (14, 'snakeXcase', 2004, NULL)");
+    struct TCase {
+        QString Name, Tags;
+        std::vector<int> Found;
+    };
+    const TCase cases[] = {
+        {"50%", "", {11}},
+        {"snake_case", "", {13}},
+        {"snake", "", {13, 14}},
+        {"", "a_b", {11}},
+        {"", "axb", {12}},
+        {"", "back\\slash", {13}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QString(c.Name + "|" + c.Tags).toStdString());
+        TAdvancedSearch search;
+        search.NameText = c.Name;
+        search.Tags = c.Tags;
+        Flow().RunAdvancedSearch(search);
+        EXPECT_EQ(Shown(), c.Found);
+    }
+    EXPECT_EQ(SearchFor("50%"), TOutcome::Shown);
+    EXPECT_EQ(Shown(), std::vector<int>{11});
+}
