@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
 #include "storage/IO.h"
+#include "display/LabelFormat.h"
 #include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
 #include "storage/TimelineSettings.h"
@@ -51,7 +52,19 @@ void TTimelineDocument::ReadSettings(const QString& path, bool timelineMode) {
                 Doc.m_view->SettingsRead(TimelineMode);
         }
     } after{*this, timelineMode};
-    ReadTimelineSettings(path, timelineMode, SettingsParts(), context);
+    const auto labelFormatValid = [](const QString& format) {
+        try {
+            FormatLabel(format, QStringLiteral("Name"), QStringLiteral("Date"));
+            return true;
+        } catch (const EVzError&) {
+            return false;
+        }
+    };
+    const std::vector<TBadSetting> bad =
+        ReadTimelineSettings(path, timelineMode, SettingsParts(), context, labelFormatValid);
+    // One message per file read, naming every value replaced; the reading went on.
+    if (!bad.empty())
+        Dialogs().ShowMessage(TMsgKind::Warning, BadSettingsText(path, bad), QStringLiteral("Vezizivu"));
 }
 
 void TTimelineDocument::WriteSettings(const QString& path, bool timelineMode) {
