@@ -126,9 +126,8 @@ int RunList(const TCliArgs& args) {
     q.SetSQL(TdtmMain::DefaultEventSql());
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
-        CliOut(QStringLiteral("%1\t%2").arg(q.AsString(QStringLiteral("Date")),
-                                            q.AsString(QStringLiteral("Name"))
-                                                .replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+        CliOut(CliField(q.AsString(QStringLiteral("Date"))) + QLatin1Char('\t') +
+               CliField(q.AsString(QStringLiteral("Name"))));
     return 0;
 }
 
