@@ -158,7 +158,27 @@ void TTimelineDocument::FillViewsList() {
 void TTimelineDocument::SaveHomeView() {
     m_search.SaveHomeView();
 }
+namespace {
+// The positions the display places while a timeline opens are no change of the user's: they
+// stay in its working table and go with the next save, without making closing ask to save.
+class TPlacementOnOpen {
+public:
+    explicit TPlacementOnOpen(TTimeLine& timeline) : m_timeline(timeline), m_was(timeline.Modified()) {}
+    ~TPlacementOnOpen() {
+        if (!m_was)
+            m_timeline.SetModified(false);
+    }
+    TPlacementOnOpen(const TPlacementOnOpen&) = delete;
+    TPlacementOnOpen& operator=(const TPlacementOnOpen&) = delete;
+
+private:
+    TTimeLine& m_timeline;
+    bool m_was;
+};
+} // namespace
+
 void TTimelineDocument::ShowHomeView() {
+    TPlacementOnOpen placement(m_timeline);
     if (m_displayOnOpen)
         m_search.ShowHomeView();
 }
@@ -169,6 +189,7 @@ void TTimelineDocument::ResetAdvancedSearch() {
     m_search.ResetAdvancedSearch();
 }
 void TTimelineDocument::RunSearchAfterLoad() {
+    TPlacementOnOpen placement(m_timeline);
     if (m_displayOnOpen)
         m_search.SearchAfterLoad();
 }
