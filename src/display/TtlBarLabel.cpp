@@ -91,15 +91,24 @@ void TtlBarLabel::SetLabelColor(TColor colour) {
 
 void TtlBarLabel::ApplyEventFormatting() {
     const QStringList& f = Event().Formatting();
-    if (const auto text = LineValue(f, QStringLiteral("BarLabelColor")))
-        m_color = TextToColor(*text);
+    // Texts that cannot be read (a damaged table) leave the defaults.
+    if (const auto text = LineValue(f, QStringLiteral("BarLabelColor"))) {
+        try {
+            m_color = TextToColor(*text);
+        } catch (const EVzError&) {
+        }
+    }
     if (LineValue(f, QStringLiteral("BlownAway")) == QStringLiteral("1"))
         SetState(2);
 }
 
 void TtlBarLabel::ApplyGroupFormatting() {
-    if (const auto text = LineValue(Event().GroupFormat(), QStringLiteral("Font")))
-        SetFont(GroupTextToFont(*text));
+    if (const auto text = LineValue(Event().GroupFormat(), QStringLiteral("Font"))) {
+        try {
+            SetFont(GroupTextToFont(*text));
+        } catch (const EVzError&) {
+        }
+    }
 }
 
 void TtlBarLabel::Prepare() const {
