@@ -353,7 +353,12 @@ void TSearchFlow::RefuseUnsafeViewSql(const QString& name) {
         m_dm.ffDB.PrepareUntrusted(m_viewRequest.Sql());
     } catch (const EUnsafeSqlError& e) {
         // The stored text is not run; the view's own criteria select its events.
+        const QString refused = name.toLower() + QLatin1Char('\n') + m_viewRequest.Sql();
         m_viewRequest.BuildSQL(m_sql);
+        // Told once per view and text while the timeline is open.
+        if (m_refusedViewSql.contains(refused))
+            return;
+        m_refusedViewSql << refused;
         Dialogs().ShowMessage(TMsgKind::Warning, UnsafeViewSqlText(name, e.Message()),
                               QStringLiteral("Vezizivu"));
     }
@@ -498,6 +503,7 @@ void TSearchFlow::TimelineClosed() {
     m_viewRequest.Clear();
     m_decorations = TViewDecorations();
     m_viewNames.clear();
+    m_refusedViewSql.clear();
     m_selected = -1;
     m_outcome = TOutcome::None;
     NotifyViewsList();

@@ -151,6 +151,7 @@ private:
     TDisplaySource m_source = dsNone;
     TOutcome m_outcome = TOutcome::None;
     QStringList m_viewNames;
+    QStringList m_refusedViewSql; // view name (lower case) and text of each refused view SQL
     int m_selected = -1;
     TViewDecorations m_decorations;
 };

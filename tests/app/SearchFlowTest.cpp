@@ -249,6 +249,12 @@ TEST_F(SearchFlowTest, AViewsHostileSqlIsNotRunAndItsCriteriaSelectItsEvents) {
         EXPECT_EQ(count.ColumnInt64(0), 8);
         EXPECT_EQ(count.ColumnInt64(1), 0);
     }
+    // Shown again, the same view warns no more and shows the same events.
+    dialogs.ClearShown();
+    Flow().ShowView("Crafted");
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(Shown(), (std::vector<int>{8, 3}));
+
     // A plain search stored as text runs as it is.
     TSearchRequest plain;
     plain.Clear();

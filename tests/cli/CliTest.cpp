@@ -417,3 +417,46 @@ TEST_F(CliTest, ListEscapesControlCharactersAndArgumentsMustBeUtf8) {
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("Argument 4 is not valid UTF-8 text."));
     EXPECT_EQ(vztest::ReadAll(file), before);
 }
+
+// A view's stored SQL that is not one plain search of the events is not run, however the
+// timeline is read: nothing is written anywhere, and the Home view still shows its events.
+TEST_F(CliTest, HostileViewSqlInACraftedTimelineIsNotRun) {
+    MakeRawTimeline(file, usYearsAndMonths, {{1914, 1918}, {1939, 1945}});
+    const QString outside = vztest::NewTempFolder("outside");
+    vztest::WriteAll(outside + "/victim.db", "the user's own file");
+    const QStringList hostile = {
+        "VACUUM INTO '" + folder + "/stolen.db'",
+        "ATTACH DATABASE '" + outside + "/victim.db' AS v; DELETE FROM v.t",
+        "DROP TABLE Event",
+        "PRAGMA Event.journal_mode = OFF",
+        "UPDATE Event SET Name = 'gone'",
+        "select * from Event A; VACUUM INTO '" + outside + "/stolen2.db'",
+        "select * from Event A where A.Name like load_extension('" + outside + "/victim.db')",
+    };
+    const QByteArray original = vztest::ReadAll(file);
+    for (const QString& sql : hostile) {
+        SCOPED_TRACE(sql.toStdString());
+        vztest::WriteAll(file, original);
+        Craft(file, [&](QMap<QString, QByteArray>& members) {
+            members["Views.ini"] = "[Home]\r\nUseYearArgs=1\r\nYear1=1900\r\nYear2=2000\r\nSql=" +
+                                   sql.toUtf8() + "\r\n[___ordering]\r\nHome=\r\n";
+        });
+        const QStringList before = FolderState(folder), outsideBefore = FolderState(outside);
+        for (const char* command : {"info", "list", "render"}) {
+            QStringList args{command, file};
+            if (QByteArray(command) == "list")
+                args << "--view" << "Home";
+            if (QByteArray(command) == "render")
+                args << outside + "/r.png";
+            const TRun run = Cli(args);
+            EXPECT_EQ(run.Status, 0) << command << run.Err.toStdString();
+            EXPECT_EQ(run.Err.count("holds an SQL text that is not run"), 1) << command << run.Err.toStdString();
+            if (QByteArray(command) == "list") {
+                EXPECT_EQ(run.Out.count('\n'), 2) << "the view's criteria select both events";
+            }
+            QFile::remove(outside + "/r.png");
+        }
+        EXPECT_EQ(FolderState(folder), before);
+        EXPECT_EQ(FolderState(outside), outsideBefore);
+    }
+}
