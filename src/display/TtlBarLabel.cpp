@@ -91,24 +91,15 @@ void TtlBarLabel::SetLabelColor(TColor colour) {
 
 void TtlBarLabel::ApplyEventFormatting() {
     const QStringList& f = Event().Formatting();
-    // Texts that cannot be read (a damaged table) leave the defaults.
-    if (const auto text = LineValue(f, QStringLiteral("BarLabelColor"))) {
-        try {
-            m_color = TextToColor(*text);
-        } catch (const EVzError&) {
-        }
-    }
+    if (const auto text = LineValue(f, QStringLiteral("BarLabelColor")))
+        m_color = TextToColor(*text);
     if (LineValue(f, QStringLiteral("BlownAway")) == QStringLiteral("1"))
         SetState(2);
 }
 
 void TtlBarLabel::ApplyGroupFormatting() {
-    if (const auto text = LineValue(Event().GroupFormat(), QStringLiteral("Font"))) {
-        try {
-            SetFont(GroupTextToFont(*text));
-        } catch (const EVzError&) {
-        }
-    }
+    if (const auto text = LineValue(Event().GroupFormat(), QStringLiteral("Font")))
+        SetFont(GroupTextToFont(*text));
 }
 
 void TtlBarLabel::Prepare() const {

@@ -1,7 +1,6 @@
 #include "display/TtlEvent.h"
 
 #include "common/ColourText.h"
-#include "common/Errors.h"
 #include "display/NameValueLines.h"
 #include "display/TmLn.h"
 #include "display/TtlAxis.h"
@@ -103,16 +102,8 @@ void TtlEvent::LoadFromRecord(TDataSet& record, int mouseMode, TUnitSystem units
             m_list.GroupIcon(groupID, [&] { return record.Value(iconField).toByteArray(); }));
     }
 
-    // A group colour that cannot be read (a damaged table) leaves the default colour.
     const QString colour = FieldValue(record, kColour).toString();
-    TColor barColour = defaultBarColour;
-    if (!colour.isEmpty()) {
-        try {
-            barColour = TextToColor(colour);
-        } catch (const EVzError&) {
-        }
-    }
-    m_bar->SetBarColor(barColour);
+    m_bar->SetBarColor(colour.isEmpty() ? defaultBarColour : TextToColor(colour));
 
     m_bar->ApplyEventFormatting();
     m_label->ApplyEventFormatting();

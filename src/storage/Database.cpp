@@ -111,6 +111,12 @@ void TDatabase::Open(const QString& folder) {
     m_folder = folder;
     try {
         sqlite3_extended_result_codes(m_db, 1);
+        // The table files come from the user's timeline: the schema they carry (triggers,
+        // views, defaults) may call only harmless functions, and no statement may corrupt the
+        // file on purpose.
+        if (sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK ||
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK)
+            throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));
         sqlite3_limit(m_db, SQLITE_LIMIT_ATTACHED, 10);
         CreateFunction(m_db, "upper", &UpperFunction);
         // LIKE compares as stored (tags are matched without case folding); name and
@@ -260,8 +266,8 @@ int TDatabase::Authorize(void* self, int action, const char* a, const char* b, c
         QStringList readable = {QStringLiteral("Event"), QStringLiteral("Category")};
         if (db->m_stagingReadable)
             readable << QStringLiteral("Event2") << QStringLiteral("Category2");
-        // Each table lives in the file attached under its own name (the engine names no file
-        // for some columns of a join).
+        // Each table lives in the file attached under its own name (some column reads come
+        // without a schema name).
         if (readable.contains(table, Qt::CaseInsensitive) &&
             (!schema || table.compare(QString::fromUtf8(schema), Qt::CaseInsensitive) == 0))
             return SQLITE_OK;

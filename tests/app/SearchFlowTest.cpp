@@ -5,7 +5,6 @@
 #include "app/TimelineDocument.h"
 #include "common/Errors.h"
 #include "common/Progress.h"
-#include "display/TtlBar.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
@@ -438,17 +437,8 @@ TEST_F(SearchFlowTest, PercentAndUnderscoreInKeywordsAndTagsMatchThemselves) {
     EXPECT_EQ(Shown(), std::vector<int>{11});
 }
 
-// Damaged values in the tables and the views file are displayed as well as they can be: an
-// unreadable group colour or font gives the default, a position far off is kept within reach.
-TEST_F(SearchFlowTest, DamagedGroupFormatsAndViewPositionsStillShowTheEvents) {
-    TdtmMain& dm = doc.Data();
-    dm.ffDB.Execute("UPDATE Category SET Colour = 'pinkish', Format = 'Font=\"Arial\", huge' WHERE ID = 1");
-    dm.ffDB.Execute("UPDATE Event SET Formatting = 'BarLabelColor=nocolour' WHERE ID = 3");
-    Flow().ShowAll();
-    EXPECT_EQ(Shown().size(), 8u);
-    EXPECT_EQ(doc.Timeline().Events().EventByID(1)->Bar().BarColor(),
-              doc.Timeline().Events().DefaultBarColor());
-
+// A position in the views file far beyond any surface is kept within pixel arithmetic.
+TEST_F(SearchFlowTest, AViewsAbsurdPositionsAreKeptWithinReach) {
     TSearchRequest r;
     r.Clear();
     TtlViews(Flow().ViewsPath()).SaveView("Far", true, r, {{1, 2147483647, 0}, {2, -2147483647 - 1, 0}});
