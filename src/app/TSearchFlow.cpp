@@ -11,6 +11,7 @@
 #include "search/SearchPlan.h"
 #include "search/SearchText.h"
 #include "storage/MainDataMod.h"
+#include "time/TimeValues.h"
 
 #include <cmath>
 
@@ -124,7 +125,9 @@ std::optional<TSearchFlow::TState> TSearchFlow::Prepare(const QString& searchTex
 void TSearchFlow::OpenEventQuery(const QString& sql, const QString& runSql) {
     TQuery& query = m_dm.qryEvent;
     query.Close();
-    query.SetSQL(sql, runSql == sql ? QString() : runSql);
+    // Every search text runs as one read-only query of the event and group tables: a view's
+    // text comes from its file, and the builder's texts pass the same checks.
+    query.SetSQL(sql, runSql == sql ? QString() : runSql, TSqlOrigin::File);
     query.Open();
 }
 
@@ -171,10 +174,17 @@ int TSearchFlow::SelectRows(TState& s) {
                             : s.Request.Sql();
     const QString planned = PlannedSearchSql(sql, m_dm.ffDB);
     // The count and the range of the result in one pass over the table, before the rows are read.
-    TSqlStatement st = m_dm.ffDB.Prepare(
-        QStringLiteral(
-            "SELECT COUNT(*), MIN(Start), MAX(Start), MIN(\"End\"), MAX(\"End\") FROM (%1)")
-            .arg(WithoutOrderBy(planned).trimmed()));
+    // Values outside the unit system's range are not displayed, so they do not widen it.
+    const TUnitSystem units = m_timeline.Units();
+    const double lowest = ClampToUnitRange(-HUGE_VAL, units), highest = ClampToUnitRange(HUGE_VAL, units);
+    const QString inRange = QStringLiteral("CASE WHEN %1 BETWEEN %2 AND %3 THEN %1 END")
+                                .arg(QStringLiteral("%1"), QString::number(lowest, 'g', 17),
+                                     QString::number(highest, 'g', 17));
+    const QString start = inRange.arg(QStringLiteral("Start"));
+    const QString end = inRange.arg(QStringLiteral("\"End\""));
+    TSqlStatement st = m_dm.ffDB.PrepareUntrusted(
+        QStringLiteral("SELECT COUNT(*), MIN(%2), MAX(%2), MIN(%3), MAX(%3) FROM (%1)")
+            .arg(WithoutOrderBy(planned).trimmed(), start, end));
     int count = 0;
     std::optional<double> low, high;
     if (st.Step()) {
@@ -309,6 +319,7 @@ void TSearchFlow::ShowView(const QString& name) {
     });
 
     SetStage(QStringLiteral("Loading view (searching)..."));
+    RefuseUnsafeViewSql(name);
     const TSearchRequest& r = m_viewRequest;
     RunSearch(r.Keywords, r.ShowFeedback, r.Tags(), r.Year2, r.Year1, r.UseYearArgs, r.Sql());
 
@@ -333,6 +344,30 @@ void TSearchFlow::ShowView(const QString& name) {
     m_timeline.Graph().Invalidate({});
     m_timeline.Graph().Repaint();
     m_source = dsView;
+}
+
+void TSearchFlow::RefuseUnsafeViewSql(const QString& name) {
+    if (m_viewRequest.Sql().trimmed().isEmpty())
+        return;
+    try {
+        m_dm.ffDB.PrepareUntrusted(m_viewRequest.Sql());
+    } catch (const EUnsafeSqlError& e) {
+        // The stored text is not run; the view's own criteria select its events.
+        const QString refused = name.toLower() + QLatin1Char('\n') + m_viewRequest.Sql();
+        m_viewRequest.BuildSQL(m_sql);
+        // Told once per view and text while the timeline is open.
+        if (m_refusedViewSql.contains(refused))
+            return;
+        m_refusedViewSql << refused;
+        Dialogs().ShowMessage(TMsgKind::Warning, UnsafeViewSqlText(name, e.Message()),
+                              QStringLiteral("Vezizivu"));
+    }
+}
+
+QString TSearchFlow::UnsafeViewSqlText(const QString& view, const QString& reason) {
+    return QStringLiteral("The view \"%1\" holds an SQL text that is not run, because %2. The "
+                          "view shows the events its search criteria select instead.")
+        .arg(view, reason);
 }
 
 void TSearchFlow::ReloadCurrentView() {
@@ -468,6 +503,7 @@ void TSearchFlow::TimelineClosed() {
     m_viewRequest.Clear();
     m_decorations = TViewDecorations();
     m_viewNames.clear();
+    m_refusedViewSql.clear();
     m_selected = -1;
     m_outcome = TOutcome::None;
     NotifyViewsList();

@@ -118,6 +118,8 @@ public:
     }
     static QString TooManyResultsText();
     static QString TooLargeNumberText() { return QStringLiteral("Too large number."); }
+    // The warning shown when a view's stored SQL text is refused (`reason` says why).
+    static QString UnsafeViewSqlText(const QString& view, const QString& reason);
 
 private:
     struct TState {
@@ -134,6 +136,9 @@ private:
     void OpenEventQuery(const QString& sql, const QString& runSql);
     void ClearDisplay();
     void ApplyViewDecorations(const TSearchRequest& request);
+    // A view's SQL text that is not one plain read-only search of the events is replaced by
+    // the text its criteria build, with one warning.
+    void RefuseUnsafeViewSql(const QString& name);
     void NotifyViewsList();
 
     TdtmMain& m_dm;
@@ -146,6 +151,7 @@ private:
     TDisplaySource m_source = dsNone;
     TOutcome m_outcome = TOutcome::None;
     QStringList m_viewNames;
+    QStringList m_refusedViewSql; // view name (lower case) and text of each refused view SQL
     int m_selected = -1;
     TViewDecorations m_decorations;
 };

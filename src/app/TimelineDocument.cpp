@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
 #include "storage/IO.h"
+#include "display/LabelFormat.h"
 #include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
 #include "storage/TimelineSettings.h"
@@ -51,7 +52,19 @@ void TTimelineDocument::ReadSettings(const QString& path, bool timelineMode) {
                 Doc.m_view->SettingsRead(TimelineMode);
         }
     } after{*this, timelineMode};
-    ReadTimelineSettings(path, timelineMode, SettingsParts(), context);
+    const auto labelFormatValid = [](const QString& format) {
+        try {
+            FormatLabel(format, QStringLiteral("Name"), QStringLiteral("Date"));
+            return true;
+        } catch (const EVzError&) {
+            return false;
+        }
+    };
+    const std::vector<TBadSetting> bad =
+        ReadTimelineSettings(path, timelineMode, SettingsParts(), context, labelFormatValid);
+    // One message per file read, naming every value replaced; the reading went on.
+    if (!bad.empty())
+        Dialogs().ShowMessage(TMsgKind::Warning, BadSettingsText(path, bad), QStringLiteral("Vezizivu"));
 }
 
 void TTimelineDocument::WriteSettings(const QString& path, bool timelineMode) {
@@ -145,7 +158,27 @@ void TTimelineDocument::FillViewsList() {
 void TTimelineDocument::SaveHomeView() {
     m_search.SaveHomeView();
 }
+namespace {
+// The positions the display places while a timeline opens are no change of the user's: they
+// stay in its working table and go with the next save, without making closing ask to save.
+class TPlacementOnOpen {
+public:
+    explicit TPlacementOnOpen(TTimeLine& timeline) : m_timeline(timeline), m_was(timeline.Modified()) {}
+    ~TPlacementOnOpen() {
+        if (!m_was)
+            m_timeline.SetModified(false);
+    }
+    TPlacementOnOpen(const TPlacementOnOpen&) = delete;
+    TPlacementOnOpen& operator=(const TPlacementOnOpen&) = delete;
+
+private:
+    TTimeLine& m_timeline;
+    bool m_was;
+};
+} // namespace
+
 void TTimelineDocument::ShowHomeView() {
+    TPlacementOnOpen placement(m_timeline);
     if (m_displayOnOpen)
         m_search.ShowHomeView();
 }
@@ -156,6 +189,7 @@ void TTimelineDocument::ResetAdvancedSearch() {
     m_search.ResetAdvancedSearch();
 }
 void TTimelineDocument::RunSearchAfterLoad() {
+    TPlacementOnOpen placement(m_timeline);
     if (m_displayOnOpen)
         m_search.SearchAfterLoad();
 }

@@ -28,6 +28,10 @@ void RegisterGroupCommands(TCliRegistry& registry);
 void RegisterExportCommands(TCliRegistry& registry);
 
 // Output helpers: UTF-8 lines on standard output and standard error.
+// A text as one field of a one-line-per-item output: a CR LF pair reads as one space; a tab,
+// CR and LF become "\t", "\r" and "\n", a backslash "\\", any other control character "\xNN".
+QString CliField(const QString& text);
+
 void CliOut(const QString& line);
 void CliErr(const QString& line);
 

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <cstdio>
 
@@ -20,6 +21,28 @@ void PrintUsage(const TCliRegistry& registry) {
         CliErr(QStringLiteral("  vezizivu-cli ") + c.Usage);
 }
 } // namespace
+
+QString CliField(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    const QString t = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u == '\t')
+            out += QStringLiteral("\\t");
+        else if (u == '\r')
+            out += QStringLiteral("\\r");
+        else if (u == '\n')
+            out += QStringLiteral("\\n");
+        else if (u == '\\')
+            out += QStringLiteral("\\\\");
+        else if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+            out += QStringLiteral("\\x") + QString::number(u, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
 
 void CliOut(const QString& line) {
     const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
@@ -70,8 +93,24 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
         CliErr(message);
 }
 
+// The position (1-based) of the first argument that is not valid UTF-8 text; 0 when all are.
+int FirstArgumentNotUtf8(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(QByteArrayView(argv[i]));
+        if (decoder.hasError())
+            return i;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     qInstallMessageHandler(QuietMessages);
+    // An argument the tool cannot read as text would be stored or opened as something else.
+    if (const int bad = FirstArgumentNotUtf8(argc, argv)) {
+        CliErr(QStringLiteral("Argument %1 is not valid UTF-8 text.").arg(bad));
+        return 2;
+    }
     // Fonts and pictures need a GUI application; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

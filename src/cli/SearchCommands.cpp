@@ -5,6 +5,7 @@
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "search/Views.h"
+#include "storage/DataSet.h"
 
 namespace {
 void PrintNotice(TSearchFlow::TOutcome outcome) {
@@ -16,8 +17,8 @@ void PrintNotice(TSearchFlow::TOutcome outcome) {
     }
 }
 
-QString LineText(const QString& date, QString name) {
-    return date + QLatin1Char('\t') + name.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+QString LineText(const QString& date, const QString& name) {
+    return CliField(date) + QLatin1Char('\t') + CliField(name);
 }
 
 int RunViews(const TCliArgs& args) {
@@ -28,7 +29,7 @@ int RunViews(const TCliArgs& args) {
     TCliSession session(doc);
     CliOpen(doc, args.Positional().first(), false);
     for (const QString& name : doc.SearchFlow().ViewNames())
-        CliOut(name);
+        CliOut(CliField(name));
     return 0;
 }
 } // namespace
@@ -61,9 +62,11 @@ int CliListSearchOrView(TTimelineDocument& doc, const std::optional<QString>& se
         break;
     }
     if (searchText) {
-        const QStringList lines = doc.Timeline().Events().ListText().split(QStringLiteral("\r\n"));
-        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-            CliOut(lines[i]);
+        // The rows of the search, one line each, as the event list's text gives them.
+        if (TDataSet* query = doc.Timeline().DataSource(); query && query->Active())
+            for (query->First(); !query->Eof(); query->Next())
+                CliOut(LineText(query->AsString(QStringLiteral("Date")),
+                                query->AsString(QStringLiteral("Name"))));
         return 0;
     }
     // A view shows its events without the ones it keeps blown away or hidden under a parent.

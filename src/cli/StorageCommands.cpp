@@ -4,6 +4,7 @@
 #include "common/ColourText.h"
 #include "common/Errors.h"
 #include "common/FontText.h"
+#include "display/TtlEventList.h"
 #include "storage/IniFile.h"
 #include "storage/EventTimes.h"
 #include "time/TmLnDateUtils.h"
@@ -125,9 +126,8 @@ int RunList(const TCliArgs& args) {
     q.SetSQL(TdtmMain::DefaultEventSql());
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
-        CliOut(QStringLiteral("%1\t%2").arg(q.AsString(QStringLiteral("Date")),
-                                            q.AsString(QStringLiteral("Name"))
-                                                .replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+        CliOut(CliField(q.AsString(QStringLiteral("Date"))) + QLatin1Char('\t') +
+               CliField(q.AsString(QStringLiteral("Name"))));
     return 0;
 }
 
@@ -174,6 +174,28 @@ int RunInfo(const TCliArgs& args) {
     CliOut(QStringLiteral("Label font: ") + FontToText(parts.Events->LabelFont));
     CliOut(QStringLiteral("Bar colour: ") + ColorToText(parts.Events->BarColor));
     CliOut(QStringLiteral("Legend shown: ") + (parts.Legend->Visible ? QStringLiteral("yes") : QStringLiteral("no")));
+    // Events whose Start or End the unit system cannot hold are not displayed: listed here.
+    const TUnitSystem units = doc.Timeline().Units();
+    TSqlStatement st = dm.ffDB.Prepare(QStringLiteral("SELECT ID, Name, Start, \"End\" FROM Event ORDER BY ID"));
+    QStringList damaged;
+    while (st.Step()) {
+        QStringList values;
+        for (int column : {2, 3}) {
+            const QVariant value = st.ColumnValue(column);
+            if (IsDisplayableTime(value, units))
+                continue;
+            const QString text = value.typeId() == QMetaType::Double
+                                     ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
+                                     : QLatin1Char('"') + value.toString().left(40) + QLatin1Char('"');
+            values << QStringLiteral("%1 %2").arg(st.ColumnName(column), CliField(text));
+        }
+        if (!values.isEmpty())
+            damaged << QStringLiteral("  ID %1 \"%2\": %3")
+                           .arg(st.ColumnText(0), CliField(st.ColumnText(1)), values.join(QStringLiteral(", ")));
+    }
+    CliOut(QStringLiteral("Damaged events: %1").arg(damaged.size()));
+    for (const QString& line : damaged)
+        CliOut(line);
     return 0;
 }
 } // namespace

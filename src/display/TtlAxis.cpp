@@ -116,8 +116,10 @@ void TtlAxis::SwitchStyleForUnits(TUnitSystem previous) {
 }
 
 void TtlAxis::AdjustRange(TTimeValue start, TTimeValue end) {
-    m_start = start;
-    m_end = end;
+    // A bound outside the unit system's range (infinite, NaN, absurd) is brought inside it, so
+    // the ticks are always a short walk along a finite axis.
+    m_start = ClampToUnitRange(start, m_owner.Units());
+    m_end = ClampToUnitRange(end, m_owner.Units());
     for (TTimeValue* v : {&m_start, &m_end}) {
         const double frac = std::fabs(*v - std::trunc(*v));
         if (std::round(frac * 10000.0) / 10000.0 == MajorOnlyMarker)
@@ -300,6 +302,8 @@ void TtlAxis::PaintTicksAndLabels(QPainter& painter, const TPaintContext& c) {
     if (std::fabs(d) < kEps)
         return;
     const double ppu = length / d;
+    if (!std::isfinite(ppu) || ppu <= 0)
+        return;
     double step = 1.0 / MinorPerMajor(c.Units);
     if (step * ppu < 30) {
         step = 1;
@@ -307,7 +311,7 @@ void TtlAxis::PaintTicksAndLabels(QPainter& painter, const TPaintContext& c) {
             step = 5;
             if (step * ppu < 30) {
                 step = 10;
-                while (step * ppu < 30)
+                while (step * ppu < 30 && std::isfinite(step))
                     step *= 10;
             }
         }
@@ -326,8 +330,11 @@ void TtlAxis::PaintTicksAndLabels(QPainter& painter, const TPaintContext& c) {
         tick(m);
     double v = m;
     double u = m;
-    // Bounded by the axis length: every step is at least 30 pixels.
-    for (;;) {
+    // Bounded by the axis length: every step is at least 30 pixels (and the count, should a
+    // step vanish against the size of the values).
+    if (!std::isfinite(step) || !std::isfinite(m))
+        return;
+    for (int steps = length / 30 + 2; steps > 0; --steps) {
         v += step;
         if (v >= m_end && std::fabs(v - m_end) >= kEps)
             break;

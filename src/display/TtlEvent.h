@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
 
 class TDataSet;
@@ -71,7 +72,8 @@ public:
     bool Collapsed() const { return m_collapsed; }
     void SetCollapsed(bool collapsed) { m_collapsed = collapsed; }
     int X() const { return m_x; }
-    void SetX(int x) { m_x = x; }
+    // Kept within ±1,000,000 pixels, whatever a table or a view holds.
+    void SetX(int x) { m_x = std::clamp(x, -1000000, 1000000); }
 
     TtlBar& Bar() const { return *m_bar; }
     TtlBarLabel& Label() const { return *m_label; }

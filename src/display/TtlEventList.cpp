@@ -14,9 +14,13 @@
 #include "display/TtlPositionWriter.h"
 #include "storage/DataSet.h"
 #include "storage/Database.h"
+#include "time/TimeValues.h"
 
 #include <QBuffer>
 #include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 QString FontKey(const TFontDef& f) {
@@ -85,6 +89,14 @@ const std::vector<TtlEvent*>& TtlEventList::ChildrenOf(int id) const {
     return it == m_children.cend() ? none : *it;
 }
 
+bool IsDisplayableTime(const QVariant& value, TUnitSystem units) {
+    if (!value.isValid() || value.isNull())
+        return true;
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok && IsValueInUnitRange(v, units);
+}
+
 void TtlEventList::Build() {
     if (m_building)
         return; // a build never runs inside another one
@@ -132,8 +144,15 @@ void TtlEventList::Build() {
         static const QString kX = QStringLiteral("X");
         const bool bottom = tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == 4;
         m_events.reserve(size_t(query->RecordCount()));
+        static const QString kStart = QStringLiteral("Start"), kEnd = QStringLiteral("End");
         for (query->First(); !query->Eof(); query->Next()) {
             host.ProcessEvents();
+            // A Start or End the unit system cannot hold (a damaged or foreign file) is not
+            // shown: the axis and the bars could not place it.
+            const int startField = query->FieldIndex(kStart), endField = query->FieldIndex(kEnd);
+            if ((startField >= 0 && !IsDisplayableTime(query->Value(startField), tl.Units())) ||
+                (endField >= 0 && !IsDisplayableTime(query->Value(endField), tl.Units())))
+                continue;
             // An event joins the list once its record has loaded; a failing record ends the
             // build with the events before it.
             auto loaded = std::make_unique<TtlEvent>(tl, *this);
@@ -152,7 +171,9 @@ void TtlEventList::Build() {
                     event.SetX(TtlBayList::UnplacedX);
                 }
             } else {
-                event.SetX(x.toInt());
+                // A stored position far off the surface is kept within pixel arithmetic.
+                const double stored = x.toDouble();
+                event.SetX(std::isfinite(stored) ? int(std::clamp(stored, -kLargestX, kLargestX)) : 0);
             }
             event.SetListIndex(Count() - 1);
             event.Reposition(true);

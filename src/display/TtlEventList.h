@@ -5,6 +5,7 @@
 #include "common/Colour.h"
 #include "common/FontDef.h"
 #include "storage/DisplaySettings.h"
+#include "time/TimeTypes.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -21,6 +22,13 @@
 class TTimeLine;
 class TtlBayList;
 class TtlEvent;
+
+// Whether a stored Start or End can be displayed: NULL, or a number inside the unit system's
+// range.
+bool IsDisplayableTime(const QVariant& value, TUnitSystem units);
+
+// The largest magnitude of a stored position across the axis that the display uses.
+inline constexpr double kLargestX = 1000000;
 
 class TtlEventList {
 public:
@@ -52,7 +60,8 @@ public:
     void Clear();
 
     // Builds one event per row of the event query (none when there are more rows than
-    // MaxEvents), placing the events without a stored X in bays and writing that X back.
+    // MaxEvents), placing the events without a stored X in bays and writing that X back. Rows
+    // whose Start or End is outside the unit system's range are skipped.
     void Build();
     // Refreshes every event; in the list display also sizes the surface to the rows.
     void RepositionAll();

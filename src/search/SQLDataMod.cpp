@@ -46,9 +46,18 @@ QString TdtmSQL::KeywordClause(const QString& keywords, const QStringList* templ
     const TKeywords k = SplitKeywords(keywords);
     QStringList parts;
     const QString* words[3] = {&k.K1, &k.K2, &k.K3};
-    for (int i = 0; i < 3; ++i)
-        if (!words[i]->isEmpty())
-            parts << Expand(*templates[i]);
+    for (int i = 0; i < 3; ++i) {
+        if (words[i]->isEmpty())
+            continue;
+        QString part = Expand(*templates[i]);
+        // "%" and "_" typed in a keyword are matched as themselves.
+        bool escaped = false;
+        LikeEscaped(*words[i], &escaped);
+        const qsizetype close = part.lastIndexOf(QStringLiteral("%')"));
+        if (escaped && close >= 0)
+            part.insert(close + 2, LikeEscapeClause(true));
+        parts << part;
+    }
     if (parts.isEmpty())
         return {};
     return QLatin1Char('(') + parts.join(QStringLiteral(" and ")) + QLatin1Char(')');
@@ -68,13 +77,13 @@ QString TdtmSQL::Tag(const QString& name) {
         return !m_nameKeywords.isEmpty() || !m_descKeywords.isEmpty() ? Expand(m_text) : QString();
     if (name == QLatin1String("NAME_CLAUSE")) {
         const TKeywords k = SplitKeywords(m_nameKeywords);
-        m_name1 = k.K1, m_name2 = k.K2, m_name3 = k.K3;
+        m_name1 = LikeEscaped(k.K1), m_name2 = LikeEscaped(k.K2), m_name3 = LikeEscaped(k.K3);
         const QStringList* t[3] = {&m_name[0], &m_name[1], &m_name[2]};
         return KeywordClause(m_nameKeywords, t);
     }
     if (name == QLatin1String("DESC_CLAUSE")) {
         const TKeywords k = SplitKeywords(m_descKeywords);
-        m_desc1 = k.K1, m_desc2 = k.K2, m_desc3 = k.K3;
+        m_desc1 = LikeEscaped(k.K1), m_desc2 = LikeEscaped(k.K2), m_desc3 = LikeEscaped(k.K3);
         const QStringList* t[3] = {&m_desc[0], &m_desc[1], &m_desc[2]};
         return KeywordClause(m_descKeywords, t);
     }

@@ -136,8 +136,12 @@ QString NormaliseTags(const QString& text) {
 QString TagsClause(const QString& tags) {
     QStringList conditions;
     for (const QString& item : TagItems(tags))
-        if (!item.isEmpty())
-            conditions << QStringLiteral("( str1 like '%") + item + QStringLiteral(", %' )");
+        if (!item.isEmpty()) {
+            bool escaped = false;
+            const QString pattern = LikeEscaped(item, &escaped);
+            conditions << QStringLiteral("( str1 like '%") + pattern + QStringLiteral(", %'") +
+                              LikeEscapeClause(escaped) + QStringLiteral(" )");
+        }
     if (conditions.isEmpty())
         return {};
     return QStringLiteral(" and ( ") + conditions.join(QStringLiteral(" or ")) + QStringLiteral(" ) ");
@@ -150,6 +154,26 @@ QString GroupsClause(const QStringList& groups) {
     for (const QString& g : groups)
         conditions << QStringLiteral("(B.Name = '") + QuoteDoubled(g) + QStringLiteral("')");
     return QStringLiteral(" and (") + conditions.join(QStringLiteral(" or ")) + QStringLiteral(") ");
+}
+
+QString LikeEscaped(const QString& text, bool* escaped) {
+    QString out;
+    out.reserve(text.size());
+    bool any = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) {
+            out += QLatin1Char('\\');
+            any = true;
+        }
+        out += c;
+    }
+    if (escaped)
+        *escaped = any;
+    return out;
+}
+
+QString LikeEscapeClause(bool escaped) {
+    return escaped ? QStringLiteral(" escape '\\'") : QString();
 }
 
 QString QuoteDoubled(const QString& text) {

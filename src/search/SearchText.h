@@ -34,6 +34,13 @@ QString GroupsClause(const QStringList& groups);
 // Every single quote doubled, so the text can stand inside an SQL string.
 QString QuoteDoubled(const QString& text);
 
+// A LIKE pattern that matches `text` as it is: "%", "_" and the escape character "\" are
+// preceded by "\". `escaped` tells whether any was, so the condition needs "escape '\'";
+// a text without them stays as it is.
+QString LikeEscaped(const QString& text, bool* escaped = nullptr);
+// " escape '\'" when `escaped`, else empty: what follows the pattern of a LIKE condition.
+QString LikeEscapeClause(bool escaped);
+
 // The word without one trailing "s" or "S".
 QString StripPlural(const QString& word);
 

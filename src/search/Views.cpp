@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 constexpr int kValueLimit = 2047;
 const QString kBreak = QStringLiteral("\u00A4\u00AC");
@@ -60,6 +62,10 @@ QStringList TtlViews::DecodeGroups(const QString& text) {
         return {};
     return SplitDelimited(t, QLatin1Char(','));
 }
+
+namespace {
+constexpr int kLargestViewPixels = 10000;
+} // namespace
 
 QString TtlViews::Read(const QString& section, const QString& key) const {
     return m_ini->ReadString(section, key, {}).left(kValueLimit);
@@ -134,6 +140,11 @@ void TtlViews::LoadView(const QString& name, TSearchRequest& r,
     if (r.TextBoxHeight == 0)
         r.TextBoxHeight = 140;
     r.TextBoxVisible = ReadInt(name, QStringLiteral("TextBoxVisible"), 0) != 0;
+    // Positions and sizes far beyond any screen (a damaged file) are brought within reach.
+    for (int* position : {&r.TitleLeft, &r.TitleTop, &r.TextBoxLeft, &r.TextBoxTop})
+        *position = std::clamp(*position, -kLargestViewPixels, kLargestViewPixels);
+    for (int* size : {&r.TextBoxWidth, &r.TextBoxHeight})
+        *size = std::clamp(*size, 1, kLargestViewPixels);
     r.ViewName = name;
     r.BlownAwayNames.clear();
     for (const QString& key : m_ini->Keys(name)) {

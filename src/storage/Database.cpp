@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <sqlite3.h>
 #include <string>
 
@@ -50,6 +52,34 @@ void LowerFunction(sqlite3_context* c, int n, sqlite3_value** v) {
     CaseFunction(c, n, v, false);
 }
 
+void CreateFunction(sqlite3* db, const char* name, void (*function)(sqlite3_context*, int, sqlite3_value**)) {
+    if (sqlite3_create_function(db, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, function,
+                                nullptr, nullptr) != SQLITE_OK)
+        throw EDatabaseError(QStringLiteral("%1 (function %2)")
+                                 .arg(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromLatin1(name)));
+}
+
+// Only blanks, semicolons and comments after the statement.
+bool OnlyBlanksAndComments(const char* tail) {
+    const char* p = tail;
+    while (*p) {
+        if (*p == ';' || std::isspace(static_cast<unsigned char>(*p))) {
+            ++p;
+        } else if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n')
+                ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char* end = std::strstr(p + 2, "*/");
+            if (!end)
+                return true;
+            p = end + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 void RunSimple(sqlite3* db, const QString& sql) {
     char* error = nullptr;
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
@@ -81,14 +111,21 @@ void TDatabase::Open(const QString& folder) {
     m_folder = folder;
     try {
         sqlite3_extended_result_codes(m_db, 1);
+        // The table files come from the user's timeline: the schema they carry (triggers,
+        // views, defaults) may call only harmless functions, and no statement may corrupt the
+        // file on purpose.
+        if (sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK ||
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK)
+            throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));
         sqlite3_limit(m_db, SQLITE_LIMIT_ATTACHED, 10);
-        sqlite3_create_function(m_db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                &UpperFunction, nullptr, nullptr);
+        CreateFunction(m_db, "upper", &UpperFunction);
         // LIKE compares as stored (tags are matched without case folding); name and
         // description searches upper-case both sides.
         RunSimple(m_db, QStringLiteral("PRAGMA case_sensitive_like=ON"));
-        sqlite3_create_function(m_db, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                &LowerFunction, nullptr, nullptr);
+        CreateFunction(m_db, "lower", &LowerFunction);
+        // Consulted whenever a statement is prepared; it refuses only while untrusted text is.
+        if (sqlite3_set_authorizer(m_db, &TDatabase::Authorize, this) != SQLITE_OK)
+            throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));
         const QFileInfoList files =
             QDir(folder).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
         for (const QFileInfo& file : files)
@@ -149,7 +186,11 @@ void TDatabase::Close() {
         ds->Close();
     for (TDataSet* ds : m_dataSets)
         ds->ReleaseStatements();
-    sqlite3_close_v2(m_db);
+    // Every statement of the data sets is finalized above, so the connection closes now; a
+    // statement still open elsewhere keeps the files until it is finalized.
+    const int rc = sqlite3_close_v2(m_db);
+    if (rc != SQLITE_OK)
+        qWarning("Closing the database failed: %s", sqlite3_errstr(rc));
     m_db = nullptr;
     m_tables.clear();
 }
@@ -180,7 +221,12 @@ void TDatabase::CreateTableFile(const QString& path, const TTableDef& def) {
         QFile::remove(path);
         throw;
     }
-    sqlite3_close(db);
+    if (sqlite3_close(db) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        QFile::remove(path);
+        throw EDatabaseError(QStringLiteral("%1 (%2)").arg(message, path));
+    }
 }
 
 sqlite3* TDatabase::Handle() const {
@@ -191,6 +237,84 @@ sqlite3* TDatabase::Handle() const {
 
 TSqlStatement TDatabase::Prepare(const QString& sql) const {
     return TSqlStatement(Handle(), sql);
+}
+
+const QStringList& TDatabase::AllowedFunctions() {
+    static const QStringList names = {
+        QStringLiteral("upper"), QStringLiteral("lower"), QStringLiteral("like"),
+        QStringLiteral("count"), QStringLiteral("min"),   QStringLiteral("max"),
+        QStringLiteral("abs"),   QStringLiteral("typeof"), QStringLiteral("coalesce"),
+        QStringLiteral("ifnull")};
+    return names;
+}
+
+int TDatabase::Authorize(void* self, int action, const char* a, const char* b, const char* schema,
+                         const char*) {
+    const auto* db = static_cast<const TDatabase*>(self);
+    if (!db->m_restricted)
+        return SQLITE_OK;
+    auto refuse = [db](const QString& why) {
+        if (db->m_refusal.isEmpty())
+            db->m_refusal = why;
+        return SQLITE_DENY;
+    };
+    switch (action) {
+    case SQLITE_SELECT:
+        return SQLITE_OK;
+    case SQLITE_READ: {
+        const QString table = QString::fromUtf8(a ? a : "");
+        QStringList readable = {QStringLiteral("Event"), QStringLiteral("Category")};
+        if (db->m_stagingReadable)
+            readable << QStringLiteral("Event2") << QStringLiteral("Category2");
+        // Each table lives in the file attached under its own name (some column reads come
+        // without a schema name).
+        if (readable.contains(table, Qt::CaseInsensitive) &&
+            (!schema || table.compare(QString::fromUtf8(schema), Qt::CaseInsensitive) == 0))
+            return SQLITE_OK;
+        return refuse(QStringLiteral("it reads the table \"%1\"").arg(table));
+    }
+    case SQLITE_FUNCTION: {
+        const QString function = QString::fromUtf8(b ? b : "").toLower();
+        if (AllowedFunctions().contains(function))
+            return SQLITE_OK;
+        return refuse(QStringLiteral("it calls the function \"%1\"").arg(function));
+    }
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+        return refuse(QStringLiteral("it attaches or detaches a database"));
+    case SQLITE_PRAGMA:
+        return refuse(QStringLiteral("it changes or reads a setting of the engine"));
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        return refuse(QStringLiteral("it changes the table \"%1\"").arg(QString::fromUtf8(a ? a : "")));
+    default:
+        return refuse(QStringLiteral("it is not a plain search of the events"));
+    }
+}
+
+TSqlStatement TDatabase::PrepareUntrusted(const QString& sql) const {
+    sqlite3* db = Handle();
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    m_refusal.clear();
+    m_restricted = true;
+    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()) + 1, &statement, &tail);
+    m_restricted = false;
+    TSqlStatement st = TSqlStatement::Adopt(db, statement);
+    if (rc == SQLITE_AUTH || (rc != SQLITE_OK && !m_refusal.isEmpty()))
+        throw EUnsafeSqlError(m_refusal.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : m_refusal);
+    if (rc != SQLITE_OK)
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    if (!statement)
+        throw EDatabaseError(QStringLiteral("Empty SQL statement"));
+    if (tail && !OnlyBlanksAndComments(tail))
+        throw EUnsafeSqlError(QStringLiteral("it holds more than one statement"));
+    if (!sqlite3_stmt_readonly(statement) || sqlite3_stmt_isexplain(statement) != 0 ||
+        sqlite3_column_count(statement) == 0)
+        throw EUnsafeSqlError(QStringLiteral("it is not a plain search of the events"));
+    return st;
 }
 
 int TDatabase::Execute(const QString& sql, const QVariantList& params) {

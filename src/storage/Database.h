@@ -5,6 +5,7 @@
 // once the database is closed.
 #pragma once
 
+#include "common/Errors.h"
 #include "storage/SqlStatement.h"
 #include "storage/TableDef.h"
 
@@ -16,6 +17,16 @@
 
 struct sqlite3;
 class TDataSet;
+
+// Where an SQL text comes from. Text of a file (a view's stored search) is untrusted: it runs
+// only as one read-only SELECT of the event and group tables (see TDatabase::PrepareUntrusted).
+enum class TSqlOrigin { Program, File };
+
+// SQL text from a file that is not one plain read-only query of the event and group tables.
+class EUnsafeSqlError : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
 
 class TDatabase {
 public:
@@ -44,6 +55,21 @@ public:
 
     sqlite3* Handle() const;
     TSqlStatement Prepare(const QString& sql) const;
+    // Prepares SQL text that came from a file. It must be exactly one statement, read-only, a
+    // SELECT (not EXPLAIN) that reads only the tables "Event" and "Category" (and the staging
+    // tables "Event2" and "Category2" while they are readable) and calls only the functions of
+    // AllowedFunctions(); an authorizer refuses everything else while it is prepared (ATTACH,
+    // DETACH, PRAGMA, VACUUM, writes, transactions, other tables). Throws EUnsafeSqlError for a
+    // refused text and EDatabaseError for a text the engine cannot read.
+    TSqlStatement PrepareUntrusted(const QString& sql) const;
+    TSqlStatement Prepare(const QString& sql, TSqlOrigin origin) const {
+        return origin == TSqlOrigin::File ? PrepareUntrusted(sql) : Prepare(sql);
+    }
+    // While an exchange runs, SQL from a file may read its staging tables too.
+    void SetStagingReadable(bool readable) { m_stagingReadable = readable; }
+    bool StagingReadable() const { return m_stagingReadable; }
+    // The functions SQL from a file may call (lower case): those the program's own searches use.
+    static const QStringList& AllowedFunctions();
     // Runs one statement with positional parameters; returns the number of rows changed.
     int Execute(const QString& sql, const QVariantList& params = {});
     qint64 LastInsertRowId() const;
@@ -58,11 +84,17 @@ public:
 
 private:
     void AttachFile(const QString& path, const QString& schema);
+    static int Authorize(void* self, int action, const char* a, const char* b, const char* schema,
+                         const char* trigger);
 
     sqlite3* m_db = nullptr;
     QString m_folder;
     QStringList m_tables;
     std::vector<TDataSet*> m_dataSets;
+    bool m_stagingReadable = false;
+    // Set while untrusted text is prepared: the authorizer then refuses what it must not do.
+    mutable bool m_restricted = false;
+    mutable QString m_refusal;
 };
 
 // Groups writes into one transaction: committed by Commit(), rolled back when the guard ends

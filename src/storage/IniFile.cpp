@@ -30,11 +30,11 @@ TIniFile::TIniFile(const QString& path) : m_path(path), m_impl(std::make_unique<
     m_impl->Ini.SetSpaces(false);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return; // an unreadable file reads as a file without keys
-    const std::string text = Utf8(DecodeTextFile(file.readAll()));
-    m_impl->Ini.LoadData(text.data(), text.size());
+    // A file that exists but cannot be read is not taken for an empty one: writing it back
+    // would lose every key it holds.
+    const std::string text = Utf8(DecodeTextFile(ReadWholeFile(path)));
+    if (m_impl->Ini.LoadData(text.data(), text.size()) < 0)
+        throw EVzError(QStringLiteral("Could not read \"%1\".").arg(path));
 }
 
 TIniFile::~TIniFile() = default;
@@ -146,7 +146,8 @@ void TIniFile::DeleteKey(const QString& section, const QString& key) {
 
 QByteArray TIniFile::ToBytes() const {
     std::string out;
-    m_impl->Ini.Save(out, false);
+    if (m_impl->Ini.Save(out, false) < 0)
+        throw EVzError(QStringLiteral("Could not write \"%1\".").arg(m_path));
     QByteArray bytes = QByteArray::fromStdString(out);
     bytes.replace("\r\n", "\n");
     bytes.replace("\n", "\r\n");
@@ -154,6 +155,8 @@ QByteArray TIniFile::ToBytes() const {
 }
 
 void TIniFile::UpdateFile() {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw EVzError(QStringLiteral("Could not create the folder \"%1\".").arg(folder));
     WriteFileAtomically(m_path, ToBytes());
 }

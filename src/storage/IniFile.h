@@ -1,8 +1,8 @@
 // An INI file held in memory: section and key names compared without regard to letter case,
 // the order of sections and keys kept, "name=value" without blanks. Reading loads the whole
-// file (a missing file reads as empty; UTF-8, or Windows-1252 for older files); UpdateFile
-// writes it back whole in UTF-8 with CRLF line ends, replacing the file in one step, so every
-// section and key it did not touch is kept.
+// file (a missing file reads as empty, one that cannot be read throws EVzError; UTF-8, or
+// Windows-1252 for older files); UpdateFile writes it back whole in UTF-8 with CRLF line ends,
+// replacing the file in one step, so every section and key it did not touch is kept.
 //
 // Value encodings: booleans "1"/"0" (read as an integer, non-zero true), integers in decimal
 // ("$" hexadecimal accepted), floats with 15 significant digits and the locale's decimal

@@ -19,9 +19,14 @@ void TQuery::SetSQL(const QString& sql) {
 }
 
 void TQuery::SetSQL(const QString& sql, const QString& runSql) {
+    SetSQL(sql, runSql, TSqlOrigin::Program);
+}
+
+void TQuery::SetSQL(const QString& sql, const QString& runSql, TSqlOrigin origin) {
     Close();
     m_sql = sql;
     m_runSql = runSql;
+    m_origin = origin;
 }
 
 void TQuery::SetCountedRows(int count) {
@@ -59,7 +64,7 @@ bool TQuery::UsesTable(const QString& table) const {
 
 int TQuery::ExecSQL() {
     Close();
-    TSqlStatement st = Database().Prepare(TrimmedSql());
+    TSqlStatement st = Database().Prepare(TrimmedSql(), m_origin);
     BindParams(st);
     if (!sqlite3_stmt_readonly(st.Handle()))
         Database().NotifyWrite({}, this, true);
@@ -71,7 +76,7 @@ int TQuery::ExecSQL() {
 void TQuery::DoOpen(std::vector<TFieldDef>& dataFields) {
     if (!Database().IsOpen())
         throw EDatabaseError(QStringLiteral("The database is not open."));
-    m_statement = Database().Prepare(TrimmedSql());
+    m_statement = Database().Prepare(TrimmedSql(), m_origin);
     BindParams(m_statement);
     m_columnCount = m_statement.ColumnCount();
     m_rows.clear();
@@ -178,7 +183,7 @@ int TQuery::DoRowCount() {
         return int(m_rows.size());
     if (m_count < 0) {
         TSqlStatement count =
-            Database().Prepare(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(TrimmedSql()));
+            Database().Prepare(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(TrimmedSql()), m_origin);
         BindParams(count);
         m_count = count.Step() ? int(count.ColumnInt64(0)) : 0;
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "storage/DataSet.h"
+#include "storage/Database.h"
 
 #include <QMap>
 
@@ -24,6 +25,10 @@ public:
     // The text, and an equivalent one that is run in its place (written so the engine can use
     // an index); an empty `runSql` runs `sql` itself.
     void SetSQL(const QString& sql, const QString& runSql);
+    // The same for text that came from a file: every statement the query prepares with it runs
+    // only as TDatabase::PrepareUntrusted allows. Changing the text again makes it the program's.
+    void SetSQL(const QString& sql, const QString& runSql, TSqlOrigin origin);
+    TSqlOrigin Origin() const { return m_origin; }
     const QString& RunSQL() const { return m_runSql.isEmpty() ? m_sql : m_runSql; }
     // The number of rows of the open result when the caller has just counted them with the
     // same text, so RecordCount need not count again.
@@ -59,6 +64,7 @@ private:
 
     QString m_sql;
     QString m_runSql;
+    TSqlOrigin m_origin = TSqlOrigin::Program;
     QMap<QString, QVariant> m_params;
     TSqlStatement m_statement;
     bool m_done = true;

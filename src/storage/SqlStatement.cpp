@@ -21,6 +21,13 @@ TSqlStatement::TSqlStatement(sqlite3* db, const QString& sql) : m_db(db) {
         throw EDatabaseError(QStringLiteral("Empty SQL statement"));
 }
 
+TSqlStatement TSqlStatement::Adopt(sqlite3* db, sqlite3_stmt* statement) {
+    TSqlStatement st;
+    st.m_db = db;
+    st.m_stmt = statement;
+    return st;
+}
+
 TSqlStatement::~TSqlStatement() {
     Finalize();
 }

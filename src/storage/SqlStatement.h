@@ -13,6 +13,8 @@ public:
     TSqlStatement() = default;
     // Prepares `sql` on `db`; throws EDatabaseError with the engine's message on failure.
     TSqlStatement(sqlite3* db, const QString& sql);
+    // Takes ownership of a statement prepared elsewhere.
+    static TSqlStatement Adopt(sqlite3* db, sqlite3_stmt* statement);
     ~TSqlStatement();
     TSqlStatement(TSqlStatement&& other) noexcept;
     TSqlStatement& operator=(TSqlStatement&& other) noexcept;

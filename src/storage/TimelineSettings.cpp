@@ -3,29 +3,112 @@
 #include "common/ColourText.h"
 #include "common/FontText.h"
 #include "common/MiscUtils.h"
+#include "common/Errors.h"
 #include "storage/IniFile.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
 
 namespace {
 const QString G = QStringLiteral("General");
 const QString P = QStringLiteral("Parenting");
 
-// A font key: unchanged when empty.
-void ReadFont(const TIniFile& ini, const QString& key, TFontDef& font) {
-    const QString text = ini.ReadString(G, key, {});
-    if (!text.isEmpty())
-        TextToFont(text, font);
-}
+// Reads keys and notes every value that cannot be used as it is.
+class TSettingsReader {
+public:
+    TSettingsReader(const TIniFile& ini, std::vector<TBadSetting>& bad) : m_ini(ini), m_bad(bad) {}
 
-// A colour key: `whenEmpty` (or unchanged) when empty.
-void ReadColour(const TIniFile& ini, const QString& key, TColor& colour,
-                std::optional<TColor> whenEmpty = std::nullopt) {
-    const QString text = ini.ReadString(G, key, {}).trimmed();
-    if (!text.isEmpty())
-        colour = TextToColor(text);
-    else if (whenEmpty)
-        colour = *whenEmpty;
-}
+    // `fallback` when missing or not a number; brought into lo..hi.
+    int Integer(const QString& section, const QString& key, int fallback, int lo = INT_MIN,
+                int hi = INT_MAX) {
+        const QString text = m_ini.ReadString(section, key, {}).trimmed();
+        if (text.isEmpty())
+            return fallback;
+        qint64 value = 0;
+        if (!ReadIntegerText(text, value)) {
+            Bad(key, text);
+            return fallback;
+        }
+        if (value < lo || value > hi) {
+            Bad(key, text);
+            return int(std::clamp<qint64>(value, lo, hi));
+        }
+        return int(value);
+    }
+    int Integer(const QString& key, int fallback, int lo = INT_MIN, int hi = INT_MAX) {
+        return Integer(G, key, fallback, lo, hi);
+    }
+    bool Bool(const QString& section, const QString& key, bool fallback) {
+        return Integer(section, key, fallback ? 1 : 0) != 0;
+    }
+    bool Bool(const QString& key, bool fallback) { return Bool(G, key, fallback); }
+    double Float(const QString& key, double fallback, double lo, double hi) {
+        const QString text = m_ini.ReadString(G, key, {}).trimmed();
+        if (text.isEmpty())
+            return fallback;
+        const double value = m_ini.ReadFloat(G, key, std::numeric_limits<double>::quiet_NaN());
+        if (!std::isfinite(value)) {
+            Bad(key, text);
+            return fallback;
+        }
+        if (value < lo || value > hi) {
+            Bad(key, text);
+            return std::clamp(value, lo, hi);
+        }
+        return value;
+    }
+    // A font key: unchanged when empty or unreadable.
+    void Font(const QString& key, TFontDef& font) {
+        const QString text = m_ini.ReadString(G, key, {});
+        if (text.isEmpty())
+            return;
+        TFontDef read = font;
+        try {
+            TextToFont(text, read);
+        } catch (const EVzError&) {
+            Bad(key, text);
+            return;
+        }
+        if (read.Size < TSettingLimits::MinFontSize || read.Size > TSettingLimits::MaxFontSize) {
+            Bad(key, text);
+            return;
+        }
+        font = read;
+    }
+    // A colour key: `whenEmpty` (or unchanged) when empty; unchanged when unreadable.
+    void Colour(const QString& key, TColor& colour, std::optional<TColor> whenEmpty = std::nullopt) {
+        const QString text = m_ini.ReadString(G, key, {}).trimmed();
+        if (text.isEmpty()) {
+            if (whenEmpty)
+                colour = *whenEmpty;
+            return;
+        }
+        try {
+            colour = TextToColor(text);
+        } catch (const EVzError&) {
+            Bad(key, text);
+        }
+    }
+    void Bad(const QString& key, const QString& value) { m_bad.push_back({key, value}); }
+
+private:
+    const TIniFile& m_ini;
+    std::vector<TBadSetting>& m_bad;
+};
 } // namespace
+
+QString BadSettingsText(const QString& path, const std::vector<TBadSetting>& bad) {
+    QStringList items;
+    for (const TBadSetting& b : bad)
+        items << QStringLiteral("%1=%2").arg(b.Key, b.Value.left(200));
+    return QStringLiteral("Some settings in \"%1\" could not be used and were replaced by their "
+                          "defaults or limits: %2")
+        .arg(QFileInfo(path).fileName(), items.join(QStringLiteral(", ")));
+}
 
 void ClampLegend(TLegendSettings& legend, const TLegendBounds& bounds) {
     if (!bounds.Known)
@@ -41,9 +124,14 @@ void ClampLegend(TLegendSettings& legend, const TLegendBounds& bounds) {
         legend.Top = 0;
 }
 
-void ReadTimelineSettings(const QString& path, bool timelineMode, const TSettingsParts& parts,
-                          const TSettingsContext& context) {
+std::vector<TBadSetting> ReadTimelineSettings(const QString& path, bool timelineMode,
+                                              const TSettingsParts& parts,
+                                              const TSettingsContext& context,
+                                              const std::function<bool(const QString&)>& labelFormatValid) {
+    using L = TSettingLimits;
     const TIniFile ini(path);
+    std::vector<TBadSetting> bad;
+    TSettingsReader r(ini, bad);
     TTimelineSettings& tl = *parts.Timeline;
     TAxisSettings& axis = *parts.Axis;
     TEventListSettings& events = *parts.Events;
@@ -61,49 +149,62 @@ void ReadTimelineSettings(const QString& path, bool timelineMode, const TSetting
         tl.SourceName = ini.ReadText(G, QStringLiteral("SourceName"), {});
     } else {
         TAppOptions& app = *parts.App;
-        app.HintsOn = ini.ReadBool(G, QStringLiteral("HintsOn"), app.HintsOn);
-        app.NewTimelineWizard = ini.ReadBool(G, QStringLiteral("NewTimelineWizard"), app.NewTimelineWizard);
+        app.HintsOn = r.Bool(QStringLiteral("HintsOn"), app.HintsOn);
+        app.NewTimelineWizard = r.Bool(QStringLiteral("NewTimelineWizard"), app.NewTimelineWizard);
         app.MyTimelinesFolder = ini.ReadText(G, QStringLiteral("MyTimelines"), app.MyTimelinesFolder);
         if (app.MyTimelinesFolder.isEmpty())
             app.MyTimelinesFolder = context.PersonalFolder + QStringLiteral("My Timelines");
-        events.MaxEvents = ini.ReadInteger(G, QStringLiteral("MaxEvents"), events.MaxEvents);
+        events.MaxEvents =
+            r.Integer(QStringLiteral("MaxEvents"), events.MaxEvents, L::MinMaxEvents, L::MaxMaxEvents);
     }
 
-    const int units = ini.ReadInteger(G, QStringLiteral("Units"), usCalendarDates);
+    const int units = r.Integer(QStringLiteral("Units"), usCalendarDates);
+    if (!IsValidUnitSystem(units))
+        r.Bad(QStringLiteral("Units"), ini.ReadString(G, QStringLiteral("Units"), {}));
     tl.Units = IsValidUnitSystem(units) ? TUnitSystem(units) : usCalendarDates;
 
-    events.ShowRealBarHeight = ini.ReadBool(G, QStringLiteral("ShowRealBarHeight"), events.ShowRealBarHeight);
-    events.MinBarHeight = ini.ReadInteger(G, QStringLiteral("MinBarHeight"), events.MinBarHeight);
-    events.EventSnap = ini.ReadInteger(G, QStringLiteral("EventSnap"), events.EventSnap);
-    bays.BayWidth = ini.ReadInteger(G, QStringLiteral("BayWidth"), bays.BayWidth);
-    tl.ParentChildDisplay = ini.ReadBool(P, QStringLiteral("Display"), tl.ParentChildDisplay);
-    bays.BayOffset = float(ini.ReadFloat(G, QStringLiteral("BayOffset"), double(bays.BayOffset)));
-    events.AutoWrapLabels = ini.ReadBool(G, QStringLiteral("AutoWrapLabels"), events.AutoWrapLabels);
-    tl.BarWidthOrd = ini.ReadInteger(G, QStringLiteral("BarWidthOrd"), tl.BarWidthOrd);
+    events.ShowRealBarHeight = r.Bool(QStringLiteral("ShowRealBarHeight"), events.ShowRealBarHeight);
+    events.MinBarHeight = r.Integer(QStringLiteral("MinBarHeight"), events.MinBarHeight,
+                                    L::MinMinBarHeight, L::MaxMinBarHeight);
+    events.EventSnap =
+        r.Integer(QStringLiteral("EventSnap"), events.EventSnap, L::MinEventSnap, L::MaxEventSnap);
+    bays.BayWidth = r.Integer(QStringLiteral("BayWidth"), bays.BayWidth, L::MinBayWidth, L::MaxBayWidth);
+    tl.ParentChildDisplay = r.Bool(P, QStringLiteral("Display"), tl.ParentChildDisplay);
+    bays.BayOffset = float(r.Float(QStringLiteral("BayOffset"), double(bays.BayOffset),
+                                   L::MinBayOffset, L::MaxBayOffset));
+    events.AutoWrapLabels = r.Bool(QStringLiteral("AutoWrapLabels"), events.AutoWrapLabels);
+    tl.BarWidthOrd = r.Integer(QStringLiteral("BarWidthOrd"), tl.BarWidthOrd, 0, L::MaxBarWidthOrd);
 
-    tl.LabelFmt = ini.ReadText(G, QStringLiteral("LabelFmt"), tl.LabelFmt);
-    ReadFont(ini, QStringLiteral("LabelFont"), events.LabelFont);
+    const QString labelFmt = ini.ReadText(G, QStringLiteral("LabelFmt"), tl.LabelFmt);
+    if (!labelFormatValid || labelFormatValid(labelFmt))
+        tl.LabelFmt = labelFmt;
+    else
+        r.Bad(QStringLiteral("LabelFmt"), ini.ReadString(G, QStringLiteral("LabelFmt"), {}));
+    r.Font(QStringLiteral("LabelFont"), events.LabelFont);
 
-    legend.Left = ini.ReadInteger(G, QStringLiteral("LegendLeft"), legend.Left);
-    legend.Top = ini.ReadInteger(G, QStringLiteral("LegendTop"), legend.Top);
+    legend.Left = r.Integer(QStringLiteral("LegendLeft"), legend.Left, -L::MaxLegendPosition,
+                            L::MaxLegendPosition);
+    legend.Top = r.Integer(QStringLiteral("LegendTop"), legend.Top, -L::MaxLegendPosition,
+                           L::MaxLegendPosition);
     ClampLegend(legend, context.Legend);
-    legend.Visible = ini.ReadBool(G, QStringLiteral("ShowLegend"), legend.Visible);
+    legend.Visible = r.Bool(QStringLiteral("ShowLegend"), legend.Visible);
 
-    ReadColour(ini, QStringLiteral("BarColor"), events.BarColor);
-    ReadColour(ini, QStringLiteral("BarOutlineColor"), events.BarOutlineColor, clBlack);
-    ReadFont(ini, QStringLiteral("AxisFont"), axis.Font);
-    ReadFont(ini, QStringLiteral("LegendFont"), legend.Font);
-    ReadColour(ini, QStringLiteral("AxisLabelColor"), axis.LabelBackground);
+    r.Colour(QStringLiteral("BarColor"), events.BarColor);
+    r.Colour(QStringLiteral("BarOutlineColor"), events.BarOutlineColor, clBlack);
+    r.Font(QStringLiteral("AxisFont"), axis.Font);
+    r.Font(QStringLiteral("LegendFont"), legend.Font);
+    r.Colour(QStringLiteral("AxisLabelColor"), axis.LabelBackground);
 
-    axis.CaptionPos = ini.ReadInteger(G, QStringLiteral("AxisCaptionPos"), 1);
-    tl.AxisOrientation = ini.ReadInteger(G, QStringLiteral("AxisOrientation"), 0) != 0;
-    tl.AxisPos = ini.ReadInteger(G, QStringLiteral("AxisPos"), 1);
+    axis.CaptionPos = r.Integer(QStringLiteral("AxisCaptionPos"), 1, 0, L::MaxCaptionPos);
+    tl.AxisOrientation = r.Integer(QStringLiteral("AxisOrientation"), 0) != 0;
+    tl.AxisPos = r.Integer(QStringLiteral("AxisPos"), 1, 0, L::MaxAxisPos);
 
-    axis.Style = ini.ReadInteger(G, QStringLiteral("AxisStyle"), 1);
-    events.TransparentLabels = ini.ReadBool(G, QStringLiteral("TransparentLabels"), events.TransparentLabels);
-    axis.Gridlines = ini.ReadBool(G, QStringLiteral("Gridlines"), axis.Gridlines);
-    ReadColour(ini, QStringLiteral("LegendColor"), legend.Color);
-    bays.Layout = ini.ReadInteger(G, QStringLiteral("Layout"), bays.Layout);
+    axis.Style = r.Integer(QStringLiteral("AxisStyle"), 1, 0, L::MaxAxisStyle);
+    events.TransparentLabels = r.Bool(QStringLiteral("TransparentLabels"), events.TransparentLabels);
+    axis.Gridlines = r.Bool(QStringLiteral("Gridlines"), axis.Gridlines);
+    r.Colour(QStringLiteral("LegendColor"), legend.Color);
+    bays.Layout = r.Integer(QStringLiteral("Layout"), bays.Layout, 0, L::MaxLayout);
+    return bad;
 }
 
 void WriteTimelineSettings(const QString& path, bool timelineMode, const TSettingsParts& parts) {

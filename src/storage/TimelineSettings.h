@@ -12,6 +12,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 // The sizes the legend is kept inside when its position is read.
 struct TLegendBounds {
     bool Known = false;
@@ -27,11 +30,38 @@ struct TSettingsContext {
     TLegendBounds Legend;
 };
 
+// A value of a settings file that could not be used as it was.
+struct TBadSetting {
+    QString Key;
+    QString Value;
+};
+
+// The limits the display dialogs allow; a value read outside them is brought inside.
+struct TSettingLimits {
+    static constexpr int MinBayWidth = 1, MaxBayWidth = 361;
+    static constexpr double MinBayOffset = 0.01, MaxBayOffset = 1.0;
+    static constexpr int MinEventSnap = 1, MaxEventSnap = 100;
+    static constexpr int MinMinBarHeight = 1, MaxMinBarHeight = 49;
+    static constexpr int MinMaxEvents = 1, MaxMaxEvents = 1000;
+    static constexpr int MaxBarWidthOrd = 2, MaxAxisPos = 4, MaxAxisStyle = 3, MaxCaptionPos = 2;
+    static constexpr int MaxLayout = 3;
+    static constexpr int MaxLegendPosition = 100000;
+    static constexpr int MinFontSize = 1, MaxFontSize = 1638;
+};
+
 // Reads `path` into `parts` (every part must be set). A missing file reads as a file without
-// keys. Throws EVzError for a font or colour text that cannot be read; the settings read before
-// it keep their new values.
-void ReadTimelineSettings(const QString& path, bool timelineMode, const TSettingsParts& parts,
-                          const TSettingsContext& context);
+// keys. A value that cannot be used (a font or colour text that cannot be read, a font size
+// outside the limits, a label format the labels cannot use, a number that is not one) keeps
+// the value in force, or the key's fixed default; a number outside the dialogs' limits is
+// brought inside them. Each such value is returned, in the order read; reading goes on.
+// `labelFormatValid` tells whether the labels can use a label format (nothing: any text).
+std::vector<TBadSetting> ReadTimelineSettings(
+    const QString& path, bool timelineMode, const TSettingsParts& parts,
+    const TSettingsContext& context,
+    const std::function<bool(const QString&)>& labelFormatValid = {});
+
+// The one message about the values of `bad` read from the file `path`.
+QString BadSettingsText(const QString& path, const std::vector<TBadSetting>& bad);
 
 // Writes `parts` into `path`; in timeline mode an empty ID is created first. Throws EVzError
 // when the file cannot be written.

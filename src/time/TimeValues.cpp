@@ -5,7 +5,9 @@
 #include "time/TLocaleTexts.h"
 #include "time/UnitTable.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 double RoundHalfEven(double x) {
     const double lower = std::floor(x);
@@ -92,4 +94,24 @@ bool IsEmptyEntryText(const QString& text, TUnitSystem unit) {
 
 bool DatesNeedSwap(TTimeValue start, TTimeValue end) {
     return std::fabs(end) > 1e-8 && (end < start || std::fabs(start) < 1e-8);
+}
+
+namespace {
+std::pair<double, double> UnitRange(TUnitSystem unit) {
+    if (unit == usCalendarDates)
+        return {MinDateValue, MaxDateValue + 1};
+    return {-LargestPlainValue, LargestPlainValue};
+}
+} // namespace
+
+bool IsValueInUnitRange(double value, TUnitSystem unit) {
+    const auto [low, high] = UnitRange(unit);
+    return std::isfinite(value) && value >= low && value <= high;
+}
+
+double ClampToUnitRange(double value, TUnitSystem unit) {
+    if (std::isnan(value))
+        return 0;
+    const auto [low, high] = UnitRange(unit);
+    return std::clamp(value, low, high);
 }

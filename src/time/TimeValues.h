@@ -14,6 +14,16 @@
 
 inline constexpr double MajorOnlyMarker = 0.0002;
 
+// The largest magnitude of a value outside Calendar Dates (searches refuse larger bounds).
+inline constexpr double LargestPlainValue = 999999999;
+
+// Whether a stored start or end lies inside the unit system's range: a finite number, a day of
+// the years 1 to 9999 in Calendar Dates and at most LargestPlainValue in magnitude otherwise.
+// A value outside it (a damaged or foreign file) is not displayed.
+bool IsValueInUnitRange(double value, TUnitSystem unit);
+// `value` brought into that range (0 for NaN).
+double ClampToUnitRange(double value, TUnitSystem unit);
+
 // The two texts shown in the entry boxes of one value.
 struct TTimeTexts {
     QString Major;

@@ -266,3 +266,30 @@ TEST_F(DocumentTest, SaveCloseOpenReturnsEverythingTheTimelineHolds) {
     EXPECT_EQ(ReadAll(doc.File().WorkingFolder() + "Backdrop.bmp"), background);
     EXPECT_EQ(ReadAll(doc.File().WorkingFolder() + "Views.ini"), views);
 }
+
+// The positions the display places on open are not a change of the user's, but they are in
+// the working table, so the next save writes them.
+TEST_F(DocumentTest, PositionsPlacedOnOpenGoWithTheNextSaveWithoutMarkingIt) {
+    const QString path = folder + "Placed.tml";
+    MakeTimelineFile(path, 4);
+    const QByteArray before = vztest::ReadAll(path);
+    auto placed = [this] {
+        TSqlStatement st = doc.Data().ffDB.Prepare("SELECT COUNT(X) FROM Event");
+        return st.Step() ? st.ColumnInt64(0) : -1;
+    };
+    ASSERT_TRUE(doc.File().OpenTimeline(path));
+    EXPECT_EQ(placed(), 4) << "the display placed every event";
+    EXPECT_FALSE(doc.Timeline().Modified());
+    ASSERT_TRUE(doc.File().CloseTimeline());
+    EXPECT_TRUE(dialogs.Questions().empty()) << "closing untouched asks nothing";
+    EXPECT_EQ(vztest::ReadAll(path), before);
+
+    ASSERT_TRUE(doc.File().OpenTimeline(path));
+    doc.Data().ffDB.Execute("UPDATE Event SET Name = 'Changed' WHERE ID = 1");
+    doc.Timeline().SetModified(true);
+    ASSERT_TRUE(doc.File().SaveTimeline(false));
+    ASSERT_TRUE(doc.File().CloseTimeline());
+    doc.SetDisplayOnOpen(false);
+    ASSERT_TRUE(doc.File().OpenTimeline(path));
+    EXPECT_EQ(placed(), 4) << "saved with the user's change";
+}

@@ -7,6 +7,7 @@
 #include "app/ui/TfrmOptions.h"
 #include "app/ui/TfrmProgress.h"
 #include "common/Errors.h"
+#include "display/TtlEventList.h"
 #include "storage/IniFile.h"
 #include "storage/TimelineLock.h"
 
@@ -380,4 +381,24 @@ TEST(InputRules, WheelActsAsArrowKeysAndHintsFollowTheOption) {
     hints = true;
     EXPECT_FALSE(rules.eventFilter(&box, &tip));
     qApp->removeEventFilter(&rules);
+}
+
+// Opening places the events without a position in bays; that is no change of the user's, so
+// closing an untouched timeline asks nothing, and the file stays as it was.
+TEST_F(MainWindowTest, OpeningAndClosingUntouchedAsksNothing) {
+    MakeTimelineFile(folder + "Placed.tml", 6);
+    const QByteArray before = vztest::ReadAll(folder + "Placed.tml");
+    TfrmMain& w = Open({"vezizivu", folder + "Placed.tml"});
+    w.show();
+    Settle();
+    ASSERT_EQ(w.ActivePage(), w.tshTimeline);
+    ASSERT_EQ(w.Document().Timeline().Events().Count(), 6);
+    EXPECT_FALSE(w.Document().Timeline().Modified());
+    dialogs.SetEcho([](const TScriptedDialogs::TShown& shown) {
+        ADD_FAILURE() << "asked: " << shown.Text.toStdString();
+    });
+    EXPECT_TRUE(w.close());
+    dialogs.SetEcho({});
+    EXPECT_TRUE(dialogs.Questions().empty());
+    EXPECT_EQ(vztest::ReadAll(folder + "Placed.tml"), before);
 }

@@ -228,3 +228,19 @@ TEST_F(MainWindowViewsTest, TheOrganiserOpensTheEditorAndDeletes) {
     EXPECT_TRUE(window->Document().Timeline().Modified());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
+
+// "Update View" cancelled at its question saves nothing, reports nothing and marks nothing.
+TEST_F(MainWindowViewsTest, UpdateViewCancelledAtItsQuestionChangesNothing) {
+    Flow().SelectView("Home");
+    window->Document().Timeline().Events().At(1).SetState(2);
+    window->Document().Timeline().SetModified(false);
+    const QByteArray views = vztest::ReadAll(ViewsIni());
+    dialogs.QueueAnswer(TMsgButton::Cancel);
+    ASSERT_TRUE(window->Actions().Trigger(actUpdateViewFromDisplay));
+    ASSERT_EQ(dialogs.Questions().size(), 1u);
+    EXPECT_TRUE(dialogs.Questions()[0].Text.startsWith("Update the view you are editing (`Home`)"));
+    EXPECT_EQ(vztest::ReadAll(ViewsIni()), views);
+    EXPECT_FALSE(window->Document().Timeline().Modified());
+    auto* note = window->findChild<TfrmNotification*>("frmNotification");
+    EXPECT_TRUE(note == nullptr || !note->isVisible()) << "nothing reported as updated";
+}

@@ -10,6 +10,8 @@
 #include "display/TtlEventList.h"
 #include "storage/IniFile.h"
 
+#include <QDir>
+
 #include <optional>
 
 namespace {
@@ -191,6 +193,78 @@ TEST_F(SearchFlowTest, TooLargeNumbersAndFailingQueriesLeaveTheDisplay) {
     EXPECT_EQ(doc.Data().qryEvent.RecordCount(), 2);
 }
 
+// A view's stored SQL text comes from its file: what is not one plain read-only search of the
+// events is not run; one warning, and the view shows what its criteria select.
+TEST_F(SearchFlowTest, AViewsHostileSqlIsNotRunAndItsCriteriaSelectItsEvents) {
+    const QString outside = vztest::NewTempFolder("outside") + "/";
+    const QString victim = outside + "victim.db";
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database, but the user's file");
+    }
+    auto snapshot = [](const QString& dir) {
+        QStringList entries;
+        for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden))
+            entries << f.fileName() + "=" + QString::number(f.size());
+        return entries;
+    };
+    const QString work = doc.File().WorkingFolder();
+    const QStringList outsideBefore = snapshot(outside);
+    const QStringList hostile = {
+        "VACUUM INTO '" + outside + "copy.db'",
+        "ATTACH DATABASE '" + victim + "' AS v; DELETE FROM v.sqlite_master",
+        "DROP TABLE Event",
+        "PRAGMA Event.user_version = 7",
+        "DELETE FROM Event",
+        "UPDATE Event SET Name = 'gone'",
+        "select * from Event A where A.Name <> load_extension('" + victim + "')",
+        "select * from Event A; DELETE FROM Event",
+        "select * from Event A; VACUUM INTO '" + outside + "copy2.db'",
+    };
+    for (const QString& sql : hostile) {
+        SCOPED_TRACE(sql.toStdString());
+        TSearchRequest r;
+        r.Clear();
+        r.Keywords = "war";
+        r.UseYearArgs = true;
+        r.Year1 = 1900;
+        r.Year2 = 1920;
+        r.SetSql(sql);
+        TtlViews(Flow().ViewsPath()).SaveView("Crafted", false, r, {});
+        const QStringList workBefore = snapshot(work);
+        dialogs.ClearShown();
+        Flow().ShowView("Crafted");
+        EXPECT_EQ(Shown(), (std::vector<int>{8, 3}));
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].Kind, TMsgKind::Warning);
+        EXPECT_TRUE(dialogs.Shown()[0].Text.startsWith(
+            "The view \"Crafted\" holds an SQL text that is not run, because "));
+        EXPECT_TRUE(Flow().ViewRequest().Sql().contains("like '%WAR%'"));
+        EXPECT_EQ(snapshot(outside), outsideBefore);
+        EXPECT_EQ(snapshot(work), workBefore);
+        TSqlStatement count = doc.Data().ffDB.Prepare("select count(*), sum(Name = 'gone') from Event");
+        ASSERT_TRUE(count.Step());
+        EXPECT_EQ(count.ColumnInt64(0), 8);
+        EXPECT_EQ(count.ColumnInt64(1), 0);
+    }
+    // Shown again, the same view warns no more and shows the same events.
+    dialogs.ClearShown();
+    Flow().ShowView("Crafted");
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(Shown(), (std::vector<int>{8, 3}));
+
+    // A plain search stored as text runs as it is.
+    TSearchRequest plain;
+    plain.Clear();
+    plain.SetSql("select * from Event A where A.ID in (2, 6) order by A.Start");
+    TtlViews(Flow().ViewsPath()).SaveView("Plain", false, plain, {});
+    dialogs.ClearShown();
+    Flow().ShowView("Plain");
+    EXPECT_EQ(Shown(), (std::vector<int>{2, 6}));
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
 TEST_F(SearchFlowTest, AViewBringsBackItsSearchPositionsBlownAwayEventsAndTitle) {
     TSearchRequest r;
     r.Clear();
@@ -331,4 +405,44 @@ TEST_F(SearchFlowTest, HomeViewOnNewAndOpenAndTheListOnClose) {
     EXPECT_EQ(Shown().size(), 5u);
     EXPECT_FALSE(Flow().ViewRequest().ShowFeedback);
     EXPECT_EQ(Flow().SearchText(), "") << "not read from the file";
+}
+
+// "%" and "_" typed in keywords and tags are matched as themselves, not as wildcards.
+TEST_F(SearchFlowTest, PercentAndUnderscoreInKeywordsAndTagsMatchThemselves) {
+    TdtmMain& dm = doc.Data();
+    dm.ffDB.Execute("INSERT INTO Event (ID, Name, Start, str1) VALUES "
+                    "(11, 'Tax 50% off', 2001, 'a_b, '), (12, 'Tax 500 off', 2002, 'axb, '), "
+                    "(13, 'snake_case', 2003, 'back\\slash, '), (14, 'snakeXcase', 2004, NULL)");
+    struct TCase {
+        QString Name, Tags;
+        std::vector<int> Found;
+    };
+    const TCase cases[] = {
+        {"50%", "", {11}},
+        {"snake_case", "", {13}},
+        {"snake", "", {13, 14}},
+        {"", "a_b", {11}},
+        {"", "axb", {12}},
+        {"", "back\\slash", {13}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QString(c.Name + "|" + c.Tags).toStdString());
+        TAdvancedSearch search;
+        search.NameText = c.Name;
+        search.Tags = c.Tags;
+        Flow().RunAdvancedSearch(search);
+        EXPECT_EQ(Shown(), c.Found);
+    }
+    EXPECT_EQ(SearchFor("50%"), TOutcome::Shown);
+    EXPECT_EQ(Shown(), std::vector<int>{11});
+}
+
+// A position in the views file far beyond any surface is kept within pixel arithmetic.
+TEST_F(SearchFlowTest, AViewsAbsurdPositionsAreKeptWithinReach) {
+    TSearchRequest r;
+    r.Clear();
+    TtlViews(Flow().ViewsPath()).SaveView("Far", true, r, {{1, 2147483647, 0}, {2, -2147483647 - 1, 0}});
+    Flow().ShowView("Far");
+    EXPECT_EQ(doc.Timeline().Events().EventByID(1)->X(), 1000000);
+    EXPECT_EQ(doc.Timeline().Events().EventByID(2)->X(), -1000000);
 }

@@ -466,3 +466,212 @@ TEST_F(CliTest, AddingEventsSavesNoPositionsTheDisplayWouldPlace) {
     EXPECT_EQ(rows, 2);
     doc.File().CloseTimeline();
 }
+
+namespace {
+// A timeline whose event table holds `starts` (and `ends`, NULL where NaN) as a damaged or
+// foreign file would, written by the program.
+void MakeRawTimeline(const QString& path, TUnitSystem units, const std::vector<std::pair<double, double>>& rows) {
+    TScriptedDialogs quiet;
+    TDialogsScope scope(quiet);
+    TTimelineDocument doc;
+    ASSERT_TRUE(doc.File().NewTimeline());
+    doc.ChangeUnitSystem(units);
+    int id = 0;
+    for (const auto& [start, end] : rows) {
+        ++id;
+        doc.Data().ffDB.Execute("INSERT INTO Event (ID, Name, Start, \"End\") VALUES (?1, ?2, ?3, ?4)",
+                                {id, QStringLiteral("E%1").arg(id), start,
+                                 std::isnan(end) ? QVariant() : QVariant(end)});
+    }
+    ASSERT_TRUE(doc.File().WriteTimelineFile(path));
+    quiet.SetDefaultAnswer(TMsgButton::No);
+    doc.File().CloseTimeline();
+}
+
+// Rewrites the members of a timeline file through `change`.
+void Craft(const QString& path, const std::function<void(QMap<QString, QByteArray>&)>& change) {
+    QByteArray bytes = vztest::ReadAll(path);
+    UnscrambleBytes(bytes);
+    QMap<QString, QByteArray> members;
+    {
+        TZipReader reader(bytes);
+        for (const QString& m : reader.Members())
+            members.insert(m, reader.Read(m));
+    }
+    change(members);
+    QFile::remove(path);
+    TZipWriter writer(path);
+    for (auto it = members.cbegin(); it != members.cend(); ++it)
+        writer.AddBytes(it.key(), it.value());
+    writer.Close();
+    ScrambleFile(path);
+}
+
+QStringList FolderState(const QString& folder) {
+    QStringList state;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+        state << f.fileName() + ":" + QString::number(qHash(vztest::ReadAll(f.absoluteFilePath())));
+    return state;
+}
+} // namespace
+
+// Values the unit system cannot hold are skipped by the display and the axis, never looped
+// over, and listed by info as damaged.
+TEST_F(CliTest, InfiniteAndAbsurdValuesAreSkippedAndListedAsDamaged) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    struct TCase {
+        TUnitSystem Units;
+        std::vector<std::pair<double, double>> Rows;
+        QString Damaged;
+    };
+    const TCase cases[] = {
+        {usYearsAndMonths, {{1914, 1918}, {inf, none}}, "  ID 2 \"E2\": Start inf"},
+        {usYearsAndMonths, {{1914, none}, {-1e308, none}}, "  ID 2 \"E2\": Start -1e+308"},
+        {usSteps, {{5, 9}, {1e300, inf}}, "  ID 2 \"E2\": Start 1e+300, End inf"},
+        {usSteps, {{5, -inf}}, "  ID 1 \"E1\": End -inf"},
+        {usCalendarDates, {{40000, none}, {1e9, none}}, "  ID 2 \"E2\": Start 1e+09"},
+    };
+    int n = 0;
+    const QString out = vztest::NewTempFolder("pictures") + "/p.png";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Damaged.toStdString());
+        const QString path = folder + QStringLiteral("/D%1.tml").arg(++n);
+        MakeRawTimeline(path, c.Units, c.Rows);
+        const QStringList before = FolderState(folder);
+        for (const QStringList& size : {QStringList{"800", "600"}, QStringList{"60", "40"}}) {
+            const TRun render = Cli({"render", path, out, "--width", size[0], "--height", size[1]});
+            EXPECT_EQ(render.Status, 0) << render.Err.toStdString();
+        }
+        const TRun info = Cli({"info", path});
+        EXPECT_EQ(info.Status, 0) << info.Err.toStdString();
+        EXPECT_TRUE(info.Out.contains("\nDamaged events: 1\n" + c.Damaged + "\n")) << info.Out.toStdString();
+        const TRun shown = Cli({"list", path, "--view", "Home"});
+        EXPECT_EQ(shown.Status, 0) << shown.Err.toStdString();
+        EXPECT_EQ(shown.Out.count('\n'), qsizetype(c.Rows.size()) - 1) << "only the sound events are shown";
+        EXPECT_EQ(FolderState(folder), before) << "nothing beside the timeline changes";
+    }
+}
+
+// A bad settings value falls back to the default; the file opens and one message names it.
+TEST_F(CliTest, BadSettingsValuesFallBackWithOneMessageNamingThem) {
+    MakeRawTimeline(file, usYearsAndMonths, {{1914, 1918}});
+    struct TCase {
+        QByteArray Line;
+        QString Named;
+    };
+    const TCase cases[] = {
+        {"LabelFmt=%d items", "LabelFmt=%d items"},
+        {"LabelFmt=%5:s", "LabelFmt=%5:s"},
+        {"LabelFont=\"Arial\", huge, [Bold], [clBlack]", "LabelFont=\"Arial\", huge, [Bold], [clBlack]"},
+        {"AxisFont=\"Arial\", 8, [], [clNoSuchColour]", "AxisFont=\"Arial\", 8, [], [clNoSuchColour]"},
+        {"BarColor=#zz", "BarColor=#zz"},
+        {"BayWidth=2147483647", "BayWidth=2147483647"},
+    };
+    const QByteArray original = vztest::ReadAll(file);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Line.toStdString());
+        vztest::WriteAll(file, original);
+        Craft(file, [&](QMap<QString, QByteArray>& members) {
+            // The key's line written by the program is replaced.
+            const QByteArray key = c.Line.left(c.Line.indexOf('=') + 1);
+            QByteArrayList lines = members["Vezizivu.ini"].split('\n');
+            for (QByteArray& line : lines)
+                if (line.startsWith(key))
+                    line = c.Line + "\r";
+            members["Vezizivu.ini"] = lines.join('\n');
+            ASSERT_TRUE(members["Vezizivu.ini"].contains(c.Line));
+        });
+        const QByteArray before = vztest::ReadAll(file);
+        for (const char* command : {"info", "list", "render"}) {
+            QStringList args{command, file};
+            if (QByteArray(command) == "render")
+                args << folder + "/r.png";
+            const TRun run = Cli(args);
+            EXPECT_EQ(run.Status, 0) << command << run.Err.toStdString();
+            EXPECT_EQ(run.Err.count("could not be used"), 1) << run.Err.toStdString();
+            EXPECT_TRUE(run.Err.contains(c.Named)) << run.Err.toStdString();
+        }
+        EXPECT_EQ(vztest::ReadAll(file), before);
+    }
+}
+
+// list keeps one event per line whatever its name holds; an argument that is not UTF-8 text
+// is refused, not stored with replacement characters.
+TEST_F(CliTest, ListEscapesControlCharactersAndArgumentsMustBeUtf8) {
+    ASSERT_EQ(Cli({"new", file, "--units", "5"}).Status, 0);
+    struct TCase {
+        QString Name, Listed;
+    };
+    const TCase cases[] = {
+        {"tab\there", "tab\\there"},
+        {"one\ntwo", "one\\ntwo"},
+        {"cr\rhere", "cr\\rhere"},
+        {"pair\r\nspace", "pair space"},
+        {QString("bell") + QChar(7) + "esc" + QChar(0x1B), "bell\\x07esc\\x1B"},
+        {"back\\slash", "back\\\\slash"},
+        {QString("c1") + QChar(0x85), "c1\\x85"},
+        {"Ünïcödé ✓", "Ünïcödé ✓"},
+    };
+    QString expected;
+    int start = 0;
+    for (const TCase& c : cases) {
+        const TRun add = Cli({"add", file, "--name", c.Name, "--start", QString::number(++start)});
+        ASSERT_EQ(add.Status, 0) << add.Err.toStdString();
+        expected += QString::number(start) + "km\t" + c.Listed + "\n";
+    }
+    EXPECT_EQ(Cli({"list", file}).Out, expected);
+    EXPECT_EQ(Cli({"list", file, "--search", "1 - 20"}).Out, expected);
+
+    const QByteArray before = vztest::ReadAll(file);
+    QProcess p;
+    p.start("/bin/sh", {"-c", "exec \"$0\" add \"$1\" --name \"$(printf 'bad\\377name')\" --start 30",
+                        QStringLiteral(VZ_CLI_PATH), file});
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("Argument 4 is not valid UTF-8 text."));
+    EXPECT_EQ(vztest::ReadAll(file), before);
+}
+
+// A view's stored SQL that is not one plain search of the events is not run, however the
+// timeline is read: nothing is written anywhere, and the Home view still shows its events.
+TEST_F(CliTest, HostileViewSqlInACraftedTimelineIsNotRun) {
+    MakeRawTimeline(file, usYearsAndMonths, {{1914, 1918}, {1939, 1945}});
+    const QString outside = vztest::NewTempFolder("outside");
+    vztest::WriteAll(outside + "/victim.db", "the user's own file");
+    const QStringList hostile = {
+        "VACUUM INTO '" + folder + "/stolen.db'",
+        "ATTACH DATABASE '" + outside + "/victim.db' AS v; DELETE FROM v.t",
+        "DROP TABLE Event",
+        "PRAGMA Event.journal_mode = OFF",
+        "UPDATE Event SET Name = 'gone'",
+        "select * from Event A; VACUUM INTO '" + outside + "/stolen2.db'",
+        "select * from Event A where A.Name like load_extension('" + outside + "/victim.db')",
+    };
+    const QByteArray original = vztest::ReadAll(file);
+    for (const QString& sql : hostile) {
+        SCOPED_TRACE(sql.toStdString());
+        vztest::WriteAll(file, original);
+        Craft(file, [&](QMap<QString, QByteArray>& members) {
+            members["Views.ini"] = "[Home]\r\nUseYearArgs=1\r\nYear1=1900\r\nYear2=2000\r\nSql=" +
+                                   sql.toUtf8() + "\r\n[___ordering]\r\nHome=\r\n";
+        });
+        const QStringList before = FolderState(folder), outsideBefore = FolderState(outside);
+        for (const char* command : {"info", "list", "render"}) {
+            QStringList args{command, file};
+            if (QByteArray(command) == "list")
+                args << "--view" << "Home";
+            if (QByteArray(command) == "render")
+                args << outside + "/r.png";
+            const TRun run = Cli(args);
+            EXPECT_EQ(run.Status, 0) << command << run.Err.toStdString();
+            EXPECT_EQ(run.Err.count("holds an SQL text that is not run"), 1) << command << run.Err.toStdString();
+            if (QByteArray(command) == "list") {
+                EXPECT_EQ(run.Out.count('\n'), 2) << "the view's criteria select both events";
+            }
+            QFile::remove(outside + "/r.png");
+        }
+        EXPECT_EQ(FolderState(folder), before);
+        EXPECT_EQ(FolderState(outside), outsideBefore);
+    }
+}

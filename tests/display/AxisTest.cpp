@@ -377,3 +377,34 @@ TEST_F(AxisTest, CalendarBandsDrawTheirRowsBeyondTheLine) {
     // No plain tick marks in this style.
     EXPECT_TRUE(BlackRuns(image, true, line + 8, 0, image.width() - 1).empty());
 }
+
+// Bounds that are not finite or outside the unit system's range never make the axis walk
+// without end: they are brought inside the range (or refused as too large), and painting ends.
+TEST_F(AxisTest, InfiniteAndAbsurdBoundsAreBroughtInsideTheUnitRange) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct TCase {
+        TUnitSystem Units;
+        double Start, End;
+    };
+    const TCase cases[] = {
+        {usYearsAndMonths, 1914, inf},  {usYearsAndMonths, -inf, 1918}, {usYearsAndMonths, -1e308, 1918},
+        {usSteps, -1e308, 1e308},       {usSteps, nan, 5},              {usSteps, 1e300, inf},
+        {usCalendarDates, -1e308, 40000}, {usCalendarDates, 40000, inf},
+    };
+    for (const TCase& c : cases) {
+        for (const int length : {600, 60}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2..%3 on %4").arg(int(c.Units)).arg(c.Start).arg(c.End).arg(length).toStdString());
+            tl.SetUnits(c.Units);
+            Vertical(length);
+            try {
+                axis().AdjustRange(c.Start, c.End);
+            } catch (const EVzError&) {
+                continue; // a bound too large to round: refused as any too large number
+            }
+            EXPECT_TRUE(std::isfinite(axis().StartValue()) && std::isfinite(axis().EndValue()));
+            axis().SetStyle(1);
+            Render(); // ends
+        }
+    }
+}

@@ -167,3 +167,16 @@ TEST_F(ViewsTest, ANameThatCannotBeAViewIsRefusedWithoutWriting) {
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_EQ(TtlViews(path).ListViews(), QStringList{"Home"});
 }
+
+TEST_F(ViewsTest, AbsurdPositionsAndSizesAreBroughtWithinReach) {
+    WriteAll(path, "[Far]\r\nTitleLeft=2147483647\r\nTitleTop=-2147483648\r\nTextBoxLeft=-5\r\n"
+                   "TextBoxTop=9999\r\nTextBoxWidth=-40\r\nTextBoxHeight=2000000000\r\n");
+    TSearchRequest r;
+    TtlViews(path).LoadView("Far", r, names);
+    EXPECT_EQ(r.TitleLeft, 10000);
+    EXPECT_EQ(r.TitleTop, -10000);
+    EXPECT_EQ(r.TextBoxLeft, -5);
+    EXPECT_EQ(r.TextBoxTop, 9999);
+    EXPECT_EQ(r.TextBoxWidth, 1);
+    EXPECT_EQ(r.TextBoxHeight, 10000);
+}

@@ -436,3 +436,70 @@ TEST_F(DataSetTest, LookupFieldsStillWorkAfterTheDatabaseWasClosedAndOpenedAgain
         db.Open(folder);
     }
 }
+
+// SQL text from a file: only one read-only SELECT of the event and group tables (the staging
+// tables while an exchange runs) with the functions the program's searches use.
+TEST_F(DataSetTest, UntrustedSqlIsOnePlainSearchOfTheEventsAndGroups) {
+    TDatabase::CreateTableFile(folder + "/Event2.ff2", *KnownTableDef("Event2"));
+    db.AttachTableFile(folder + "/Event2.ff2");
+    const QString victim = vztest::NewTempFolder("victim") + "/copy.db";
+    struct TCase {
+        QString Sql;
+        bool Runs;
+        bool Staging = false;
+    };
+    const TCase cases[] = {
+        {"select * from Event A left join Category B on A.CategoryID = B.ID "
+         "where (Upper(A.Name) like '%A%' escape '\\') order by A.Start, A.\"End\", A.Name;",
+         true},
+        {"SELECT COUNT(*), MIN(Start), MAX(abs(\"End\")), typeof(Name) FROM Event -- note", true},
+        {"select lower(Name), coalesce(\"End\", ifnull(Start, 0)) from Event", true},
+        {"select * from Event2", false},
+        {"select * from Event2", true, true},
+        {"select * from sqlite_master", false},
+        {"select * from Event.sqlite_master", false},
+        {"WITH Event AS (select * from sqlite_master) select * from Event", false},
+        {"VACUUM INTO '" + victim + "'", false},
+        {"ATTACH DATABASE '" + victim + "' AS v", false},
+        {"DETACH DATABASE Category", false},
+        {"PRAGMA Event.journal_mode=OFF", false},
+        {"DROP TABLE Event", false},
+        {"DELETE FROM Event", false},
+        {"UPDATE Event SET Name = 'x'", false},
+        {"INSERT INTO Category (ID, Name) VALUES (9, 'x')", false},
+        {"select * from Event; DELETE FROM Event", false},
+        {"select * from Event; select * from Event", false},
+        {"select *, load_extension('x') from Event", false},
+        {"select randomblob(1000000000) from Event", false},
+        {"WITH RECURSIVE c(x) AS (select 1 union all select x + 1 from c) select * from c", false},
+        {"EXPLAIN select * from Event", false},
+        {"BEGIN", false},
+        {"CREATE TEMP TABLE t (x)", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Sql.toStdString());
+        db.SetStagingReadable(c.Staging);
+        if (c.Runs) {
+            TSqlStatement st = db.PrepareUntrusted(c.Sql);
+            EXPECT_NO_THROW(while (st.Step()) {});
+        } else {
+            EXPECT_THROW(db.PrepareUntrusted(c.Sql), EUnsafeSqlError);
+        }
+    }
+    db.SetStagingReadable(false);
+    EXPECT_THROW(db.PrepareUntrusted("select * from Nowhere"), EDatabaseError);
+    EXPECT_FALSE(QFileInfo::exists(victim));
+    EXPECT_EQ(db.Tables(), (QStringList{"Category", "Event", "Event2"}));
+    // The program's own statements are not restricted.
+    EXPECT_EQ(db.Execute("UPDATE Event SET Name = Name"), 4);
+
+    TQuery q(db, "q");
+    q.SetSQL("DELETE FROM Event", {}, TSqlOrigin::File);
+    EXPECT_THROW(q.ExecSQL(), EUnsafeSqlError);
+    q.SetSQL("select * from Event where ID > 2", {}, TSqlOrigin::File);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 2);
+    TSqlStatement count = db.Prepare("select count(*) from Event");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.ColumnInt64(0), 4);
+}

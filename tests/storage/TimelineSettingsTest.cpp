@@ -229,7 +229,7 @@ TEST_F(TimelineSettingsTest, UnknownSectionsAndKeysAreKept) {
 }
 
 TEST_F(TimelineSettingsTest, UnreadableValues) {
-    // Numbers that cannot be read give the default; fonts and colours fail.
+    // Numbers that cannot be read give the default.
     WriteAll(folder + "a.ini", "[General]\r\nMinBarHeight=tall\r\nGridlines=yes\r\nBayOffset=x\r\nUnits=12\r\n");
     p.Events.MinBarHeight = 44;
     p.Axis.Gridlines = false;
@@ -238,9 +238,41 @@ TEST_F(TimelineSettingsTest, UnreadableValues) {
     EXPECT_FALSE(p.Axis.Gridlines);
     EXPECT_FLOAT_EQ(p.Bays.BayOffset, 0.1f);
     EXPECT_EQ(p.Timeline.Units, usCalendarDates) << "an unknown unit code reads as calendar dates";
-    for (const char* line : {"LabelFont=\"Arial\", big, [], [clBlack]", "BarColor=pinkish", "AxisFont=\"Arial\", 9, [], [x]"}) {
-        WriteAll(folder + "b.ini", QByteArray("[General]\r\n") + line + "\r\n");
-        EXPECT_THROW(Read("b.ini", true), EVzError) << line;
+    // A font or colour text that cannot be read, or a label format the labels cannot use, keeps
+    // the value in force; reading goes on and names the key and its value.
+    struct TCase {
+        QByteArray Line;
+        QString Key, Value;
+    };
+    const TCase cases[] = {
+        {"LabelFont=\"Arial\", big, [], [clBlack]", "LabelFont", "\"Arial\", big, [], [clBlack]"},
+        {"LabelFont=\"Arial\", 99999999, [], [clBlack]", "LabelFont", "\"Arial\", 99999999, [], [clBlack]"},
+        {"BarColor=pinkish", "BarColor", "pinkish"},
+        {"AxisFont=\"Arial\", 9, [], [x]", "AxisFont", "\"Arial\", 9, [], [x]"},
+        {"LegendColor=$1234567890", "LegendColor", "$1234567890"},
+        {"LabelFmt=%d %s", "LabelFmt", "%d %s"},
+        {"LabelFmt=%2:s", "LabelFmt", "%2:s"},
+        {"MinBarHeight=tall", "MinBarHeight", "tall"},
+    };
+    const TParts before = p;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Line.toStdString());
+        WriteAll(folder + "b.ini", "[General]\r\n" + c.Line + "\r\nGridlines=1\r\n");
+        const auto formatValid = [](const QString& f) { return !f.contains("%d") && !f.contains("%2"); };
+        std::vector<TBadSetting> bad;
+        EXPECT_NO_THROW(bad = ReadTimelineSettings(folder + "b.ini", true, p.Parts(), {}, formatValid));
+        ASSERT_EQ(bad.size(), 1u);
+        EXPECT_EQ(bad[0].Key, c.Key);
+        EXPECT_EQ(bad[0].Value, c.Value);
+        EXPECT_TRUE(BadSettingsText(folder + "b.ini", bad).contains(c.Key + "=" + c.Value));
+        EXPECT_TRUE(p.Axis.Gridlines) << "the keys after it are read";
+        EXPECT_EQ(p.Events.LabelFont, before.Events.LabelFont);
+        EXPECT_EQ(p.Axis.Font, before.Axis.Font);
+        EXPECT_EQ(p.Events.BarColor, before.Events.BarColor);
+        EXPECT_EQ(p.Legend.Color, before.Legend.Color);
+        EXPECT_EQ(p.Timeline.LabelFmt, before.Timeline.LabelFmt);
+        EXPECT_EQ(p.Events.MinBarHeight, before.Events.MinBarHeight);
+        p.Axis.Gridlines = false;
     }
     WriteAll(folder + "c.ini", "[General]\r\nLabelFont=\r\nBarColor=\r\n");
     p.Events.BarColor = clRed;
@@ -278,4 +310,46 @@ TEST_F(TimelineSettingsTest, WizardOptionAloneIsWritten) {
     WriteAll(folder + "quistor.ini", "[General]\r\nNewTimelineWizard=1\r\nMaxEvents=99\r\n");
     WriteWizardOption(folder + "quistor.ini", false);
     EXPECT_EQ(ReadAll(folder + "quistor.ini"), "[General]\r\nNewTimelineWizard=0\r\nMaxEvents=99\r\n");
+}
+
+// Numbers outside what the display dialogs allow are brought to the nearest limit when read
+// (an absurd bay width or offset overflowed the display's pixel arithmetic).
+TEST_F(TimelineSettingsTest, AbsurdNumbersAreClampedToTheDialogsLimits) {
+    struct TCase {
+        QByteArray Line;
+        std::function<double(TParts&)> Value;
+        double Expected;
+    };
+    const TCase cases[] = {
+        {"BayWidth=2147483647", [](TParts& t) { return t.Bays.BayWidth; }, 361},
+        {"BayWidth=-2147483648", [](TParts& t) { return t.Bays.BayWidth; }, 1},
+        {"BayOffset=1e300", [](TParts& t) { return t.Bays.BayOffset; }, 1.0},
+        {"BayOffset=-3", [](TParts& t) { return t.Bays.BayOffset; }, 0.01f},
+        {"BayOffset=inf", [](TParts& t) { return t.Bays.BayOffset; }, 0.25f},
+        {"EventSnap=0", [](TParts& t) { return t.Events.EventSnap; }, 1},
+        {"EventSnap=$7FFFFFFF", [](TParts& t) { return t.Events.EventSnap; }, 100},
+        {"MinBarHeight=-5", [](TParts& t) { return t.Events.MinBarHeight; }, 1},
+        {"MaxEvents=999999", [](TParts& t) { return t.Events.MaxEvents; }, 1000},
+        {"AxisPos=99", [](TParts& t) { return t.Timeline.AxisPos; }, 4},
+        {"AxisStyle=-1", [](TParts& t) { return t.Axis.Style; }, 0},
+        {"AxisCaptionPos=7", [](TParts& t) { return t.Axis.CaptionPos; }, 2},
+        {"BarWidthOrd=5", [](TParts& t) { return t.Timeline.BarWidthOrd; }, 2},
+        {"Layout=100", [](TParts& t) { return t.Bays.Layout; }, 3},
+        {"LegendLeft=2000000000", [](TParts& t) { return t.Legend.Left; }, 100000},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Line.toStdString());
+        p = TParts();
+        p.Bays.BayOffset = 0.25f;
+        WriteAll(folder + "d.ini", "[General]\r\n" + c.Line + "\r\n");
+        const std::vector<TBadSetting> bad =
+            ReadTimelineSettings(folder + "d.ini", false, p.Parts(), {});
+        EXPECT_FLOAT_EQ(float(c.Value(p)), float(c.Expected));
+        ASSERT_EQ(bad.size(), 1u);
+        EXPECT_EQ(bad[0].Key + "=" + bad[0].Value, QString::fromUtf8(c.Line));
+    }
+    // Values inside the limits are read as they are, without a note.
+    WriteAll(folder + "e.ini", "[General]\r\nBayWidth=361\r\nEventSnap=1\r\nBayOffset=0.5\r\n");
+    EXPECT_TRUE(ReadTimelineSettings(folder + "e.ini", true, p.Parts(), {}).empty());
+    EXPECT_EQ(p.Bays.BayWidth, 361);
 }

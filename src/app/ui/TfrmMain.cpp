@@ -619,7 +619,9 @@ void TfrmMain::CmdUpdateView() {
         return;
     }
     TfrmView2 editor(ViewEditorContext(name), this);
-    editor.UpdateFromDisplay();
+    // Cancelled at its question: the view stays as stored and nothing is reported.
+    if (!editor.UpdateFromDisplay())
+        return;
     editor.Save();
     m_doc.Timeline().SetModified(true);
     TfrmNotification::ShowNotification(this, QStringLiteral("Update View"),
