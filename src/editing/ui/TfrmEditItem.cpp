@@ -44,6 +44,11 @@ QLabel* Grey(const QString& text, QWidget* parent) {
     return label;
 }
 
+// Memo text with the CR LF line breaks the timeline file uses (the box gives LF).
+QString MemoText(const QPlainTextEdit* memo) {
+    return memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
 TdtmMain& DataModuleOf(TtlEvent& event) {
     if (!event.Timeline().DataModule())
         throw EVzError(QStringLiteral("The event editor needs an open timeline."));
@@ -474,7 +479,7 @@ bool TfrmEditItem::Save() {
         return false;
     TProgressHider hide;
     SetStage(QStringLiteral("Saving event..."));
-    const QString name = memName->toPlainText();
+    const QString name = MemoText(memName);
     if (!ValidateEditorTimes(Times(), name))
         return false;
     SetStage(QStringLiteral("Saving event (writing data)..."));
@@ -484,8 +489,8 @@ bool TfrmEditItem::Save() {
         StoreEditorTimes(Times(), m_timeline.Units(), row);
         TEventChanges changes;
         changes.Name = name;
-        changes.Description = memDescription->toPlainText();
-        changes.Notes = memNotes->toPlainText();
+        changes.Description = MemoText(memDescription);
+        changes.Notes = MemoText(memNotes);
         changes.ImportedID = edtImportedID->text();
         changes.TextStyle = chkTextView->isChecked();
         // A row whose tags were never set keeps them unset.
