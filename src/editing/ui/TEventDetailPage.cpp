@@ -84,6 +84,7 @@ TEventDetailPage::TEventDetailPage(TDetailLayout layout, QWidget* parent) : QWid
     memDescription->setObjectName(QStringLiteral("memDescription"));
     memDescription->setReadOnly(true);
     memDescription->setFrameShape(QFrame::NoFrame);
+    memDescription->setMinimumWidth(240);
     QFont textFont = memDescription->font();
     textFont.setPointSizeF(textFont.pointSizeF() * (layout == TDetailLayout::Text ? 1.25 : 1.1));
     memDescription->setFont(textFont);

@@ -120,7 +120,10 @@ TfrmEditItem::TfrmEditItem(TtlEvent& event, QWidget* parent)
     TTable& table = m_dm.tblEvent;
     m_readOnly = table.ReadOnly();
     if (m_readOnly) {
-        for (QWidget* w : {static_cast<QWidget*>(btnOK), static_cast<QWidget*>(btnFile), static_cast<QWidget*>(btnClear)})
+        // The link buttons would change nothing that could be saved.
+        for (QWidget* w : {static_cast<QWidget*>(btnOK), static_cast<QWidget*>(btnFile), static_cast<QWidget*>(btnClear),
+                           static_cast<QWidget*>(btnAddLink), static_cast<QWidget*>(btnEditLink),
+                           static_cast<QWidget*>(btnRemoveLink)})
             w->setEnabled(false);
         pnlReadOnly->show();
     }

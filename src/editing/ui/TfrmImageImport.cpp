@@ -60,7 +60,12 @@ TfrmImageImport::TfrmImageImport(const QString& sourcePath, QWidget* parent)
     trkQuality->setObjectName(QStringLiteral("trkQuality"));
     trkQuality->setRange(0, 100);
     trkQuality->setValue(60);
-    settings->addWidget(trkQuality, 3, 0, 1, 2);
+    trkQuality->setMinimumWidth(130);
+    auto* quality = new QLabel(this);
+    quality->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    settings->addWidget(trkQuality, 3, 0);
+    settings->addWidget(quality, 3, 1);
+    connect(trkQuality, &QSlider::valueChanged, quality, [quality](int value) { quality->setText(QString::number(value)); });
     settings->addWidget(new QLabel(QStringLiteral("Original size"), this), 4, 0);
     const QString size = QString::number(SizeInK(QFileInfo(sourcePath).size())) + QLatin1Char('K');
     lblOriginalSize = new QLabel(size, this);
@@ -93,6 +98,7 @@ TfrmImageImport::TfrmImageImport(const QString& sourcePath, QWidget* parent)
     connect(chkLimitDimensions, &QCheckBox::toggled, this, &TfrmImageImport::Changed);
     connect(chkReduceQuality, &QCheckBox::toggled, this, &TfrmImageImport::Changed);
     connect(trkQuality, &QSlider::valueChanged, this, &TfrmImageImport::Changed);
+    quality->setText(QString::number(trkQuality->value()));
     connect(btnUpdate, &QPushButton::clicked, this, &TfrmImageImport::UpdateClicked);
     connect(btnOK, &QPushButton::clicked, this, [this] {
         // OK before the first preview: the reduced picture is made now.
