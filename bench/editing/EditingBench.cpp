@@ -91,6 +91,14 @@ void BM_OkWithViewReload(benchmark::State& state) {
 }
 BENCHMARK(BM_OkWithViewReload)->Unit(benchmark::kMillisecond);
 
+// The view reload alone, for comparison with the OK above.
+void BM_ViewReloadOnly(benchmark::State& state) {
+    TBenchDocument& b = Bench();
+    for (auto _ : state)
+        b.Show();
+}
+BENCHMARK(BM_ViewReloadOnly)->Unit(benchmark::kMillisecond);
+
 void BM_PreviousNext(benchmark::State& state) {
     TBenchDocument& b = Bench();
     TdtmMain& dm = b.doc.Data();

@@ -12,6 +12,7 @@
 #include "search/ui/TModalHookScope.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -33,9 +34,15 @@ protected:
             TTimelineDocument doc;
             doc.SetDisplayOnOpen(false);
             ASSERT_TRUE(doc.File().OpenTimeline(path));
-            doc.Data().ffDB.Execute("UPDATE Event SET TextStyle = 1, Description = 'Second', "
+            QImage picture(64, 48, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+            doc.Data().ffDB.Execute("UPDATE Event SET TextStyle = 1, Description = 'Second', Backdrop = ?1, "
                                     "Links = 'Wiki::http://w.org' || char(10) || char(13) || 'Home::file:///tmp/a.txt' "
-                                    "|| char(10) || char(13) WHERE ID = 2");
+                                    "|| char(10) || char(13) WHERE ID = 2", {bytes});
             doc.Data().ffDB.Execute("UPDATE Event SET Name = ?1 WHERE ID = 3", {QString(70, QLatin1Char('n'))});
             ASSERT_TRUE(doc.File().SaveTimeline(false));
             doc.File().CloseTimeline();
@@ -77,6 +84,16 @@ TEST_F(MainWindowEditingTest, AClickOpensTheEventsPageAndPreviousNextWalkTheShow
     TLinkRow::Opener() = previousOpener;
     EXPECT_EQ(opened, "http://w.org");
 
+    {
+        QSize viewed;
+        TModalHookScope hook([&viewed](QDialog& d) {
+            viewed = dynamic_cast<TfrmPictureViewer&>(d).imgPicture->pixmap().size();
+            return int(QDialog::Accepted);
+        });
+        Page()->PictureClicked(1); // no picture: no viewer
+        Page()->PictureClicked(0);
+        EXPECT_EQ(viewed, QSize(64, 48)) << "the text layout opens the picture full-size";
+    }
     ASSERT_TRUE(window->Actions().Trigger(actCopy));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Second");
     ASSERT_TRUE(window->Actions().Trigger(actNext));

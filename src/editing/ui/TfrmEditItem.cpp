@@ -432,10 +432,13 @@ void TfrmEditItem::FillFromRow() {
 
     const int parentID = row.Value(QStringLiteral("ParentID")).toInt();
     TEventChoice current;
-    if (parentID > 0)
-        current = {parentID, TtlEvent::EventNameByID(parentID, m_dm.tblEventLookup)};
-    if (current.ID > 0 && current.Name.isEmpty())
-        current.Name = QStringLiteral("(event %1)").arg(parentID);
+    if (parentID > 0) {
+        TSqlStatement name = m_dm.ffDB.Prepare(QStringLiteral("SELECT Name FROM Event WHERE ID = ?1"));
+        name.Bind(1, parentID);
+        // A parent that no longer exists is not offered.
+        if (name.Step())
+            current = {parentID, name.ColumnValue(0).toString()};
+    }
     m_parents = new TParentEventModel(m_dm.ffDB, m_event.ID(), current, this);
     cmbParent->setModel(m_parents);
     cmbParent->setCurrentIndex(m_parents->RowOf(parentID));
@@ -500,7 +503,11 @@ bool TfrmEditItem::Save() {
         if (!edtTags->text().isEmpty() || !row.IsNull(QStringLiteral("str1")))
             changes.Tags = edtTags->text();
         changes.GroupID = chkInGroup->isChecked() && cmbGroup->currentIndex() >= 0 ? cmbGroup->currentData().toInt() : 0;
-        changes.ParentID = chkHasParent->isChecked() ? m_parents->IdAt(cmbParent->currentIndex()) : 0;
+        // Ticked with nothing chosen keeps the stored parent.
+        if (!chkHasParent->isChecked())
+            changes.ParentID = 0;
+        else if (cmbParent->currentIndex() >= 0)
+            changes.ParentID = m_parents->IdAt(cmbParent->currentIndex());
         changes.Links = m_links.SaveToText();
         row.SetValue(QStringLiteral("boo1"), chkIncludeInReport->isChecked());
         row.SetValue(QStringLiteral("boo2"), chkTestComplete->isChecked());
