@@ -3,6 +3,7 @@
 #include "EditingFixture.h"
 
 #include "common/Errors.h"
+#include "common/Progress.h"
 #include "display/TmLn.h"
 #include "editing/EditItemForm.h"
 #include "editing/ui/TParentEventModel.h"
@@ -56,6 +57,26 @@ TEST_F(EventEditorTest, EndEqualToStartOpensEmptyAndSavesAPoint) {
     EXPECT_FALSE(Stored(1, "End").isValid()) << "saved as a single-point event";
     EXPECT_FALSE(doc.Data().SkipDateEntry());
     EXPECT_FALSE(doc.Data().tblEvent.Editing());
+}
+
+TEST_F(EventEditorTest, SavingStagesNoEndDateAndHelpTopics) {
+    TRecordingProgress progress;
+    TProgress* previous = SetProgress(&progress);
+    TfrmEditItem editor(Shown(2));
+    QStringList topics;
+    QObject::connect(&editor, &TfrmEditItem::HelpRequested, [&topics](const QString& t) { topics << t; });
+    Q_EMIT editor.lnkHelp->linkActivated("#");
+    Q_EMIT editor.lnkDateTips->linkActivated("#");
+    EXPECT_EQ(topics, (QStringList{"Edit Event", "Edit Event_dates"}));
+    Q_EMIT editor.lnkNoEndDate->linkActivated("#");
+    EXPECT_EQ(editor.dtpEnd->Text(), "");
+    const bool saved = editor.Save();
+    SetProgress(previous);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(progress.Stages(), (QStringList{"Saving event...", "Saving event (writing data)...",
+                                              "Saving event (data entry refresh)...", "Saving event (updating timeline)..."}));
+    EXPECT_FALSE(progress.Visible());
+    EXPECT_FALSE(Stored(2, "End").isValid());
 }
 
 TEST_F(EventEditorTest, RefusedTimesKeepTheDialogOpenWithTheRowEditing) {
