@@ -73,6 +73,17 @@ void BM_OpenEditor(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEditor)->Unit(benchmark::kMillisecond);
 
+// The first page of the "Has parent" list, read when the list is first opened.
+void BM_ParentListFirstPage(benchmark::State& state) {
+    TBenchDocument& b = Bench();
+    const int id = b.Middle().ID();
+    for (auto _ : state) {
+        const TEventPage page = ParentChoices(b.doc.Data().ffDB, SelfAndDescendants(b.doc.Data().ffDB, id), 0, 200);
+        benchmark::DoNotOptimize(page.Choices.data());
+    }
+}
+BENCHMARK(BM_ParentListFirstPage)->Unit(benchmark::kMillisecond);
+
 void BM_OkWithViewReload(benchmark::State& state) {
     TBenchDocument& b = Bench();
     int round = 0;

@@ -8,6 +8,7 @@
 #include "time/TimeEntry.h"
 #include "time/TimeValues.h"
 
+#include <QMultiHash>
 #include <QSet>
 
 TEntryKind EntryKindFor(TUnitSystem unit) {
@@ -113,17 +114,40 @@ bool IsSelfOrDescendant(TDatabase& db, int eventID, int parentID) {
     return false;
 }
 
-std::vector<TEventChoice> ParentChoices(TDatabase& db, int eventID, int offset, int count) {
-    // The descendants are found by following ParentID downwards from the event.
+QSet<int> SelfAndDescendants(TDatabase& db, int eventID) {
+    QSet<int> below;
+    if (eventID <= 0)
+        return below;
+    QMultiHash<int, int> children;
+    TSqlStatement links = db.Prepare(QStringLiteral("SELECT ID, ParentID FROM Event WHERE ParentID > 0"));
+    while (links.Step())
+        children.insert(links.ColumnValue(1).toInt(), links.ColumnValue(0).toInt());
+    std::vector<int> pending{eventID};
+    below.insert(eventID);
+    while (!pending.empty()) {
+        const int id = pending.back();
+        pending.pop_back();
+        for (auto it = children.constFind(id); it != children.constEnd() && it.key() == id; ++it)
+            if (!below.contains(it.value())) {
+                below.insert(it.value());
+                pending.push_back(it.value());
+            }
+    }
+    return below;
+}
+
+TEventPage ParentChoices(TDatabase& db, const QSet<int>& excluded, int offset, int count) {
+    // The order of the index XNameStartEnd, so a page is read straight from it.
     TSqlStatement page = db.Prepare(QStringLiteral(
-        "WITH RECURSIVE Below(ID) AS (SELECT ?1 UNION SELECT E.ID FROM Event E JOIN Below B ON E.ParentID = B.ID "
-        "WHERE ?1 > 0) "
-        "SELECT ID, Name FROM Event WHERE ID NOT IN Below ORDER BY Name COLLATE NOCASE, ID LIMIT ?2 OFFSET ?3"));
-    page.Bind(1, eventID);
-    page.Bind(2, count);
-    page.Bind(3, offset);
-    std::vector<TEventChoice> choices;
-    while (page.Step())
-        choices.push_back({page.ColumnValue(0).toInt(), page.ColumnValue(1).toString()});
-    return choices;
+        "SELECT ID, Name FROM Event ORDER BY Name COLLATE NOCASE, Start, \"End\" LIMIT ?1 OFFSET ?2"));
+    page.Bind(1, count);
+    page.Bind(2, offset);
+    TEventPage result;
+    while (page.Step()) {
+        ++result.RowsRead;
+        const int id = page.ColumnValue(0).toInt();
+        if (!excluded.contains(id))
+            result.Choices.push_back({id, page.ColumnValue(1).toString()});
+    }
+    return result;
 }

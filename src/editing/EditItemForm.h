@@ -5,6 +5,7 @@
 
 #include "time/TimeTypes.h"
 
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -68,10 +69,18 @@ void ApplyEventChanges(TDataSet& row, const TEventChanges& changes);
 bool IsSelfOrDescendant(TDatabase& db, int eventID, int parentID);
 QString ParentLoopText();
 
-// One page of the "Has parent" list: events by name, never `eventID` nor its descendants
-// (eventID 0: a new event, every event is offered).
+// The event and every event below it (children, their children ...), read in one pass over
+// the parent links; empty for eventID 0 (a new event has none).
+QSet<int> SelfAndDescendants(TDatabase& db, int eventID);
+
+// One page of the "Has parent" list: events by name (the name index's order), leaving out
+// `excluded`. `offset` and RowsRead count rows of the table, excluded ones included.
 struct TEventChoice {
     int ID = 0;
     QString Name;
 };
-std::vector<TEventChoice> ParentChoices(TDatabase& db, int eventID, int offset, int count);
+struct TEventPage {
+    std::vector<TEventChoice> Choices;
+    int RowsRead = 0;
+};
+TEventPage ParentChoices(TDatabase& db, const QSet<int>& excluded, int offset, int count);

@@ -30,9 +30,14 @@ bool TParentEventModel::canFetchMore(const QModelIndex& parent) const {
 void TParentEventModel::fetchMore(const QModelIndex& parent) {
     if (parent.isValid() || m_atEnd)
         return;
-    std::vector<TEventChoice> page = ParentChoices(m_db, m_eventID, m_read, PageSize);
-    m_read += int(page.size());
-    m_atEnd = int(page.size()) < PageSize;
+    if (!m_excludedRead) {
+        m_excluded = SelfAndDescendants(m_db, m_eventID);
+        m_excludedRead = true;
+    }
+    TEventPage read = ParentChoices(m_db, m_excluded, m_read, PageSize);
+    m_read += read.RowsRead;
+    m_atEnd = read.RowsRead < PageSize;
+    std::vector<TEventChoice>& page = read.Choices;
     std::erase_if(page, [this](const TEventChoice& c) { return c.ID == m_pinned; });
     if (page.empty())
         return;

@@ -35,6 +35,8 @@ private:
     TDatabase& m_db;
     int m_eventID;
     int m_pinned = 0;
+    bool m_excludedRead = false;
+    QSet<int> m_excluded;
     std::vector<TEventChoice> m_rows;
     int m_read = 0;
     bool m_atEnd = false;
