@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,6 +203,8 @@ TEST_F(EventEditorTest, HasParentNeverOffersTheEventOrItsDescendants) {
         TfrmEditItem editor(Shown(2));
         TParentEventModel& model = editor.ParentModel();
         EXPECT_EQ(model.RowsRead(), 0) << "nothing is read until the list needs it";
+        editor.chkHasParent->setChecked(true);
+        EXPECT_GT(model.RowsRead(), 0) << "ticking the box reads the list's first page";
         while (model.canFetchMore({}))
             model.fetchMore({});
         QList<int> offered;
@@ -213,6 +216,10 @@ TEST_F(EventEditorTest, HasParentNeverOffersTheEventOrItsDescendants) {
     TfrmEditItem child(Shown(4));
     EXPECT_TRUE(child.chkHasParent->isChecked());
     EXPECT_EQ(child.cmbParent->currentText(), "Apollo 11 crew") << "the current parent shows at once";
+    child.cmbParent->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_GT(child.ParentModel().RowsRead(), 0) << "opening the list reads its first page";
+    child.cmbParent->hidePopup();
     child.chkHasParent->setChecked(false);
     ASSERT_TRUE(child.Save());
     EXPECT_FALSE(Stored(4, "ParentID").isValid());

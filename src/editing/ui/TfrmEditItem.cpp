@@ -441,6 +441,11 @@ void TfrmEditItem::FillFromRow() {
     }
     m_parents = new TParentEventModel(m_dm.ffDB, m_event.ID(), current, this);
     cmbParent->setModel(m_parents);
+    // An empty list would not open at all: the first page is read once the box is ticked.
+    connect(chkHasParent, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (ticked && m_parents->RowsRead() == 0 && m_parents->canFetchMore({}))
+            m_parents->fetchMore({});
+    });
     cmbParent->setCurrentIndex(m_parents->RowOf(parentID));
     chkHasParent->setChecked(parentID > 0);
     cmbParent->setEnabled(chkHasParent->isChecked());
