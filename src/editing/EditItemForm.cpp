@@ -8,6 +8,7 @@
 #include "time/TimeEntry.h"
 #include "time/TimeValues.h"
 
+#include <QFile>
 #include <QMultiHash>
 #include <QSet>
 
@@ -83,9 +84,7 @@ void ApplyEventChanges(TDataSet& row, const TEventChanges& c) {
         if (c.Pictures[page]->isEmpty()) {
             row.SetNull(field);
         } else {
-            auto* table = dynamic_cast<TTable*>(&row);
-            if (!table || !table->LoadFieldFromFile(field, *c.Pictures[page]))
-                throw EVzError(QStringLiteral("Could not read the picture \"%1\".").arg(*c.Pictures[page]));
+            LoadPictureField(row, field, *c.Pictures[page]);
         }
     }
     // The save's fixed steps.
@@ -93,6 +92,20 @@ void ApplyEventChanges(TDataSet& row, const TEventChanges& c) {
         row.SetValue(QStringLiteral("boo1"), true);
     if (const QVariant tags = row.Value(QStringLiteral("str1")); tags.isValid())
         row.SetValue(QStringLiteral("str1"), NormaliseSearchTags(tags.toString()));
+}
+
+void LoadPictureField(TDataSet& row, const QString& field, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EVzError(QStringLiteral("Could not read the picture \"%1\".").arg(path));
+    if (file.size() > PictureFileLimit)
+        throw EVzError(QStringLiteral("The picture \"%1\" is too large: pictures of up to %2 MB are taken.")
+                           .arg(path)
+                           .arg(PictureFileLimit / (1024 * 1024)));
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size())
+        throw EVzError(QStringLiteral("Could not read the picture \"%1\".").arg(path));
+    row.SetValue(field, bytes);
 }
 
 bool IsSelfOrDescendant(TDatabase& db, int eventID, int parentID) {

@@ -64,6 +64,11 @@ struct TEventChanges {
 // file that cannot be read throws EVzError.
 void ApplyEventChanges(TDataSet& row, const TEventChanges& changes);
 
+// Loads a picture file's bytes unchanged into `field` of the row being edited. A file that cannot
+// be read, or one larger than PictureFileLimit, throws EVzError and changes nothing.
+inline constexpr qint64 PictureFileLimit = 64LL * 1024 * 1024;
+void LoadPictureField(TDataSet& row, const QString& field, const QString& path);
+
 // True when `parentID` is `eventID` or one of its descendants (following ParentID upwards from
 // `parentID`; a loop already stored ends the walk).
 bool IsSelfOrDescendant(TDatabase& db, int eventID, int parentID);

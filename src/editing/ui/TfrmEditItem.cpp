@@ -551,6 +551,12 @@ void TfrmEditItem::done(int result) {
     QDialog::done(result);
 }
 
+void TfrmEditItem::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (chkFit->isChecked())
+        SetFitToBox(true);
+}
+
 void TfrmEditItem::NoEndDate() {
     dtpEnd->Clear();
 }
@@ -584,8 +590,10 @@ void TfrmEditItem::LoadPicture() {
         return;
     EnsureEditing();
     const QString field = PictureFieldName(m_page);
-    if (!m_dm.tblEvent.LoadFieldFromFile(field, path)) {
-        Dialogs().Error(QStringLiteral("Could not read the picture \"%1\".").arg(path));
+    try {
+        LoadPictureField(m_dm.tblEvent, field, path);
+    } catch (const EVzError& e) {
+        Dialogs().Error(e.Message());
         return;
     }
     const QImage image = ReadPictureField(m_dm.tblEvent.AsBytes(field));

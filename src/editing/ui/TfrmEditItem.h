@@ -125,6 +125,8 @@ Q_SIGNALS:
 
 protected:
     void done(int result) override;
+    // Fitted pictures follow the size of their boxes.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* BuildTitlePage();
