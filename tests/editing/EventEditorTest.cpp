@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,6 +297,21 @@ TEST_F(EventEditorTest, PicturesLoadUnchangedUnderTheLimitAndOtherwiseThroughThe
     again.btnClear->click();
     ASSERT_TRUE(again.Save());
     EXPECT_FALSE(Stored(5, "MiniMap").isValid());
+}
+
+TEST_F(EventEditorTest, PictureFilesTooLargeOrMissingChangeNothing) {
+    const QString folder = vztest::NewTempFolder("huge");
+    QFile huge(folder + "/huge.jpg");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(PictureFileLimit + 1)); // sparse: no disk is used
+    huge.close();
+    TTable& row = doc.Data().tblEvent;
+    ASSERT_TRUE(row.Locate("ID", 5));
+    row.Edit();
+    EXPECT_THROW(LoadPictureField(row, "Backdrop", folder + "/huge.jpg"), EVzError);
+    EXPECT_THROW(LoadPictureField(row, "Backdrop", folder + "/missing.jpg"), EVzError);
+    EXPECT_FALSE(row.RowModified());
+    row.Cancel();
 }
 
 TEST_F(EventEditorTest, AProtectedTimelineChangesNoRow) {
