@@ -24,7 +24,16 @@ TCliArgs::TCliArgs(const QStringList& args, const QStringList& flags) {
         if (name.isEmpty())
             throw TCliUsageError{QStringLiteral("An option has no name: %1").arg(a)};
         m_options.insert(name, value);
+        m_sequence.append({name, value});
     }
+}
+
+QStringList TCliArgs::Options(const QString& name) const {
+    QStringList values;
+    for (const auto& [n, v] : m_sequence)
+        if (n == name)
+            values << v;
+    return values;
 }
 
 std::optional<QString> TCliArgs::Option(const QString& name) const {

@@ -15,6 +15,8 @@ public:
 
     const QStringList& Positional() const { return m_positional; }
     std::optional<QString> Option(const QString& name) const;
+    // Every value of a repeatable option, in the order given.
+    QStringList Options(const QString& name) const;
     bool Flag(const QString& name) const { return m_flags.contains(name); }
     // Fails with a usage error when an option outside `known` was given.
     void AllowOnly(const QStringList& known) const;
@@ -22,6 +24,7 @@ public:
 private:
     QStringList m_positional;
     QMap<QString, QString> m_options;
+    QList<std::pair<QString, QString>> m_sequence;
     QStringList m_flags;
 };
 

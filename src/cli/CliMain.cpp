@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
     RegisterSearchCommands(registry);
     RegisterGroupCommands(registry);
     RegisterExportCommands(registry);
+    RegisterEditingCommands(registry);
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -1,4 +1,4 @@
-// new, add, list and info: timelines created, changed and read through the file sequences.
+// new, list, units and info: timelines created, changed and read through the file sequences.
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"
 #include "common/ColourText.h"
@@ -40,72 +40,6 @@ int RunNew(const TCliArgs& args) {
     doc.ChangeUnitSystem(TUnitSystem(units));
     if (!doc.File().WriteTimelineFile(path))
         throw TCliRefused{};
-    return 0;
-}
-
-// A date typed for Calendar Dates: the short date format or yyyy-mm-dd.
-struct TTypedDate {
-    TTimeValue Value = 0;
-    QString Text;
-};
-
-TTypedDate ReadTypedDate(const QString& option, const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    QDate date = QDate::fromString(t, Qt::ISODate);
-    if (!date.isValid())
-        date = ReadShortDate(t);
-    if (!date.isValid())
-        throw TCliRefused{QStringLiteral("The value of --%1 is not a date: %2 (type it as %3 or yyyy-mm-dd)")
-                              .arg(option, text, ShortDateFormat().toLower())};
-    return {DateToValue(date), ShortDateText(date)};
-}
-
-int RunAdd(const TCliArgs& args) {
-    args.AllowOnly({QStringLiteral("name"), QStringLiteral("start"), QStringLiteral("start-minor"),
-                    QStringLiteral("end"), QStringLiteral("end-minor"), QStringLiteral("description")});
-    const QString path = RequireFile(args);
-    const auto name = args.Option(QStringLiteral("name"));
-    const auto start = args.Option(QStringLiteral("start"));
-    if (!name || !start)
-        throw TCliUsageError{QStringLiteral("--name and --start are required.")};
-    auto text = [&](const char* option) {
-        return args.Option(QString::fromLatin1(option)).value_or(QString()).trimmed();
-    };
-
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, path, true);
-    TdtmMain& dm = doc.Data();
-    const TUnitSystem units = doc.Timeline().Units();
-    QString startMajor = start->trimmed(), startMinor = text("start-minor");
-    QString endMajor = text("end"), endMinor = text("end-minor");
-    if (units == usCalendarDates) {
-        if (!startMinor.isEmpty() || !endMinor.isEmpty())
-            throw TCliUsageError{QStringLiteral("Calendar Dates take no minor values.")};
-        const TTypedDate startDate = ReadTypedDate(QStringLiteral("start"), startMajor);
-        const TTypedDate endDate = ReadTypedDate(QStringLiteral("end"), endMajor);
-        if (ValidateEventTime({}, {}, {}, {}, startDate.Value, endDate.Value, startDate.Text,
-                              endDate.Text, ValidatorModeFor(units), true, *name))
-            return 1;
-        startMajor = startDate.Text;
-        endMajor = endDate.Text;
-    } else if (ValidateEventTime(startMajor, startMinor, endMajor, endMinor, 0, 0, {}, {},
-                                 ValidatorModeFor(units), true, *name)) {
-        return 1;
-    }
-    TSkipDateEntryScope skip(dm);
-    dm.tblEvent.Insert();
-    dm.tblEvent.SetValue(QStringLiteral("Name"), *name);
-    StoreStartEnd(startMajor, startMinor, endMajor, endMinor, units, dm.tblEvent);
-    if (const auto description = args.Option(QStringLiteral("description")))
-        dm.tblEvent.SetValue(QStringLiteral("Description"), *description);
-    dm.tblEvent.SetValue(QStringLiteral("Formatting"), QString());
-    dm.tblEvent.Post();
-    const int id = dm.tblEvent.AsInteger(QStringLiteral("ID"));
-    CliSave(doc);
-    CliOut(QString::number(id));
     return 0;
 }
 
@@ -209,12 +143,6 @@ TCliSession::~TCliSession() {
 
 void RegisterStorageCommands(TCliRegistry& registry) {
     registry.push_back({QStringLiteral("new"), QStringLiteral("new ") + kFile + QStringLiteral(" [--units CODE]"), {}, RunNew});
-    registry.push_back({QStringLiteral("add"),
-                        QStringLiteral("add ") + kFile +
-                            QStringLiteral(" --name TEXT --start TEXT [--start-minor TEXT] [--end TEXT]"
-                                           " [--end-minor TEXT] [--description TEXT]"),
-                        {},
-                        RunAdd});
     registry.push_back({QStringLiteral("list"), QStringLiteral("list ") + kFile + QStringLiteral(" [--search TEXT | --view NAME]"),
                         {}, RunList});
     registry.push_back({QStringLiteral("units"), QStringLiteral("units ") + kFile + QStringLiteral(" CODE"), {},

@@ -9,6 +9,9 @@
 #include "display/TtlGraph.h"
 #include "display/TtlPositionWriter.h"
 #include "storage/DataSet.h"
+#include "storage/TUndoScope.h"
+
+#include <optional>
 
 TdtmGraph::TdtmGraph(TTimeLine& owner) : m_owner(owner) {}
 
@@ -58,9 +61,14 @@ void TdtmGraph::DeleteEvent(TtlEvent& event) {
                       TMsgButton::Ok | TMsgButton::Cancel,
                       QStringLiteral("Delete")) != TMsgButton::Ok)
         return;
-    TDataSet* table = m_owner.EventTableDataSource();
-    if (table && table->Active() && table->Locate(QStringLiteral("ID"), id))
-        table->Delete();
+    {
+        std::optional<TUndoScope> scope;
+        if (m_owner.DataModule())
+            scope.emplace(*m_owner.DataModule(), QStringLiteral("Delete Event"));
+        TDataSet* table = m_owner.EventTableDataSource();
+        if (table && table->Active() && table->Locate(QStringLiteral("ID"), id))
+            table->Delete();
+    }
     m_owner.RebuildDisplay();
     m_owner.Graph().Repaint();
 }

@@ -18,12 +18,16 @@
 #include "editing/ui/TfrmCategory.h"
 #include "exchange/OfficeApps.h"
 #include "exchange/ui/TExchangeCommands.h"
+#include "editing/EventDetail.h"
+#include "editing/ui/TEventDetailPage.h"
+#include "editing/ui/TfrmEditItem.h"
 #include "search/ViewEditorContext.h"
 #include "search/ui/TModalRunner.h"
 #include "search/ui/TfrmAdvSearch.h"
 #include "search/ui/TfrmView2.h"
 #include "search/ui/TfrmViews.h"
 #include "storage/IO.h"
+#include "storage/TUndoScope.h"
 #include "time/UnitTable.h"
 
 #include <QAction>
@@ -107,8 +111,8 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent)
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     tshNoFileOpen = BuildWelcomePage();
     tshTimeline = BuildTimelinePage();
-    tshSel = BuildDetailPage(QStringLiteral("tshSel"), QStringLiteral("Event details"));
-    tshText = BuildDetailPage(QStringLiteral("tshText"), QStringLiteral("Event text"));
+    tshSel = BuildDetailPage(false);
+    tshText = BuildDetailPage(true);
     for (QWidget* page : {tshNoFileOpen, tshTimeline, tshSel, tshText})
         pgcMain->addWidget(page);
 
@@ -147,6 +151,13 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent)
     };
 
     m_doc.Timeline().Seams.ReloadCurrentView = [this] { ReloadCurrentView(); };
+    m_doc.Timeline().Seams.RunEventEditor = [this](TtlEvent& event) { return RunEventEditor(event); };
+    m_doc.Timeline().Seams.ReloadPictureBoxes = [this] {
+        // A detail page on show follows its event's row.
+        if (TEventDetailPage* page = ActiveDetailPage())
+            ShowEventDetail(page->EventID());
+    };
+    m_doc.Timeline().OnEventSelected = [this](TtlEvent& event) { ShowEventDetail(event.ID()); };
 
     m_timelineView = new TTimeLineView(m_doc.Timeline(), m_timelineHost);
     SetTimelineWidget(m_timelineView);
@@ -316,14 +327,10 @@ QWidget* TfrmMain::BuildTimelinePage() {
     return page;
 }
 
-QWidget* TfrmMain::BuildDetailPage(const QString& name, const QString& caption) {
-    auto* page = new QWidget(this);
-    page->setObjectName(name);
-    auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(caption, page);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: #5a6472;"));
-    layout->addWidget(label);
+QWidget* TfrmMain::BuildDetailPage(bool textLayout) {
+    auto* page = new TEventDetailPage(textLayout ? TDetailLayout::Text : TDetailLayout::Standard, this);
+    page->setObjectName(textLayout ? QStringLiteral("tshText") : QStringLiteral("tshSel"));
+    connect(page, &TEventDetailPage::BackRequested, this, [this] { m_actions.Trigger(actBack); });
     return page;
 }
 
@@ -410,6 +417,13 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actHelp, [this] { OpenHelpTopic(QStringLiteral("Help")); });
     m_actions.SetHandler(actAbout, [this] { CmdAbout(); });
     m_actions.SetHandler(actBack, [this] { ShowPage(tshTimeline); });
+    m_actions.SetHandler(actAddEventWiz, [this] { CmdAddEvent(); });
+    m_actions.SetHandler(actPrevious, [this] { StepEvent(-1); });
+    m_actions.SetHandler(actNext, [this] { StepEvent(1); });
+    m_actions.SetHandler(actCopy, [this] {
+        if (TEventDetailPage* page = ActiveDetailPage())
+            page->CopyDescription();
+    });
     m_actions.SetHandler(actShowTimeline, [this] {
         trkZoom->setEnabled(true);
         ShowPage(tshTimeline);
@@ -507,6 +521,46 @@ void TfrmMain::OpenHelpTopic(const QString& topic) {
     if (!m_help)
         m_help = new TfrmHelp(this);
     m_help->ShowTopic(topic);
+}
+
+bool TfrmMain::RunEventEditor(TtlEvent& event) {
+    TUndoScope scope(m_doc.Data(), QStringLiteral("Edit Event"));
+    TfrmEditItem editor(event, this);
+    editor.OnError = [this](const std::exception& e) { HandleError(e); };
+    connect(&editor, &TfrmEditItem::HelpRequested, this, &TfrmMain::OpenHelpTopic);
+    return TModalRunner::Run(editor) == QDialog::Accepted;
+}
+
+void TfrmMain::CmdAddEvent() {
+    TTimeLine& timeline = m_doc.Timeline();
+    {
+        TUndoScope scope(m_doc.Data(), QStringLiteral("Add Event"));
+        timeline.AddNewEvent(timeline.RangeStart(), timeline.RangeEnd());
+    }
+    ReloadCurrentView();
+}
+
+TEventDetailPage* TfrmMain::ActiveDetailPage() const {
+    QWidget* page = ActivePage();
+    return page == tshSel || page == tshText ? static_cast<TEventDetailPage*>(page) : nullptr;
+}
+
+void TfrmMain::ShowEventDetail(int id) {
+    const std::optional<TEventDetail> detail = ReadEventDetail(m_doc.Data().tblEvent, id);
+    if (!detail)
+        return;
+    QWidget* page = detail->TextLayout ? tshText : tshSel;
+    static_cast<TEventDetailPage*>(page)->ShowEvent(*detail);
+    if (ActivePage() != page)
+        ShowPage(page);
+}
+
+void TfrmMain::StepEvent(int step) {
+    const TEventDetailPage* page = ActiveDetailPage();
+    if (!page)
+        return;
+    if (const std::optional<int> id = StepResultSet(m_doc.Data().qryEvent, page->EventID(), step))
+        ShowEventDetail(*id);
 }
 
 void TfrmMain::ReloadCurrentView() {

@@ -27,12 +27,14 @@ class QLabel;
 class QSlider;
 class QStackedWidget;
 class TExchangeCommands;
+class TEventDetailPage;
 class TIO;
 class TProgress;
 class TRibbon;
 class TfrmCategory;
 class TfrmHelp;
 class TfrmProgress;
+class TtlEvent;
 struct TViewEditorContext;
 
 class TfrmMain : public QMainWindow, public TDocumentView {
@@ -99,6 +101,15 @@ public:
 
     void OpenHelpTopic(const QString& topic);
 
+    // Events: the editor on a displayed event (true for OK), "New Event...", the detail page of
+    // an event (by its row's TextStyle) and Previous/Next through the displayed result set.
+    bool RunEventEditor(TtlEvent& event);
+    void CmdAddEvent();
+    void ShowEventDetail(int id);
+    void StepEvent(int step);
+    // The detail page on show (nullptr on the other pages).
+    TEventDetailPage* ActiveDetailPage() const;
+
     // TDocumentView
     void UpdateCaption() override;
     void ShowTimelinePage() override;
@@ -128,7 +139,7 @@ protected:
 private:
     QWidget* BuildWelcomePage();
     QWidget* BuildTimelinePage();
-    QWidget* BuildDetailPage(const QString& name, const QString& caption);
+    QWidget* BuildDetailPage(bool textLayout);
     QWidget* BuildTimelineTools();
     QWidget* BuildEventTools();
     void WireCommands();

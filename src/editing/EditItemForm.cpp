@@ -1,0 +1,166 @@
+#include "editing/EditItemForm.h"
+
+#include "common/Errors.h"
+#include "storage/Database.h"
+#include "storage/EventTimes.h"
+#include "storage/Table.h"
+#include "time/DateNumbers.h"
+#include "time/TimeEntry.h"
+#include "time/TimeValues.h"
+
+#include <QFile>
+#include <QMultiHash>
+#include <QSet>
+
+TEntryKind EntryKindFor(TUnitSystem unit) {
+    return unit == usCalendarDates ? TEntryKind::Date : TEntryKind::Number;
+}
+
+bool ValidateEditorTimes(const TEditorTimes& t, const QString& name) {
+    const int mode = t.Kind == TEntryKind::Date ? ValidatorModeFor(usCalendarDates) : ValidatorModeFor(usSteps);
+    return !ValidateEventTime(t.StartMajor, t.StartMinor, t.EndMajor, t.EndMinor, t.StartDate, t.EndDate,
+                              t.StartDateText, t.EndDateText, mode, true, name);
+}
+
+void StoreEditorTimes(const TEditorTimes& t, TUnitSystem unit, TDataSet& row) {
+    if (t.Kind == TEntryKind::Number) {
+        StoreStartEnd(t.StartMajor, t.StartMinor, t.EndMajor, t.EndMinor, unit, row);
+        return;
+    }
+    TTimeValue start = t.StartDateText.isEmpty() ? 0 : t.StartDate;
+    TTimeValue end = t.EndDateText.isEmpty() ? 0 : t.EndDate;
+    if (DatesNeedSwap(start, end))
+        std::swap(start, end);
+    auto text = [](TTimeValue value) { return value == 0 ? QString() : ShortDateText(value); };
+    StoreStartEnd(text(start), {}, text(end), {}, unit, row);
+}
+
+QString NormaliseSearchTags(const QString& text) {
+    QString result;
+    const QStringList tags = text.trimmed().split(QLatin1Char(','));
+    for (const QString& raw : tags) {
+        QString tag = raw.trimmed();
+        tag.remove(QLatin1Char('\'')).remove(QLatin1Char('"')).remove(QLatin1Char('@')).remove(QLatin1Char('%'));
+        if (!tag.isEmpty())
+            result += tag + QStringLiteral(", ");
+    }
+    return result;
+}
+
+QString ParentLoopText() {
+    return QStringLiteral("An event cannot be its own parent or the parent of an event above it.");
+}
+
+void ApplyEventChanges(TDataSet& row, const TEventChanges& c) {
+    auto set = [&row](const char* field, const std::optional<QString>& value) {
+        if (value)
+            row.SetValue(QString::fromLatin1(field), *value);
+    };
+    set("Name", c.Name);
+    set("Description", c.Description);
+    set("Notes", c.Notes);
+    set("str2", c.ImportedID);
+    set("Links", c.Links);
+    if (c.Tags)
+        row.SetValue(QStringLiteral("str1"), *c.Tags);
+    if (c.TextStyle)
+        row.SetValue(QStringLiteral("TextStyle"), *c.TextStyle);
+    if (c.GroupID)
+        row.SetValue(QStringLiteral("CategoryID"), *c.GroupID > 0 ? QVariant(*c.GroupID) : QVariant());
+    if (c.ParentID) {
+        if (*c.ParentID > 0) {
+            const QVariant id = row.Value(QStringLiteral("ID"));
+            if (id.isValid() && IsSelfOrDescendant(row.Database(), id.toInt(), *c.ParentID))
+                throw EVzError(ParentLoopText());
+            row.SetValue(QStringLiteral("ParentID"), *c.ParentID);
+        } else {
+            row.SetNull(QStringLiteral("ParentID"));
+        }
+    }
+    for (int page = 0; page < 3; ++page) {
+        if (!c.Pictures[page])
+            continue;
+        const QString field = QStringList{QStringLiteral("Backdrop"), QStringLiteral("MiniMap"), QStringLiteral("Map")}[page];
+        if (c.Pictures[page]->isEmpty()) {
+            row.SetNull(field);
+        } else {
+            LoadPictureField(row, field, *c.Pictures[page]);
+        }
+    }
+    // The save's fixed steps.
+    if (const QVariant done = row.Value(QStringLiteral("boo2")); done.isValid() && done.toBool())
+        row.SetValue(QStringLiteral("boo1"), true);
+    if (const QVariant tags = row.Value(QStringLiteral("str1")); tags.isValid())
+        row.SetValue(QStringLiteral("str1"), NormaliseSearchTags(tags.toString()));
+}
+
+void LoadPictureField(TDataSet& row, const QString& field, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EVzError(QStringLiteral("Could not read the picture \"%1\".").arg(path));
+    if (file.size() > PictureFileLimit)
+        throw EVzError(QStringLiteral("The picture \"%1\" is too large: pictures of up to %2 MB are taken.")
+                           .arg(path)
+                           .arg(PictureFileLimit / (1024 * 1024)));
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size())
+        throw EVzError(QStringLiteral("Could not read the picture \"%1\".").arg(path));
+    row.SetValue(field, bytes);
+}
+
+bool IsSelfOrDescendant(TDatabase& db, int eventID, int parentID) {
+    if (eventID <= 0 || parentID <= 0)
+        return false;
+    TSqlStatement up = db.Prepare(QStringLiteral("SELECT ParentID FROM Event WHERE ID = ?1"));
+    QSet<int> seen;
+    int id = parentID;
+    while (id > 0 && !seen.contains(id)) {
+        if (id == eventID)
+            return true;
+        seen.insert(id);
+        up.Reset();
+        up.Bind(1, id);
+        if (!up.Step() || up.ColumnIsNull(0))
+            return false;
+        id = up.ColumnValue(0).toInt();
+    }
+    return false;
+}
+
+QSet<int> SelfAndDescendants(TDatabase& db, int eventID) {
+    QSet<int> below;
+    if (eventID <= 0)
+        return below;
+    QMultiHash<int, int> children;
+    TSqlStatement links = db.Prepare(QStringLiteral("SELECT ID, ParentID FROM Event WHERE ParentID > 0"));
+    while (links.Step())
+        children.insert(links.ColumnValue(1).toInt(), links.ColumnValue(0).toInt());
+    std::vector<int> pending{eventID};
+    below.insert(eventID);
+    while (!pending.empty()) {
+        const int id = pending.back();
+        pending.pop_back();
+        for (auto it = children.constFind(id); it != children.constEnd() && it.key() == id; ++it)
+            if (!below.contains(it.value())) {
+                below.insert(it.value());
+                pending.push_back(it.value());
+            }
+    }
+    return below;
+}
+
+TEventPage ParentChoices(TDatabase& db, const QSet<int>& excluded, int offset, int count) {
+    // The order of the index XNameStartEnd, so a page is read straight from it.
+    TSqlStatement page = db.Prepare(QStringLiteral(
+        "SELECT ID, Name FROM Event ORDER BY Name COLLATE NOCASE, Start, \"End\" LIMIT ?1 OFFSET ?2"));
+    page.Bind(1, count);
+    page.Bind(2, offset);
+    TEventPage result;
+    while (page.Step()) {
+        ++result.RowsRead;
+        const int id = page.ColumnValue(0).toInt();
+        if (!excluded.contains(id))
+            result.Choices.push_back({id, page.ColumnValue(1).toString()});
+    }
+    return result;
+}

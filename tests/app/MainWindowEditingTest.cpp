@@ -1,0 +1,161 @@
+// Events in the main window: "New Event...", "Edit..." through the editor seam, a click opening
+// the detail page of the event's layout, Previous and Next through the shown events, the link
+// row and Back.
+#include "AppFixture.h"
+
+#include "display/TmLn.h"
+#include "display/TtlEvent.h"
+#include "display/TtlEventList.h"
+#include "editing/ui/TEventDetailPage.h"
+#include "editing/ui/TLinkRow.h"
+#include "editing/ui/TfrmEditItem.h"
+#include "search/ui/TModalHookScope.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using enum TCommandId;
+
+class MainWindowEditingTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        path = folder + "Space.tml";
+        MakeTimelineFile(path, 4);
+        {
+            // Event 2 is read in the text layout and carries links; event 3 has a long name.
+            TScriptedDialogs quiet;
+            TDialogsScope scope(quiet);
+            quiet.SetDefaultAnswer(TMsgButton::No);
+            TTimelineDocument doc;
+            doc.SetDisplayOnOpen(false);
+            ASSERT_TRUE(doc.File().OpenTimeline(path));
+            QImage picture(64, 48, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+            doc.Data().ffDB.Execute("UPDATE Event SET TextStyle = 1, Description = 'Second', Backdrop = ?1, "
+                                    "Links = 'Wiki::http://w.org' || char(10) || char(13) || 'Home::file:///tmp/a.txt' "
+                                    "|| char(10) || char(13) WHERE ID = 2", {bytes});
+            doc.Data().ffDB.Execute("UPDATE Event SET Name = ?1 WHERE ID = 3", {QString(70, QLatin1Char('n'))});
+            ASSERT_TRUE(doc.File().SaveTimeline(false));
+            doc.File().CloseTimeline();
+        }
+        Open();
+        dialogs.QueueFileName(path);
+        ASSERT_TRUE(window->Actions().Trigger(actOpen));
+    }
+    TTimeLine& Timeline() { return window->Document().Timeline(); }
+    TEventDetailPage* Page() { return window->ActiveDetailPage(); }
+    void Click(int id) {
+        TtlEvent* event = Timeline().Events().EventByID(id);
+        ASSERT_NE(event, nullptr);
+        event->Click({});
+    }
+    QString path;
+};
+
+TEST_F(MainWindowEditingTest, AClickOpensTheEventsPageAndPreviousNextWalkTheShownEvents) {
+    ASSERT_EQ(Timeline().Events().Count(), 4);
+    Click(1);
+    ASSERT_EQ(window->ActivePage(), window->tshSel);
+    EXPECT_TRUE(Page()->lblTitle->text().startsWith("Event 1 ("));
+    EXPECT_TRUE(window->pnlEventTools->isVisibleTo(window.get()));
+    ASSERT_TRUE(window->Actions().Trigger(actNext));
+    EXPECT_EQ(window->ActivePage(), window->tshText) << "event 2 is read in the text layout";
+    EXPECT_EQ(Page()->EventID(), 2);
+    EXPECT_EQ(Page()->memDescription->toPlainText(), "Second");
+    ASSERT_EQ(Page()->pnlLinks->Labels().size(), 2u);
+    QLabel* wiki = Page()->pnlLinks->Labels()[0];
+    EXPECT_TRUE(wiki->text().contains(">Wiki<"));
+    EXPECT_TRUE(wiki->text().contains("color:#0000ff"));
+    EXPECT_EQ(wiki->toolTip(), "http://w.org");
+    EXPECT_EQ(wiki->cursor().shape(), Qt::PointingHandCursor);
+    QString opened;
+    auto previousOpener = TLinkRow::Opener();
+    TLinkRow::Opener() = [&opened](const QString& address) { opened = address; };
+    Q_EMIT wiki->linkActivated("#");
+    TLinkRow::Opener() = previousOpener;
+    EXPECT_EQ(opened, "http://w.org");
+
+    {
+        QSize viewed;
+        TModalHookScope hook([&viewed](QDialog& d) {
+            viewed = dynamic_cast<TfrmPictureViewer&>(d).imgPicture->pixmap().size();
+            return int(QDialog::Accepted);
+        });
+        Page()->PictureClicked(1); // no picture: no viewer
+        Page()->PictureClicked(0);
+        EXPECT_EQ(viewed, QSize(64, 48)) << "the text layout opens the picture full-size";
+    }
+    ASSERT_TRUE(window->Actions().Trigger(actCopy));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Second");
+    ASSERT_TRUE(window->Actions().Trigger(actNext));
+    EXPECT_EQ(Page()->lblTitle->text().left(60), QString(57, QLatin1Char('n')) + "...");
+    ASSERT_TRUE(window->Actions().Trigger(actNext));
+    ASSERT_TRUE(window->Actions().Trigger(actNext));
+    EXPECT_EQ(Page()->EventID(), 4) << "the last event stays";
+    ASSERT_TRUE(window->Actions().Trigger(actPrevious));
+    EXPECT_EQ(Page()->EventID(), 3);
+
+    Q_EMIT Page()->lnkBack->linkActivated("#");
+    EXPECT_EQ(window->ActivePage(), window->tshTimeline);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(MainWindowEditingTest, NewEventAndEditThroughTheEditor) {
+    ASSERT_TRUE(window->Actions().IsEnabled(actAddEventWiz));
+    TdtmMain& dm = window->Document().Data();
+    {
+        TModalHookScope hook([](QDialog& d) {
+            dynamic_cast<TfrmEditItem&>(d).btnCancel->click();
+            return d.result();
+        });
+        ASSERT_TRUE(window->Actions().Trigger(actAddEventWiz));
+    }
+    EXPECT_EQ(dm.tblEvent.RecordCount(), 4) << "Cancel removes the new event";
+    {
+        TModalHookScope hook([](QDialog& d) {
+            auto& editor = dynamic_cast<TfrmEditItem&>(d);
+            EXPECT_EQ(editor.memName->toPlainText(), "New Event");
+            editor.memName->setPlainText("Launch");
+            editor.btnOK->click();
+            return d.result();
+        });
+        ASSERT_TRUE(window->Actions().Trigger(actAddEventWiz));
+    }
+    EXPECT_EQ(dm.tblEvent.RecordCount(), 5);
+    ASSERT_NE(Timeline().Events().EventByID(5), nullptr) << "shown after the view is applied again";
+    EXPECT_EQ(Timeline().Events().EventByID(5)->Name(), "Launch");
+    EXPECT_TRUE(Timeline().Modified());
+
+    TModalHookScope hook([](QDialog& d) {
+        auto& editor = dynamic_cast<TfrmEditItem&>(d);
+        editor.memName->setPlainText("Renamed");
+        editor.btnOK->click();
+        return d.result();
+    });
+    EXPECT_TRUE(window->RunEventEditor(*Timeline().Events().EventByID(1)));
+    EXPECT_TRUE(dm.tblEvent.Locate("ID", 1));
+    EXPECT_EQ(dm.tblEvent.AsString("Name"), "Renamed");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// A picture of the event page in the window for a person to look at; taken only when
+// VZ_SCREENSHOT_DIR names a folder.
+TEST_F(MainWindowEditingTest, EventPageScreen) {
+    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
+    if (out.isEmpty())
+        GTEST_SKIP() << "VZ_SCREENSHOT_DIR is not set";
+    window->resize(1100, 720);
+    window->show();
+    Click(2);
+    Settle();
+    EXPECT_TRUE(window->grab().save(out + "/window-event-page.png"));
+}

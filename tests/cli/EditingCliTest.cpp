@@ -1,0 +1,94 @@
+// vezizivu-cli add, edit, delete, show and dump, run as separate processes.
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+
+namespace {
+struct TRun {
+    int Status = -1;
+    QString Out;
+    QString Err;
+};
+
+TRun Cli(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "en_GB.UTF-8");
+    env.insert("LANG", "en_GB.UTF-8");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VZ_CLI_PATH), args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+} // namespace
+
+class EditingCliTest : public ::testing::Test {
+protected:
+    QString folder = vztest::NewTempFolder("clied");
+    QString file = folder + "/T.tml";
+    QString Dump(const QStringList& more = {}) {
+        const TRun r = Cli(QStringList{"dump", file} + more);
+        EXPECT_EQ(r.Status, 0) << r.Err.toStdString();
+        return r.Out;
+    }
+};
+
+TEST_F(EditingCliTest, AddWithEveryOptionThenShowAndDump) {
+    ASSERT_EQ(Cli({"new", file}).Status, 0);
+    QImage photo(3, 2, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    ASSERT_TRUE(photo.save(folder + "/p.png", "PNG"));
+    const qint64 pictureBytes = QFileInfo(folder + "/p.png").size();
+    const TRun add = Cli({"add", file, "--name", "Moon landing", "--start", "1969-07-16", "--end", "1969-07-24",
+                          "--description", "Tab\there\r\nand a \\ backslash", "--notes", "N", "--tags", " a, ,b@",
+                          "--group", "Space", "--link", " Home ::www.nasa.gov", "--link", "A::B::C", "--picture",
+                          folder + "/p.png", "--text-view"});
+    ASSERT_EQ(add.Status, 0) << add.Err.toStdString();
+    EXPECT_EQ(add.Out, "1\n");
+    EXPECT_EQ(Cli({"add", file, "--name", "Crew", "--start", "1969-07-16", "--group", "SPACE", "--parent", "1"}).Out, "2\n");
+
+    const TRun show = Cli({"show", file, "1"});
+    EXPECT_EQ(show.Out, "Moon landing (16/07/1969 - 24/07/1969)\nLinks:\nHome\thttp://www.nasa.gov\nA\thttp://B::C\n"
+                        "Description:\nTab\there\r\nand a \\ backslash\n");
+    EXPECT_EQ(Dump({"--fields", "ID,Name,Description,CategoryID,ParentID,str1,TextStyle,Backdrop,MiniMap,Links"}),
+              QString("ID\tName\tDescription\tCategoryID\tParentID\tstr1\tTextStyle\tBackdrop\tMiniMap\tLinks\n"
+                      "1\tMoon landing\tTab\\there\\r\\nand a \\\\ backslash\t1\t\\N\ta, b, \t1\t%1\t\\N\t"
+                      "Home::http://www.nasa.gov\\n\\rA::http://B::C\\n\\r\n"
+                      "2\tCrew\t\\N\t1\t1\t\\N\t\\N\t\\N\t\\N\t\\N\n")
+                  .arg(pictureBytes));
+    EXPECT_EQ(Dump({"--table", "Category", "--fields", "id,name"}), "ID\tName\n1\tSpace\n")
+        << "one group, found again ignoring letter case";
+}
+
+TEST_F(EditingCliTest, EditAndDeleteFollowTheEditorsRules) {
+    ASSERT_EQ(Cli({"new", file, "--units", "4"}).Status, 0);
+    ASSERT_EQ(Cli({"add", file, "--name", "A", "--start", "10", "--end", "20", "--group", "G"}).Status, 0);
+    ASSERT_EQ(Cli({"add", file, "--name", "B", "--start", "12", "--parent", "1"}).Status, 0);
+
+    const TRun loop = Cli({"edit", file, "1", "--parent", "2"});
+    EXPECT_EQ(loop.Status, 1);
+    EXPECT_TRUE(loop.Err.contains("cannot be its own parent")) << loop.Err.toStdString();
+    const TRun backwards = Cli({"edit", file, "1", "--end", "5"});
+    EXPECT_EQ(backwards.Status, 1) << "the validator's warning";
+    EXPECT_FALSE(backwards.Err.isEmpty());
+    EXPECT_EQ(Cli({"edit", file, "9", "--name", "X"}).Status, 1);
+    EXPECT_EQ(Cli({"edit", file, "1", "--colour", "red"}).Status, 2);
+
+    const TRun edit = Cli({"edit", file, "1", "--name", "A2", "--no-end", "--no-group", "--tags", "x,y"});
+    ASSERT_EQ(edit.Status, 0) << edit.Err.toStdString();
+    ASSERT_EQ(Cli({"edit", file, "2", "--no-parent", "--start", "3", "--start-minor", "5"}).Status, 0);
+    EXPECT_EQ(Dump({"--fields", "ID,Name,Start,End,CategoryID,ParentID,str1"}),
+              "ID\tName\tStart\tEnd\tCategoryID\tParentID\tstr1\n"
+              "1\tA2\t10.0002\t\\N\t\\N\t\\N\tx, y, \n"
+              "2\tB\t3.3999999999999999\t\\N\t\\N\t\\N\t\\N\n");
+
+    ASSERT_EQ(Cli({"delete", file, "1"}).Status, 0);
+    EXPECT_EQ(Dump({"--fields", "ID"}), "ID\n2\n");
+    EXPECT_EQ(Cli({"delete", file, "1"}).Status, 1);
+    EXPECT_EQ(Cli({"dump", file, "--fields", "ID;DROP"}).Status, 2) << "field names are only matched";
+}
