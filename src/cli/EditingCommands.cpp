@@ -5,7 +5,7 @@
 #include "common/Errors.h"
 #include "editing/EditItemForm.h"
 #include "editing/EventDetail.h"
-#include "editing/GroupLookup.h"
+#include "storage/GroupLookup.h"
 #include "editing/LinkRules.h"
 #include "storage/EventTimes.h"
 #include "storage/TLinksList.h"
@@ -97,7 +97,7 @@ TEventChanges TypedChanges(const TCliArgs& args, TdtmMain& dm) {
     if (args.Flag(QStringLiteral("no-group")))
         c.GroupID = 0;
     else if (const auto group = args.Option(QStringLiteral("group")))
-        c.GroupID = FindOrCreateGroup(dm, *group);
+        c.GroupID = FindOrCreateGroup(dm, *group).value_or(0);
     if (args.Flag(QStringLiteral("no-parent"))) {
         c.ParentID = 0;
     } else if (const auto parent = args.Option(QStringLiteral("parent"))) {
