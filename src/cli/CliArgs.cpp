@@ -1,5 +1,7 @@
 #include "cli/CliArgs.h"
 
+#include <algorithm>
+
 TCliArgs::TCliArgs(const QStringList& args, const QStringList& flags) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -32,6 +34,12 @@ std::optional<QString> TCliArgs::Option(const QString& name) const {
     if (it == m_options.constEnd())
         return std::nullopt;
     return it.value();
+}
+
+QStringList TCliArgs::Options(const QString& name) const {
+    QStringList values = m_options.values(name); // most recent first
+    std::reverse(values.begin(), values.end());
+    return values;
 }
 
 void TCliArgs::AllowOnly(const QStringList& known) const {

@@ -15,13 +15,15 @@ public:
 
     const QStringList& Positional() const { return m_positional; }
     std::optional<QString> Option(const QString& name) const;
+    // Every value of an option that may be given more than once, in the order given.
+    QStringList Options(const QString& name) const;
     bool Flag(const QString& name) const { return m_flags.contains(name); }
     // Fails with a usage error when an option outside `known` was given.
     void AllowOnly(const QStringList& known) const;
 
 private:
     QStringList m_positional;
-    QMap<QString, QString> m_options;
+    QMultiMap<QString, QString> m_options;
     QStringList m_flags;
 };
 

@@ -24,6 +24,7 @@ using TCliRegistry = std::vector<TCliCommand>;
 void RegisterStorageCommands(TCliRegistry& registry);
 void RegisterRenderCommands(TCliRegistry& registry);
 void RegisterSearchCommands(TCliRegistry& registry);
+void RegisterImportCommands(TCliRegistry& registry);
 
 // Output helpers: UTF-8 lines on standard output and standard error.
 void CliOut(const QString& line);
