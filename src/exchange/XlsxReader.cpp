@@ -321,8 +321,8 @@ private:
         }
         if (type == QLatin1String("inlineStr"))
             return haveInline ? QVariant(inlineText) : QVariant();
-        if (!haveV)
-            return {};
+        if (!haveV || (v.isEmpty() && type.isEmpty()))
+            return {}; // no value, or a formula never calculated
         if (type == QLatin1String("s")) {
             bool ok = false;
             const qint64 index = v.trimmed().toLongLong(&ok);
