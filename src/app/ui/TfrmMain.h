@@ -138,6 +138,7 @@ private:
     void CmdOptions();
     void CmdAbout();
     void CmdAdvSearch();
+    void CmdImportFromExcel();
     void CmdManageViews();
     void CmdEditView();
     void CmdUpdateView();
