@@ -119,7 +119,7 @@ double Checked(double value, bool nudge) {
     return value;
 }
 
-constexpr qsizetype kRowsPerTransaction = 5000;
+constexpr qsizetype kRowsPerTransaction = 25000;
 constexpr qsizetype kRowsPerProgress = 500;
 } // namespace
 

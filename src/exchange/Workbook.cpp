@@ -1,11 +1,11 @@
 #include "exchange/Workbook.h"
 
-TImportTable BuildWorkbookTable(const TWorkbook& workbook) {
+TImportTable BuildWorkbookTable(TWorkbook workbook) {
     TImportTable table;
     bool haveHeader = false;
     int first = 0, width = 0;
-    for (const TSheet& sheet : workbook.Sheets) {
-        for (const TSheetRow& row : sheet.Rows) {
+    for (TSheet& sheet : workbook.Sheets) {
+        for (TSheetRow& row : sheet.Rows) {
             if (!haveHeader) {
                 if (row.Cells.empty())
                     continue;
@@ -25,17 +25,18 @@ TImportTable BuildWorkbookTable(const TWorkbook& workbook) {
             }
             TImportRow data(width);
             bool any = false;
-            for (const auto& [column, value] : row.Cells) {
+            for (auto& [column, value] : row.Cells) {
                 if (column < first)
                     continue;
                 if (column >= first + width)
                     break;
-                data[column - first] = value;
+                data[column - first] = std::move(value);
                 any = true;
             }
             if (any)
                 table.Rows.append(std::move(data));
         }
+        sheet.Rows = {};
     }
     return table;
 }

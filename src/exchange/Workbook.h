@@ -29,7 +29,8 @@ struct TWorkbook {
     std::vector<TSheet> Sheets;
 };
 
-TImportTable BuildWorkbookTable(const TWorkbook& workbook);
+// Takes the workbook by value: each sheet's cells are moved into the table and the sheet freed.
+TImportTable BuildWorkbookTable(TWorkbook workbook);
 
 // Largest sheet the readers accept (the limits of the spreadsheet programs).
 inline constexpr int kMaxSheetRows = 1048576;

@@ -4,6 +4,7 @@
 #include "time/DateNumbers.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -19,8 +20,42 @@ namespace {
 struct TZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
-struct TZipFileCloser {
-    void operator()(zip_file_t* f) const { zip_fclose(f); }
+
+// One member of the archive as a sequential device, so a large sheet is parsed as it is
+// unpacked instead of being held whole. Reading past the size bound fails the read.
+class TZipMemberDevice : public QIODevice {
+public:
+    TZipMemberDevice(zip_file_t* file, qint64 size) : m_file(file), m_size(size) { open(QIODevice::ReadOnly); }
+    ~TZipMemberDevice() override { zip_fclose(m_file); }
+    bool isSequential() const override { return true; }
+    bool TooLong() const { return m_tooLong; }
+    bool Failed() const { return m_failed; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (m_done >= m_size) {
+            // Nothing more may come: a member longer than it says is damaged.
+            char extra;
+            if (zip_fread(m_file, &extra, 1) != 0)
+                m_tooLong = true;
+            return m_tooLong ? -1 : 0;
+        }
+        const zip_int64_t n = zip_fread(m_file, data, zip_uint64_t(std::min(maxSize, m_size - m_done)));
+        if (n < 0) {
+            m_failed = true;
+            return -1;
+        }
+        m_done += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    zip_file_t* m_file;
+    qint64 m_size;
+    qint64 m_done = 0;
+    bool m_tooLong = false;
+    bool m_failed = false;
 };
 
 class TPackage {
@@ -47,11 +82,21 @@ public:
 
     bool Has(const QString& name) const { return Index(name) >= 0; }
 
-    // The member's bytes; empty (and false) when there is no such member.
-    bool Read(const QString& name, QByteArray& out) {
+    // The member as a device; nullptr when there is no such member.
+    std::unique_ptr<TZipMemberDevice> Open(const QString& name) {
         const zip_int64_t index = Index(name);
         if (index < 0)
-            return false;
+            return nullptr;
+        const qint64 size = CheckedSize(name, index);
+        zip_file_t* file = zip_fopen_index(m_zip.get(), zip_uint64_t(index), 0);
+        if (!file)
+            Damaged(QStringLiteral("the part \"%1\" cannot be opened (%2)")
+                        .arg(name, QString::fromLocal8Bit(zip_strerror(m_zip.get()))));
+        m_total += size;
+        return std::make_unique<TZipMemberDevice>(file, size);
+    }
+
+    qint64 CheckedSize(const QString& name, zip_int64_t index) {
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(m_zip.get(), zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
@@ -60,25 +105,17 @@ public:
             throw EImportError(QStringLiteral("The workbook's part \"%1\" unpacks to more than %2 MB; such a file cannot be imported.")
                                    .arg(name)
                                    .arg(kMaxXlsxPartBytes >> 20));
-        std::unique_ptr<zip_file_t, TZipFileCloser> file(zip_fopen_index(m_zip.get(), zip_uint64_t(index), 0));
-        if (!file)
-            Damaged(QStringLiteral("the part \"%1\" cannot be opened (%2)")
-                        .arg(name, QString::fromLocal8Bit(zip_strerror(m_zip.get()))));
-        out.resize(qsizetype(st.size));
-        qint64 done = 0;
-        while (done < qint64(st.size)) {
-            const zip_int64_t n = zip_fread(file.get(), out.data() + done, zip_uint64_t(qint64(st.size) - done));
-            if (n < 0)
-                Damaged(QStringLiteral("the part \"%1\" is damaged (%2)")
-                            .arg(name, QString::fromLocal8Bit(zip_file_strerror(file.get()))));
-            if (n == 0)
-                Damaged(QStringLiteral("the part \"%1\" is shorter than it says").arg(name));
-            done += n;
-        }
-        char extra;
-        if (zip_fread(file.get(), &extra, 1) != 0)
-            Damaged(QStringLiteral("the part \"%1\" is longer than it says").arg(name));
-        m_total += done;
+        return qint64(st.size);
+    }
+
+    // The member's bytes; false when there is no such member.
+    bool Read(const QString& name, QByteArray& out) {
+        const std::unique_ptr<TZipMemberDevice> device = Open(name);
+        if (!device)
+            return false;
+        out = device->readAll();
+        if (device->TooLong() || device->Failed())
+            Damaged(QStringLiteral("the part \"%1\" is damaged").arg(name));
         return true;
     }
 
@@ -235,10 +272,10 @@ public:
     TSheetParser(const QStringList& shared, const std::vector<char>& dateStyles, bool date1904)
         : m_shared(shared), m_dateStyles(dateStyles), m_date1904(date1904) {}
 
-    void Parse(const QByteArray& bytes, const QString& part, TSheet& sheet) {
+    void Parse(TZipMemberDevice& device, const QString& part, TSheet& sheet) {
         m_part = part;
         m_sheet = &sheet;
-        QXmlStreamReader xml(bytes);
+        QXmlStreamReader xml(&device);
         int nextRow = 0;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -264,6 +301,10 @@ public:
                 }
             }
         }
+        if (device.TooLong())
+            Damaged(QStringLiteral("the part \"%1\" is longer than it says").arg(part));
+        if (device.Failed())
+            Damaged(QStringLiteral("the part \"%1\" is damaged").arg(part));
         CheckXml(xml, part);
         std::stable_sort(sheet.Rows.begin(), sheet.Rows.end(),
                          [](const TSheetRow& a, const TSheetRow& b) { return a.Row < b.Row; });
@@ -419,11 +460,13 @@ TWorkbook ReadXlsxWorkbook(const QByteArray& bytes) {
     }
 
     QStringList shared;
-    if (package.Read(sharedPart, data)) {
-        QXmlStreamReader xml(data);
+    if (const std::unique_ptr<TZipMemberDevice> device = package.Open(sharedPart)) {
+        QXmlStreamReader xml(device.get());
         while (!xml.atEnd())
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si"))
                 shared << ReadStringItem(xml, sharedPart);
+        if (device->TooLong() || device->Failed())
+            Damaged(QStringLiteral("the part \"%1\" is damaged").arg(sharedPart));
         CheckXml(xml, sharedPart);
     }
     const std::vector<char> dateStyles = ReadDateStyles(package, stylesPart);
@@ -435,12 +478,12 @@ TWorkbook ReadXlsxWorkbook(const QByteArray& bytes) {
         QString part = targets.value(ref.RelId);
         if (part.isEmpty())
             part = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1);
-        if (!package.Read(part, data))
+        const std::unique_ptr<TZipMemberDevice> device = package.Open(part);
+        if (!device)
             Damaged(QStringLiteral("sheet \"%1\" is missing").arg(ref.Name));
         TSheet sheet;
         sheet.Name = ref.Name;
-        parser.Parse(data, part, sheet);
-        data.clear();
+        parser.Parse(*device, part, sheet);
         workbook.Sheets.push_back(std::move(sheet));
     }
     return workbook;
