@@ -185,7 +185,7 @@ TImportDialog::TImportDialog(TdtmMain& dm, TUnitSystem units, QWidget* parent)
     connect(btnBack, &QPushButton::clicked, this, &TImportDialog::Back);
     connect(btnNext, &QPushButton::clicked, this, &TImportDialog::Next);
     connect(btnFinish, &QPushButton::clicked, this, &TImportDialog::Finish);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnCancel, &QPushButton::clicked, this, &TImportDialog::reject);
     btnNext->setDefault(true);
     resize(560, 420);
     ShowPage(TPage::SelectFile);
@@ -304,6 +304,11 @@ void TImportDialog::Back() {
         ShowPage(TPage::SelectFile);
 }
 
+void TImportDialog::reject() {
+    if (Page() != TPage::Wait)
+        QDialog::reject();
+}
+
 QDialog* TImportDialog::ViewData() {
     auto* grid = new QDialog(this, Qt::Window | Qt::WindowStaysOnTopHint);
     grid->setObjectName(QStringLiteral("frmViewData"));
@@ -346,7 +351,7 @@ void TImportDialog::Finish() {
         m_imported = true;
     } catch (const EVzError& e) {
         Dialogs().ShowMessage(TMsgKind::Error, ErrorText() + e.Message(), Caption());
-        reject();
+        QDialog::reject();
         return;
     }
     if (m_report.Stop == TImportStop::NumberTooBig)

@@ -50,6 +50,8 @@ public:
 
     void Next();
     void Back();
+    // Closing the window does nothing while the events are written.
+    void reject() override;
     void Finish();
     void Browse();
     // Opens the always-on-top grid of the processed table; returns it (owned by the wizard).
