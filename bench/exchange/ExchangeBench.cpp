@@ -143,3 +143,16 @@ void BM_ImportXlsxIntoEmptyTimeline(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportXlsxIntoEmptyTimeline)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 } // namespace
+
+namespace {
+// The conversion of Start and Finish texts: numbers, short dates of the user's locale, ISO dates.
+void BM_ReadTimeCellTexts(benchmark::State& state) {
+    const char* const samples[] = {"1975.5", "12/03/2001", "2001-03-12", "2001-03-12 06:30:00"};
+    const QVariant text = QString::fromLatin1(samples[state.range(0)]);
+    const TTimeCellReader reader;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.Read(text));
+    state.SetLabel(samples[state.range(0)]);
+}
+BENCHMARK(BM_ReadTimeCellTexts)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+} // namespace

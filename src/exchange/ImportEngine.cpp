@@ -168,6 +168,25 @@ TColumnChoices ChoicesByHeaderName(const TImportTable& table) {
     return choices;
 }
 
+TTimeCellReader::TDateFormat TTimeCellReader::Shape(const QString& format) {
+    TDateFormat shape{format, {}, false};
+    const QString fields = QStringLiteral("dMyhHmszaApt");
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = format.indexOf(QLatin1Char('\''), i + 1);
+            shape.Literals += end < 0 ? format.mid(i + 1) : (end == i + 1 ? QStringLiteral("'") : format.mid(i + 1, end - i - 1));
+            i = end < 0 ? format.size() : end;
+        } else if (!fields.contains(c)) {
+            shape.Literals += c;
+        } else if (c == QLatin1Char('a') || c == QLatin1Char('A') || c == QLatin1Char('p') || c == QLatin1Char('t') ||
+                   ((c == QLatin1Char('M') || c == QLatin1Char('d')) && format.mid(i, 3) == QString(3, c))) {
+            shape.Textual = true;
+        }
+    }
+    return shape;
+}
+
 TTimeCellReader::TTimeCellReader() {
     const QLocale candidates[] = {QLocale(), QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale::c()};
     for (const QLocale& locale : candidates) {
@@ -177,10 +196,15 @@ TTimeCellReader::TTimeCellReader() {
         if (seen)
             continue;
         const QString date = WidenShortDateYears(locale.dateFormat(QLocale::ShortFormat));
+        // The long time format without its time zone: seconds are common in files, zones are not.
+        QString longTime = locale.timeFormat(QLocale::LongFormat);
+        longTime.remove(QLatin1Char('t'));
         m_locales.push_back({locale,
-                             {date, date + QLatin1Char(' ') + locale.timeFormat(QLocale::LongFormat),
-                              date + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat)}});
+                             {Shape(date), Shape(date + QLatin1Char(' ') + longTime.trimmed()),
+                              Shape(date + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat))}});
     }
+    for (const char* format : {"yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm"})
+        m_iso.push_back(Shape(QLatin1String(format)));
 }
 
 std::optional<double> TTimeCellReader::Read(const QVariant& cell) const {
@@ -203,20 +227,31 @@ std::optional<double> TTimeCellReader::Read(const QVariant& cell) const {
     const QString text = CellText(cell).trimmed();
     if (text.isEmpty())
         return std::nullopt;
+    QString literals;
+    bool letters = false;
+    for (const QChar c : text) {
+        if (!c.isDigit())
+            literals += c;
+        letters = letters || c.isLetter();
+    }
+    auto fits = [&](const TDateFormat& f) { return f.Textual ? letters : literals == f.Literals; };
     for (const TLocaleFormats& l : m_locales) {
         bool ok = false;
         const double v = l.Locale.toDouble(text, &ok);
         if (ok && std::isfinite(v))
             return v;
-        for (const QString& format : l.DateFormats) {
-            const QDateTime dt = l.Locale.toDateTime(text, format);
+        for (const TDateFormat& format : l.DateFormats) {
+            if (!fits(format))
+                continue;
+            const QDateTime dt = l.Locale.toDateTime(text, format.Format);
             if (dt.isValid() && dt.date().year() >= 1)
                 return DateTimeToValue(dt.date(), dt.time());
         }
     }
-    for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-MM-dd HH:mm:ss"),
-                                  QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm")}) {
-        const QDateTime dt = QDateTime::fromString(text, format);
+    for (const TDateFormat& format : m_iso) {
+        if (!fits(format))
+            continue;
+        const QDateTime dt = QDateTime::fromString(text, format.Format);
         if (dt.isValid())
             return DateTimeToValue(dt.date(), dt.time());
     }

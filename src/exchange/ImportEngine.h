@@ -18,6 +18,7 @@
 #include "exchange/ImportTable.h"
 
 #include <QHash>
+#include <QLocale>
 
 #include <array>
 #include <functional>
@@ -57,11 +58,20 @@ public:
     std::optional<double> Read(const QVariant& cell) const;
 
 private:
+    // A date format with what a text must look like to be worth trying (QLocale's reading is
+    // slow): the literal characters between numeric fields, or letters for month names.
+    struct TDateFormat {
+        QString Format;
+        QString Literals;
+        bool Textual = false;
+    };
     struct TLocaleFormats {
         QLocale Locale;
-        QStringList DateFormats;
+        std::vector<TDateFormat> DateFormats;
     };
+    static TDateFormat Shape(const QString& format);
     std::vector<TLocaleFormats> m_locales;
+    std::vector<TDateFormat> m_iso;
 };
 
 enum class TImportStop { None, NumberTooBig, WriteFailed };

@@ -34,12 +34,14 @@ TEST_F(ImportEngineTest, StartAndFinishConversion) {
                                       {"negative", "-3", "0"},
                                       {"iso with time", "2001-03-12 06:00:00", N},
                                       {"ten digits", "9999999999", "1e3"},
-                                      {"unreadable start", "soon", "2"}});
+                                      {"unreadable start", "soon", "2"},
+                                      {"local date and time", "12/03/2001 18:00", "12/03/2001 18:00:30"},
+                                      {"iso with T", "2001-03-12T12:00:00", "12-03-2001"}});
     const TImportReport r = Import(t, Choose({{T::Name, "Name"}, {T::Start, "Start"}, {T::End, "Finish"}}));
     EXPECT_FALSE(r.Stopped()) << r.StopMessage.toStdString();
-    EXPECT_EQ(r.Added, 7);
+    EXPECT_EQ(r.Added, 9);
     const auto events = Events();
-    ASSERT_EQ(events.size(), 7u);
+    ASSERT_EQ(events.size(), 9u);
     const double march12 = DateToValue(QDate(2001, 3, 12));
     const struct {
         double Start;
@@ -50,7 +52,9 @@ TEST_F(ImportEngineTest, StartAndFinishConversion) {
                     {-3.0002, 0.0002},
                     {march12 + 0.25, QVariant()},
                     {9999999999.0002, 1000.0002},
-                    {0.0002, 2.0002}};
+                    {0.0002, 2.0002},
+                    {march12 + 0.75, march12 + 0.75 + 30.0 / 86400},
+                    {march12 + 0.5, QVariant()}};
     for (size_t i = 0; i < events.size(); ++i) {
         SCOPED_TRACE(events[i].Name.toStdString());
         EXPECT_EQ(events[i].ID, int(i) + 1);
