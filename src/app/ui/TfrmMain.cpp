@@ -21,6 +21,7 @@
 #include "editing/EventDetail.h"
 #include "editing/ui/TEventDetailPage.h"
 #include "editing/ui/TfrmEditItem.h"
+#include "exchange/ui/TImportDialog.h"
 #include "search/ViewEditorContext.h"
 #include "search/ui/TModalRunner.h"
 #include "search/ui/TfrmAdvSearch.h"
@@ -41,6 +42,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSlider>
 #include <QStackedWidget>
@@ -433,6 +435,7 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actSearch, [&flow] { flow.Search(); });
     m_actions.SetHandler(actShowAll, [&flow] { flow.ShowAll(); });
     m_actions.SetHandler(actAdvSearch, [this] { CmdAdvSearch(); });
+    m_actions.SetHandler(actImportFromExcel, [this] { CmdImportFromExcel(); });
     m_actions.SetHandler(actManageViews, [this] { CmdManageViews(); });
     m_actions.SetHandler(actGroups, [this] { CmdGroups(); });
     m_actions.SetHandler(actEditView, [this] { CmdEditView(); });
@@ -612,6 +615,25 @@ void TfrmMain::CmdAdvSearch() {
     connect(&dialog, &TfrmAdvSearch::HelpRequested, this, &TfrmMain::OpenHelpTopic);
     if (TModalRunner::Run(dialog) == QDialog::Accepted)
         dialog.Apply();
+}
+
+void TfrmMain::CmdImportFromExcel() {
+    TdtmMain& dm = m_doc.Data();
+    // The grids and the display do not follow the rows while they are written.
+    dm.tblEvent.DisableControls();
+    dm.tblCategory.DisableControls();
+    bool imported = false;
+    {
+        const auto restore = qScopeGuard([&dm] {
+            dm.tblCategory.EnableControls();
+            dm.tblEvent.EnableControls();
+        });
+        TImportDialog wizard(dm, m_doc.Timeline().Units(), this);
+        TModalRunner::Run(wizard);
+        imported = wizard.Imported();
+    }
+    if (imported)
+        m_doc.SearchFlow().ShowAll();
 }
 
 void TfrmMain::CmdManageViews() {

@@ -154,6 +154,7 @@ private:
     void CmdOptions();
     void CmdAbout();
     void CmdAdvSearch();
+    void CmdImportFromExcel();
     void CmdManageViews();
     void CmdGroups();
     void CmdEditView();
