@@ -1,14 +1,18 @@
 #include "app/TimelineDocument.h"
 
+#include "app/TDocumentSettingsPart.h"
+
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
 #include "storage/IO.h"
 #include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
+#include "storage/TUndoFilePart.h"
 #include "storage/TimelineSettings.h"
 #include "time/UnitTable.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <optional>
@@ -19,6 +23,26 @@ TTimelineDocument::TTimelineDocument()
     m_timeline.SetDataModule(&m_dm);
     m_timeline.Seams.ReloadCurrentView = [this] { m_search.ReloadCurrentView(); };
     m_timeline.OnGraphClick = [this](TTimeLine&, const QString& valueText) { m_search.AxisPick(valueText); };
+    // What a step of the undo history holds besides rows: the settings with the background,
+    // and the views file. After an undo or redo the current view is applied again.
+    TUndoHistory& history = m_dm.History();
+    history.AddPart(std::make_unique<TDocumentSettingsPart>(*this));
+    history.AddPart(std::make_unique<TUndoFilePart>(
+        [this] {
+            const QString folder = m_dm.DatabaseFolder();
+            return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Views.ini"));
+        },
+        [this] { m_search.FillViewsList(); }));
+    history.Seams.Applied = [this] { m_search.ReloadCurrentView(); };
+}
+
+void TTimelineDocument::SettingsRestored() {
+    m_timeline.ApplySettings();
+    m_dm.ApplyPasswordLock();
+    m_dm.UpdateDateBoxes();
+    RefreshUnitCaptions();
+    if (m_view)
+        m_view->SettingsRead(true);
 }
 
 void TTimelineDocument::SetView(TDocumentView* view) {

@@ -23,4 +23,5 @@ public:
 private:
     TdtmMain& m_dm;
     QString m_caption;
+    bool m_outermost = false;
 };
