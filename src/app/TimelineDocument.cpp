@@ -9,6 +9,7 @@
 #include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
 #include "storage/TUndoFilePart.h"
+#include "storage/TUndoScope.h"
 #include "storage/TimelineSettings.h"
 #include "time/UnitTable.h"
 
@@ -33,7 +34,17 @@ TTimelineDocument::TTimelineDocument()
             return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Views.ini"));
         },
         [this] { m_search.FillViewsList(); }));
-    history.Seams.Applied = [this] { m_search.ReloadCurrentView(); };
+    history.Seams.Applied = [this] {
+        // A document opened only to be changed is not displayed (see SetDisplayOnOpen).
+        if (!m_displayOnOpen)
+            return;
+        if (m_search.SelectedView().isEmpty())
+            m_timeline.RebuildDisplay();
+        else if (m_timeline.Seams.ReloadCurrentView)
+            m_timeline.Seams.ReloadCurrentView();
+        else
+            m_search.ReloadCurrentView();
+    };
 }
 
 void TTimelineDocument::SettingsRestored() {
@@ -93,6 +104,7 @@ QString TTimelineDocument::EnsureTimelineID() {
 void TTimelineDocument::SetPassword(const QString& password) {
     if (password == m_timeline.Password())
         return;
+    TUndoScope scope(m_dm, QStringLiteral("Password Protection"));
     m_timeline.SetPassword(password);
     m_dm.ApplyPasswordLock();
     // The protection is part of the file: leaving without saving would silently drop it.
@@ -140,6 +152,7 @@ void TTimelineDocument::ChangeUnitSystem(TUnitSystem units) {
     const TUnitSystem old = m_timeline.Units();
     if (units == old)
         return;
+    TUndoScope scope(m_dm, QStringLiteral("Change Unit System"));
     m_timeline.SetUnits(units); // the axis caption follows unless one was read from the file
     m_timeline.Axis().SwitchStyleForUnits(old);
     // The unit system is saved with the timeline: closing must offer to save it.

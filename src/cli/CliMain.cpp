@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     RegisterStorageCommands(registry);
     RegisterRenderCommands(registry);
     RegisterSearchCommands(registry);
+    RegisterBatchCommand(registry);
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

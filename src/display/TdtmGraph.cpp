@@ -9,6 +9,7 @@
 #include "display/TtlGraph.h"
 #include "display/TtlPositionWriter.h"
 #include "storage/DataSet.h"
+#include "storage/TUndoScope.h"
 
 TdtmGraph::TdtmGraph(TTimeLine& owner) : m_owner(owner) {}
 
@@ -59,8 +60,10 @@ void TdtmGraph::DeleteEvent(TtlEvent& event) {
                       QStringLiteral("Delete")) != TMsgButton::Ok)
         return;
     TDataSet* table = m_owner.EventTableDataSource();
-    if (table && table->Active() && table->Locate(QStringLiteral("ID"), id))
+    if (table && table->Active() && table->Locate(QStringLiteral("ID"), id)) {
+        TUndoScope scope(m_owner.DataModule(), QStringLiteral("Delete Event"));
         table->Delete();
+    }
     m_owner.RebuildDisplay();
     m_owner.Graph().Repaint();
 }
@@ -72,6 +75,7 @@ void TdtmGraph::LabelColour(TtlEvent& event) {
     if (!colour)
         return;
     event.Label().SetLabelColor(*colour);
+    TUndoScope scope(m_owner.DataModule(), QStringLiteral("Label Colour"));
     event.SaveFormatting();
     m_owner.Graph().Invalidate(event.Label().Rect());
 }
@@ -79,6 +83,7 @@ void TdtmGraph::LabelColour(TtlEvent& event) {
 void TdtmGraph::AlignGroup(TtlEvent& event) {
     const QString group = event.GroupName();
     const int x = event.X();
+    TUndoScope scope(m_owner.DataModule(), QStringLiteral("Align Group"));
     TtlPositionWriter positions(m_owner);
     for (const auto& other : m_owner.Events().Items()) {
         if (other->GroupName() != group)

@@ -12,6 +12,7 @@
 #include "display/TtlGraph.h"
 #include "storage/DataSet.h"
 #include "storage/MainDataMod.h"
+#include "storage/TUndoScope.h"
 #include "time/ReadableText.h"
 
 #include <optional>
@@ -326,8 +327,10 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
             m_label->SetTop(m_label->Top() + dy);
     }
     const int layout = m_timeline.Bays().Layout();
-    if (layout == 2 || layout == 3)
+    if (layout == 2 || layout == 3) {
+        TUndoScope scope(m_timeline.DataModule(), QStringLiteral("Move Event"));
         SaveX();
+    }
     m_timeline.Graph().Invalidate(before.united(VisibleRect()));
 }
 

@@ -169,6 +169,7 @@ void TUndoHistory::EndScope() noexcept {
         m_position = m_steps.size();
         Trim();
         FollowModified();
+        NotifyChanged();
     } catch (...) {
         // An image that cannot be taken leaves the step out; the history before it stays
         // valid only while nothing else changed, so it is forgotten.
@@ -187,6 +188,11 @@ void TUndoHistory::Trim() {
     }
 }
 
+void TUndoHistory::NotifyChanged() const {
+    if (Seams.Changed)
+        Seams.Changed();
+}
+
 void TUndoHistory::FollowModified() {
     if (TTimelineState* timeline = m_dm.Timeline())
         timeline->SetModified(!AtSavedState());
@@ -198,6 +204,7 @@ void TUndoHistory::Clear() {
     m_bytes = 0;
     m_baseSerial = ++m_nextSerial;
     m_savedSerial = m_baseSerial;
+    NotifyChanged();
 }
 
 void TUndoHistory::Forget() {
@@ -206,6 +213,7 @@ void TUndoHistory::Forget() {
     m_position = 0;
     m_bytes = 0;
     m_baseSerial = ++m_nextSerial;
+    NotifyChanged();
 }
 
 void TUndoHistory::MarkSaved() {
@@ -218,6 +226,7 @@ void TUndoHistory::Undo() {
     Apply(*m_steps[m_position - 1], true);
     --m_position;
     FollowModified();
+    NotifyChanged();
     if (Seams.Applied)
         Seams.Applied();
 }
@@ -228,6 +237,7 @@ void TUndoHistory::Redo() {
     Apply(*m_steps[m_position], false);
     ++m_position;
     FollowModified();
+    NotifyChanged();
     if (Seams.Applied)
         Seams.Applied();
 }

@@ -71,6 +71,8 @@ public:
     struct TSeams {
         // After an undo or redo: the display shows the changed state.
         std::function<void()> Applied;
+        // The steps changed: the Undo and Redo commands follow.
+        std::function<void()> Changed;
     };
     TSeams Seams;
 
@@ -102,6 +104,7 @@ private:
     void Forget();
     void Trim();
     void FollowModified();
+    void NotifyChanged() const;
     quint64 CurrentSerial() const;
 
     TdtmMain& m_dm;
