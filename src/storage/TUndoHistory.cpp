@@ -275,10 +275,8 @@ void TUndoHistory::Apply(TStep& step, bool undo) {
         for (const TPartImages& images : step.Parts)
             images.Part->Restore(*images.After);
     }
-    if (!step.Rows.IsEmpty()) {
-        for (TTable* table : tables)
-            if (table->Active())
-                table->Refresh();
+    // The tables read their row order again when next used (NotifyWrite above); the current
+    // row stays where it still exists.
+    if (!step.Rows.IsEmpty())
         m_dm.ShowEventCount();
-    }
 }
