@@ -4,6 +4,7 @@
 #include "app/TimelineDocument.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TtlEventList.h"
+#include "search/Views.h"
 #include "storage/TUndoScope.h"
 
 #include <benchmark/benchmark.h>
@@ -91,17 +92,23 @@ void BM_UndoEventEditShowing1000(benchmark::State& state) {
     auto doc = NewDocument(true);
     TdtmMain& dm = doc->Data();
     InsertEvents(dm, 1, kEvents);
-    dm.qryEvent.Close();
-    dm.qryEvent.SetSQL(TdtmMain::DefaultEventSql() + QStringLiteral("\r\nwhere A.ID <= 1000"));
     dm.tblEvent.Refresh();
-    doc->Timeline().RebuildDisplay();
+    // The "Home" view shows the 1,000 events starting in 198 days; the reload after an undo
+    // applies it again.
+    TSearchRequest request;
+    request.UseYearArgs = true;
+    request.Year1 = 30000;
+    request.Year2 = 30197.5;
+    TtlViews(doc->SearchFlow().ViewsPath()).SaveView(TtlViews::HomeView(), false, request, {});
+    doc->Timeline().Events().SetMaxEvents(1000);
+    doc->SearchFlow().ShowView(TtlViews::HomeView()); // positions placed and stored once
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             TUndoScope step(dm, QStringLiteral("Edit Event"));
             TSkipDateEntryScope skip(dm);
-            dm.tblEvent.Locate(QStringLiteral("ID"), 500);
+            dm.tblEvent.Locate(QStringLiteral("ID"), 20100);
             dm.tblEvent.Edit();
             dm.tblEvent.SetValue(QStringLiteral("Name"), QStringLiteral("Edited %1").arg(++n));
             dm.tblEvent.Post();
@@ -109,7 +116,7 @@ void BM_UndoEventEditShowing1000(benchmark::State& state) {
         state.ResumeTiming();
         dm.History().Undo(); // includes the rebuilt display
     }
-    state.counters["shown"] = double(doc->Timeline().Events().Items().size());
+    state.counters["shown"] = double(doc->Timeline().Events().Count());
 }
 BENCHMARK(BM_UndoEventEditShowing1000)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace

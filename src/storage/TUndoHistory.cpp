@@ -155,9 +155,7 @@ void TUndoHistory::EndScope() noexcept {
         step->Parts = std::move(changed);
         if (step->Rows.IsEmpty() && step->Parts.empty())
             return;
-        step->Bytes = step->Rows.Bytes() + qint64(sizeof(TStep));
-        for (const TPartImages& images : step->Parts)
-            step->Bytes += images.Before->Bytes() + images.After->Bytes();
+        step->Bytes = StepBytes(*step);
         // A new step replaces the steps undone.
         while (m_steps.size() > m_position) {
             m_bytes -= m_steps.back()->Bytes;
@@ -175,6 +173,13 @@ void TUndoHistory::EndScope() noexcept {
         // valid only while nothing else changed, so it is forgotten.
         Forget();
     }
+}
+
+qint64 TUndoHistory::StepBytes(const TStep& step) {
+    qint64 bytes = step.Rows.Bytes() + qint64(sizeof(TStep));
+    for (const TPartImages& images : step.Parts)
+        bytes += images.Before->Bytes() + images.After->Bytes();
+    return bytes;
 }
 
 void TUndoHistory::Trim() {
@@ -260,6 +265,10 @@ void TUndoHistory::Apply(TStep& step, bool undo) {
             else
                 step.Rows.ApplyAfter(handle);
             RunSimple(handle, "RELEASE vz_undo");
+            // An undone insert now holds the row it took away.
+            const qint64 bytes = StepBytes(step);
+            m_bytes += bytes - step.Bytes;
+            step.Bytes = bytes;
         } catch (const EVzError& e) {
             sqlite3_exec(handle, "ROLLBACK TO vz_undo", nullptr, nullptr, nullptr);
             sqlite3_exec(handle, "RELEASE vz_undo", nullptr, nullptr, nullptr);

@@ -103,6 +103,7 @@ private:
     void Apply(TStep& step, bool undo);
     void Forget();
     void Trim();
+    static qint64 StepBytes(const TStep& step);
     void FollowModified();
     void NotifyChanged() const;
     quint64 CurrentSerial() const;

@@ -55,6 +55,40 @@ void PutValue(std::string& out, sqlite3_value* v) {
     }
 }
 
+// A column of a result row, packed as PutValue packs a value.
+void PutColumn(std::string& out, sqlite3_stmt* st, int column) {
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_INTEGER:
+        out.push_back(char(tagInteger));
+        Put<qint64>(out, sqlite3_column_int64(st, column));
+        break;
+    case SQLITE_FLOAT:
+        out.push_back(char(tagFloat));
+        Put<double>(out, sqlite3_column_double(st, column));
+        break;
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        const int n = sqlite3_column_bytes(st, column);
+        out.push_back(char(tagText));
+        Put<quint32>(out, quint32(n));
+        out.append(text, size_t(n));
+        break;
+    }
+    case SQLITE_BLOB: {
+        const void* blob = sqlite3_column_blob(st, column);
+        const int n = sqlite3_column_bytes(st, column);
+        out.push_back(char(tagBlob));
+        Put<quint32>(out, quint32(n));
+        if (n > 0)
+            out.append(static_cast<const char*>(blob), size_t(n));
+        break;
+    }
+    default:
+        out.push_back(char(tagNull));
+        break;
+    }
+}
+
 bool SameValue(sqlite3_value* a, sqlite3_value* b) {
     const int type = sqlite3_value_type(a);
     if (type != sqlite3_value_type(b))
@@ -219,15 +253,16 @@ void TUndoRowLog::Record(sqlite3* db, int op, const char* schema, const char* ta
             return;
         }
         std::memcpy(m_data.data() + countAt, &changed, sizeof changed);
-    } else {
+    } else if (kind == opDelete) {
         for (int i = 0; i < columns; ++i) {
             sqlite3_value* v = nullptr;
-            const int rc = kind == opInsert ? sqlite3_preupdate_new(db, i, &v)
-                                            : sqlite3_preupdate_old(db, i, &v);
-            PutValue(m_data, rc == SQLITE_OK ? v : nullptr);
+            PutValue(m_data, sqlite3_preupdate_old(db, i, &v) == SQLITE_OK ? v : nullptr);
         }
     }
+    // An inserted row is read when its insert is first undone (it is then as inserted: every
+    // later change of the step has been undone before), so recording an import copies nothing.
     m_offsets.push_back(start);
+    m_inserted.push_back(kind == opInsert ? kNotRead : 0);
 }
 
 void TUndoRowLog::Truncate(qsizetype count) {
@@ -235,17 +270,18 @@ void TUndoRowLog::Truncate(qsizetype count) {
         return;
     m_data.resize(m_offsets[size_t(count)]);
     m_offsets.resize(size_t(count));
+    m_inserted.resize(size_t(count));
 }
 
-void TUndoRowLog::ApplyBefore(sqlite3* db) const {
+void TUndoRowLog::ApplyBefore(sqlite3* db) {
     Apply(db, true);
 }
 
-void TUndoRowLog::ApplyAfter(sqlite3* db) const {
+void TUndoRowLog::ApplyAfter(sqlite3* db) {
     Apply(db, false);
 }
 
-void TUndoRowLog::Apply(sqlite3* db, bool undo) const {
+void TUndoRowLog::Apply(sqlite3* db, bool undo) {
     TStatements statements(db);
     std::vector<QStringList> columnNames(m_tables.size());
     std::vector<QString> qualified(m_tables.size());
@@ -268,6 +304,20 @@ void TUndoRowLog::Apply(sqlite3* db, bool undo) const {
             throw EDatabaseError(QStringLiteral("The table %1 no longer has the columns of this step.")
                                      .arg(qualified[table]));
         const bool removes = (kind == opInsert && undo) || (kind == opDelete && !undo);
+        if (kind == opInsert && undo && m_inserted[index] == kNotRead) {
+            // The row as inserted, for a redo.
+            sqlite3_stmt* read = statements.Get(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                                    .arg(names.join(QStringLiteral(", ")), qualified[table]));
+            sqlite3_bind_int64(read, 1, newRowId);
+            if (sqlite3_step(read) != SQLITE_ROW)
+                throw EDatabaseError(QStringLiteral("The stored rows are not as this step left them (row not found)."));
+            std::string image;
+            for (int i = 0; i < columns; ++i)
+                PutColumn(image, read, i);
+            sqlite3_reset(read);
+            m_inserted[index] = m_data.size();
+            m_data += image;
+        }
         if (removes) {
             sqlite3_stmt* st =
                 statements.Get(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(qualified[table]));
@@ -281,6 +331,11 @@ void TUndoRowLog::Apply(sqlite3* db, bool undo) const {
                                                   .arg(qualified[table], names.join(QStringLiteral(", ")),
                                                        marks.join(QStringLiteral(", "))));
             sqlite3_bind_int64(st, 1, kind == opInsert ? newRowId : oldRowId);
+            if (kind == opInsert) {
+                if (m_inserted[index] == kNotRead)
+                    throw EDatabaseError(QStringLiteral("The inserted row was never read."));
+                r = TReader{m_data.data() + m_inserted[index]};
+            }
             for (int i = 0; i < columns; ++i)
                 r.BindValue(st, i + 2);
             statements.RunOne(st);
