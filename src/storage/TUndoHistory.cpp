@@ -230,6 +230,13 @@ void TUndoHistory::Undo() {
         return;
     Apply(*m_steps[m_position - 1], true);
     --m_position;
+    // The rows an undone insert took away now count; beyond the bound the steps to redo go
+    // first, from the newest.
+    while (m_bytes > m_maxBytes && m_steps.size() > m_position) {
+        m_bytes -= m_steps.back()->Bytes;
+        m_steps.pop_back();
+    }
+    Trim();
     FollowModified();
     NotifyChanged();
     if (Seams.Applied)

@@ -264,3 +264,18 @@ TEST_F(UndoHistoryTest, AFileOfTheWorkingFolderIsPutBackByteForByte) {
     }
     EXPECT_EQ(restored, 6);
 }
+
+TEST_F(UndoHistoryTest, RowsAnUndoneInsertTookAwayCountTowardsTheBound) {
+    {
+        TUndoScope scope(dm, "Import");
+        for (int i = 0; i < 50; ++i)
+            AddEvent(QStringLiteral("imported %1").arg(i), i);
+    }
+    const qint64 recorded = dm.History().Bytes();
+    dm.History().SetLimits(200, recorded + 100);
+    dm.History().Undo();
+    EXPECT_EQ(dm.tblEvent.RecordCount(), 3);
+    EXPECT_FALSE(dm.History().CanRedo()) << "the rows read for a redo do not fit the bound";
+    EXPECT_EQ(dm.History().Bytes(), 0);
+    EXPECT_TRUE(dm.History().AtSavedState());
+}
