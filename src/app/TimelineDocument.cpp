@@ -1,5 +1,6 @@
 #include "app/TimelineDocument.h"
 
+#include "app/TDisplayStatePart.h"
 #include "app/TDocumentSettingsPart.h"
 
 #include "common/Dialogs.h"
@@ -25,7 +26,7 @@ TTimelineDocument::TTimelineDocument()
     m_timeline.Seams.ReloadCurrentView = [this] { m_search.ReloadCurrentView(); };
     m_timeline.OnGraphClick = [this](TTimeLine&, const QString& valueText) { m_search.AxisPick(valueText); };
     // What a step of the undo history holds besides rows: the settings with the background,
-    // and the views file. After an undo or redo the current view is applied again.
+    // the views file and the events blown away. After an undo or redo the current view is applied again.
     TUndoHistory& history = m_dm.History();
     history.AddPart(std::make_unique<TDocumentSettingsPart>(*this));
     history.AddPart(std::make_unique<TUndoFilePart>(
@@ -34,6 +35,7 @@ TTimelineDocument::TTimelineDocument()
             return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Views.ini"));
         },
         [this] { m_search.FillViewsList(); }));
+    history.AddPart(std::make_unique<TDisplayStatePart>(m_timeline));
     history.Seams.Applied = [this] {
         // A document opened only to be changed is not displayed (see SetDisplayOnOpen).
         if (!m_displayOnOpen)
@@ -140,6 +142,8 @@ bool TTimelineDocument::PasswordProtectionClicked(bool ticked) {
 }
 
 void TTimelineDocument::ApplyProperties(bool protect, TUnitSystem units) {
+    // The protection and the unit system the dialog changed are one step.
+    TUndoScope scope(m_dm, QStringLiteral("Properties"));
     if (!HasPassword() && protect)
         AskNewPassword();
     else if (HasPassword() && !protect)

@@ -270,6 +270,7 @@ void TtlEvent::Click(QPoint where) {
         const QRect before = VisibleRect();
         if (m_list.Selected() == this)
             m_list.Select(nullptr);
+        TUndoScope scope(timeline.DataModule(), QStringLiteral("Blow Away Event"));
         SetState(2);
         UpdateVisibility();
         timeline.Graph().Invalidate(before);

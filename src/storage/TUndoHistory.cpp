@@ -228,7 +228,11 @@ void TUndoHistory::MarkSaved() {
 void TUndoHistory::Undo() {
     if (!CanUndo())
         return;
-    Apply(*m_steps[m_position - 1], true);
+    TStep& step = *m_steps[m_position - 1];
+    Apply(step, true);
+    if (Seams.Applied)
+        Seams.Applied();
+    RestoreDisplayParts(step, true);
     --m_position;
     // The rows an undone insert took away now count; beyond the bound the steps to redo go
     // first, from the newest.
@@ -239,19 +243,31 @@ void TUndoHistory::Undo() {
     Trim();
     FollowModified();
     NotifyChanged();
-    if (Seams.Applied)
-        Seams.Applied();
 }
 
 void TUndoHistory::Redo() {
     if (!CanRedo())
         return;
-    Apply(*m_steps[m_position], false);
+    TStep& step = *m_steps[m_position];
+    Apply(step, false);
+    if (Seams.Applied)
+        Seams.Applied();
+    RestoreDisplayParts(step, false);
     ++m_position;
     FollowModified();
     NotifyChanged();
-    if (Seams.Applied)
-        Seams.Applied();
+}
+
+void TUndoHistory::RestoreDisplayParts(TStep& step, bool undo) {
+    if (undo) {
+        for (auto it = step.Parts.rbegin(); it != step.Parts.rend(); ++it)
+            if (it->Part->FollowsDisplay())
+                it->Part->Restore(*it->Before);
+    } else {
+        for (const TPartImages& images : step.Parts)
+            if (images.Part->FollowsDisplay())
+                images.Part->Restore(*images.After);
+    }
 }
 
 void TUndoHistory::Apply(TStep& step, bool undo) {
@@ -286,10 +302,12 @@ void TUndoHistory::Apply(TStep& step, bool undo) {
     }
     if (undo) {
         for (auto it = step.Parts.rbegin(); it != step.Parts.rend(); ++it)
-            it->Part->Restore(*it->Before);
+            if (!it->Part->FollowsDisplay())
+                it->Part->Restore(*it->Before);
     } else {
         for (const TPartImages& images : step.Parts)
-            images.Part->Restore(*images.After);
+            if (!images.Part->FollowsDisplay())
+                images.Part->Restore(*images.After);
     }
     // The tables read their row order again when next used (NotifyWrite above); the current
     // row stays where it still exists.

@@ -101,6 +101,7 @@ private:
     void Hook(sqlite3* db);
     void Unhook();
     void Apply(TStep& step, bool undo);
+    void RestoreDisplayParts(TStep& step, bool undo);
     void Forget();
     void Trim();
     static qint64 StepBytes(const TStep& step);

@@ -21,6 +21,9 @@ public:
     virtual ~TUndoStatePart() = default;
     virtual std::shared_ptr<const TImage> Capture() = 0;
     virtual void Restore(const TImage& image) = 0;
+    // A state the display itself holds (events blown away): put back after the display has
+    // shown the changed rows again, which would otherwise reset it.
+    virtual bool FollowsDisplay() const { return false; }
 };
 
 // An image that is a copy of a value compared with ==.

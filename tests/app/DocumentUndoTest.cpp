@@ -3,6 +3,8 @@
 #include "AppFixture.h"
 
 #include "app/TimelineDocument.h"
+#include "display/TtlEvent.h"
+#include "display/TtlEventList.h"
 #include "search/Views.h"
 #include "storage/TUndoScope.h"
 #include "storage/TimelineSettings.h"
@@ -118,4 +120,43 @@ TEST_F(DocumentUndoTest, ASaveKeepsTheHistoryAndClosingClearsIt) {
     ASSERT_TRUE(doc.File().CloseTimeline());
     EXPECT_FALSE(doc.Data().History().CanUndo());
     EXPECT_FALSE(doc.Data().History().CanRedo());
+}
+
+TEST(DocumentUndoDisplayTest, BlowingAnEventAwayIsAStepTheReloadedDisplayKeeps) {
+    ResetAccount();
+    TScriptedDialogs dialogs;
+    TDialogsScope dialogsScope{dialogs};
+    dialogs.SetDefaultAnswer(TMsgButton::No);
+    TTimelineDocument doc;
+    ASSERT_TRUE(doc.File().NewTimeline());
+    for (int id = 1; id <= 3; ++id)
+        doc.Data().ffDB.Execute("INSERT INTO Event (ID, Name, Start, Formatting) VALUES (?1, ?2, ?3, '')",
+                                {id, QStringLiteral("event %1").arg(id), 20000 + id});
+    doc.Data().tblEvent.Refresh();
+    doc.SearchFlow().ShowAll();
+    doc.Data().History().Clear();
+    auto blownAway = [&] {
+        QList<int> ids;
+        for (const auto& event : doc.Timeline().Events().Items())
+            if (event->State() == 2)
+                ids << event->ID();
+        return ids;
+    };
+    ASSERT_EQ(doc.Timeline().Events().Count(), 3);
+    doc.Timeline().SetMouseMode(1);
+    for (const auto& event : doc.Timeline().Events().Items())
+        if (event->ID() == 2) {
+            event->Click(QPoint());
+            break;
+        }
+    EXPECT_EQ(blownAway(), QList<int>{2});
+    TUndoHistory& history = doc.Data().History();
+    EXPECT_EQ(history.UndoText(), "Undo Blow Away Event");
+    history.Undo();
+    EXPECT_EQ(blownAway(), QList<int>{});
+    history.Redo();
+    EXPECT_EQ(blownAway(), QList<int>{2});
+    history.Undo();
+    EXPECT_EQ(blownAway(), QList<int>{});
+    doc.File().CloseTimeline();
 }
