@@ -281,6 +281,13 @@ void TUndoHistory::Apply(TStep& step, bool undo) {
         TDatabase& db = m_dm.ffDB;
         sqlite3* handle = db.Handle();
         db.NotifyWrite({}, nullptr, true);
+        // The pages a large step changes stay in memory until the end instead of being written
+        // (and synced) part-way.
+        RunSimple(handle, "PRAGMA cache_spill=OFF");
+        struct TSpillBack {
+            sqlite3* Handle;
+            ~TSpillBack() { sqlite3_exec(Handle, "PRAGMA cache_spill=ON", nullptr, nullptr, nullptr); }
+        } spillBack{handle};
         RunSimple(handle, "SAVEPOINT vz_undo");
         try {
             if (undo)
