@@ -50,6 +50,8 @@ constexpr TCommandDef kCommands[] = {
     {actGroups, "actGroups", "Groups...", "Edit the groups events belong to", TRibbonTab::Edit, None, 0, RO},
     {actShiftEvents, "actShiftEvents", "Shift Events...", "Move events earlier or later in time", TRibbonTab::Edit, None, 0, RO},
     {actPasswordProtection, "actPasswordProtection", "Password Protection", "Protect the timeline from changes with a password", TRibbonTab::Edit, None, 0, RO | Checkable | CheckBox},
+    {actUndo, "actUndo", "Undo", "Take back the last change", TRibbonTab::Edit, None, 0, RO},
+    {actRedo, "actRedo", "Redo", "Make the change taken back again", TRibbonTab::Edit, None, 0, RO},
 
     {actGridLines, "actGridLines", "Gridlines", "Show grid lines across the timeline", TRibbonTab::DisplayTab, None, 0, R | Checkable | CheckBox | Checked},
     {actViewLegend, "actViewLegend", "&Legend", "Show the legend of the groups", TRibbonTab::DisplayTab, None, 0, R | Checkable | CheckBox},

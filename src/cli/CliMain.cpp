@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
     RegisterExportCommands(registry);
     RegisterEditingCommands(registry);
     RegisterImportCommands(registry);
+    RegisterBatchCommand(registry);
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -160,6 +160,7 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent)
             ShowEventDetail(page->EventID());
     };
     m_doc.Timeline().OnEventSelected = [this](TtlEvent& event) { ShowEventDetail(event.ID()); };
+    m_doc.Data().History().Seams.Changed = [this] { SyncUndoCommands(); };
 
     m_timelineView = new TTimeLineView(m_doc.Timeline(), m_timelineHost);
     SetTimelineWidget(m_timelineView);
@@ -409,6 +410,16 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actClose, [this] { CmdClose(); });
     m_actions.SetHandler(FileExit1, [this] { close(); });
     m_actions.SetHandler(actPasswordProtection, [this] { CmdPasswordProtection(); });
+    m_actions.SetHandler(actUndo, [this] { CmdUndo(true); });
+    m_actions.SetHandler(actRedo, [this] { CmdUndo(false); });
+    m_actions.Action(actUndo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m_actions.Action(actRedo)->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (const TCommandId id : {actUndo, actRedo}) {
+        m_actions.Action(id)->setShortcutContext(Qt::WindowShortcut);
+        addAction(m_actions.Action(id));
+    }
+    SyncUndoCommands();
     m_actions.SetHandler(actProperties, [this] { CmdProperties(); });
     m_actions.SetHandler(actSetAsDef, [this] { m_doc.SetCurrentSettingsAsDefault(); });
     m_actions.SetHandler(actOptions, [this] { CmdOptions(); });
@@ -490,6 +501,19 @@ void TfrmMain::CmdOpen() {
 void TfrmMain::CmdClose() {
     if (m_doc.File().CloseTimeline())
         ShowPage(tshNoFileOpen);
+}
+
+void TfrmMain::CmdUndo(bool undo) {
+    TUndoHistory& history = m_doc.Data().History();
+    undo ? history.Undo() : history.Redo();
+}
+
+void TfrmMain::SyncUndoCommands() {
+    const TUndoHistory& history = m_doc.Data().History();
+    m_actions.Action(actUndo)->setText(history.UndoText());
+    m_actions.Action(actRedo)->setText(history.RedoText());
+    m_actions.SetAllowed(actUndo, history.CanUndo());
+    m_actions.SetAllowed(actRedo, history.CanRedo());
 }
 
 void TfrmMain::CmdPasswordProtection() {
@@ -644,6 +668,7 @@ void TfrmMain::CmdManageViews() {
     actions.MarkModified = [this] { m_doc.Timeline().SetModified(true); };
     actions.OnError = [this](const std::exception& e) { HandleError(e); };
     {
+        TUndoScope scope(m_doc.Data(), QStringLiteral("Organise Views"));
         TfrmViews organiser(flow.ViewsPath(), std::move(actions), this);
         TModalRunner::Run(organiser);
     }
@@ -679,7 +704,10 @@ void TfrmMain::CmdEditView() {
         return;
     }
     const int previous = flow.SelectedIndex();
-    RunViewEditor(name);
+    {
+        TUndoScope scope(m_doc.Data(), QStringLiteral("Edit View"));
+        RunViewEditor(name);
+    }
     flow.FillViewsList();
     flow.SetSelectedIndex(previous);
     if (flow.DisplaySource() == dsView)
@@ -698,7 +726,10 @@ void TfrmMain::CmdUpdateView() {
     // Cancelled at its question: the view stays as stored and nothing is reported.
     if (!editor.UpdateFromDisplay())
         return;
-    editor.Save();
+    {
+        TUndoScope scope(m_doc.Data(), QStringLiteral("Update View"));
+        editor.Save();
+    }
     m_doc.Timeline().SetModified(true);
     TfrmNotification::ShowNotification(this, QStringLiteral("Update View"),
                                        QStringLiteral("Current view updated successfully."), 5000);

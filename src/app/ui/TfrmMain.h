@@ -150,6 +150,10 @@ private:
     void CmdOpen();
     void CmdClose();
     void CmdPasswordProtection();
+    // Undo (true) or Redo (false) of the timeline's history.
+    void CmdUndo(bool undo);
+    // The Undo and Redo commands name the step they take back and are enabled when there is one.
+    void SyncUndoCommands();
     void CmdProperties();
     void CmdOptions();
     void CmdAbout();
