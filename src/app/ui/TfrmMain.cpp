@@ -16,7 +16,10 @@
 #include "common/Errors.h"
 #include "display/TtlEvent.h"
 #include "editing/ui/TfrmCategory.h"
+#include "editing/ui/TfrmEventShifter.h"
+#include "editing/ui/TfrmRestoreEvents.h"
 #include "exchange/OfficeApps.h"
+#include "exchange/TimelineMerge.h"
 #include "exchange/ui/TExchangeCommands.h"
 #include "search/ViewEditorContext.h"
 #include "search/ui/TModalRunner.h"
@@ -421,6 +424,12 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actAdvSearch, [this] { CmdAdvSearch(); });
     m_actions.SetHandler(actManageViews, [this] { CmdManageViews(); });
     m_actions.SetHandler(actGroups, [this] { CmdGroups(); });
+    m_actions.SetHandler(actShiftEvents, [this] { CmdShiftEvents(); });
+    m_actions.SetHandler(actRestoreEvents, [this] { CmdRestoreEvents(); });
+    m_actions.SetHandler(actImportEvents, [this] {
+        if (ImportFromVezizivu(m_doc.Data(), m_dialogFolder))
+            m_doc.SearchFlow().ShowAll();
+    });
     m_actions.SetHandler(actEditView, [this] { CmdEditView(); });
     m_actions.SetHandler(actUpdateViewFromDisplay, [this] { CmdUpdateView(); });
     m_actions.SetHandler(actZoomQuery, [this] { m_doc.Timeline().StartRangeZoomOnce(); });
@@ -593,6 +602,26 @@ void TfrmMain::CmdGroups() {
     if (events.Active())
         events.Refresh();
     ReloadCurrentView();
+}
+
+void TfrmMain::CmdShiftEvents() {
+    TfrmEventShifter dialog(m_doc.Data(), m_doc.Timeline(), this);
+    dialog.OnError = [this](const std::exception& e) { HandleError(e); };
+    if (!dialog.Execute())
+        return;
+    // The current search or view runs again over the moved events.
+    TSearchFlow& flow = m_doc.SearchFlow();
+    if (flow.DisplaySource() == dsShowAll)
+        flow.ShowAll();
+    else if (flow.DisplaySource() == dsView || flow.DisplaySource() == dsNone)
+        ReloadCurrentView();
+    else
+        m_doc.Timeline().RebuildDisplay();
+}
+
+void TfrmMain::CmdRestoreEvents() {
+    TfrmRestoreEvents dialog(m_doc.Data(), m_doc.Timeline(), this);
+    TModalRunner::Run(dialog);
 }
 
 void TfrmMain::CmdEditView() {

@@ -145,6 +145,8 @@ private:
     void CmdAdvSearch();
     void CmdManageViews();
     void CmdGroups();
+    void CmdShiftEvents();
+    void CmdRestoreEvents();
     void CmdEditView();
     void CmdUpdateView();
     void ViewSelected(int index);
