@@ -26,6 +26,8 @@ void RegisterRenderCommands(TCliRegistry& registry);
 void RegisterSearchCommands(TCliRegistry& registry);
 void RegisterGroupCommands(TCliRegistry& registry);
 void RegisterExportCommands(TCliRegistry& registry);
+void RegisterShiftCommands(TCliRegistry& registry);
+void RegisterTimelineMergeCommands(TCliRegistry& registry);
 
 // Output helpers: UTF-8 lines on standard output and standard error.
 void CliOut(const QString& line);

@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
     RegisterSearchCommands(registry);
     RegisterGroupCommands(registry);
     RegisterExportCommands(registry);
+    RegisterShiftCommands(registry);
+    RegisterTimelineMergeCommands(registry);
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
