@@ -7,6 +7,7 @@
 #include "exchange/TimelineMerge.h"
 #include "storage/IniFile.h"
 #include "storage/MainDataMod.h"
+#include "storage/TUndoScope.h"
 #include "storage/Container.h"
 #include "storage/TimelineFile.h"
 
@@ -52,6 +53,7 @@ int RunSmartExport(const TCliArgs& args) {
     TdtmMain& dm = doc.Data();
     // Every event gets its global ID, the events on screen are found again, the timeline is saved.
     try {
+        TUndoScope scope(dm, QStringLiteral("Export Events On Screen As Vezizivu"));
         if (AssignMissingGlobalIDs(dm.ffDB) > 0)
             doc.Timeline().SetModified(true);
     } catch (const EVzError& e) {

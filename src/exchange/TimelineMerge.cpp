@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 QString ErrorMessage(const std::exception& e) {
@@ -42,6 +43,10 @@ QString MergeErrorText(const QString& detail) {
 }
 
 TUnpackedTimeline::TUnpackedTimeline(const QString& path, const QStringList& members) {
+    // The whole container is held in memory while it is read.
+    constexpr qint64 kMaxContainerBytes = qint64(1) << 30;
+    if (QFileInfo(path).size() > kMaxContainerBytes)
+        throw EVzError(QStringLiteral("The file \"%1\" is too large to be a timeline.").arg(path));
     QByteArray bytes = ReadWholeFile(path);
     UnscrambleBytes(bytes);
     TZipReader archive(std::move(bytes));

@@ -24,6 +24,7 @@
 #include "common/Progress.h"
 #include "storage/Container.h"
 #include "storage/IniFile.h"
+#include "storage/TUndoScope.h"
 #include "storage/TimelineFile.h"
 #include "exchange/ui/TExchangeCommands.h"
 #include "search/ViewEditorContext.h"
@@ -630,6 +631,7 @@ void TfrmMain::RerunDisplay() {
 
 void TfrmMain::AssignGlobalIDs() {
     TBusyCursor busy;
+    TUndoScope scope(m_doc.Data(), QStringLiteral("Export Events On Screen As Vezizivu"));
     try {
         if (AssignMissingGlobalIDs(m_doc.Data().ffDB) > 0) {
             m_doc.Timeline().SetModified(true);
