@@ -204,7 +204,7 @@ TSmartResult SmartExport(TdtmMain& dm, const TSmartExportSource& source, const Q
     try {
         const TPrivateFolder gather;
         {
-            TStagingTables staging(dm);
+            TStagingTables staging(dm, TStagingTables::TIndexes::With);
             try {
                 TTransaction t(dm.ffDB);
                 result.Groups = dm.ffDB.Execute(QStringLiteral(
@@ -263,7 +263,7 @@ TSmartResult SmartImport(TdtmMain& dm, const QString& timelineID, const QString&
         if (sourceID != timelineID)
             throw ESmartRefused(NotFromHereText(timelineID, sourceID));
 
-        TStagingTables staging(dm);
+        TStagingTables staging(dm, TStagingTables::TIndexes::Without);
         staging.CopyFrom(unpacked.Folder(), QStringLiteral("Category"), {});
         staging.CopyFrom(unpacked.Folder(), QStringLiteral("Event"), {});
         TUndoScope scope(dm, QStringLiteral("Import Back To Vezizivu"));

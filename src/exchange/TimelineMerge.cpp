@@ -73,12 +73,18 @@ TUnpackedTimeline::~TUnpackedTimeline() {
     RemoveTempFolder(m_folder);
 }
 
-TStagingTables::TStagingTables(TdtmMain& dm) : m_dm(dm), m_folder(dm.DatabaseFolder()) {
+TStagingTables::TStagingTables(TdtmMain& dm, TIndexes indexes) : m_dm(dm), m_folder(dm.DatabaseFolder()) {
     try {
         for (const QString& table : {kEvent2, kCategory2}) {
             const QString path = QDir(m_folder).filePath(table + QStringLiteral(".ff2"));
-            TDatabase::CreateTableFile(path, *KnownTableDef(table));
+            TTableDef def = *KnownTableDef(table);
+            if (indexes == TIndexes::Without)
+                def.Indexes.clear();
+            TDatabase::CreateTableFile(path, def);
             m_dm.ffDB.AttachTableFile(path);
+            // A staging file is thrown away after a failure, so it needs no journal.
+            m_dm.ffDB.Execute(QStringLiteral("PRAGMA %1.journal_mode=OFF").arg(QuoteIdentifier(table)));
+            m_dm.ffDB.Execute(QStringLiteral("PRAGMA %1.synchronous=OFF").arg(QuoteIdentifier(table)));
         }
     } catch (const std::exception& e) {
         Remove();
@@ -172,7 +178,7 @@ TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeO
     TMergeResult result;
     try {
         const TUnpackedTimeline unpacked(otherPath, {QStringLiteral("Event.ff2"), QStringLiteral("Category.ff2")});
-        TStagingTables staging(dm);
+        TStagingTables staging(dm, TStagingTables::TIndexes::Without);
         staging.CopyFrom(unpacked.Folder(), QStringLiteral("Category"), options.Progress);
         staging.CopyFrom(unpacked.Folder(), QStringLiteral("Event"), options.Progress);
 

@@ -42,7 +42,10 @@ QString TimelinesFilter();
 // however the exchange ends.
 class TStagingTables {
 public:
-    explicit TStagingTables(TdtmMain& dm);
+    // Tables read only in row order (an import's) are made without their indexes, which keeps
+    // copying large tables fast; a table that becomes an exported timeline's keeps them.
+    enum class TIndexes { Without, With };
+    TStagingTables(TdtmMain& dm, TIndexes indexes);
     ~TStagingTables();
     TStagingTables(const TStagingTables&) = delete;
     TStagingTables& operator=(const TStagingTables&) = delete;
