@@ -2,10 +2,12 @@
 // window, with every question and file dialog answered by the test.
 #include "AppFixture.h"
 
+#include "app/ui/TfrmProgress.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "editing/ui/TfrmEventShifter.h"
 #include "search/ui/TModalHookScope.h"
+#include "storage/TimelineFile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -55,6 +57,13 @@ TEST_F(TimelineExchangeCommandTest, ShiftMovesTheTickedEventAndTheDisplayFollows
 
 TEST_F(TimelineExchangeCommandTest, ImportAndSmartExchangeFromTheRibbon) {
     const QString other = vztest::NewTempFolder("app-other") + "/Other.tml";
+    ASSERT_TRUE(vztest::WriteAll(other, "no archive here"));
+    dialogs.QueueFileName(other);
+    ASSERT_TRUE(window->Actions().Trigger(actImportEvents));
+    EXPECT_EQ(dialogs.ShownTexts(), QStringList{TTimelineFile::NotValidFileText()});
+    EXPECT_EQ(Displayed(), 3);
+    EXPECT_FALSE(window->ProgressWindow().isVisible());
+
     MakeTimelineFile(other, 2);
     dialogs.QueueFileName(other);
     ASSERT_TRUE(window->Actions().Trigger(actImportEvents));
