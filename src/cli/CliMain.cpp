@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
     RegisterEditingCommands(registry);
     RegisterImportCommands(registry);
     RegisterBatchCommand(registry);
+    RegisterShiftCommands(registry);
+    RegisterTimelineMergeCommands(registry);
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

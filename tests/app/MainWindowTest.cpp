@@ -99,9 +99,10 @@ TEST_F(MainWindowTest, NewSaveAsAndClose) {
     EXPECT_TRUE(w.pnlTimelineTools->isVisibleTo(&w));
     EXPECT_FALSE(w.ProgressWindow().isVisible());
     const std::set<TCommandId> enabled = EnabledCommands(w.Actions());
-    for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults, actGroups})
+    for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults, actGroups,
+                          actShiftEvents, actRestoreEvents})
         EXPECT_TRUE(enabled.count(id)) << TActionRegistry::Def(id).Name;
-    for (TCommandId id : {actRestoreEvents, mnuAdvancedDisplay})
+    for (TCommandId id : {mnuAdvancedDisplay})
         EXPECT_FALSE(enabled.count(id)) << TActionRegistry::Def(id).Name << " waits for its work";
 
     dialogs.QueueFileName(folder + "Mine.tml");

@@ -16,7 +16,16 @@
 #include "common/Errors.h"
 #include "display/TtlEvent.h"
 #include "editing/ui/TfrmCategory.h"
+#include "editing/ui/TfrmEventShifter.h"
+#include "editing/ui/TfrmRestoreEvents.h"
 #include "exchange/OfficeApps.h"
+#include "exchange/SmartExchange.h"
+#include "exchange/TimelineMerge.h"
+#include "common/Progress.h"
+#include "storage/Container.h"
+#include "storage/IniFile.h"
+#include "storage/TUndoScope.h"
+#include "storage/TimelineFile.h"
 #include "exchange/ui/TExchangeCommands.h"
 #include "editing/EventDetail.h"
 #include "editing/ui/TEventDetailPage.h"
@@ -449,6 +458,14 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actImportFromExcel, [this] { CmdImportFromExcel(); });
     m_actions.SetHandler(actManageViews, [this] { CmdManageViews(); });
     m_actions.SetHandler(actGroups, [this] { CmdGroups(); });
+    m_actions.SetHandler(actShiftEvents, [this] { CmdShiftEvents(); });
+    m_actions.SetHandler(actRestoreEvents, [this] { CmdRestoreEvents(); });
+    m_actions.SetHandler(actMiniSmartExport, [this] { CmdSmartExport(); });
+    m_actions.SetHandler(actMiniSmartImport, [this] { CmdSmartImport(); });
+    m_actions.SetHandler(actImportEvents, [this] {
+        if (ImportFromVezizivu(m_doc.Data(), m_dialogFolder))
+            m_doc.SearchFlow().ShowAll();
+    });
     m_actions.SetHandler(actEditView, [this] { CmdEditView(); });
     m_actions.SetHandler(actUpdateViewFromDisplay, [this] { CmdUpdateView(); });
     m_actions.SetHandler(actZoomQuery, [this] { m_doc.Timeline().StartRangeZoomOnce(); });
@@ -694,6 +711,127 @@ void TfrmMain::CmdGroups() {
     if (events.Active())
         events.Refresh();
     ReloadCurrentView();
+}
+
+void TfrmMain::CmdShiftEvents() {
+    TfrmEventShifter dialog(m_doc.Data(), m_doc.Timeline(), this);
+    dialog.OnError = [this](const std::exception& e) { HandleError(e); };
+    if (dialog.Execute())
+        RerunDisplay();
+}
+
+void TfrmMain::RerunDisplay() {
+    TSearchFlow& flow = m_doc.SearchFlow();
+    if (flow.DisplaySource() == dsShowAll)
+        flow.ShowAll();
+    else if (flow.DisplaySource() == dsView || flow.DisplaySource() == dsNone)
+        ReloadCurrentView();
+    else
+        m_doc.Timeline().RebuildDisplay();
+}
+
+void TfrmMain::AssignGlobalIDs() {
+    TBusyCursor busy;
+    TUndoScope scope(m_doc.Data(), QStringLiteral("Export Events On Screen As Vezizivu"));
+    try {
+        if (AssignMissingGlobalIDs(m_doc.Data().ffDB) > 0) {
+            m_doc.Timeline().SetModified(true);
+            m_doc.Data().tblEvent.Refresh();
+        }
+    } catch (const EVzError& e) {
+        Dialogs().Warning(GlobalIdErrorText(e.Message()));
+    }
+}
+
+void TfrmMain::CmdSmartExport() {
+    const auto ok = [](TMsgKind kind, const QString& text) {
+        return Dialogs().Ask(kind, text, TMsgButton::Ok | TMsgButton::Cancel, {}) == TMsgButton::Ok;
+    };
+    if (!ok(TMsgKind::Information, QStringLiteral("The timeline will be prepared for export.\r\n\r\n(each event must "
+                                                  "have global ID and screen data must be refreshed).")))
+        return;
+    AssignGlobalIDs();
+    RerunDisplay();
+    TSmartExportSource source;
+    source.TimelineID = m_doc.EnsureTimelineID();
+    if (ok(TMsgKind::Confirmation, QStringLiteral("The current timeline will now be saved. OK?")) &&
+        !m_doc.File().SaveTimeline(false))
+        return;
+    if (!ok(TMsgKind::Information, QStringLiteral("Now choose a name and location for the exported timeline.")))
+        return;
+    TFileDialogOptions options;
+    options.Filter = QStringLiteral("Vezizivu file (*.tml)|*.tml|Any file|*.*");
+    options.DefaultExt = QStringLiteral("tml");
+    options.InitialFolder = m_dialogFolder;
+    options.OverwritePrompt = true;
+    const std::optional<QString> chosen = Dialogs().SaveFileName(options);
+    if (!chosen)
+        return;
+    TdtmMain& dm = m_doc.Data();
+    for (dm.qryEvent.First(); dm.qryEvent.Active() && !dm.qryEvent.Eof(); dm.qryEvent.Next())
+        source.EventIDs.push_back(dm.qryEvent.Value(QStringLiteral("ID")).toInt());
+    source.WorkingFolder = m_doc.File().WorkingFolder();
+    source.TimelinePath = m_doc.Timeline().FileName();
+    TSmartResult result;
+    {
+        TProgressHider hider;
+        SetStage(QStringLiteral("Exporting..."));
+        try {
+            result = SmartExport(dm, source, *chosen);
+        } catch (const ESmartRefused& e) {
+            Dialogs().Warning(e.Message());
+            return;
+        }
+    }
+    for (const QString& warning : result.Warnings)
+        Dialogs().Warning(warning);
+}
+
+void TfrmMain::CmdSmartImport() {
+    const auto ok = [](TMsgKind kind, const QString& text) {
+        return Dialogs().Ask(kind, text, TMsgButton::Ok | TMsgButton::Cancel, {}) == TMsgButton::Ok;
+    };
+    if (ok(TMsgKind::Confirmation, QStringLiteral("The current timeline will now be saved. OK?")) &&
+        !m_doc.File().SaveTimeline(false))
+        return;
+    if (!ok(TMsgKind::Information, QStringLiteral("Now select the timeline to import.")))
+        return;
+    TFileDialogOptions options;
+    options.Filter = TimelinesFilter();
+    options.InitialFolder = m_dialogFolder;
+    const std::optional<QString> path = Dialogs().OpenFileName(options);
+    if (!path)
+        return;
+    if (!ok(TMsgKind::Information,
+            QStringLiteral("The timeline to be imported will be prepared.\r\n\r\n(each event must have global ID).")))
+        return;
+    TSmartResult result;
+    try {
+        {
+            // The chosen file is saved with global IDs for its events before the merge.
+            TBusyCursor busy;
+            AssignMissingGlobalIDsInFile(*path);
+        }
+        TProgressHider hider;
+        SetStage(QStringLiteral("Importing..."));
+        const QString id = TIniFile(m_doc.File().WorkingFolder() + QStringLiteral("Vezizivu.ini"))
+                               .ReadText(QStringLiteral("General"), QStringLiteral("ID"), {});
+        result = SmartImport(m_doc.Data(), id, *path);
+    } catch (const ENotATimeline&) {
+        Dialogs().Error(TTimelineFile::NotValidFileText());
+        return;
+    } catch (const ESmartRefused& e) {
+        Dialogs().Warning(e.Message());
+        return;
+    }
+    for (const QString& warning : result.Warnings)
+        Dialogs().Warning(warning);
+    m_doc.SearchFlow().ShowAll();
+}
+
+void TfrmMain::CmdRestoreEvents() {
+    TfrmRestoreEvents dialog(m_doc.Data(), m_doc.Timeline(), this);
+    TModalRunner::Run(dialog);
 }
 
 void TfrmMain::CmdEditView() {

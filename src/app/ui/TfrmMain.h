@@ -161,6 +161,14 @@ private:
     void CmdImportFromExcel();
     void CmdManageViews();
     void CmdGroups();
+    void CmdShiftEvents();
+    void CmdRestoreEvents();
+    void CmdSmartExport();
+    void CmdSmartImport();
+    // Runs the current search or view again (after events moved or changed).
+    void RerunDisplay();
+    // Gives every event of the open timeline without a global ID one.
+    void AssignGlobalIDs();
     void CmdEditView();
     void CmdUpdateView();
     void ViewSelected(int index);
