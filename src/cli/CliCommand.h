@@ -25,6 +25,7 @@ void RegisterStorageCommands(TCliRegistry& registry);
 void RegisterRenderCommands(TCliRegistry& registry);
 void RegisterSearchCommands(TCliRegistry& registry);
 void RegisterGroupCommands(TCliRegistry& registry);
+void RegisterDecorationCommands(TCliRegistry& registry);
 
 // Output helpers: UTF-8 lines on standard output and standard error.
 void CliOut(const QString& line);

@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     RegisterRenderCommands(registry);
     RegisterSearchCommands(registry);
     RegisterGroupCommands(registry);
+    RegisterDecorationCommands(registry);
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
