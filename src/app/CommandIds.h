@@ -14,7 +14,7 @@ enum class TCommandId {
     actAddEventWiz, actGroups, actShiftEvents, actPasswordProtection,
     // Display
     actGridLines, actViewLegend, actLabelStyle, actAutoWrapLabels, actAxisFont, actAxisLabelColor, actAxisStyle,
-    actAxisOrientation, actShowRealBarHeight,
+    actAxisOrientation, actShowRealBarHeight, actViewTitle, actAnnotation,
     // Views
     actAdvSearch, actShowAll, actManageViews, actEditView, actUpdateViewFromDisplay, actZoomQuery,
     actSelectionMode, actBlowawayMode, actRestoreEvents,

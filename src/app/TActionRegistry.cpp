@@ -59,6 +59,8 @@ constexpr TCommandDef kCommands[] = {
     {actAxisStyle, "actAxisStyle", "Axis Style...", "How the time axis is drawn", TRibbonTab::DisplayTab, None, 0, R},
     {actAxisOrientation, "actAxisOrientation", "Axis Position / &Orientation...", "Where the axis lies and which way it runs", TRibbonTab::DisplayTab, None, 0, R},
     {actShowRealBarHeight, "actShowRealBarHeight", "Show Real Bar Height", "Draw each bar as long as its time span", TRibbonTab::DisplayTab, None, 0, R | Checkable | CheckBox},
+    {actViewTitle, "actViewTitle", "Toggle &Title On/Off", "Show or hide the title of the view", TRibbonTab::DisplayTab, None, 0, R},
+    {actAnnotation, "actAnnotation", "Toggle Introduction Text Box On/Off", "Show or hide the introduction text box of the view", TRibbonTab::DisplayTab, None, 0, R},
 
     {actAdvSearch, "actAdvSearch", "Search", "Find the events to show", TRibbonTab::Views, None, 0, R},
     {actShowAll, "actShowAll", "Show All", "Show every event", TRibbonTab::Views, None, 0, R},

@@ -65,16 +65,24 @@ void TtlDecorations::RebuildLegend() {
 }
 
 void TtlDecorations::HideLegend() {
+    if (m_legendHidden)
+        return;
     m_memory.Remember();
+    m_legendHidden = true;
     SetLegendVisible(false);
 }
 
 void TtlDecorations::RestoreLegend() {
-    const bool visible = m_memory.Remembered();
-    SetLegendVisible(visible);
+    if (!m_legendHidden)
+        return;
+    m_legendHidden = false;
+    Invalidate(TDecorationPart::Legend);
+    m_memory.Restore();
+    Invalidate(TDecorationPart::Legend);
 }
 
 void TtlDecorations::Clear() {
+    m_legendHidden = false;
     SetLegendVisible(false);
     m_legend.Clear();
     m_title.Reset();

@@ -39,7 +39,9 @@ public:
 
     // From the event query, with the default bar colour for a group without one.
     void RebuildLegend();
-    // Remembers the legend's visibility and hides it (an event opened by a click, another page).
+    // Remembers the legend's visibility and hides it (an event opened by a click, another page
+    // shown); a second call while it is hidden keeps what was remembered first. RestoreLegend
+    // brings back the remembered visibility (the timeline page shown again).
     void HideLegend();
     void RestoreLegend();
     // Legend hidden and emptied, title reset, introduction box reset and hidden.
@@ -66,4 +68,5 @@ private:
     TtlIntroBox m_box;
     TLegend m_legend;
     TVisibilityMem m_memory;
+    bool m_legendHidden = false;
 };

@@ -116,6 +116,8 @@ TEST_F(DecorationsTest, TheVisibilityMemoryBringsBackWhatWasShown) {
         tl.LegendSettings().Visible = before;
         Deco().HideLegend(); // the event page is shown
         EXPECT_FALSE(Deco().LegendVisible());
+        Deco().HideLegend(); // and the event opened by its click hides it again
+        EXPECT_FALSE(Deco().LegendVisible());
         Deco().RestoreLegend(); // back on the timeline page
         EXPECT_EQ(Deco().LegendVisible(), before);
     }

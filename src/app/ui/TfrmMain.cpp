@@ -1,6 +1,10 @@
 #include "app/ui/TfrmMain.h"
 
 #include "display/ui/TTimeLineView.h"
+#include "app/ui/TDisplayCommands.h"
+#include "display/TtlDecorations.h"
+#include "display/ui/TfrmLegend2.h"
+#include "display/ui/TtlGraphWidget.h"
 
 #include "app/ApplicationTitle.h"
 #include "app/ErrorReport.h"
@@ -424,6 +428,10 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actZoomQuery, [this] { m_doc.Timeline().StartRangeZoomOnce(); });
     for (int code = 0; code < UnitSystemCount; ++code)
         m_actions.SetHandler(kUnitCommands[code], [this, code] { m_doc.ChangeUnitSystem(TUnitSystem(code)); });
+    m_display = new TDisplayCommands(m_doc, m_actions, this);
+    m_display->Wire([this] { ReloadCurrentView(); });
+    m_display->WireZoom(trkZoom);
+    m_timelineView->Surface()->Legend()->EditGroups = [this] { CmdGroups(); };
     if (auto* units = qobject_cast<QToolButton*>(m_ribbon->Button(mnuUnits)))
         connect(units->menu(), &QMenu::aboutToShow, this, &TfrmMain::SyncTicks);
 }
@@ -602,6 +610,8 @@ void TfrmMain::SyncTicks() {
     m_actions.SetChecked(actPasswordProtection, m_doc.HasPassword());
     m_actions.SetChecked(actGridLines, parts.Axis->Gridlines);
     m_actions.SetChecked(actViewLegend, parts.Legend->Visible);
+    if (m_display)
+        m_display->SyncTicks();
     m_actions.SetChecked(actAutoWrapLabels, parts.Events->AutoWrapLabels);
     m_actions.SetChecked(actShowRealBarHeight, parts.Events->ShowRealBarHeight);
     m_actions.SetChecked(actTransLabels, parts.Events->TransparentLabels);
@@ -627,6 +637,12 @@ QWidget* TfrmMain::ActivePage() const {
 
 void TfrmMain::ShowPage(QWidget* page) {
     m_actions.DisableRibbon();
+    // The legend floats over the timeline page only: hidden elsewhere, brought back as it was.
+    TtlDecorations& decorations = m_doc.Timeline().Decorations();
+    if (page == tshTimeline)
+        decorations.RestoreLegend();
+    else
+        decorations.HideLegend();
     if (page == tshNoFileOpen) {
         m_actions.EnableRibbon(TRibbonSet::NoFile);
         pnlTimelineTools->hide();

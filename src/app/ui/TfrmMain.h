@@ -166,6 +166,7 @@ private:
     bool m_destroyed = false;
     bool m_closeNow = false;
     bool m_legendVisible = false;
+    class TDisplayCommands* m_display = nullptr;
     QString m_titleText;
     int m_redrawOff = 0;
     std::function<bool(const QString&)> m_errorPresenter;

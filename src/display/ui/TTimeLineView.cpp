@@ -21,6 +21,13 @@ TTimeLineView::TTimeLineView(TTimeLine& timeline, QWidget* parent)
     setWidget(m_surface); // the scroll area owns the surface widget
     horizontalScrollBar()->setTracking(true);
     verticalScrollBar()->setTracking(true);
+    // The legend stays put over the scrolling drawing: the scrolled surface is painted again.
+    auto scrolled = [this] {
+        if (m_timeline.LegendSettings().Visible)
+            m_surface->update();
+    };
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     resize(200, 200);
     m_timeline.Graph().PopupModule().ChooseColour =
         [this](TColor initial) -> std::optional<TColor> {

@@ -5,6 +5,9 @@
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
+#include "display/ui/TfrmAnnotation.h"
+#include "display/ui/TfrmLegend2.h"
+#include "display/ui/TfrmTitle.h"
 #include "display/ui/TtlCursors.h"
 
 #include <QHelpEvent>
@@ -17,7 +20,8 @@
 #include <memory>
 
 TtlGraphWidget::TtlGraphWidget(TTimeLine& timeline, QWidget* parent)
-    : QWidget(parent), m_timeline(timeline) {
+    : QWidget(parent), m_timeline(timeline), m_title(new TfrmTitle(timeline, this)),
+      m_legend(new TfrmLegend2(timeline, this)), m_annotation(new TfrmAnnotation(timeline, this)) {
     setObjectName(QStringLiteral("TtlGraph"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -33,22 +37,51 @@ void TtlGraphWidget::SetSurfaceCursor(TtlCursorKind cursor) {
 }
 
 void TtlGraphWidget::paintEvent(QPaintEvent* event) {
+    m_annotation->Sync();
     QPainter painter(this);
     m_timeline.Paint(painter, event->rect());
 }
 
 void TtlGraphWidget::mousePressEvent(QMouseEvent* event) {
-    m_timeline.Graph().MousePress(event->position().toPoint(), event->button());
+    const QPoint where = event->position().toPoint();
+    const TDecorationPart part = m_timeline.Decorations().PartAt(where);
+    if (part == TDecorationPart::Title || part == TDecorationPart::Legend) {
+        if (event->button() == Qt::LeftButton) {
+            m_dragPart = part;
+            m_dragLast = event->globalPosition().toPoint();
+        } else if (event->button() == Qt::RightButton) {
+            m_menuPart = part;
+        }
+        return;
+    }
+    m_timeline.Graph().MousePress(where, event->button());
 }
 
 void TtlGraphWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint where = event->position().toPoint();
+    if (m_dragPart != TDecorationPart::None) {
+        const QPoint now = event->globalPosition().toPoint();
+        m_timeline.Decorations().Move(m_dragPart, now - m_dragLast);
+        m_dragLast = now;
+        return;
+    }
     m_timeline.Graph().MouseMove(where);
     FollowCursor(where);
 }
 
 void TtlGraphWidget::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint where = event->position().toPoint();
+    if (m_dragPart != TDecorationPart::None) {
+        m_dragPart = TDecorationPart::None;
+        return;
+    }
+    if (m_menuPart != TDecorationPart::None) {
+        const TDecorationPart part = m_menuPart;
+        m_menuPart = TDecorationPart::None;
+        if (event->button() == Qt::RightButton)
+            ShowDecorationMenu(part, event->globalPosition().toPoint());
+        return;
+    }
     TtlEvent* menuEvent = m_timeline.Graph().MouseRelease(where, event->button());
     if (menuEvent)
         ShowEventMenu(*menuEvent, event->globalPosition().toPoint());
@@ -58,7 +91,10 @@ void TtlGraphWidget::mouseReleaseEvent(QMouseEvent* event) {
 bool TtlGraphWidget::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const QString hint = m_timeline.Graph().HintAt(help->pos());
+        const TDecorationPart part = m_timeline.Decorations().PartAt(help->pos());
+        const QString hint = part == TDecorationPart::Title || part == TDecorationPart::Legend
+                                 ? QString::fromLatin1(TfrmTitle::Hint)
+                                 : m_timeline.Graph().HintAt(help->pos());
         if (hint.isEmpty())
             QToolTip::hideText();
         else
@@ -105,4 +141,12 @@ void TtlGraphWidget::ShowEventMenu(TtlEvent& event, QPoint globalPos) {
     if (!target)
         return;
     m_timeline.Graph().PopupModule().Run(TdtmGraph::TItem(chosen->data().toInt()), *target);
+}
+
+void TtlGraphWidget::ShowDecorationMenu(TDecorationPart part, QPoint globalPos) {
+    const std::unique_ptr<QMenu> menu(part == TDecorationPart::Title ? m_title->CreateMenu(nullptr)
+                                                                     : m_legend->CreateMenu(nullptr));
+    QAction* chosen = ExecMenu ? ExecMenu(*menu, globalPos) : nullptr;
+    if (chosen && chosen->isEnabled())
+        chosen->trigger();
 }

@@ -2,6 +2,7 @@
 // It draws nothing of its own: paint, mouse, hints and the event menu go to the logic surface.
 #pragma once
 
+#include "display/TtlDecorations.h"
 #include "display/TtlHost.h"
 
 #include <QWidget>
@@ -11,6 +12,9 @@
 class QMenu;
 class TTimeLine;
 class TtlEvent;
+class TfrmAnnotation;
+class TfrmLegend2;
+class TfrmTitle;
 
 class TtlGraphWidget : public QWidget {
     Q_OBJECT
@@ -25,6 +29,11 @@ public:
 
     void SetSurfaceCursor(TtlCursorKind cursor);
 
+    // The title's and the legend's menus, and the introduction box in the window.
+    TfrmTitle* Title() const { return m_title; }
+    TfrmLegend2* Legend() const { return m_legend; }
+    TfrmAnnotation* Annotation() const { return m_annotation; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -35,7 +44,16 @@ protected:
 private:
     void FollowCursor(QPoint where);
     void ShowEventMenu(TtlEvent& event, QPoint globalPos);
+    void ShowDecorationMenu(TDecorationPart part, QPoint globalPos);
 
     TTimeLine& m_timeline;
     TtlCursorKind m_shown = TtlCursorKind::Arrow;
+    TfrmTitle* m_title;
+    TfrmLegend2* m_legend;
+    TfrmAnnotation* m_annotation;
+    // A decoration pressed with the left button follows the mouse; one pressed with the right
+    // button shows its menu on release.
+    TDecorationPart m_dragPart = TDecorationPart::None;
+    TDecorationPart m_menuPart = TDecorationPart::None;
+    QPoint m_dragLast;
 };
