@@ -1,6 +1,7 @@
 // new, add, list and info: timelines created, changed and read through the file sequences.
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"
+#include "storage/GroupLookup.h"
 #include "common/ColourText.h"
 #include "common/Errors.h"
 #include "common/FontText.h"
@@ -63,7 +64,8 @@ TTypedDate ReadTypedDate(const QString& option, const QString& text) {
 
 int RunAdd(const TCliArgs& args) {
     args.AllowOnly({QStringLiteral("name"), QStringLiteral("start"), QStringLiteral("start-minor"),
-                    QStringLiteral("end"), QStringLiteral("end-minor"), QStringLiteral("description")});
+                    QStringLiteral("end"), QStringLiteral("end-minor"), QStringLiteral("description"),
+                    QStringLiteral("group")});
     const QString path = RequireFile(args);
     const auto name = args.Option(QStringLiteral("name"));
     const auto start = args.Option(QStringLiteral("start"));
@@ -101,6 +103,15 @@ int RunAdd(const TCliArgs& args) {
     if (const auto description = args.Option(QStringLiteral("description")))
         dm.tblEvent.SetValue(QStringLiteral("Description"), *description);
     dm.tblEvent.SetValue(QStringLiteral("Formatting"), QString());
+    // An existing group, named with any letter case.
+    if (const auto group = args.Option(QStringLiteral("group"))) {
+        const std::optional<int> groupID = FindGroupByName(dm, *group);
+        if (!groupID) {
+            dm.tblEvent.Cancel();
+            throw TCliRefused{QStringLiteral("There is no group named \"%1\".").arg(*group)};
+        }
+        dm.tblEvent.SetValue(QStringLiteral("CategoryID"), *groupID);
+    }
     dm.tblEvent.Post();
     const int id = dm.tblEvent.AsInteger(QStringLiteral("ID"));
     CliSave(doc);
@@ -190,7 +201,7 @@ void RegisterStorageCommands(TCliRegistry& registry) {
     registry.push_back({QStringLiteral("add"),
                         QStringLiteral("add ") + kFile +
                             QStringLiteral(" --name TEXT --start TEXT [--start-minor TEXT] [--end TEXT]"
-                                           " [--end-minor TEXT] [--description TEXT]"),
+                                           " [--end-minor TEXT] [--description TEXT] [--group NAME]"),
                         {},
                         RunAdd});
     registry.push_back({QStringLiteral("list"), QStringLiteral("list ") + kFile + QStringLiteral(" [--search TEXT | --view NAME]"),
