@@ -2,6 +2,7 @@
 // menu, cursors, hints, zoom with scroll bars, and the parts repainted after a change.
 #include "DisplayFixture.h"
 
+#include "display/TtlDecorations.h"
 #include "display/ui/TTimeLineView.h"
 #include "display/ui/TtlCursors.h"
 #include "display/ui/TtlGraphWidget.h"
@@ -242,4 +243,51 @@ TEST_F(ViewTest, TheWindowPaintsWhatTheHeadlessRenderPaints) {
     const QImage headless = RenderSurfaceArea(tl, QRect(QPoint(0, 0), tl.Graph().Size()));
     ASSERT_EQ(shown.size(), headless.size());
     EXPECT_TRUE(shown == headless);
+}
+
+TEST_F(ViewTest, TheTitleMovesByDragAndItsMenuEditsTheText) {
+    Show(0, 100);
+    TtlTitle& title = tl.Decorations().Title();
+    title.SetText(QStringLiteral("Empires"));
+    title.SetPos(QPoint(100, 50));
+    title.SetVisible(true);
+    Settle();
+    QTest::mousePress(surface(), Qt::LeftButton, {}, QPoint(110, 60));
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 90), surface()->mapToGlobal(QPointF(150, 90)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface(), &move);
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, QPoint(150, 90));
+    EXPECT_EQ(title.Pos(), QPoint(140, 80));
+    EXPECT_TRUE(opened.empty());
+
+    // "Edit Text...": a cancelled box keeps the text, an answer replaces it.
+    auto* widget = view->Surface();
+    QStringList entries;
+    widget->ExecMenu = [&](QMenu& menu, QPoint) -> QAction* {
+        entries.clear();
+        for (QAction* a : menu.actions())
+            entries << a->text();
+        return menu.actions().value(0);
+    };
+    dialogs.QueueInputCancel();
+    QTest::mousePress(surface(), Qt::RightButton, {}, QPoint(150, 90));
+    QTest::mouseRelease(surface(), Qt::RightButton, {}, QPoint(150, 90));
+    EXPECT_EQ(entries, (QStringList{"Edit Text...", "Change Font...", "Change Colour..."}));
+    EXPECT_EQ(title.Text(), QStringLiteral("Empires"));
+    dialogs.QueueInput(QStringLiteral("Kingdoms"));
+    QTest::mousePress(surface(), Qt::RightButton, {}, QPoint(150, 90));
+    QTest::mouseRelease(surface(), Qt::RightButton, {}, QPoint(150, 90));
+    EXPECT_EQ(title.Text(), QStringLiteral("Kingdoms"));
+
+    // The legend's menu.
+    tl.LegendSettings().Visible = true;
+    QTest::mousePress(surface(), Qt::RightButton, {}, QPoint(5, 5));
+    widget->ExecMenu = [&](QMenu& menu, QPoint) -> QAction* {
+        entries.clear();
+        for (QAction* a : menu.actions())
+            entries << a->text();
+        return nullptr;
+    };
+    QTest::mouseRelease(surface(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(entries, (QStringList{"Edit Groups...", "Colour...", "Font..."}));
 }
