@@ -120,7 +120,7 @@ std::vector<QRect> TtlDecorations::SurfaceRects() const {
 }
 
 TDecorationPart TtlDecorations::PartAt(QPoint p) const {
-    if (LegendVisible() && LegendRect().contains(p))
+    if (m_legendOnSurface && LegendVisible() && LegendRect().contains(p))
         return TDecorationPart::Legend;
     if (m_box.Visible() && m_box.Rect().contains(p))
         return TDecorationPart::IntroBox;
@@ -130,6 +130,11 @@ TDecorationPart TtlDecorations::PartAt(QPoint p) const {
 }
 
 void TtlDecorations::Invalidate(TDecorationPart part) {
+    if (part == TDecorationPart::Legend && !m_legendOnSurface) {
+        if (LegendChanged)
+            LegendChanged();
+        return;
+    }
     const QRect r = PartRect(part);
     if (!r.isEmpty())
         m_owner.Graph().Invalidate(r);
@@ -163,7 +168,7 @@ void TtlDecorations::Paint(QPainter& painter, const QRect& clip) const {
         m_title.Paint(painter);
     if (m_box.Visible() && m_box.Rect().intersects(clip))
         m_box.Paint(painter);
-    if (LegendVisible()) {
+    if (m_legendOnSurface && LegendVisible()) {
         const QRect legend = LegendRect();
         if (legend.intersects(clip))
             m_legend.Paint(painter, legend.topLeft());

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -60,6 +61,13 @@ public:
     // Title, introduction box, then the legend, over the events.
     void Paint(QPainter& painter, const QRect& clip) const;
 
+    // A window shows the legend in a floating widget of its own: the surface then neither
+    // paints nor hit-tests it, and `LegendChanged` tells the widget to follow. Pictures made
+    // without a window paint it on the surface.
+    void SetLegendOnSurface(bool on) { m_legendOnSurface = on; }
+    bool LegendOnSurface() const { return m_legendOnSurface; }
+    std::function<void()> LegendChanged;
+
 private:
     QRect PartRect(TDecorationPart part) const;
 
@@ -69,4 +77,5 @@ private:
     TLegend m_legend;
     TVisibilityMem m_memory;
     bool m_legendHidden = false;
+    bool m_legendOnSurface = true;
 };

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "app/ErrorReport.h"
+#include "display/TtlDecorations.h"
 #include "app/ui/TAppEventFilter.h"
 #include "app/ui/TRibbon.h"
 #include "app/ui/TfrmErrorDialog.h"
@@ -378,4 +379,34 @@ TEST(InputRules, WheelActsAsArrowKeysAndHintsFollowTheOption) {
     hints = true;
     EXPECT_FALSE(rules.eventFilter(&box, &tip));
     qApp->removeEventFilter(&rules);
+}
+
+TEST_F(MainWindowTest, TheLegendCommandTicksAndTheLegendLeavesWithTheTimelinePage) {
+    MakeTimelineFile(folder + "Legend.tml", 3);
+    TfrmMain& w = Open({"vezizivu", folder + "Legend.tml"});
+    w.show();
+    Settle();
+    TActionRegistry& a = w.Actions();
+    TtlDecorations& d = w.Document().Timeline().Decorations();
+    for (TCommandId id : {actViewLegend, actViewTitle, actAnnotation, actGridLines, actAxisText,
+                          actAxisTextTop, actBarColour, actLabelFont, actAxisFont})
+        EXPECT_TRUE(a.IsEnabled(id)) << TActionRegistry::Def(id).Name;
+    ASSERT_FALSE(d.LegendVisible());
+    ASSERT_TRUE(a.Trigger(actViewLegend));
+    EXPECT_TRUE(d.LegendVisible());
+    EXPECT_TRUE(a.IsChecked(actViewLegend));
+
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before);
+        d.SetLegendVisible(before);
+        w.ShowPage(w.tshSel);
+        EXPECT_FALSE(d.LegendVisible());
+        ASSERT_TRUE(a.Trigger(actBack));
+        EXPECT_EQ(d.LegendVisible(), before);
+    }
+
+    ASSERT_TRUE(a.Trigger(actViewTitle));
+    EXPECT_TRUE(d.Title().Visible());
+    ASSERT_TRUE(a.Trigger(actAnnotation));
+    EXPECT_TRUE(d.IntroBox().Visible());
 }

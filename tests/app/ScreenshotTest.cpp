@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 
 #include "app/ErrorReport.h"
+#include "display/TtlDecorations.h"
 #include "app/ui/TRibbon.h"
 #include "app/ui/TfrmErrorDialog.h"
 #include "app/ui/TfrmOptions.h"
@@ -178,4 +179,22 @@ TEST_F(ScreenshotTest, SearchAndViewScreens) {
     ASSERT_NE(note, nullptr);
     Save(*note, "notification.png");
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(ScreenshotTest, TitleBoxAndLegendInTheWindow) {
+    QSettings("Corvane", "Vezizivu").setValue("HasBeenRun", "1");
+    TfrmMain& w = Open();
+    w.resize(1180, 720);
+    w.show();
+    MakeTimelineFile(folder + "Decorated.tml", 30);
+    dialogs.QueueFileName(folder + "Decorated.tml");
+    w.Actions().Trigger(actOpen);
+    TtlDecorations& d = w.Document().Timeline().Decorations();
+    d.Title().SetText(QStringLiteral("A decorated timeline"));
+    d.IntroBox().SetText(QStringLiteral("The introduction box: drag it, double-click it for a border."));
+    w.Actions().Trigger(actViewTitle);
+    w.Actions().Trigger(actAnnotation);
+    w.Actions().Trigger(actViewLegend);
+    w.Ribbon().setCurrentIndex(int(TRibbonTab::DisplayTab));
+    Save(w, "decorations.png");
 }

@@ -4,6 +4,7 @@
 
 #include "display/TtlDecorations.h"
 #include "display/ui/TTimeLineView.h"
+#include "display/ui/TfrmLegend2.h"
 #include "display/ui/TtlCursors.h"
 #include "display/ui/TtlGraphWidget.h"
 
@@ -279,15 +280,41 @@ TEST_F(ViewTest, TheTitleMovesByDragAndItsMenuEditsTheText) {
     QTest::mouseRelease(surface(), Qt::RightButton, {}, QPoint(150, 90));
     EXPECT_EQ(title.Text(), QStringLiteral("Kingdoms"));
 
-    // The legend's menu.
+}
+
+TEST_F(ViewTest, TheLegendFloatsOverTheViewAndMovesByDrag) {
+    const int g = AddGroup(QStringLiteral("Navy"), QStringLiteral("$00800000"));
+    AddAt("a", 10, 20, 125, g);
     tl.LegendSettings().Visible = true;
-    QTest::mousePress(surface(), Qt::RightButton, {}, QPoint(5, 5));
-    widget->ExecMenu = [&](QMenu& menu, QPoint) -> QAction* {
-        entries.clear();
+    tl.LegendSettings().Left = 10;
+    tl.LegendSettings().Top = 20;
+    Show(0, 100);
+    Settle();
+    TfrmLegend2* legend = view->Legend();
+    ASSERT_TRUE(legend->isVisible());
+    EXPECT_EQ(legend->geometry(), QRect(QPoint(10, 20), tl.Decorations().Legend().Size()));
+    // The surface leaves the legend to the widget; a picture without a window draws it.
+    EXPECT_EQ(tl.Decorations().PartAt(QPoint(15, 25)), TDecorationPart::None);
+
+    QTest::mousePress(legend, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(35, 45), legend->mapToGlobal(QPointF(35, 45)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(legend, &move);
+    QTest::mouseRelease(legend, Qt::LeftButton, {}, QPoint(35, 45));
+    EXPECT_EQ(tl.LegendSettings().Left, 40);
+    EXPECT_EQ(tl.LegendSettings().Top, 60);
+    EXPECT_EQ(legend->pos(), QPoint(40, 60));
+
+    QStringList entries;
+    legend->ExecMenu = [&](QMenu& menu, QPoint) -> QAction* {
         for (QAction* a : menu.actions())
             entries << a->text();
         return nullptr;
     };
-    QTest::mouseRelease(surface(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(legend, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(legend, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(entries, (QStringList{"Edit Groups...", "Colour...", "Font..."}));
+
+    tl.Decorations().SetLegendVisible(false);
+    EXPECT_FALSE(legend->isVisible());
 }

@@ -36,6 +36,8 @@ TGlyph GlyphOf(TCommandId id) {
     case actGroups: return TGlyph::Groups;
     case actShiftEvents: return TGlyph::Shift;
     case actLabelStyle: return TGlyph::Label;
+    case actViewTitle: return TGlyph::TextA;
+    case actAnnotation: return TGlyph::Page;
     case actAxisFont: return TGlyph::Font;
     case actAxisLabelColor: return TGlyph::Palette;
     case actAxisStyle: return TGlyph::Axis;

@@ -4,7 +4,6 @@
 #include "app/ui/TDisplayCommands.h"
 #include "display/TtlDecorations.h"
 #include "display/ui/TfrmLegend2.h"
-#include "display/ui/TtlGraphWidget.h"
 
 #include "app/ApplicationTitle.h"
 #include "app/ErrorReport.h"
@@ -431,7 +430,7 @@ void TfrmMain::WireCommands() {
     m_display = new TDisplayCommands(m_doc, m_actions, this);
     m_display->Wire([this] { ReloadCurrentView(); });
     m_display->WireZoom(trkZoom);
-    m_timelineView->Surface()->Legend()->EditGroups = [this] { CmdGroups(); };
+    m_timelineView->Legend()->EditGroups = [this] { CmdGroups(); };
     if (auto* units = qobject_cast<QToolButton*>(m_ribbon->Button(mnuUnits)))
         connect(units->menu(), &QMenu::aboutToShow, this, &TfrmMain::SyncTicks);
 }

@@ -5,6 +5,7 @@
 #include "display/TmLn.h"
 #include "display/TtlGraph.h"
 #include "display/ui/TtlCursors.h"
+#include "display/ui/TfrmLegend2.h"
 #include "display/ui/TtlGraphWidget.h"
 
 #include <QApplication>
@@ -21,13 +22,6 @@ TTimeLineView::TTimeLineView(TTimeLine& timeline, QWidget* parent)
     setWidget(m_surface); // the scroll area owns the surface widget
     horizontalScrollBar()->setTracking(true);
     verticalScrollBar()->setTracking(true);
-    // The legend stays put over the scrolling drawing: the scrolled surface is painted again.
-    auto scrolled = [this] {
-        if (m_timeline.LegendSettings().Visible)
-            m_surface->update();
-    };
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     resize(200, 200);
     m_timeline.Graph().PopupModule().ChooseColour =
         [this](TColor initial) -> std::optional<TColor> {
@@ -36,6 +30,7 @@ TTimeLineView::TTimeLineView(TTimeLine& timeline, QWidget* parent)
             return std::nullopt;
         return FromQColor(chosen);
     };
+    m_legend = new TfrmLegend2(timeline, viewport());
     m_timeline.SetHost(this);
 }
 
@@ -63,10 +58,13 @@ void TTimeLineView::SurfaceResized(const QSize& size) {
 }
 
 void TTimeLineView::Invalidate(const QRect& rect) {
-    if (rect.isNull())
+    if (rect.isNull()) {
         m_surface->update();
-    else
+        m_legend->Sync();
+    }
+    else {
         m_surface->update(rect);
+    }
 }
 
 void TTimeLineView::Repaint() {

@@ -9,12 +9,76 @@
 
 #include <QColorDialog>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <memory>
 
 #include <optional>
 
-TfrmLegend2::TfrmLegend2(TTimeLine& timeline, QWidget* parent)
-    : QObject(parent), m_timeline(timeline), m_parent(parent) {
+TfrmLegend2::TfrmLegend2(TTimeLine& timeline, QWidget* viewport)
+    : QWidget(viewport), m_timeline(timeline) {
     setObjectName(QStringLiteral("frmLegend2"));
+    setToolTip(QString::fromLatin1(Hint));
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    ExecMenu = [](QMenu& menu, QPoint globalPos) { return menu.exec(globalPos); };
+    TtlDecorations& decorations = timeline.Decorations();
+    decorations.SetLegendOnSurface(false);
+    decorations.LegendChanged = [this] { Sync(); };
+    hide();
+}
+
+TfrmLegend2::~TfrmLegend2() {
+    TtlDecorations& decorations = m_timeline.Decorations();
+    decorations.LegendChanged = nullptr;
+    decorations.SetLegendOnSurface(true);
+}
+
+void TfrmLegend2::Sync() {
+    const TLegendSettings& s = m_timeline.LegendSettings();
+    const QRect place(QPoint(s.Left, s.Top), m_timeline.Decorations().Legend().Size());
+    if (geometry() != place)
+        setGeometry(place);
+    setVisible(s.Visible);
+    if (s.Visible)
+        raise();
+    update();
+}
+
+void TfrmLegend2::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    m_timeline.Decorations().Legend().Paint(painter, QPoint(0, 0));
+}
+
+void TfrmLegend2::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_last = event->globalPosition().toPoint();
+    }
+}
+
+void TfrmLegend2::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragging)
+        return;
+    const QPoint now = event->globalPosition().toPoint();
+    TLegendSettings& s = m_timeline.LegendSettings();
+    s.Left += now.x() - m_last.x();
+    s.Top += now.y() - m_last.y();
+    m_last = now;
+    Sync();
+}
+
+void TfrmLegend2::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = false;
+        return;
+    }
+    if (event->button() != Qt::RightButton)
+        return;
+    const std::unique_ptr<QMenu> menu(CreateMenu(nullptr));
+    QAction* chosen = ExecMenu ? ExecMenu(*menu, event->globalPosition().toPoint()) : nullptr;
+    if (chosen && chosen->isEnabled())
+        chosen->trigger();
 }
 
 QMenu* TfrmLegend2::CreateMenu(QWidget* parent) {
@@ -35,7 +99,7 @@ QMenu* TfrmLegend2::CreateMenu(QWidget* parent) {
 
 void TfrmLegend2::ChangeColour() {
     TtlDecorations& decorations = m_timeline.Decorations();
-    QColorDialog dialog(ToQColor(m_timeline.LegendSettings().Color), m_parent);
+    QColorDialog dialog(ToQColor(m_timeline.LegendSettings().Color), this);
     dialog.setObjectName(QStringLiteral("dlgColour"));
     if (TModalRunner::Run(dialog) != QDialog::Accepted)
         return;
@@ -47,7 +111,7 @@ void TfrmLegend2::ChangeColour() {
 }
 
 void TfrmLegend2::ChangeFont() {
-    TdlgFont dialog(m_parent);
+    TdlgFont dialog(this);
     dialog.SetFontDef(m_timeline.LegendSettings().Font);
     if (TModalRunner::Run(dialog) != QDialog::Accepted)
         return;

@@ -6,7 +6,6 @@
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "display/ui/TfrmAnnotation.h"
-#include "display/ui/TfrmLegend2.h"
 #include "display/ui/TfrmTitle.h"
 #include "display/ui/TtlCursors.h"
 
@@ -21,7 +20,7 @@
 
 TtlGraphWidget::TtlGraphWidget(TTimeLine& timeline, QWidget* parent)
     : QWidget(parent), m_timeline(timeline), m_title(new TfrmTitle(timeline, this)),
-      m_legend(new TfrmLegend2(timeline, this)), m_annotation(new TfrmAnnotation(timeline, this)) {
+      m_annotation(new TfrmAnnotation(timeline, this)) {
     setObjectName(QStringLiteral("TtlGraph"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -45,7 +44,7 @@ void TtlGraphWidget::paintEvent(QPaintEvent* event) {
 void TtlGraphWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint where = event->position().toPoint();
     const TDecorationPart part = m_timeline.Decorations().PartAt(where);
-    if (part == TDecorationPart::Title || part == TDecorationPart::Legend) {
+    if (part == TDecorationPart::Title) {
         if (event->button() == Qt::LeftButton) {
             m_dragPart = part;
             m_dragLast = event->globalPosition().toPoint();
@@ -92,7 +91,7 @@ bool TtlGraphWidget::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const TDecorationPart part = m_timeline.Decorations().PartAt(help->pos());
-        const QString hint = part == TDecorationPart::Title || part == TDecorationPart::Legend
+        const QString hint = part == TDecorationPart::Title
                                  ? QString::fromLatin1(TfrmTitle::Hint)
                                  : m_timeline.Graph().HintAt(help->pos());
         if (hint.isEmpty())
@@ -144,8 +143,9 @@ void TtlGraphWidget::ShowEventMenu(TtlEvent& event, QPoint globalPos) {
 }
 
 void TtlGraphWidget::ShowDecorationMenu(TDecorationPart part, QPoint globalPos) {
-    const std::unique_ptr<QMenu> menu(part == TDecorationPart::Title ? m_title->CreateMenu(nullptr)
-                                                                     : m_legend->CreateMenu(nullptr));
+    if (part != TDecorationPart::Title)
+        return;
+    const std::unique_ptr<QMenu> menu(m_title->CreateMenu(nullptr));
     QAction* chosen = ExecMenu ? ExecMenu(*menu, globalPos) : nullptr;
     if (chosen && chosen->isEnabled())
         chosen->trigger();

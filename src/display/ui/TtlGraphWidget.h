@@ -13,7 +13,6 @@ class QMenu;
 class TTimeLine;
 class TtlEvent;
 class TfrmAnnotation;
-class TfrmLegend2;
 class TfrmTitle;
 
 class TtlGraphWidget : public QWidget {
@@ -31,7 +30,6 @@ public:
 
     // The title's and the legend's menus, and the introduction box in the window.
     TfrmTitle* Title() const { return m_title; }
-    TfrmLegend2* Legend() const { return m_legend; }
     TfrmAnnotation* Annotation() const { return m_annotation; }
 
 protected:
@@ -49,7 +47,6 @@ private:
     TTimeLine& m_timeline;
     TtlCursorKind m_shown = TtlCursorKind::Arrow;
     TfrmTitle* m_title;
-    TfrmLegend2* m_legend;
     TfrmAnnotation* m_annotation;
     // A decoration pressed with the left button follows the mouse; one pressed with the right
     // button shows its menu on release.
