@@ -12,15 +12,18 @@
 namespace {
 constexpr int kStartWidth = 100;
 
-QSize EmptyPanelSize(const QFont& font) {
-    const QFontMetrics metrics(font);
-    return {std::max(kStartWidth, metrics.horizontalAdvance(TLegend::NoGroupsText) + 16),
-            metrics.height() + 12};
-}
 } // namespace
 
+const QFontMetrics& TLegend::Metrics() {
+    if (!m_metrics)
+        m_metrics.emplace(m_font.ToQFont());
+    return *m_metrics;
+}
+
 void TLegend::ResetPanel() {
-    m_panel = QRect(QPoint(0, 0), EmptyPanelSize(m_font.ToQFont()));
+    const QFontMetrics& metrics = Metrics();
+    m_panel = QRect(0, 0, std::max(kStartWidth, metrics.horizontalAdvance(NoGroupsText) + 16),
+                    metrics.height() + 12);
 }
 
 void TLegend::Clear() {
@@ -33,7 +36,7 @@ bool TLegend::AddItem(const QString& name, TColor colour, const QImage& picture)
     const QString key = name.toCaseFolded();
     if (m_index.contains(key))
         return false;
-    const QFontMetrics metrics(m_font.ToQFont());
+    const QFontMetrics& metrics = Metrics();
     if (m_items.empty())
         m_panel = QRect(0, 0, kStartWidth, 0);
     auto item = std::make_unique<TLegendItem>(name, colour, picture);
@@ -46,13 +49,14 @@ bool TLegend::AddItem(const QString& name, TColor colour, const QImage& picture)
     return true;
 }
 
-void TLegend::Rebuild(TDataSet& query, TColor defaultBarColour) {
+void TLegend::Rebuild(TDataSet& query, TColor defaultBarColour, const TIconSource& icon) {
     Clear();
     if (!query.Active())
         return;
     const int nameField = query.FieldIndex(QStringLiteral("Category.Name"));
     const int colourField = query.FieldIndex(QStringLiteral("Colour"));
     const int iconField = query.FieldIndex(QStringLiteral("Icon"));
+    const int idField = query.FieldIndex(QStringLiteral("Category.ID"));
     if (nameField < 0)
         return;
     for (query.First(); !query.Eof(); query.Next()) {
@@ -61,19 +65,24 @@ void TLegend::Rebuild(TDataSet& query, TColor defaultBarColour) {
             continue;
         const QString colourText = colourField < 0 ? QString() : query.Value(colourField).toString();
         const TColor colour = colourText.isEmpty() ? defaultBarColour : TextToColor(colourText);
-        const QImage picture =
-            iconField < 0 ? QImage() : DecodeIconPicture(query.Value(iconField).toByteArray());
+        QImage picture;
+        if (iconField >= 0) {
+            const auto read = [&] { return query.Value(iconField).toByteArray(); };
+            picture = icon && idField >= 0 ? icon(query.Value(idField), read)
+                                           : DecodeIconPicture(read());
+        }
         AddItem(name, colour, picture);
     }
 }
 
 void TLegend::SetFont(const TFontDef& font) {
     m_font = font;
+    m_metrics.reset();
     if (m_items.empty()) {
         ResetPanel();
         return;
     }
-    const QFontMetrics metrics(m_font.ToQFont());
+    const QFontMetrics& metrics = Metrics();
     m_panel = QRect(0, 0, kStartWidth, 0);
     for (size_t i = 0; i < m_items.size(); ++i) {
         m_items[i]->Layout(metrics, int(i));

@@ -12,7 +12,11 @@
 #include <QRect>
 #include <QString>
 
+#include <QFontMetrics>
+
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -25,8 +29,11 @@ public:
 
     // Frees every item; the caption becomes "No groups used".
     void Clear();
-    // Fills the legend from every record of `query` (its current record moves).
-    void Rebuild(TDataSet& query, TColor defaultBarColour);
+    // Fills the legend from every record of `query` (its current record moves). `icon` gives
+    // the picture of a group from its ID and a reader of the record's picture bytes.
+    using TIconSource = std::function<QImage(const QVariant& groupID,
+                                             const std::function<QByteArray()>& read)>;
+    void Rebuild(TDataSet& query, TColor defaultBarColour, const TIconSource& icon);
     // Adds an item unless a group of that name (letter case ignored) is there already; true
     // when added.
     bool AddItem(const QString& name, TColor colour, const QImage& picture);
@@ -49,10 +56,12 @@ public:
 
 private:
     void ResetPanel();
+    const QFontMetrics& Metrics();
 
     std::vector<std::unique_ptr<TLegendItem>> m_items;
     QHash<QString, int> m_index; // case-folded name → item
     TColor m_colour = clBtnFace;
     TFontDef m_font{QStringLiteral("MS Sans Serif"), 8, false, false, false, false, clBlack};
     QRect m_panel;
+    std::optional<QFontMetrics> m_metrics; // of m_font
 };

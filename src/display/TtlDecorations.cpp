@@ -58,7 +58,10 @@ void TtlDecorations::RebuildLegend() {
     if (!(m_legend.Font() == m_owner.LegendSettings().Font))
         m_legend.SetFont(m_owner.LegendSettings().Font);
     if (TDataSet* query = m_owner.DataSource())
-        m_legend.Rebuild(*query, m_owner.Events().Settings().BarColor);
+        m_legend.Rebuild(*query, m_owner.Events().Settings().BarColor,
+                         [this](const QVariant& id, const std::function<QByteArray()>& read) {
+                             return m_owner.Events().GroupIcon(id, read);
+                         });
     else
         m_legend.Clear();
     Invalidate(TDecorationPart::Legend);
