@@ -2,6 +2,7 @@
 
 #include "app/ErrorReport.h"
 #include "display/TtlDecorations.h"
+#include "display/TtlGraph.h"
 #include "app/ui/TAppEventFilter.h"
 #include "app/ui/TRibbon.h"
 #include "app/ui/TfrmErrorDialog.h"
@@ -409,4 +410,26 @@ TEST_F(MainWindowTest, TheLegendCommandTicksAndTheLegendLeavesWithTheTimelinePag
     EXPECT_TRUE(d.Title().Visible());
     ASSERT_TRUE(a.Trigger(actAnnotation));
     EXPECT_TRUE(d.IntroBox().Visible());
+}
+
+TEST_F(MainWindowTest, ALegendPlacedBeyondTheSurfaceIsKeptAtItsRightEdge) {
+    MakeTimelineFile(folder + "Far.tml", 1, [](const TSettingsParts& parts) {
+        parts.Legend->Left = 100000;
+        parts.Legend->Top = -40;
+        parts.Legend->Visible = true;
+    });
+    TfrmMain& w = Open();
+    w.resize(1000, 700);
+    w.show();
+    Settle();
+    dialogs.QueueFileName(folder + "Far.tml");
+    ASSERT_TRUE(w.Actions().Trigger(actOpen));
+    Settle();
+    TTimeLine& tl = w.Document().Timeline();
+    // Against the right edge of the area the timeline fills (the legend's size at reading is
+    // that of its empty panel).
+    const int left = tl.LegendSettings().Left;
+    EXPECT_GT(left, tl.Graph().Size().width() / 2);
+    EXPECT_LE(left + tl.Decorations().Legend().Size().width(), tl.Graph().Size().width());
+    EXPECT_EQ(tl.LegendSettings().Top, 0);
 }

@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QToolTip>
 
 #include <memory>
@@ -317,4 +318,21 @@ TEST_F(ViewTest, TheLegendFloatsOverTheViewAndMovesByDrag) {
 
     tl.Decorations().SetLegendVisible(false);
     EXPECT_FALSE(legend->isVisible());
+}
+
+TEST_F(ViewTest, TheWheelZoomsWithCtrlAndScrollsWithout) {
+    Show(0, 100);
+    Settle();
+    const QSize before = tl.Graph().Size();
+    auto wheel = [&](Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(50, 50), surface()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(surface(), &event);
+    };
+    wheel(Qt::NoModifier);
+    EXPECT_EQ(tl.PreviousZoom(), 10);
+    EXPECT_EQ(tl.Graph().Size(), before);
+    wheel(Qt::ControlModifier);
+    EXPECT_EQ(tl.PreviousZoom(), 11);
+    EXPECT_GT(tl.Graph().Size().height(), before.height());
 }

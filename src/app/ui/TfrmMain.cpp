@@ -3,7 +3,9 @@
 #include "display/ui/TTimeLineView.h"
 #include "app/ui/TDisplayCommands.h"
 #include "display/TtlDecorations.h"
+#include "display/TtlGraph.h"
 #include "display/ui/TfrmLegend2.h"
+#include "display/ui/TtlGraphWidget.h"
 
 #include "app/ApplicationTitle.h"
 #include "app/ErrorReport.h"
@@ -431,6 +433,9 @@ void TfrmMain::WireCommands() {
     m_display->Wire([this] { ReloadCurrentView(); });
     m_display->WireZoom(trkZoom);
     m_timelineView->Legend()->EditGroups = [this] { CmdGroups(); };
+    m_timelineView->Surface()->ZoomWheel = [this](int steps) {
+        trkZoom->setValue(trkZoom->value() + steps);
+    };
     if (auto* units = qobject_cast<QToolButton*>(m_ribbon->Button(mnuUnits)))
         connect(units->menu(), &QMenu::aboutToShow, this, &TfrmMain::SyncTicks);
 }
@@ -829,6 +834,15 @@ void TfrmMain::SetTitleText(const QString& text) {
 
 void TfrmMain::ApplyViewDecorations(const TViewDecorations& decorations) {
     m_titleText = decorations.Title;
+}
+
+TLegendBounds TfrmMain::LegendBounds() const {
+    const TTimeLine& tl = m_doc.Timeline();
+    // While another page is shown the timeline's widgets keep an old size; the page area is
+    // what the surface fills once the timeline page shows.
+    const QSize surface = tl.Graph().Size().expandedTo(pgcMain->size());
+    const QSize legend = tl.Decorations().Legend().Size();
+    return {true, surface.width(), surface.height(), legend.width(), legend.height()};
 }
 
 void TfrmMain::SetLastUsedFolder(const QString& folder) {

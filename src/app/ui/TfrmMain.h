@@ -112,6 +112,7 @@ public:
     void ViewsListChanged(const QStringList& names, int selected) override;
     void SetTitleText(const QString& text) override;
     void ApplyViewDecorations(const TViewDecorations& decorations) override;
+    TLegendBounds LegendBounds() const override;
 
     // The title text the last search or view gave the timeline (shown once the title exists).
     const QString& TitleText() const { return m_titleText; }

@@ -15,6 +15,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -101,6 +104,23 @@ bool TtlGraphWidget::event(QEvent* event) {
         return true;
     }
     return QWidget::event(event);
+}
+
+void TtlGraphWidget::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore(); // the scroll area scrolls
+        return;
+    }
+    event->accept();
+    m_wheelAngle += event->angleDelta().y();
+    const int steps = m_wheelAngle / 120;
+    if (steps == 0)
+        return;
+    m_wheelAngle -= steps * 120;
+    if (ZoomWheel)
+        ZoomWheel(steps);
+    else
+        m_timeline.ApplyZoom(std::clamp(m_timeline.PreviousZoom() + steps, 10, 40));
 }
 
 void TtlGraphWidget::FollowCursor(QPoint where) {

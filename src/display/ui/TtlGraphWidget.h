@@ -28,6 +28,10 @@ public:
 
     void SetSurfaceCursor(TtlCursorKind cursor);
 
+    // The wheel with Ctrl zooms by steps of the zoom slider (10 to 40); the main window sets
+    // its slider here. Unset, the surface zooms itself. Without Ctrl the wheel scrolls.
+    std::function<void(int steps)> ZoomWheel;
+
     // The title's and the legend's menus, and the introduction box in the window.
     TfrmTitle* Title() const { return m_title; }
     TfrmAnnotation* Annotation() const { return m_annotation; }
@@ -38,6 +42,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void FollowCursor(QPoint where);
@@ -53,4 +58,5 @@ private:
     TDecorationPart m_dragPart = TDecorationPart::None;
     TDecorationPart m_menuPart = TDecorationPart::None;
     QPoint m_dragLast;
+    int m_wheelAngle = 0;
 };
