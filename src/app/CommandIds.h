@@ -23,7 +23,7 @@ enum class TCommandId {
     actMiniSmartExport, actMiniSmartImport, mnuReport, actMilageWordReport, actMilageWordReportScreen,
     actPublishToWeb,
     // Other
-    actHelp, actOptions, actAbout, mnuAdvancedDisplay, actBays, actMinimumBarHeight, mnuDefaults, actBarColour,
+    actHelp, actOptions, actAbout, mnuAdvancedDisplay, actBays, actMinimumBarHeight, actBarWidth, mnuDefaults, actBarColour,
     actBarOutlineColor, actLabelFont, actSetAsDef, actDefaultBarWidth, actScale, actShowHints,
     // The Other tab's right-click menu
     actSlideShowPlay, actUnlockLabels, actFitBkgnd,

@@ -91,6 +91,7 @@ constexpr TCommandDef kCommands[] = {
     {mnuAdvancedDisplay, "mnuAdvancedDisplay", "Advanced \r\nDisplay Features", "Bays and bar heights", TRibbonTab::Other, None, 0, Menu | R},
     {actBays, "actBays", "Bays...", "Bay width, event snap and bay offset", TRibbonTab::Other, mnuAdvancedDisplay, 0, R},
     {actMinimumBarHeight, "actMinimumBarHeight", "Minimum Bar Height...", "The shortest bar drawn", TRibbonTab::Other, mnuAdvancedDisplay, 0, R},
+    {actBarWidth, "actBarWidth", "Miscellaneous Bar Settings...", "Default bar width, minimum bar height and real bar heights", TRibbonTab::Other, mnuAdvancedDisplay, 0, R},
     {mnuDefaults, "mnuDefaults", "Defaults", "The settings new timelines start from", TRibbonTab::Other, None, 0, Menu | R},
     {actBarColour, "actBarColour", "&Default Bar Colour...", "Colour of bars without a group colour", TRibbonTab::Other, mnuDefaults, 0, R},
     {actBarOutlineColor, "actBarOutlineColor", "Default Bar &Outline Color...", "Colour of the bar outlines", TRibbonTab::Other, mnuDefaults, 0, R},

@@ -98,9 +98,10 @@ TEST_F(MainWindowTest, NewSaveAsAndClose) {
     EXPECT_TRUE(w.pnlTimelineTools->isVisibleTo(&w));
     EXPECT_FALSE(w.ProgressWindow().isVisible());
     const std::set<TCommandId> enabled = EnabledCommands(w.Actions());
-    for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults, actGroups})
+    for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults, actGroups,
+                          mnuAdvancedDisplay, actBarWidth})
         EXPECT_TRUE(enabled.count(id)) << TActionRegistry::Def(id).Name;
-    for (TCommandId id : {actPrint, actRestoreEvents, actExportToExcel, mnuAdvancedDisplay})
+    for (TCommandId id : {actPrint, actRestoreEvents, actExportToExcel})
         EXPECT_FALSE(enabled.count(id)) << TActionRegistry::Def(id).Name << " waits for its work";
 
     dialogs.QueueFileName(folder + "Mine.tml");

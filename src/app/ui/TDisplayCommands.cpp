@@ -11,6 +11,7 @@
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "display/ui/TdlgFont.h"
+#include "display/ui/TfrmBarWidth.h"
 #include "search/ui/TModalRunner.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"
@@ -153,6 +154,18 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
         tl.FitBackgroundOnce();
         tl.Graph().Invalidate({});
         tl.Graph().Repaint();
+    });
+    a.SetHandler(actBarWidth, [this, &tl] {
+        bool changed = false;
+        {
+            TUndoScope scope(m_doc.Data(), QStringLiteral("Miscellaneous Bar Settings"));
+            changed = RunBarSettingsDialog(tl, m_window);
+            if (changed)
+                tl.SetModified(true);
+        }
+        if (changed && m_reload)
+            m_reload();
+        SyncTicks();
     });
     a.SetHandler(actUnlockLabels, [&tl] { tl.Events().SetLockLabels(false); });
     a.SetHandler(actSelectionMode, [&tl] { tl.SetMouseMode(0); });

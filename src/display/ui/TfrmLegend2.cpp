@@ -39,9 +39,9 @@ void TfrmLegend2::Sync() {
     const QRect place(QPoint(s.Left, s.Top), m_timeline.Decorations().Legend().Size());
     if (geometry() != place)
         setGeometry(place);
-    setVisible(s.Visible);
-    if (s.Visible)
+    if (s.Visible && !isVisible())
         raise();
+    setVisible(s.Visible);
     update();
 }
 
