@@ -4,6 +4,7 @@
 
 #include "app/ErrorReport.h"
 #include "display/TtlDecorations.h"
+#include "display/ui/TdlgLabelStyle.h"
 #include "app/ui/TRibbon.h"
 #include "app/ui/TfrmErrorDialog.h"
 #include "app/ui/TfrmOptions.h"
@@ -197,4 +198,11 @@ TEST_F(ScreenshotTest, TitleBoxAndLegendInTheWindow) {
     w.Actions().Trigger(actViewLegend);
     w.Ribbon().setCurrentIndex(int(TRibbonTab::DisplayTab));
     Save(w, "decorations.png");
+}
+
+TEST_F(ScreenshotTest, LabelStyleDialog) {
+    TdlgLabelStyle dialog;
+    dialog.SetLabelFmt(TdlgLabelStyle::DatesRight);
+    dialog.show();
+    Save(dialog, "label-style.png");
 }

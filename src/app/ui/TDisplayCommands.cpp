@@ -11,6 +11,7 @@
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "display/ui/TdlgFont.h"
+#include "display/ui/TdlgLabelStyle.h"
 #include "display/ui/TfrmBarWidth.h"
 #include "search/ui/TModalRunner.h"
 #include "storage/MainDataMod.h"
@@ -154,6 +155,10 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
         tl.FitBackgroundOnce();
         tl.Graph().Invalidate({});
         tl.Graph().Repaint();
+    });
+    a.SetHandler(actLabelStyle, [this, &tl] {
+        if (const auto format = RunLabelStyleDialog(tl.LabelFmt(), m_window))
+            Change(QStringLiteral("Label Style"), true, [&tl, &format] { tl.SetLabelFmt(*format); });
     });
     a.SetHandler(actBarWidth, [this, &tl] {
         bool changed = false;
