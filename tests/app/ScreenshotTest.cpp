@@ -4,6 +4,7 @@
 
 #include "app/ErrorReport.h"
 #include "display/TtlDecorations.h"
+#include "display/ui/TdlgBays.h"
 #include "display/ui/TdlgLabelStyle.h"
 #include "app/ui/TRibbon.h"
 #include "app/ui/TfrmErrorDialog.h"
@@ -205,4 +206,11 @@ TEST_F(ScreenshotTest, LabelStyleDialog) {
     dialog.SetLabelFmt(TdlgLabelStyle::DatesRight);
     dialog.show();
     Save(dialog, "label-style.png");
+}
+
+TEST_F(ScreenshotTest, BaysDialog) {
+    TdlgBays dialog;
+    dialog.Fill(120, 0.1f, 25);
+    dialog.show();
+    Save(dialog, "bays.png");
 }

@@ -2,6 +2,7 @@
 #include "DisplayFixture.h"
 
 #include "display/ui/TBarWidthChoice.h"
+#include "display/ui/TdlgBays.h"
 #include "display/ui/TdlgLabelStyle.h"
 #include "display/ui/TfrmBarWidth.h"
 #include "search/ui/TModalHookScope.h"
@@ -118,4 +119,19 @@ TEST(LabelStyleDialog, ChecksTheMatchingButtonAndGivesDatesBelowWhenNoneIs) {
     dialog.rbLeft->click();
     EXPECT_FALSE(dialog.rbNoDates->isChecked());
     EXPECT_EQ(dialog.LabelFmt(), "%1:s %0:s");
+}
+
+TEST(BaysDialog, TheOffsetShowsInPercentAndIsStoredAsAFraction) {
+    TdlgBays dialog;
+    dialog.Fill(120, 0.1f, 25);
+    EXPECT_EQ(dialog.tbrBayOffset->value(), 10);
+    EXPECT_EQ(dialog.tbrBayWidth->value(), 120);
+    EXPECT_EQ(dialog.tbrEventSnap->value(), 25);
+    dialog.tbrBayOffset->setValue(25);
+    EXPECT_EQ(dialog.BayOffset(), 0.25f);
+    // The sliders keep the dialog's limits.
+    dialog.Fill(1000, 5.0f, 0);
+    EXPECT_EQ(dialog.BayWidth(), 361);
+    EXPECT_EQ(dialog.tbrBayOffset->value(), 100);
+    EXPECT_EQ(dialog.EventSnap(), 1);
 }

@@ -10,6 +10,7 @@
 #include "display/TtlDecorations.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
+#include "display/ui/TdlgBays.h"
 #include "display/ui/TdlgFont.h"
 #include "display/ui/TdlgLabelStyle.h"
 #include "display/ui/TfrmBarWidth.h"
@@ -159,6 +160,17 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
     a.SetHandler(actLabelStyle, [this, &tl] {
         if (const auto format = RunLabelStyleDialog(tl.LabelFmt(), m_window))
             Change(QStringLiteral("Label Style"), true, [&tl, &format] { tl.SetLabelFmt(*format); });
+    });
+    a.SetHandler(actBays, [this, &tl] {
+        bool changed = false;
+        {
+            TUndoScope scope(m_doc.Data(), QStringLiteral("Bays"));
+            changed = RunBaysDialog(tl, m_window);
+            if (changed)
+                tl.SetModified(true);
+        }
+        if (changed && m_reload)
+            m_reload();
     });
     a.SetHandler(actBarWidth, [this, &tl] {
         bool changed = false;
