@@ -45,7 +45,7 @@ done < "$here/history-events.tsv"
 
 "$cli" view "$file" Home --title "The Twentieth Century" --title-at 420,12 \
     --intro "Fifty events that shaped the world from 1903 to 2003. Drag the title, this box and the legend; right-click them for their options. The views list shows the wars, the space race and science on their own." \
-    --intro-at 640,440,330,110
+    --intro-at 420,64,330,96
 "$cli" view "$file" "Wars and Conflicts" --groups "War & Conflict" \
     --title "Wars and Conflicts" --title-at 420,12
 "$cli" view "$file" "The Space Race" --groups "Exploration & Space" \

@@ -112,7 +112,7 @@ std::vector<int> Numbers(const TCliArgs& args, const QString& option, int count)
 }
 
 // view: writes a view with the title and introduction box it shows and, for a new view or with
-// --groups / --keywords, the events it selects.
+// --groups / --keywords, the events it selects; the events it shows are placed and stored.
 int RunView(const TCliArgs& args) {
     args.AllowOnly({QStringLiteral("title"), QStringLiteral("title-at"), QStringLiteral("intro"),
                     QStringLiteral("intro-at"), QStringLiteral("groups"),
@@ -179,6 +179,10 @@ int RunView(const TCliArgs& args) {
             throw TCliRefused{e.Message()};
         }
         doc.Timeline().SetModified(true);
+        // Shown once at the render size, so the events it shows keep the places the display
+        // gives them and opening the timeline changes nothing.
+        doc.Timeline().SetClientSize(QSize(1600, 1000));
+        flow.ShowView(name);
     }
     CliSave(doc);
     return 0;
