@@ -25,25 +25,37 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-run() { "$cli" "$@" 2>/dev/null; }
+# A failing command stops the script with its own message.
+run() {
+    if ! "$cli" "$@"; then
+        echo "gallery: vezizivu-cli $1 failed (arguments: ${*:2})" >&2
+        exit 1
+    fi
+}
 
-# new FILE UNITS, then add NAME START [END] lines from standard input.
+# new FILE UNITS, then add lines NAME|START|END[|GROUP] from standard input, where START and END
+# are typed as the event editor takes them: MAJOR or MAJOR/MINOR (a calendar date as 1944-06-06).
 make_timeline() {
     local file=$1 units=$2
     rm -f "$file"
     run new "$file" --units "$units"
-    while IFS='|' read -r name start end; do
-        [ -z "$name" ] && continue
-        if [ -n "$end" ]; then
-            run add "$file" --name "$name" --start "$start" --end "$end" >/dev/null
-        else
-            run add "$file" --name "$name" --start "$start" >/dev/null
-        fi
-    done
+    add_events "$file"
 }
 
-# A calendar date as a date number (days from 30 December 1899).
-day() { echo $(( ( $(date -ud "$1" +%s) - $(date -ud 1899-12-30 +%s) ) / 86400 )); }
+add_events() {
+    local file=$1
+    while IFS='|' read -r name start end group; do
+        [ -z "$name" ] && continue
+        local args=(add "$file" --name "$name" --start "${start%%/*}")
+        [[ "$start" == */* ]] && args+=(--start-minor "${start#*/}")
+        if [ -n "$end" ]; then
+            args+=(--end "${end%%/*}")
+            [[ "$end" == */* ]] && args+=(--end-minor "${end#*/}")
+        fi
+        [ -n "$group" ] && args+=(--group "$group")
+        run "${args[@]}" >/dev/null
+    done
+}
 
 render() {
     local file=$1 name=$2; shift 2
@@ -51,93 +63,103 @@ render() {
     echo "$out/$name"
 }
 
-# Years and Months: values typed without a month carry the marker 0.0002.
-make_timeline "$work/years.tml" 0 <<'EOF'
-First World War|1914.0002|1918.0002
-Second World War|1939.0002|1945.0002
-Moon landing|1969.5834|
-Cold War|1947.0002|1991.0002
-Fall of the Berlin Wall & reunification|1989.8334|1990.75
-Great Depression|1929.8334|1939.0002
-Spanish flu|1918.0002|1920.0002
-Korean War|1950.5|1953.5834
-Vietnam War|1955.9167|1975.3334
-Sputnik|1957.8334|
-EOF
+make_timeline "$work/years.tml" 0 <<'END'
+First World War|1914|1918
+Second World War|1939|1945
+Moon landing|1969/8|
+Cold War|1947|1991
+Fall of the Berlin Wall & reunification|1989/11|1990/10
+Great Depression|1929/11|1939/1
+Spanish flu|1918|1920
+Korean War|1950/7|1953/8
+Vietnam War|1955/12|1975/5
+Sputnik|1957/11|
+END
 
-make_timeline "$work/weeks.tml" 1 <<'EOF'
-Project start|2001.0002|
-Phase one|2001.0192|2001.5
-Phase two|2001.4|2002.3
-Review|2002.1|
-Phase three|2002.25|2003.0002
-EOF
+make_timeline "$work/weeks.tml" 1 <<'END'
+Project start|2001|
+Phase one|2001/2|2001/27
+Phase two|2001/21|2002/16
+Review|2002/6|
+Phase three|2002/14|2003/1
+END
 
-make_timeline "$work/days.tml" 2 <<'EOF'
-Arrival|1.375|
+make_timeline "$work/days.tml" 2 <<'END'
+Arrival|1/9|
 Conference|2|5
-Keynote|2.4167|2.5
-Workshop A|3.375|3.75
-Workshop B|3.5|4
-Excursion|5.3333|5.8333
-Departure|6.5|
-EOF
+Keynote|2/10|2/12
+Workshop A|3/9|3/18
+Workshop B|3/12|4/0
+Excursion|5/8|5/20
+Departure|6/12|
+END
 
-make_timeline "$work/hours.tml" 3 <<'EOF'
-Wake up|6.5|
-Breakfast|7|7.5
-Commute|7.75|8.5
+make_timeline "$work/hours.tml" 3 <<'END'
+Wake up|6/30|
+Breakfast|7/0|7/30
+Commute|7/45|8/30
 Meetings|9|12
-Lunch|12.25|13
-Deep work|13|17.5
+Lunch|12/15|13/0
+Deep work|13/0|17/30
 Dinner|19|20
 Sleep|23|30
-EOF
+END
 
-make_timeline "$work/steps.tml" 4 <<'EOF'
+make_timeline "$work/steps.tml" 4 <<'END'
 Mix|1|3
-Knead|3|4.5
-Prove|4.5|9
+Knead|3/0|4/5
+Prove|4/5|9/0
 Shape|9|10
 Bake|11|14
 Taste|15|
-EOF
+END
 
-make_timeline "$work/km.tml" 5 <<'EOF'
+make_timeline "$work/km.tml" 5 <<'END'
 Start|0|
 First drinks|5|
-Half way|21.0975|
+Half way|21/97|
 The wall|30|35
-Finish|42.195|
+Finish|42/195|
 Downhill stretch|12|18
-EOF
+END
 
-make_timeline "$work/metres.tml" 6 <<'EOF'
+make_timeline "$work/metres.tml" 6 <<'END'
 Tee|0|
-Bunker|55.5|62
-Water hazard|70|85.25
+Bunker|55/50|62/0
+Water hazard|70/0|85/25
 Green|92|100
-Flag|96.5|
-EOF
+Flag|96/50|
+END
 
-make_timeline "$work/calendar.tml" 7 <<EOF
-Battle of Britain|$(day 1940-07-10)|$(day 1940-10-31)
-D-Day|$(day 1944-06-06)|
-Blitz|$(day 1940-09-07)|$(day 1941-05-11)
-Operation Barbarossa|$(day 1941-06-22)|$(day 1941-12-05)
-Pearl Harbor|$(day 1941-12-07)|
-Stalingrad|$(day 1942-08-23)|$(day 1943-02-02)
-VE Day|$(day 1945-05-08)|
-Hiroshima|$(day 1945-08-06)|
-War in Europe|$(day 1939-09-01)|$(day 1945-05-08)
-EOF
+# The calendar timeline has groups, the legend, and a view with a title and an introduction box.
+rm -f "$work/calendar.tml"
+run new "$work/calendar.tml" --units 7
+run group "$work/calendar.tml" add "Air" --colour '$00E0A040' >/dev/null
+run group "$work/calendar.tml" add "Land" --colour '$00307030' >/dev/null
+run group "$work/calendar.tml" add "Sea" --colour '$00A03000' >/dev/null
+run group "$work/calendar.tml" add "Home front" >/dev/null
+add_events "$work/calendar.tml" <<'END'
+Battle of Britain|1940-07-10|1940-10-31|Air
+D-Day|1944-06-06||Land
+Blitz|1940-09-07|1941-05-11|Home front
+Operation Barbarossa|1941-06-22|1941-12-05|Land
+Pearl Harbor|1941-12-07||Sea
+Stalingrad|1942-08-23|1943-02-02|Land
+VE Day|1945-05-08||Home front
+Hiroshima|1945-08-06||Air
+War in Europe|1939-09-01|1945-05-08|Land
+END
+run settings "$work/calendar.tml" ShowLegend=1 LegendLeft=20 LegendTop=380
+run view "$work/calendar.tml" Home --title "The Second World War" --title-at 300,20 \
+    --intro "Nine events of the war in Europe and the Pacific, in four groups." \
+    --intro-at 600,20,260,80
 
-make_timeline "$work/month.tml" 7 <<EOF
-Term starts|$(day 2024-03-04)|
-Exams|$(day 2024-03-18)|$(day 2024-03-22)
-Holiday|$(day 2024-03-25)|$(day 2024-04-05)
-Easter|$(day 2024-03-31)|
-EOF
+make_timeline "$work/month.tml" 7 <<'END'
+Term starts|2024-03-04|
+Exams|2024-03-18|2024-03-22
+Holiday|2024-03-25|2024-04-05
+Easter|2024-03-31|
+END
 
 for t in years weeks days hours steps km metres calendar month; do
     render "$work/$t.tml" "$t-vertical.png"
@@ -160,3 +182,7 @@ render "$work/calendar.tml" "calendar-tight.png" --orientation horizontal --layo
 render "$work/calendar.tml" "calendar.pdf" --orientation horizontal
 render "$work/calendar.tml" "calendar.bmp" --width 800 --height 500
 render "$work/calendar.tml" "calendar.jpg" --width 800 --height 500
+# The bundled example, at the default window size and a small one.
+render "$top/examples/History.tml" "history-1600.png"
+render "$top/examples/History.tml" "history-1024.png" --width 1024 --height 700
+render "$top/examples/History.tml" "history-space-race.png" --view "The Space Race"

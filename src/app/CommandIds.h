@@ -15,7 +15,7 @@ enum class TCommandId {
     actUndo, actRedo,
     // Display
     actGridLines, actViewLegend, actLabelStyle, actAutoWrapLabels, actAxisFont, actAxisLabelColor, actAxisStyle,
-    actAxisOrientation, actShowRealBarHeight,
+    actAxisOrientation, actShowRealBarHeight, actViewTitle, actAnnotation,
     // Views
     actAdvSearch, actShowAll, actManageViews, actEditView, actUpdateViewFromDisplay, actZoomQuery,
     actSelectionMode, actBlowawayMode, actRestoreEvents,
@@ -24,7 +24,7 @@ enum class TCommandId {
     actMiniSmartExport, actMiniSmartImport, mnuReport, actMilageWordReport, actMilageWordReportScreen,
     actPublishToWeb,
     // Other
-    actHelp, actOptions, actAbout, mnuAdvancedDisplay, actBays, actMinimumBarHeight, mnuDefaults, actBarColour,
+    actHelp, actOptions, actAbout, mnuAdvancedDisplay, actBays, actMinimumBarHeight, actBarWidth, mnuDefaults, actBarColour,
     actBarOutlineColor, actLabelFont, actSetAsDef, actDefaultBarWidth, actScale, actShowHints,
     // The Other tab's right-click menu
     actSlideShowPlay, actUnlockLabels, actFitBkgnd,

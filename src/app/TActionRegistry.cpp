@@ -62,6 +62,8 @@ constexpr TCommandDef kCommands[] = {
     {actAxisStyle, "actAxisStyle", "Axis Style...", "How the time axis is drawn", TRibbonTab::DisplayTab, None, 0, R},
     {actAxisOrientation, "actAxisOrientation", "Axis Position / &Orientation...", "Where the axis lies and which way it runs", TRibbonTab::DisplayTab, None, 0, R},
     {actShowRealBarHeight, "actShowRealBarHeight", "Show Real Bar Height", "Draw each bar as long as its time span", TRibbonTab::DisplayTab, None, 0, R | Checkable | CheckBox},
+    {actViewTitle, "actViewTitle", "Toggle &Title On/Off", "Show or hide the title of the view", TRibbonTab::DisplayTab, None, 0, R},
+    {actAnnotation, "actAnnotation", "Toggle Introduction Text Box On/Off", "Show or hide the introduction text box of the view", TRibbonTab::DisplayTab, None, 0, R},
 
     {actAdvSearch, "actAdvSearch", "Search", "Find the events to show", TRibbonTab::Views, None, 0, R},
     {actShowAll, "actShowAll", "Show All", "Show every event", TRibbonTab::Views, None, 0, R},
@@ -92,6 +94,7 @@ constexpr TCommandDef kCommands[] = {
     {mnuAdvancedDisplay, "mnuAdvancedDisplay", "Advanced \r\nDisplay Features", "Bays and bar heights", TRibbonTab::Other, None, 0, Menu | R},
     {actBays, "actBays", "Bays...", "Bay width, event snap and bay offset", TRibbonTab::Other, mnuAdvancedDisplay, 0, R},
     {actMinimumBarHeight, "actMinimumBarHeight", "Minimum Bar Height...", "The shortest bar drawn", TRibbonTab::Other, mnuAdvancedDisplay, 0, R},
+    {actBarWidth, "actBarWidth", "Miscellaneous Bar Settings...", "Default bar width, minimum bar height and real bar heights", TRibbonTab::Other, mnuAdvancedDisplay, 0, R},
     {mnuDefaults, "mnuDefaults", "Defaults", "The settings new timelines start from", TRibbonTab::Other, None, 0, Menu | R},
     {actBarColour, "actBarColour", "&Default Bar Colour...", "Colour of bars without a group colour", TRibbonTab::Other, mnuDefaults, 0, R},
     {actBarOutlineColor, "actBarOutlineColor", "Default Bar &Outline Color...", "Colour of the bar outlines", TRibbonTab::Other, mnuDefaults, 0, R},

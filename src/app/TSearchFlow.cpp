@@ -1,10 +1,13 @@
 #include "app/TSearchFlow.h"
 
 #include "app/DocumentView.h"
+#include "common/ColourText.h"
 #include "common/Dialogs.h"
+#include "common/FontText.h"
 #include "common/Progress.h"
 #include "display/TmLn.h"
 #include "display/TtlBarLabel.h"
+#include "display/TtlDecorations.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
@@ -390,18 +393,60 @@ void TSearchFlow::ApplyViewDecorations(const TSearchRequest& r) {
     d.TitleTop = r.TitleTop;
     if (!r.TitleColour.isEmpty())
         d.TitleColour = r.TitleColour;
+
+    TtlDecorations& shown = m_timeline.Decorations();
+    TtlIntroBox& box = shown.IntroBox();
+    box.SetText(d.TextBox);
+    box.SetRect(QRect(d.TextBoxLeft, d.TextBoxTop, d.TextBoxWidth, d.TextBoxHeight));
+    box.SetVisible(d.TextBoxVisible);
+    TtlTitle& title = shown.Title();
+    title.SetText(d.Title);
+    title.SetVisible(d.TitleVisible);
+    if (!r.TitleFont.isEmpty()) {
+        TFontDef font = title.Font();
+        TextToFont(r.TitleFont, font);
+        title.SetFont(font);
+    }
+    title.SetPos(QPoint(d.TitleLeft, d.TitleTop));
+    if (!r.TitleColour.isEmpty()) {
+        // A colour the view file spells wrongly leaves the title's colour as it was.
+        TColor colour = title.Colour();
+        qint64 number = 0;
+        if (ColourFromName(r.TitleColour, colour))
+            title.SetColour(colour);
+        else if (ReadIntegerText(r.TitleColour, number))
+            title.SetColour(TColor(number));
+    }
+    m_timeline.Graph().Invalidate({});
     if (m_view)
         m_view->ApplyViewDecorations(d);
 }
 
 void TSearchFlow::SetTitleText(const QString& text) {
     m_decorations.Title = text;
+    m_timeline.Decorations().Title().SetText(text);
+    m_timeline.Graph().Invalidate({});
     if (m_view)
         m_view->SetTitleText(text);
 }
 
 TViewDecorations TSearchFlow::DisplayedDecorations() const {
     TViewDecorations d = m_decorations;
+    TtlDecorations& shown = m_timeline.Decorations();
+    const TtlTitle& title = shown.Title();
+    d.Title = title.Text();
+    d.TitleVisible = title.Visible();
+    d.TitleLeft = title.Pos().x();
+    d.TitleTop = title.Pos().y();
+    d.TitleFont = FontToText(title.Font());
+    d.TitleColour = ColorToText(title.Colour());
+    const TtlIntroBox& box = shown.IntroBox();
+    d.TextBox = box.Text();
+    d.TextBoxVisible = box.Visible();
+    d.TextBoxLeft = box.Rect().left();
+    d.TextBoxTop = box.Rect().top();
+    d.TextBoxWidth = box.Rect().width();
+    d.TextBoxHeight = box.Rect().height();
     if (m_view)
         m_view->ReadViewDecorations(d);
     return d;

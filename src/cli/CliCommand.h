@@ -49,6 +49,7 @@ TCliCommand CliDocumentCommand(const QString& name, const QString& usage, const 
                                std::function<int(TTimelineDocument& doc, const TCliArgs& args)> run);
 void RegisterShiftCommands(TCliRegistry& registry);
 void RegisterTimelineMergeCommands(TCliRegistry& registry);
+void RegisterDecorationCommands(TCliRegistry& registry);
 
 // Output helpers: UTF-8 lines on standard output and standard error.
 // A text as one field of a one-line-per-item output: a CR LF pair reads as one space; a tab,

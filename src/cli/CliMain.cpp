@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
     RegisterBatchCommand(registry);
     RegisterShiftCommands(registry);
     RegisterTimelineMergeCommands(registry);
+    RegisterDecorationCommands(registry);
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -8,6 +8,7 @@
 #include "display/TtlBar.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlBayList.h"
+#include "display/TtlDecorations.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
@@ -37,7 +38,8 @@ const QString kAxisError =
 
 TTimeLine::TTimeLine()
     : m_graph(std::make_unique<TtlGraph>(*this)), m_axis(std::make_unique<TtlAxis>(*this)),
-      m_events(std::make_unique<TtlEventList>(*this)) {
+      m_events(std::make_unique<TtlEventList>(*this)),
+      m_decorations(std::make_unique<TtlDecorations>(*this)) {
     m_axis->SetOrientation(EffectiveHorizontal());
     m_graph->SetSize(m_host->ClientSize());
     SetMouseMode(0);
@@ -82,6 +84,7 @@ TSettingsParts TTimeLine::SettingsParts() {
 }
 
 void TTimeLine::ApplySettings() {
+    m_decorations->ApplyLegendSettings();
     m_axis->SetCaptionPos(m_axis->Settings().CaptionPos);
     m_graph->SetTransparentLabels(m_events->Settings().TransparentLabels);
     SetAxisOrientation(m_settings.AxisOrientation);

@@ -27,6 +27,7 @@ class TTable;
 class TdtmMain;
 class TtlAxis;
 class TtlBayList;
+class TtlDecorations;
 class TtlEvent;
 class TtlEventList;
 class TtlGraph;
@@ -46,6 +47,8 @@ public:
     TtlAxis& Axis() const { return *m_axis; }
     TtlEventList& Events() const { return *m_events; }
     TtlBayList& Bays() const;
+    // Title, introduction box and legend.
+    TtlDecorations& Decorations() const { return *m_decorations; }
 
     // The window showing the control; nullptr returns to the built-in fixed-size host.
     void SetHost(TtlHost* host);
@@ -224,6 +227,7 @@ private:
     std::unique_ptr<TtlGraph> m_graph;
     std::unique_ptr<TtlAxis> m_axis;
     std::unique_ptr<TtlEventList> m_events;
+    std::unique_ptr<TtlDecorations> m_decorations;
     TtlDataLink m_dataSource;
     TtlDataLink m_eventTable;
     TtlDataLink m_catTable;

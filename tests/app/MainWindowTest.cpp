@@ -1,6 +1,8 @@
 #include "AppFixture.h"
 
 #include "app/ErrorReport.h"
+#include "display/TtlDecorations.h"
+#include "display/TtlGraph.h"
 #include "app/ui/TAppEventFilter.h"
 #include "app/ui/TRibbon.h"
 #include "app/ui/TfrmErrorDialog.h"
@@ -100,9 +102,9 @@ TEST_F(MainWindowTest, NewSaveAsAndClose) {
     EXPECT_FALSE(w.ProgressWindow().isVisible());
     const std::set<TCommandId> enabled = EnabledCommands(w.Actions());
     for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults, actGroups,
-                          actShiftEvents, actRestoreEvents})
+                          actShiftEvents, actRestoreEvents, mnuAdvancedDisplay, actBarWidth})
         EXPECT_TRUE(enabled.count(id)) << TActionRegistry::Def(id).Name;
-    for (TCommandId id : {mnuAdvancedDisplay})
+    for (TCommandId id : {actSlideShowPlay})
         EXPECT_FALSE(enabled.count(id)) << TActionRegistry::Def(id).Name << " waits for its work";
 
     dialogs.QueueFileName(folder + "Mine.tml");
@@ -430,4 +432,56 @@ TEST_F(MainWindowTest, OpeningAndClosingUntouchedAsksNothing) {
     dialogs.SetEcho({});
     EXPECT_TRUE(dialogs.Questions().empty());
     EXPECT_EQ(vztest::ReadAll(folder + "Placed.tml"), before);
+}
+
+TEST_F(MainWindowTest, TheLegendCommandTicksAndTheLegendLeavesWithTheTimelinePage) {
+    MakeTimelineFile(folder + "Legend.tml", 3);
+    TfrmMain& w = Open({"vezizivu", folder + "Legend.tml"});
+    w.show();
+    Settle();
+    TActionRegistry& a = w.Actions();
+    TtlDecorations& d = w.Document().Timeline().Decorations();
+    for (TCommandId id : {actViewLegend, actViewTitle, actAnnotation, actGridLines, actAxisText,
+                          actAxisTextTop, actBarColour, actLabelFont, actAxisFont})
+        EXPECT_TRUE(a.IsEnabled(id)) << TActionRegistry::Def(id).Name;
+    ASSERT_FALSE(d.LegendVisible());
+    ASSERT_TRUE(a.Trigger(actViewLegend));
+    EXPECT_TRUE(d.LegendVisible());
+    EXPECT_TRUE(a.IsChecked(actViewLegend));
+
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before);
+        d.SetLegendVisible(before);
+        w.ShowPage(w.tshSel);
+        EXPECT_FALSE(d.LegendVisible());
+        ASSERT_TRUE(a.Trigger(actBack));
+        EXPECT_EQ(d.LegendVisible(), before);
+    }
+
+    ASSERT_TRUE(a.Trigger(actViewTitle));
+    EXPECT_TRUE(d.Title().Visible());
+    ASSERT_TRUE(a.Trigger(actAnnotation));
+    EXPECT_TRUE(d.IntroBox().Visible());
+}
+
+TEST_F(MainWindowTest, ALegendPlacedBeyondTheSurfaceIsKeptAtItsRightEdge) {
+    MakeTimelineFile(folder + "Far.tml", 1, [](const TSettingsParts& parts) {
+        parts.Legend->Left = 100000;
+        parts.Legend->Top = -40;
+        parts.Legend->Visible = true;
+    });
+    TfrmMain& w = Open();
+    w.resize(1000, 700);
+    w.show();
+    Settle();
+    dialogs.QueueFileName(folder + "Far.tml");
+    ASSERT_TRUE(w.Actions().Trigger(actOpen));
+    Settle();
+    TTimeLine& tl = w.Document().Timeline();
+    // Against the right edge of the area the timeline fills (the legend's size at reading is
+    // that of its empty panel).
+    const int left = tl.LegendSettings().Left;
+    EXPECT_GT(left, tl.Graph().Size().width() / 2);
+    EXPECT_LE(left + tl.Decorations().Legend().Size().width(), tl.Graph().Size().width());
+    EXPECT_EQ(tl.LegendSettings().Top, 0);
 }

@@ -3,6 +3,9 @@
 #include "AppFixture.h"
 
 #include "app/ErrorReport.h"
+#include "display/TtlDecorations.h"
+#include "display/ui/TdlgBays.h"
+#include "display/ui/TdlgLabelStyle.h"
 #include "app/ui/TRibbon.h"
 #include "app/ui/TfrmErrorDialog.h"
 #include "app/ui/TfrmOptions.h"
@@ -183,4 +186,36 @@ TEST_F(ScreenshotTest, SearchAndViewScreens) {
     ASSERT_NE(note, nullptr);
     Save(*note, "notification.png");
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(ScreenshotTest, TitleBoxAndLegendInTheWindow) {
+    QSettings("Corvane", "Vezizivu").setValue("HasBeenRun", "1");
+    TfrmMain& w = Open();
+    w.resize(1180, 720);
+    w.show();
+    MakeTimelineFile(folder + "Decorated.tml", 30);
+    dialogs.QueueFileName(folder + "Decorated.tml");
+    w.Actions().Trigger(actOpen);
+    TtlDecorations& d = w.Document().Timeline().Decorations();
+    d.Title().SetText(QStringLiteral("A decorated timeline"));
+    d.IntroBox().SetText(QStringLiteral("The introduction box: drag it, double-click it for a border."));
+    w.Actions().Trigger(actViewTitle);
+    w.Actions().Trigger(actAnnotation);
+    w.Actions().Trigger(actViewLegend);
+    w.Ribbon().setCurrentIndex(int(TRibbonTab::DisplayTab));
+    Save(w, "decorations.png");
+}
+
+TEST_F(ScreenshotTest, LabelStyleDialog) {
+    TdlgLabelStyle dialog;
+    dialog.SetLabelFmt(TdlgLabelStyle::DatesRight);
+    dialog.show();
+    Save(dialog, "label-style.png");
+}
+
+TEST_F(ScreenshotTest, BaysDialog) {
+    TdlgBays dialog;
+    dialog.Fill(120, 0.1f, 25);
+    dialog.show();
+    Save(dialog, "bays.png");
 }

@@ -2,6 +2,8 @@
 #include "DisplayFixture.h"
 
 #include "display/ui/TBarWidthChoice.h"
+#include "display/ui/TdlgBays.h"
+#include "display/ui/TdlgLabelStyle.h"
 #include "display/ui/TfrmBarWidth.h"
 #include "search/ui/TModalHookScope.h"
 
@@ -92,4 +94,44 @@ TEST_F(BarSettingsDialogTest, TheGroupsChoiceHidesOtherAndClickingASampleChooses
     });
     EXPECT_EQ(RunBarWidthDialog(0, clRed, clBlack, nullptr), 2);
     EXPECT_EQ(seen, 0);
+}
+
+TEST(LabelStyleDialog, ChecksTheMatchingButtonAndGivesDatesBelowWhenNoneIs) {
+    struct TCase {
+        QString Stored;
+        int Checked; // index of the checked button, -1 for none
+    };
+    const TCase cases[] = {{"%0:s\r\n%1:s", 0}, {"%1:s %0:s", 1}, {"%0:s %1:s", 2},
+                           {"%0:s", 3},         {"%1:s only", -1}, {"", -1}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Stored.toStdString());
+        TdlgLabelStyle dialog;
+        dialog.SetLabelFmt(c.Stored);
+        const QRadioButton* buttons[] = {dialog.rbBelow, dialog.rbLeft, dialog.rbRight,
+                                         dialog.rbNoDates};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(buttons[i]->isChecked(), i == c.Checked) << i;
+        EXPECT_EQ(dialog.LabelFmt(), c.Checked <= 0 ? QString("%0:s\r\n%1:s") : c.Stored);
+    }
+    TdlgLabelStyle dialog;
+    dialog.SetLabelFmt("typed");
+    dialog.rbNoDates->click();
+    dialog.rbLeft->click();
+    EXPECT_FALSE(dialog.rbNoDates->isChecked());
+    EXPECT_EQ(dialog.LabelFmt(), "%1:s %0:s");
+}
+
+TEST(BaysDialog, TheOffsetShowsInPercentAndIsStoredAsAFraction) {
+    TdlgBays dialog;
+    dialog.Fill(120, 0.1f, 25);
+    EXPECT_EQ(dialog.tbrBayOffset->value(), 10);
+    EXPECT_EQ(dialog.tbrBayWidth->value(), 120);
+    EXPECT_EQ(dialog.tbrEventSnap->value(), 25);
+    dialog.tbrBayOffset->setValue(25);
+    EXPECT_EQ(dialog.BayOffset(), 0.25f);
+    // The sliders keep the dialog's limits.
+    dialog.Fill(1000, 5.0f, 0);
+    EXPECT_EQ(dialog.BayWidth(), 361);
+    EXPECT_EQ(dialog.tbrBayOffset->value(), 100);
+    EXPECT_EQ(dialog.EventSnap(), 1);
 }

@@ -2,7 +2,9 @@
 // menu, cursors, hints, zoom with scroll bars, and the parts repainted after a change.
 #include "DisplayFixture.h"
 
+#include "display/TtlDecorations.h"
 #include "display/ui/TTimeLineView.h"
+#include "display/ui/TfrmLegend2.h"
 #include "display/ui/TtlCursors.h"
 #include "display/ui/TtlGraphWidget.h"
 
@@ -12,6 +14,7 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QToolTip>
 
 #include <memory>
@@ -242,4 +245,94 @@ TEST_F(ViewTest, TheWindowPaintsWhatTheHeadlessRenderPaints) {
     const QImage headless = RenderSurfaceArea(tl, QRect(QPoint(0, 0), tl.Graph().Size()));
     ASSERT_EQ(shown.size(), headless.size());
     EXPECT_TRUE(shown == headless);
+}
+
+TEST_F(ViewTest, TheTitleMovesByDragAndItsMenuEditsTheText) {
+    Show(0, 100);
+    TtlTitle& title = tl.Decorations().Title();
+    title.SetText(QStringLiteral("Empires"));
+    title.SetPos(QPoint(100, 50));
+    title.SetVisible(true);
+    Settle();
+    QTest::mousePress(surface(), Qt::LeftButton, {}, QPoint(110, 60));
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 90), surface()->mapToGlobal(QPointF(150, 90)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface(), &move);
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, QPoint(150, 90));
+    EXPECT_EQ(title.Pos(), QPoint(140, 80));
+    EXPECT_TRUE(opened.empty());
+
+    // "Edit Text...": a cancelled box keeps the text, an answer replaces it.
+    auto* widget = view->Surface();
+    QStringList entries;
+    widget->ExecMenu = [&](QMenu& menu, QPoint) -> QAction* {
+        entries.clear();
+        for (QAction* a : menu.actions())
+            entries << a->text();
+        return menu.actions().value(0);
+    };
+    dialogs.QueueInputCancel();
+    QTest::mousePress(surface(), Qt::RightButton, {}, QPoint(150, 90));
+    QTest::mouseRelease(surface(), Qt::RightButton, {}, QPoint(150, 90));
+    EXPECT_EQ(entries, (QStringList{"Edit Text...", "Change Font...", "Change Colour..."}));
+    EXPECT_EQ(title.Text(), QStringLiteral("Empires"));
+    dialogs.QueueInput(QStringLiteral("Kingdoms"));
+    QTest::mousePress(surface(), Qt::RightButton, {}, QPoint(150, 90));
+    QTest::mouseRelease(surface(), Qt::RightButton, {}, QPoint(150, 90));
+    EXPECT_EQ(title.Text(), QStringLiteral("Kingdoms"));
+
+}
+
+TEST_F(ViewTest, TheLegendFloatsOverTheViewAndMovesByDrag) {
+    const int g = AddGroup(QStringLiteral("Navy"), QStringLiteral("$00800000"));
+    AddAt("a", 10, 20, 125, g);
+    tl.LegendSettings().Visible = true;
+    tl.LegendSettings().Left = 10;
+    tl.LegendSettings().Top = 20;
+    Show(0, 100);
+    Settle();
+    TfrmLegend2* legend = view->Legend();
+    ASSERT_TRUE(legend->isVisible());
+    EXPECT_EQ(legend->geometry(), QRect(QPoint(10, 20), tl.Decorations().Legend().Size()));
+    // The surface leaves the legend to the widget; a picture without a window draws it.
+    EXPECT_EQ(tl.Decorations().PartAt(QPoint(15, 25)), TDecorationPart::None);
+
+    QTest::mousePress(legend, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(35, 45), legend->mapToGlobal(QPointF(35, 45)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(legend, &move);
+    QTest::mouseRelease(legend, Qt::LeftButton, {}, QPoint(35, 45));
+    EXPECT_EQ(tl.LegendSettings().Left, 40);
+    EXPECT_EQ(tl.LegendSettings().Top, 60);
+    EXPECT_EQ(legend->pos(), QPoint(40, 60));
+
+    QStringList entries;
+    legend->ExecMenu = [&](QMenu& menu, QPoint) -> QAction* {
+        for (QAction* a : menu.actions())
+            entries << a->text();
+        return nullptr;
+    };
+    QTest::mousePress(legend, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(legend, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(entries, (QStringList{"Edit Groups...", "Colour...", "Font..."}));
+
+    tl.Decorations().SetLegendVisible(false);
+    EXPECT_FALSE(legend->isVisible());
+}
+
+TEST_F(ViewTest, TheWheelZoomsWithCtrlAndScrollsWithout) {
+    Show(0, 100);
+    Settle();
+    const QSize before = tl.Graph().Size();
+    auto wheel = [&](Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(50, 50), surface()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(surface(), &event);
+    };
+    wheel(Qt::NoModifier);
+    EXPECT_EQ(tl.PreviousZoom(), 10);
+    EXPECT_EQ(tl.Graph().Size(), before);
+    wheel(Qt::ControlModifier);
+    EXPECT_EQ(tl.PreviousZoom(), 11);
+    EXPECT_GT(tl.Graph().Size().height(), before.height());
 }

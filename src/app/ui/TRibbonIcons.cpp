@@ -40,6 +40,8 @@ TGlyph GlyphOf(TCommandId id) {
     case actUndo: return TGlyph::Undo;
     case actRedo: return TGlyph::Redo;
     case actLabelStyle: return TGlyph::Label;
+    case actViewTitle: return TGlyph::TextA;
+    case actAnnotation: return TGlyph::Page;
     case actAxisFont: return TGlyph::Font;
     case actAxisLabelColor: return TGlyph::Palette;
     case actAxisStyle: return TGlyph::Axis;

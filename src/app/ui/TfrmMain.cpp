@@ -1,6 +1,11 @@
 #include "app/ui/TfrmMain.h"
 
 #include "display/ui/TTimeLineView.h"
+#include "app/ui/TDisplayCommands.h"
+#include "display/TtlDecorations.h"
+#include "display/TtlGraph.h"
+#include "display/ui/TfrmLegend2.h"
+#include "display/ui/TtlGraphWidget.h"
 
 #include "app/ApplicationTitle.h"
 #include "app/ErrorReport.h"
@@ -471,6 +476,13 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actZoomQuery, [this] { m_doc.Timeline().StartRangeZoomOnce(); });
     for (int code = 0; code < UnitSystemCount; ++code)
         m_actions.SetHandler(kUnitCommands[code], [this, code] { m_doc.ChangeUnitSystem(TUnitSystem(code)); });
+    m_display = new TDisplayCommands(m_doc, m_actions, this);
+    m_display->Wire([this] { ReloadCurrentView(); });
+    m_display->WireZoom(trkZoom);
+    m_timelineView->Legend()->EditGroups = [this] { CmdGroups(); };
+    m_timelineView->Surface()->ZoomWheel = [this](int steps) {
+        trkZoom->setValue(trkZoom->value() + steps);
+    };
     if (auto* units = qobject_cast<QToolButton*>(m_ribbon->Button(mnuUnits)))
         connect(units->menu(), &QMenu::aboutToShow, this, &TfrmMain::SyncTicks);
     WireExchangeCommands();
@@ -879,6 +891,8 @@ void TfrmMain::SyncTicks() {
     m_actions.SetChecked(actPasswordProtection, m_doc.HasPassword());
     m_actions.SetChecked(actGridLines, parts.Axis->Gridlines);
     m_actions.SetChecked(actViewLegend, parts.Legend->Visible);
+    if (m_display)
+        m_display->SyncTicks();
     m_actions.SetChecked(actAutoWrapLabels, parts.Events->AutoWrapLabels);
     m_actions.SetChecked(actShowRealBarHeight, parts.Events->ShowRealBarHeight);
     m_actions.SetChecked(actTransLabels, parts.Events->TransparentLabels);
@@ -904,6 +918,12 @@ QWidget* TfrmMain::ActivePage() const {
 
 void TfrmMain::ShowPage(QWidget* page) {
     m_actions.DisableRibbon();
+    // The legend floats over the timeline page only: hidden elsewhere, brought back as it was.
+    TtlDecorations& decorations = m_doc.Timeline().Decorations();
+    if (page == tshTimeline)
+        decorations.RestoreLegend();
+    else
+        decorations.HideLegend();
     if (page == tshNoFileOpen) {
         m_actions.EnableRibbon(TRibbonSet::NoFile);
         pnlTimelineTools->hide();
@@ -1091,6 +1111,15 @@ void TfrmMain::SetTitleText(const QString& text) {
 
 void TfrmMain::ApplyViewDecorations(const TViewDecorations& decorations) {
     m_titleText = decorations.Title;
+}
+
+TLegendBounds TfrmMain::LegendBounds() const {
+    const TTimeLine& tl = m_doc.Timeline();
+    // While another page is shown the timeline's widgets keep an old size; the page area is
+    // what the surface fills once the timeline page shows.
+    const QSize surface = tl.Graph().Size().expandedTo(pgcMain->size());
+    const QSize legend = tl.Decorations().Legend().Size();
+    return {true, surface.width(), surface.height(), legend.width(), legend.height()};
 }
 
 void TfrmMain::SetLastUsedFolder(const QString& folder) {

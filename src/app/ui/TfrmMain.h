@@ -126,6 +126,7 @@ public:
     void ViewsListChanged(const QStringList& names, int selected) override;
     void SetTitleText(const QString& text) override;
     void ApplyViewDecorations(const TViewDecorations& decorations) override;
+    TLegendBounds LegendBounds() const override;
 
     // The title text the last search or view gave the timeline (shown once the title exists).
     const QString& TitleText() const { return m_titleText; }
@@ -195,6 +196,7 @@ private:
     bool m_destroyed = false;
     bool m_closeNow = false;
     bool m_legendVisible = false;
+    class TDisplayCommands* m_display = nullptr;
     QString m_titleText;
     int m_redrawOff = 0;
     std::function<bool(const QString&)> m_errorPresenter;

@@ -5,6 +5,7 @@
 #include "display/TmLn.h"
 #include "display/TtlGraph.h"
 #include "display/ui/TtlCursors.h"
+#include "display/ui/TfrmLegend2.h"
 #include "display/ui/TtlGraphWidget.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ TTimeLineView::TTimeLineView(TTimeLine& timeline, QWidget* parent)
             return std::nullopt;
         return FromQColor(chosen);
     };
+    m_legend = new TfrmLegend2(timeline, viewport());
     m_timeline.SetHost(this);
 }
 
@@ -56,10 +58,13 @@ void TTimeLineView::SurfaceResized(const QSize& size) {
 }
 
 void TTimeLineView::Invalidate(const QRect& rect) {
-    if (rect.isNull())
+    if (rect.isNull()) {
         m_surface->update();
-    else
+        m_legend->Sync();
+    }
+    else {
         m_surface->update(rect);
+    }
 }
 
 void TTimeLineView::Repaint() {

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 
 class TTimeLine;
+class TfrmLegend2;
 class TtlGraphWidget;
 
 class TTimeLineView : public QScrollArea, public TtlHost {
@@ -20,6 +21,7 @@ public:
 
     TTimeLine& Timeline() const { return m_timeline; }
     TtlGraphWidget* Surface() const { return m_surface; }
+    TfrmLegend2* Legend() const { return m_legend; }
 
     // TtlHost
     QSize ControlSize() const override;
@@ -39,6 +41,7 @@ protected:
 private:
     TTimeLine& m_timeline;
     TtlGraphWidget* m_surface;
+    TfrmLegend2* m_legend;
     bool m_overrideCursor = false;
     QElapsedTimer m_sinceEvents;
 };

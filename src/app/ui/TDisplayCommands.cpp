@@ -1,0 +1,207 @@
+#include "app/ui/TDisplayCommands.h"
+
+#include "app/CommandIds.h"
+#include "app/TActionRegistry.h"
+#include "app/TimelineDocument.h"
+#include "common/ColourText.h"
+#include "common/Dialogs.h"
+#include "display/TmLn.h"
+#include "display/TtlAxis.h"
+#include "display/TtlDecorations.h"
+#include "display/TtlEventList.h"
+#include "display/TtlGraph.h"
+#include "display/ui/TdlgBays.h"
+#include "display/ui/TdlgFont.h"
+#include "display/ui/TdlgLabelStyle.h"
+#include "display/ui/TfrmBarWidth.h"
+#include "search/ui/TModalRunner.h"
+#include "storage/MainDataMod.h"
+#include "storage/TUndoScope.h"
+
+#include <QColorDialog>
+#include <QSlider>
+
+#include <optional>
+
+namespace {
+using enum TCommandId;
+
+std::optional<TColor> ChooseColour(QWidget* parent, TColor initial) {
+    QColorDialog dialog(ToQColor(initial), parent);
+    dialog.setObjectName(QStringLiteral("dlgColour"));
+    if (TModalRunner::Run(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return FromQColor(dialog.currentColor());
+}
+
+std::optional<TFontDef> ChooseFont(QWidget* parent, const TFontDef& initial) {
+    TdlgFont dialog(parent);
+    dialog.SetFontDef(initial);
+    if (TModalRunner::Run(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.FontDef();
+}
+} // namespace
+
+TDisplayCommands::TDisplayCommands(TTimelineDocument& doc, TActionRegistry& actions,
+                                   QWidget* window)
+    : QObject(window), m_doc(doc), m_actions(actions), m_window(window) {}
+
+void TDisplayCommands::Change(const QString& caption, bool reload,
+                              const std::function<void()>& change) {
+    TTimeLine& tl = m_doc.Timeline();
+    {
+        TUndoScope scope(m_doc.Data(), caption);
+        change();
+        tl.SetModified(true);
+    }
+    if (reload && m_reload)
+        m_reload();
+    else
+        tl.Graph().Repaint();
+    SyncTicks();
+}
+
+void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
+    m_reload = reloadCurrentView;
+    TTimeLine& tl = m_doc.Timeline();
+    TActionRegistry& a = m_actions;
+
+    a.SetHandler(actViewTitle, [&tl] {
+        TtlTitle& title = tl.Decorations().Title();
+        title.SetVisible(!title.Visible());
+        tl.Graph().Invalidate({});
+        tl.Graph().Repaint();
+    });
+    a.SetHandler(actAnnotation, [&tl] {
+        TtlIntroBox& box = tl.Decorations().IntroBox();
+        box.SetVisible(!box.Visible());
+        tl.Graph().Invalidate({});
+        tl.Graph().Repaint();
+    });
+    a.SetHandler(actViewLegend, [this, &tl] {
+        Change(QStringLiteral("Legend"), false, [&tl] {
+            TtlDecorations& d = tl.Decorations();
+            d.SetLegendVisible(!d.LegendVisible());
+            d.RebuildLegend();
+        });
+    });
+    a.SetHandler(actGridLines, [this, &tl] {
+        Change(QStringLiteral("Gridlines"), false,
+               [&tl] { tl.Graph().SetGridlines(!tl.Graph().Gridlines()); });
+    });
+    a.SetHandler(actTransLabels, [this, &tl] {
+        Change(QStringLiteral("Transparent Labels"), false, [&tl] {
+            auto& s = tl.Events().Settings();
+            s.TransparentLabels = !s.TransparentLabels;
+            tl.Graph().SetTransparentLabels(s.TransparentLabels);
+        });
+    });
+    a.SetHandler(actAutoWrapLabels, [this, &tl] {
+        Change(QStringLiteral("Auto Wrap Labels"), true,
+               [&tl] { tl.Events().SetAutoWrapLabels(!tl.Events().AutoWrapLabels()); });
+    });
+    a.SetHandler(actShowRealBarHeight, [this, &tl] {
+        Change(QStringLiteral("Show Real Bar Height"), true,
+               [&tl] { tl.Events().SetShowRealBarHeight(!tl.Events().ShowRealBarHeight()); });
+    });
+    const TCommandId positions[] = {actAxisTextTop, actAxisTextMiddle, actAxisTextBottom};
+    for (int code = 0; code < 3; ++code)
+        a.SetHandler(positions[code], [this, &tl, code] {
+            Change(QStringLiteral("Axis Text Position"), false,
+                   [&tl, code] { tl.Axis().SetCaptionPos(code); });
+        });
+    a.SetHandler(actAxisText, [this, &tl] {
+        const QString caption = tl.Axis().Settings().Caption;
+        const auto text =
+            Dialogs().InputText(QStringLiteral("Edit Axis Label"), QStringLiteral("Axis text"), caption);
+        if (!text || *text == caption)
+            return;
+        Change(QStringLiteral("Axis Text"), false, [&tl, &text] {
+            tl.Axis().SetCaption(*text);
+            tl.SetCaptionFollowsUnits(false);
+        });
+    });
+    a.SetHandler(actBarColour, [this, &tl] {
+        if (const auto c = ChooseColour(m_window, tl.Events().Settings().BarColor))
+            Change(QStringLiteral("Default Bar Colour"), true,
+                   [&tl, &c] { tl.Events().SetDefaultBarColor(*c); });
+    });
+    a.SetHandler(actBarOutlineColor, [this, &tl] {
+        if (const auto c = ChooseColour(m_window, tl.Events().Settings().BarOutlineColor))
+            Change(QStringLiteral("Default Bar Outline Colour"), true,
+                   [&tl, &c] { tl.Events().SetBarOutlineColor(*c); });
+    });
+    a.SetHandler(actAxisLabelColor, [this, &tl] {
+        if (const auto c = ChooseColour(m_window, tl.Axis().Settings().LabelBackground))
+            Change(QStringLiteral("Axis Label Colour"), false,
+                   [&tl, &c] { tl.Axis().SetLabelBackground(*c); });
+    });
+    a.SetHandler(actLabelFont, [this, &tl] {
+        if (const auto f = ChooseFont(m_window, tl.Events().DefaultLabelFont()))
+            Change(QStringLiteral("Default Event Font"), true,
+                   [&tl, &f] { tl.Events().SetDefaultLabelFont(*f); });
+    });
+    a.SetHandler(actAxisFont, [this, &tl] {
+        if (const auto f = ChooseFont(m_window, tl.Axis().Settings().Font))
+            Change(QStringLiteral("Axis Font"), false, [&tl, &f] { tl.Axis().SetFont(*f); });
+    });
+    a.SetHandler(actClearX, [this, &tl] {
+        Change(QStringLiteral("Auto-Position All Events"), false, [&tl] {
+            tl.ClearPositions();
+            tl.RebuildDisplay();
+        });
+    });
+    a.SetHandler(actFitBkgnd, [&tl] {
+        tl.FitBackgroundOnce();
+        tl.Graph().Invalidate({});
+        tl.Graph().Repaint();
+    });
+    a.SetHandler(actLabelStyle, [this, &tl] {
+        if (const auto format = RunLabelStyleDialog(tl.LabelFmt(), m_window))
+            Change(QStringLiteral("Label Style"), true, [&tl, &format] { tl.SetLabelFmt(*format); });
+    });
+    a.SetHandler(actBays, [this, &tl] {
+        bool changed = false;
+        {
+            TUndoScope scope(m_doc.Data(), QStringLiteral("Bays"));
+            changed = RunBaysDialog(tl, m_window);
+            if (changed)
+                tl.SetModified(true);
+        }
+        if (changed && m_reload)
+            m_reload();
+    });
+    a.SetHandler(actBarWidth, [this, &tl] {
+        bool changed = false;
+        {
+            TUndoScope scope(m_doc.Data(), QStringLiteral("Miscellaneous Bar Settings"));
+            changed = RunBarSettingsDialog(tl, m_window);
+            if (changed)
+                tl.SetModified(true);
+        }
+        if (changed && m_reload)
+            m_reload();
+        SyncTicks();
+    });
+    a.SetHandler(actUnlockLabels, [&tl] { tl.Events().SetLockLabels(false); });
+    a.SetHandler(actSelectionMode, [&tl] { tl.SetMouseMode(0); });
+    a.SetHandler(actBlowawayMode, [&tl] { tl.SetMouseMode(1); });
+}
+
+void TDisplayCommands::WireZoom(QSlider* slider) {
+    slider->setRange(10, 40);
+    slider->setPageStep(5);
+    slider->setValue(m_doc.Timeline().PreviousZoom());
+    connect(slider, &QSlider::valueChanged, this,
+            [this](int position) { m_doc.Timeline().ApplyZoom(position); });
+}
+
+void TDisplayCommands::SyncTicks() {
+    TTimeLine& tl = m_doc.Timeline();
+    m_actions.SetChecked(actViewLegend, tl.Decorations().LegendVisible());
+    m_actions.SetChecked(actGridLines, tl.Graph().Gridlines());
+    m_actions.SetChecked(actAutoWrapLabels, tl.Events().AutoWrapLabels());
+    m_actions.SetChecked(actShowRealBarHeight, tl.Events().ShowRealBarHeight());
+    m_actions.SetChecked(actTransLabels, tl.Events().Settings().TransparentLabels);
+}

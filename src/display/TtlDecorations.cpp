@@ -1,0 +1,179 @@
+#include "display/TtlDecorations.h"
+
+#include "display/TmLn.h"
+#include "display/TtlEventList.h"
+#include "display/TtlGraph.h"
+#include "display/TtlHost.h"
+
+#include <QPainter>
+
+TtlDecorations::TtlDecorations(TTimeLine& owner)
+    : m_owner(owner), m_memory(owner.LegendSettings().Visible) {
+    m_title.Reset();
+    m_box.Reset();
+    m_legend.Clear();
+    auto& seams = owner.Seams;
+    seams.RebuildLegend = [this] { RebuildLegend(); };
+    seams.HideLegendForEvent = [this] { HideLegend(); };
+    seams.ClearDecorations = [this] { Clear(); };
+    seams.DecorationRects = [this] { return SurfaceRects(); };
+    seams.PaintDecorations = [this](QPainter& painter, const QRect& clip) { Paint(painter, clip); };
+}
+
+bool TtlDecorations::LegendVisible() const {
+    return m_owner.LegendSettings().Visible;
+}
+
+void TtlDecorations::SetLegendVisible(bool visible) {
+    if (visible == LegendVisible())
+        return;
+    Invalidate(TDecorationPart::Legend);
+    m_owner.LegendSettings().Visible = visible;
+    Invalidate(TDecorationPart::Legend);
+}
+
+void TtlDecorations::ApplyLegendSettings() {
+    const TLegendSettings& s = m_owner.LegendSettings();
+    m_legend.SetColour(s.Color);
+    m_legend.SetFont(s.Font);
+    m_memory.Remember();
+}
+
+void TtlDecorations::SetLegendColour(TColor colour) {
+    m_owner.LegendSettings().Color = colour;
+    m_legend.SetColour(colour);
+    Invalidate(TDecorationPart::Legend);
+}
+
+void TtlDecorations::SetLegendFont(const TFontDef& font) {
+    Invalidate(TDecorationPart::Legend);
+    m_owner.LegendSettings().Font = font;
+    m_legend.SetFont(font);
+    RebuildLegend();
+}
+
+void TtlDecorations::RebuildLegend() {
+    Invalidate(TDecorationPart::Legend);
+    m_legend.SetColour(m_owner.LegendSettings().Color);
+    if (!(m_legend.Font() == m_owner.LegendSettings().Font))
+        m_legend.SetFont(m_owner.LegendSettings().Font);
+    if (TDataSet* query = m_owner.DataSource())
+        m_legend.Rebuild(*query, m_owner.Events().Settings().BarColor,
+                         [this](const QVariant& id, const std::function<QByteArray()>& read) {
+                             return m_owner.Events().GroupIcon(id, read);
+                         });
+    else
+        m_legend.Clear();
+    Invalidate(TDecorationPart::Legend);
+}
+
+void TtlDecorations::HideLegend() {
+    if (m_legendHidden)
+        return;
+    m_memory.Remember();
+    m_legendHidden = true;
+    SetLegendVisible(false);
+}
+
+void TtlDecorations::RestoreLegend() {
+    if (!m_legendHidden)
+        return;
+    m_legendHidden = false;
+    Invalidate(TDecorationPart::Legend);
+    m_memory.Restore();
+    Invalidate(TDecorationPart::Legend);
+}
+
+void TtlDecorations::Clear() {
+    m_legendHidden = false;
+    SetLegendVisible(false);
+    m_legend.Clear();
+    m_title.Reset();
+    m_box.Reset();
+    m_box.SetVisible(false);
+    m_box.SetBordered(false);
+}
+
+QRect TtlDecorations::LegendRect() const {
+    const TLegendSettings& s = m_owner.LegendSettings();
+    return {m_owner.Host().ScrollOffset() + QPoint(s.Left, s.Top), m_legend.Size()};
+}
+
+QRect TtlDecorations::PartRect(TDecorationPart part) const {
+    switch (part) {
+    case TDecorationPart::Title:
+        return m_title.Rect();
+    case TDecorationPart::IntroBox:
+        return m_box.Rect();
+    case TDecorationPart::Legend:
+        return LegendRect();
+    case TDecorationPart::None:
+        break;
+    }
+    return {};
+}
+
+std::vector<QRect> TtlDecorations::SurfaceRects() const {
+    std::vector<QRect> rects;
+    if (m_title.Visible())
+        rects.push_back(m_title.Rect());
+    if (m_box.Visible())
+        rects.push_back(m_box.Rect());
+    return rects;
+}
+
+TDecorationPart TtlDecorations::PartAt(QPoint p) const {
+    if (m_legendOnSurface && LegendVisible() && LegendRect().contains(p))
+        return TDecorationPart::Legend;
+    if (m_box.Visible() && m_box.Rect().contains(p))
+        return TDecorationPart::IntroBox;
+    if (m_title.Visible() && m_title.Rect().contains(p))
+        return TDecorationPart::Title;
+    return TDecorationPart::None;
+}
+
+void TtlDecorations::Invalidate(TDecorationPart part) {
+    if (part == TDecorationPart::Legend && !m_legendOnSurface) {
+        if (LegendChanged)
+            LegendChanged();
+        return;
+    }
+    const QRect r = PartRect(part);
+    if (!r.isEmpty())
+        m_owner.Graph().Invalidate(r);
+}
+
+void TtlDecorations::Move(TDecorationPart part, QPoint delta) {
+    if (part == TDecorationPart::None || delta.isNull())
+        return;
+    Invalidate(part);
+    switch (part) {
+    case TDecorationPart::Title:
+        m_title.SetPos(m_title.Pos() + delta);
+        break;
+    case TDecorationPart::IntroBox:
+        m_box.SetRect(m_box.Rect().translated(delta));
+        break;
+    case TDecorationPart::Legend: {
+        TLegendSettings& s = m_owner.LegendSettings();
+        s.Left += delta.x();
+        s.Top += delta.y();
+        break;
+    }
+    case TDecorationPart::None:
+        break;
+    }
+    Invalidate(part);
+}
+
+void TtlDecorations::Paint(QPainter& painter, const QRect& clip) const {
+    if (m_title.Visible() && m_title.Rect().intersects(clip))
+        m_title.Paint(painter);
+    if (m_box.Visible() && m_box.Rect().intersects(clip))
+        m_box.Paint(painter);
+    if (m_legendOnSurface && LegendVisible()) {
+        const QRect legend = LegendRect();
+        if (legend.intersects(clip))
+            m_legend.Paint(painter, legend.topLeft());
+    }
+}

@@ -1,0 +1,19 @@
+// The display settings by their "Vezizivu.ini" names, set through the control's own setters
+// with the limits of the dialogs and commands that set them. The command-line tool uses them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TTimeLine;
+
+// "Section/Key" of every display setting that can be set.
+QStringList DisplaySettingKeys();
+
+// The "Section/Key" of `key`, which may leave the section out when the key is unique (letter
+// case ignored). Throws EVzError for an unknown key.
+QString ResolveDisplaySettingKey(const QString& key);
+
+// Checks `value` for the setting `key` (as resolved) and sets it. Throws EVzError, changing
+// nothing, for a value that cannot be read or lies outside the setting's limits.
+void SetDisplaySetting(TTimeLine& timeline, const QString& key, const QString& value);

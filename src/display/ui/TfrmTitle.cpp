@@ -1,0 +1,76 @@
+#include "display/ui/TfrmTitle.h"
+
+#include "common/ColourText.h"
+#include "common/Dialogs.h"
+#include "display/TmLn.h"
+#include "display/TtlDecorations.h"
+#include "display/TtlGraph.h"
+#include "display/ui/TdlgFont.h"
+#include "search/ui/TModalRunner.h"
+#include "storage/TUndoScope.h"
+
+#include <QColorDialog>
+#include <QMenu>
+
+#include <optional>
+
+TfrmTitle::TfrmTitle(TTimeLine& timeline, QWidget* parent)
+    : QObject(parent), m_timeline(timeline), m_parent(parent) {
+    setObjectName(QStringLiteral("frmTitle"));
+}
+
+QMenu* TfrmTitle::CreateMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("ppmTitle"));
+    connect(menu->addAction(QStringLiteral("Edit Text...")), &QAction::triggered, this,
+            &TfrmTitle::EditText);
+    connect(menu->addAction(QStringLiteral("Change Font...")), &QAction::triggered, this,
+            &TfrmTitle::ChangeFont);
+    connect(menu->addAction(QStringLiteral("Change Colour...")), &QAction::triggered, this,
+            &TfrmTitle::ChangeColour);
+    return menu;
+}
+
+void TfrmTitle::Changed() {
+    m_timeline.Graph().Invalidate({});
+    m_timeline.SetModified(true);
+}
+
+void TfrmTitle::EditText() {
+    TtlTitle& title = m_timeline.Decorations().Title();
+    const auto text =
+        Dialogs().InputText(QStringLiteral("Edit Title"), QStringLiteral("Title"), title.Text());
+    if (!text || *text == title.Text())
+        return;
+    std::optional<TUndoScope> scope;
+    if (TdtmMain* dm = m_timeline.DataModule())
+        scope.emplace(*dm, QStringLiteral("Edit Title"));
+    title.SetText(*text);
+    Changed();
+}
+
+void TfrmTitle::ChangeFont() {
+    TtlTitle& title = m_timeline.Decorations().Title();
+    TdlgFont dialog(m_parent);
+    dialog.SetFontDef(title.Font());
+    if (TModalRunner::Run(dialog) != QDialog::Accepted)
+        return;
+    std::optional<TUndoScope> scope;
+    if (TdtmMain* dm = m_timeline.DataModule())
+        scope.emplace(*dm, QStringLiteral("Title Font"));
+    title.SetFont(dialog.FontDef());
+    Changed();
+}
+
+void TfrmTitle::ChangeColour() {
+    TtlTitle& title = m_timeline.Decorations().Title();
+    QColorDialog dialog(ToQColor(title.Colour()), m_parent);
+    dialog.setObjectName(QStringLiteral("dlgColour"));
+    if (TModalRunner::Run(dialog) != QDialog::Accepted)
+        return;
+    std::optional<TUndoScope> scope;
+    if (TdtmMain* dm = m_timeline.DataModule())
+        scope.emplace(*dm, QStringLiteral("Title Colour"));
+    title.SetColour(FromQColor(dialog.currentColor()));
+    Changed();
+}

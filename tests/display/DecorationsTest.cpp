@@ -1,0 +1,163 @@
+// The legend, the title and the introduction box: what the legend lists, how it is laid out,
+// what clearing and the visibility memory do, and where the one painting path draws them.
+#include "DisplayFixture.h"
+
+#include "common/ColourText.h"
+#include "display/TtlDecorations.h"
+
+namespace {
+class DecorationsTest : public DisplayFixture {
+protected:
+    TtlDecorations& Deco() { return tl.Decorations(); }
+    TLegend& Legend() { return tl.Decorations().Legend(); }
+    QStringList Lines() {
+        QStringList lines;
+        for (const auto& item : Legend().Items())
+            lines << item->Name() + QLatin1Char(' ') + ColorToText(item->Colour());
+        return lines.isEmpty() ? QStringList{Legend().Caption()} : lines;
+    }
+    int AddIn(const char* name, double start, int group) {
+        TEventRow row;
+        row.Name = QString::fromLatin1(name);
+        row.Start = start;
+        row.Group = group;
+        return Add(row);
+    }
+};
+} // namespace
+
+TEST_F(DecorationsTest, TheLegendListsTheGroupsOfEveryRecordInTheOrderTheyFirstOccur) {
+    struct TCase {
+        const char* What;
+        std::function<void()> Fill;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        {"no record", [] {}, {QStringLiteral("No groups used")}},
+        {"records without a group",
+         [&] { AddIn("a", 1, 0), AddIn("b", 2, 0); },
+         {QStringLiteral("No groups used")}},
+        {"one item per name, letter case ignored, the first one's colour",
+         [&] {
+             AddIn("a", 1, AddGroup(QStringLiteral("Rome"), QStringLiteral("clRed")));
+             AddIn("b", 2, AddGroup(QStringLiteral("rome"), QStringLiteral("clBlue")));
+         },
+         {QStringLiteral("Rome clRed")}},
+        {"a group without colour takes the default bar colour; order of first occurrence",
+         [&] {
+             const int greece = AddGroup(QStringLiteral("Greece"), QStringLiteral("$00123456"));
+             const int egypt = AddGroup(QStringLiteral("Egypt"));
+             AddIn("a", 10, greece);
+             AddIn("b", 20, egypt);
+             AddIn("c", 30, greece);
+         },
+         {QStringLiteral("Greece $00123456"), QStringLiteral("Egypt clAqua")}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
+        dm.ffDB.Execute(QStringLiteral("DELETE FROM Category"));
+        c.Fill();
+        Show(0, 100);
+        EXPECT_EQ(Lines(), c.Expected);
+    }
+}
+
+TEST_F(DecorationsTest, TheLegendCountsEventsThatAreNotDrawn) {
+    AddIn("a", 1, AddGroup(QStringLiteral("Shown")));
+    AddIn("b", 2, AddGroup(QStringLiteral("Beyond the maximum")));
+    tl.Events().Settings().MaxEvents = 1;
+    Show(0, 100);
+    EXPECT_TRUE(tl.Events().Items().empty());
+    EXPECT_EQ(Legend().Items().size(), 2u);
+}
+
+TEST_F(DecorationsTest, ItemsAreLaidOutInRowsOf38Pixels) {
+    AddIn("a", 1, AddGroup(QStringLiteral("A")));
+    AddIn("b", 2, AddGroup(QStringLiteral("A much longer group name")));
+    Show(0, 100);
+    ASSERT_EQ(Legend().Items().size(), 2u);
+    const TLegendItem& first = *Legend().Items()[0];
+    const TLegendItem& second = *Legend().Items()[1];
+    EXPECT_EQ(first.Rect().topLeft(), QPoint(3, 3));
+    EXPECT_EQ(first.Rect().height(), 38);
+    EXPECT_EQ(second.Rect().top(), 41);
+    EXPECT_EQ(first.ImageRect(), QRect(6, 6, 32, 32));
+    EXPECT_EQ(first.SwatchRect(), QRect(41, 14, 16, 16));
+    EXPECT_EQ(first.LabelRect().left(), 60);
+    const QRect panel = Legend().PanelRect();
+    EXPECT_EQ(panel.height(), second.Rect().bottom() + 1 + 3);
+    EXPECT_EQ(panel.width(), std::max(100, second.Rect().width() + 6));
+}
+
+TEST_F(DecorationsTest, ClearingHidesTheLegendAndResetsTitleAndBox) {
+    AddIn("a", 1, AddGroup(QStringLiteral("A")));
+    Show(0, 100);
+    tl.LegendSettings().Visible = true;
+    Deco().Title().SetText(QStringLiteral("Empires"));
+    Deco().Title().SetVisible(true);
+    Deco().IntroBox().SetText(QStringLiteral("Intro"));
+    Deco().IntroBox().SetRect(QRect(1, 2, 3, 4));
+    Deco().IntroBox().SetVisible(true);
+    tl.ClearTimeline();
+    EXPECT_FALSE(tl.LegendSettings().Visible);
+    EXPECT_EQ(Legend().Caption(), QStringLiteral("No groups used"));
+    EXPECT_EQ(Deco().Title().Text(), QStringLiteral("Title"));
+    EXPECT_FALSE(Deco().Title().Visible());
+    EXPECT_EQ(Deco().Title().Pos(), QPoint(20, 20));
+    EXPECT_TRUE(Deco().IntroBox().Text().isEmpty());
+    EXPECT_EQ(Deco().IntroBox().Rect(), QRect(50, 50, 230, 140));
+    EXPECT_FALSE(Deco().IntroBox().Visible());
+}
+
+TEST_F(DecorationsTest, TheVisibilityMemoryBringsBackWhatWasShown) {
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before);
+        tl.LegendSettings().Visible = before;
+        Deco().HideLegend(); // the event page is shown
+        EXPECT_FALSE(Deco().LegendVisible());
+        Deco().HideLegend(); // and the event opened by its click hides it again
+        EXPECT_FALSE(Deco().LegendVisible());
+        Deco().RestoreLegend(); // back on the timeline page
+        EXPECT_EQ(Deco().LegendVisible(), before);
+    }
+}
+
+TEST_F(DecorationsTest, RenderedPicturesShowTheSwatchAndTheTitleWhereTheyAreLaidOut) {
+    const int g = AddGroup(QStringLiteral("Navy"), QStringLiteral("$00800000"));
+    AddIn("a", 1, g);
+    tl.Axis().Settings().Gridlines = false;
+    tl.LegendSettings().Visible = true;
+    tl.LegendSettings().Left = 700;
+    tl.LegendSettings().Top = 400;
+    Deco().Title().SetText(QStringLiteral("Empires"));
+    Deco().Title().SetPos(QPoint(300, 40));
+    Deco().Title().SetColour(RgbColour(255, 255, 0));
+    Deco().Title().SetVisible(true);
+    Show(0, 100);
+    const QImage image = Render();
+
+    const QRect swatch = Legend().Items()[0]->SwatchRect().translated(
+        QPoint(700, 400) + Legend().PanelRect().topLeft());
+    EXPECT_EQ(image.pixel(swatch.center()), qRgb(0, 0, 128));
+    EXPECT_EQ(image.pixel(swatch.topLeft()), qRgb(0, 0, 128));
+    EXPECT_NE(image.pixel(swatch.topLeft() - QPoint(1, 1)), qRgb(0, 0, 128));
+    EXPECT_EQ(image.pixel(700, 400), qRgb(0, 0, 0)); // the legend's black edge
+
+    const QRect title = Deco().Title().Rect();
+    EXPECT_EQ(title.topLeft(), QPoint(300, 40));
+    EXPECT_EQ(image.pixel(title.topLeft()), qRgb(255, 255, 0));
+    EXPECT_EQ(image.pixel(title.bottomRight()), qRgb(255, 255, 0));
+    EXPECT_NE(image.pixel(title.topLeft() - QPoint(1, 1)), qRgb(255, 255, 0));
+    int dark = 0;
+    for (int y = title.top(); y <= title.bottom(); ++y)
+        for (int x = title.left(); x <= title.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 20); // the text is there
+
+    Deco().Title().SetVisible(false);
+    tl.LegendSettings().Visible = false;
+    const QImage plain = Render();
+    EXPECT_NE(plain.pixel(swatch.center()), qRgb(0, 0, 128));
+    EXPECT_NE(plain.pixel(title.topLeft()), qRgb(255, 255, 0));
+}
