@@ -3,7 +3,7 @@
 // ribbon button sets it belongs to.
 //
 // A command responds only once a handler is set (SetHandler) and the page's button set includes
-// it; later work enables its commands by setting their handlers. Every handler runs inside the
+// it; a command without a handler stays disabled. Every handler runs inside the
 // registry's error handling: EAbort ends it silently, any other exception goes to the error
 // handler, and the program goes on.
 #pragma once
