@@ -27,6 +27,7 @@ void RegisterSearchCommands(TCliRegistry& registry);
 void RegisterGroupCommands(TCliRegistry& registry);
 void RegisterExportCommands(TCliRegistry& registry);
 void RegisterEditingCommands(TCliRegistry& registry);
+void RegisterWebCommands(TCliRegistry& registry);
 
 // Output helpers: UTF-8 lines on standard output and standard error.
 // A text as one field of a one-line-per-item output: a CR LF pair reads as one space; a tab,

@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
     RegisterGroupCommands(registry);
     RegisterExportCommands(registry);
     RegisterEditingCommands(registry);
+    RegisterWebCommands(registry);
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
