@@ -83,17 +83,19 @@ int main(int argc, char** argv) {
     if (auto* qtDialogs = dynamic_cast<TQtDialogs*>(dialogs.get()))
         qtDialogs->SetFallbackParent(&window);
     app.SetErrorHandler([&window](const std::exception& e) { window.HandleError(e); });
-    // Feedback is offered after the window has closed; an unreadable "quistor.ini" skips it.
-    window.OfferFeedback = [] {
-        TNetshelfConfig config;
-        try {
-            config = ReadNetshelfConfig(DefaultSettingsPath());
-        } catch (const EVzError&) {
-            return;
-        }
-        TfrmFeedback feedback(config);
-        TModalRunner::Run(feedback);
-    };
+    // Feedback is offered after the window has closed (not in unattended runs); an unreadable
+    // "quistor.ini" skips it.
+    if (dynamic_cast<TQtDialogs*>(dialogs.get()))
+        window.OfferFeedback = [] {
+            TNetshelfConfig config;
+            try {
+                config = ReadNetshelfConfig(DefaultSettingsPath());
+            } catch (const EVzError&) {
+                return;
+            }
+            TfrmFeedback feedback(config);
+            TModalRunner::Run(feedback);
+        };
     TAppEventFilter inputRules([&window] { return window.HintsOn(); });
     app.installEventFilter(&inputRules);
     CloseOnTerminate(window);

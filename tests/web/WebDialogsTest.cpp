@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -102,6 +103,11 @@ TEST_F(WebDialogsTest, PublishAcceptsTheCodeInAnyLetterCase) {
                                  "necessary...\r\nUploading views...\r\nDone."));
         EXPECT_EQ(service.Query(0).queryItemValue(QStringLiteral("pwd"), QUrl::FullyDecoded),
                   QStringLiteral("pw&1"));
+        // The result as the window's message box shows it.
+        QMessageBox box(QMessageBox::Information, m_dialogs.Shown()[0].Caption,
+                        QString(m_dialogs.Shown()[0].Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        box.show();
+        Snap(box, QStringLiteral("publish-result.png"));
         // The pictures arrive as JPEG files under the views' IDs.
         for (const char* name : {"2.jpg", "3.jpg"})
             EXPECT_TRUE(vztest::ReadAll(Uploaded(m_ftp, "img") + QLatin1String(name))
