@@ -7,7 +7,7 @@ VZ_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev
-    libsqlite3-dev libzip-dev libfreexl-dev libxlsxwriter-dev libcurl4-openssl-dev libsimpleini-dev
+    libsqlite3-dev libzip-dev libfreexl-dev libxlsxwriter-dev libcurl4-openssl-dev libsimpleini-dev libical-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth poppler-utils
     python3-openpyxl python3-docx python3-xlrd python3-pyftpdlib libspreadsheet-writeexcel-perl

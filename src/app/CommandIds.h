@@ -12,6 +12,7 @@ enum class TCommandId {
     actBackgroundPic, actNoBackground, actToggleToKioskMode,
     // Edit
     actAddEventWiz, actGroups, actShiftEvents, actPasswordProtection,
+    actUndo, actRedo,
     // Display
     actGridLines, actViewLegend, actLabelStyle, actAutoWrapLabels, actAxisFont, actAxisLabelColor, actAxisStyle,
     actAxisOrientation, actShowRealBarHeight,

@@ -50,6 +50,8 @@ constexpr TCommandDef kCommands[] = {
     {actGroups, "actGroups", "Groups...", "Edit the groups events belong to", TRibbonTab::Edit, None, 0, RO},
     {actShiftEvents, "actShiftEvents", "Shift Events...", "Move events earlier or later in time", TRibbonTab::Edit, None, 0, RO},
     {actPasswordProtection, "actPasswordProtection", "Password Protection", "Protect the timeline from changes with a password", TRibbonTab::Edit, None, 0, RO | Checkable | CheckBox},
+    {actUndo, "actUndo", "Undo", "Take back the last change", TRibbonTab::Edit, None, 0, RO},
+    {actRedo, "actRedo", "Redo", "Make the change taken back again", TRibbonTab::Edit, None, 0, RO},
 
     {actGridLines, "actGridLines", "Gridlines", "Show grid lines across the timeline", TRibbonTab::DisplayTab, None, 0, R | Checkable | CheckBox | Checked},
     {actViewLegend, "actViewLegend", "&Legend", "Show the legend of the groups", TRibbonTab::DisplayTab, None, 0, R | Checkable | CheckBox},
@@ -75,7 +77,7 @@ constexpr TCommandDef kCommands[] = {
     {actSaveImage, "actSaveImage", "Save &Image", "Save a picture of the timeline", TRibbonTab::ExportsImports, None, 0, ED},
     {actExportToExcel, "actExportToExcel", "Export To Excel", "Export the events to a spreadsheet", TRibbonTab::ExportsImports, None, 0, R},
     {actExportToWord, "actExportToWord", "Export to Word", "Export the events to a document", TRibbonTab::ExportsImports, None, 0, R},
-    {actImportFromExcel, "actImportFromExcel", "Import from Excel or CSV...", "Add events from a spreadsheet or CSV file", TRibbonTab::ExportsImports, None, 0, R},
+    {actImportFromExcel, "actImportFromExcel", "Import from Excel or CSV...", "Add events from a spreadsheet or CSV file", TRibbonTab::ExportsImports, None, 0, RO},
     {actImportEvents, "actImportEvents", "Import from Vezizivu...", "Add the events of another timeline", TRibbonTab::ExportsImports, None, 0, R},
     {actMiniSmartExport, "actMiniSmartExport", "Export Events On Screen As Vezizivu...", "Export the events shown as a timeline", TRibbonTab::ExportsImports, None, 0, R | Hidden},
     {actMiniSmartImport, "actMiniSmartImport", "Import Back To Vezizivu...", "Bring an exported timeline back in", TRibbonTab::ExportsImports, None, 0, R | Hidden},

@@ -1,5 +1,8 @@
 #include "app/TimelineDocument.h"
 
+#include "app/TDisplayStatePart.h"
+#include "app/TDocumentSettingsPart.h"
+
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
@@ -7,9 +10,12 @@
 #include "display/LabelFormat.h"
 #include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
+#include "storage/TUndoFilePart.h"
+#include "storage/TUndoScope.h"
 #include "storage/TimelineSettings.h"
 #include "time/UnitTable.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <optional>
@@ -20,6 +26,37 @@ TTimelineDocument::TTimelineDocument()
     m_timeline.SetDataModule(&m_dm);
     m_timeline.Seams.ReloadCurrentView = [this] { m_search.ReloadCurrentView(); };
     m_timeline.OnGraphClick = [this](TTimeLine&, const QString& valueText) { m_search.AxisPick(valueText); };
+    // What a step of the undo history holds besides rows: the settings with the background,
+    // the views file and the events blown away. After an undo or redo the current view is applied again.
+    TUndoHistory& history = m_dm.History();
+    history.AddPart(std::make_unique<TDocumentSettingsPart>(*this));
+    history.AddPart(std::make_unique<TUndoFilePart>(
+        [this] {
+            const QString folder = m_dm.DatabaseFolder();
+            return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Views.ini"));
+        },
+        [this] { m_search.FillViewsList(); }));
+    history.AddPart(std::make_unique<TDisplayStatePart>(m_timeline));
+    history.Seams.Applied = [this] {
+        // A document opened only to be changed is not displayed (see SetDisplayOnOpen).
+        if (!m_displayOnOpen)
+            return;
+        if (m_search.SelectedView().isEmpty())
+            m_timeline.RebuildDisplay();
+        else if (m_timeline.Seams.ReloadCurrentView)
+            m_timeline.Seams.ReloadCurrentView();
+        else
+            m_search.ReloadCurrentView();
+    };
+}
+
+void TTimelineDocument::SettingsRestored() {
+    m_timeline.ApplySettings();
+    m_dm.ApplyPasswordLock();
+    m_dm.UpdateDateBoxes();
+    RefreshUnitCaptions();
+    if (m_view)
+        m_view->SettingsRead(true);
 }
 
 void TTimelineDocument::SetView(TDocumentView* view) {
@@ -82,6 +119,7 @@ QString TTimelineDocument::EnsureTimelineID() {
 void TTimelineDocument::SetPassword(const QString& password) {
     if (password == m_timeline.Password())
         return;
+    TUndoScope scope(m_dm, QStringLiteral("Password Protection"));
     m_timeline.SetPassword(password);
     m_dm.ApplyPasswordLock();
     // The protection is part of the file: leaving without saving would silently drop it.
@@ -117,6 +155,8 @@ bool TTimelineDocument::PasswordProtectionClicked(bool ticked) {
 }
 
 void TTimelineDocument::ApplyProperties(bool protect, TUnitSystem units) {
+    // The protection and the unit system the dialog changed are one step.
+    TUndoScope scope(m_dm, QStringLiteral("Properties"));
     if (!HasPassword() && protect)
         AskNewPassword();
     else if (HasPassword() && !protect)
@@ -129,6 +169,7 @@ void TTimelineDocument::ChangeUnitSystem(TUnitSystem units) {
     const TUnitSystem old = m_timeline.Units();
     if (units == old)
         return;
+    TUndoScope scope(m_dm, QStringLiteral("Change Unit System"));
     m_timeline.SetUnits(units); // the axis caption follows unless one was read from the file
     m_timeline.Axis().SwitchStyleForUnits(old);
     // The unit system is saved with the timeline: closing must offer to save it.

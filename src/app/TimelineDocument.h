@@ -63,6 +63,10 @@ public:
     // the search again; nothing when it is the current one.
     void ChangeUnitSystem(TUnitSystem units);
 
+    // The settings were put back by an undo or redo: the display, the lock and the captions
+    // follow them.
+    void SettingsRestored();
+
     // "Set Current Settings as Default": the display settings become the defaults.
     void SetCurrentSettingsAsDefault();
 

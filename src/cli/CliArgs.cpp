@@ -51,3 +51,46 @@ void TCliArgs::AllowOnly(const QStringList& known) const {
         if (!known.contains(f))
             throw TCliUsageError{QStringLiteral("Unknown option --%1.").arg(f)};
 }
+
+TCliArgs TCliArgs::WithoutFirst() const {
+    TCliArgs rest = *this;
+    if (!rest.m_positional.isEmpty())
+        rest.m_positional.removeFirst();
+    return rest;
+}
+
+QStringList SplitCliLine(const QString& line) {
+    QStringList args;
+    QString current;
+    bool inArg = false;
+    QChar quote;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (!quote.isNull()) {
+            if (c == quote) {
+                quote = QChar();
+            } else if (quote == QLatin1Char('"') && c == QLatin1Char('\\') && i + 1 < line.size() &&
+                       (line[i + 1] == QLatin1Char('"') || line[i + 1] == QLatin1Char('\\'))) {
+                current += line[++i];
+            } else {
+                current += c;
+            }
+        } else if (c.isSpace()) {
+            if (inArg)
+                args << current;
+            current.clear();
+            inArg = false;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            inArg = true;
+        } else {
+            current += c;
+            inArg = true;
+        }
+    }
+    if (!quote.isNull())
+        throw TCliUsageError{QStringLiteral("A quote is not closed.")};
+    if (inArg)
+        args << current;
+    return args;
+}

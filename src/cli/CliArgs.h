@@ -20,6 +20,8 @@ public:
     bool Flag(const QString& name) const { return m_flags.contains(name); }
     // Fails with a usage error when an option outside `known` was given.
     void AllowOnly(const QStringList& known) const;
+    // The same arguments without the first positional value (the timeline file).
+    TCliArgs WithoutFirst() const;
 
 private:
     QStringList m_positional;
@@ -27,6 +29,11 @@ private:
     QList<std::pair<QString, QString>> m_sequence;
     QStringList m_flags;
 };
+
+// Splits one line of a batch script into arguments as a shell would: blanks separate them,
+// "double quotes" keep blanks and take \" and \\, 'single quotes' keep everything. Throws
+// TCliUsageError for an unclosed quote.
+QStringList SplitCliLine(const QString& line);
 
 // Wrong usage: printed with the usage text, exit status 2.
 struct TCliUsageError {

@@ -11,12 +11,20 @@
 
 class TTimelineDocument;
 
+// Whether a command on a timeline changes it (the tool then saves it) or only reads it.
+enum class TCliAccess { Reads, Changes };
+
 struct TCliCommand {
     QString Name;
     QString Usage;     // e.g. "list FILE.tml"
     QStringList Flags; // options that take no value
     // Runs the command; returns the exit status. Throws TCliUsageError or TCliRefused.
     std::function<int(const TCliArgs& args)> Run;
+    // Commands on one open timeline (made with CliDocumentCommand) also run here, on a
+    // document already open, with the arguments that follow the file: that is how "batch"
+    // runs many of them in one opening.
+    std::function<int(TTimelineDocument& doc, const TCliArgs& args)> RunOnDocument = {};
+    TCliAccess Access = TCliAccess::Reads;
 };
 
 using TCliRegistry = std::vector<TCliCommand>;
@@ -27,7 +35,21 @@ void RegisterSearchCommands(TCliRegistry& registry);
 void RegisterGroupCommands(TCliRegistry& registry);
 void RegisterExportCommands(TCliRegistry& registry);
 void RegisterEditingCommands(TCliRegistry& registry);
+void RegisterImportCommands(TCliRegistry& registry);
 void RegisterWebCommands(TCliRegistry& registry);
+// "batch": keeps a reference to the registry to find the commands of its lines.
+void RegisterBatchCommand(TCliRegistry& registry);
+
+// A command on one timeline. `usage` follows the file ("--name TEXT"). Run alone, the tool opens
+// the file given first (for a command that changes it: never a copy), runs `run` with the
+// arguments after the file, and saves the timeline when `run` returned 0 and changed it; in a
+// batch, `run` gets the batch's open document. A change `run` makes opens its TUndoScope, so
+// the batch's "undo" takes it back.
+TCliCommand CliDocumentCommand(const QString& name, const QString& usage, const QStringList& flags,
+                               TCliAccess access,
+                               std::function<int(TTimelineDocument& doc, const TCliArgs& args)> run);
+void RegisterShiftCommands(TCliRegistry& registry);
+void RegisterTimelineMergeCommands(TCliRegistry& registry);
 
 // Output helpers: UTF-8 lines on standard output and standard error.
 // A text as one field of a one-line-per-item output: a CR LF pair reads as one space; a tab,

@@ -133,6 +133,10 @@ int main(int argc, char** argv) {
     RegisterGroupCommands(registry);
     RegisterExportCommands(registry);
     RegisterEditingCommands(registry);
+    RegisterImportCommands(registry);
+    RegisterBatchCommand(registry);
+    RegisterShiftCommands(registry);
+    RegisterTimelineMergeCommands(registry);
     RegisterWebCommands(registry);
 
     QStringList args = QCoreApplication::arguments();

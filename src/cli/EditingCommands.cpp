@@ -5,7 +5,7 @@
 #include "common/Errors.h"
 #include "editing/EditItemForm.h"
 #include "editing/EventDetail.h"
-#include "editing/GroupLookup.h"
+#include "storage/GroupLookup.h"
 #include "editing/LinkRules.h"
 #include "storage/EventTimes.h"
 #include "storage/TLinksList.h"
@@ -17,7 +17,6 @@
 #include <optional>
 
 namespace {
-const QString kFile = QStringLiteral("FILE.tml");
 const QString kEventOptions = QStringLiteral(
     "[--name TEXT] [--start TEXT] [--start-minor TEXT] [--end TEXT] [--end-minor TEXT] [--description TEXT]"
     " [--notes TEXT] [--tags TEXT] [--group NAME] [--parent ID] [--link NAME::ADDRESS]... [--picture FILE]..."
@@ -97,7 +96,7 @@ TEventChanges TypedChanges(const TCliArgs& args, TdtmMain& dm) {
     if (args.Flag(QStringLiteral("no-group")))
         c.GroupID = 0;
     else if (const auto group = args.Option(QStringLiteral("group")))
-        c.GroupID = FindOrCreateGroup(dm, *group);
+        c.GroupID = FindOrCreateGroup(dm, *group).value_or(0);
     if (args.Flag(QStringLiteral("no-parent"))) {
         c.ParentID = 0;
     } else if (const auto parent = args.Option(QStringLiteral("parent"))) {
@@ -133,9 +132,9 @@ TEventChanges TypedChanges(const TCliArgs& args, TdtmMain& dm) {
 }
 
 int EventIDArgument(const TCliArgs& args) {
-    if (args.Positional().size() != 2)
+    if (args.Positional().size() != 1)
         throw TCliUsageError{QStringLiteral("Give the timeline file and the event ID.")};
-    return ReadID(args.Positional()[1], QStringLiteral("The event ID"));
+    return ReadID(args.Positional()[0], QStringLiteral("The event ID"));
 }
 
 void LocateEvent(TdtmMain& dm, int id) {
@@ -157,16 +156,13 @@ void SaveRow(TdtmMain& dm, const TEditorTimes& times, const TEventChanges& chang
     }
 }
 
-int RunAdd(const TCliArgs& args) {
+int RunAdd(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly(EventOptionNames());
-    if (args.Positional().size() != 1)
+    if (!args.Positional().isEmpty())
         throw TCliUsageError{QStringLiteral("Give exactly one timeline file.")};
     const auto name = args.Option(QStringLiteral("name"));
     if (!name || !args.Option(QStringLiteral("start")))
         throw TCliUsageError{QStringLiteral("--name and --start are required.")};
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, args.Positional().first(), true);
     TdtmMain& dm = doc.Data();
     const TUnitSystem units = doc.Timeline().Units();
     const TEditorTimes times = TypedTimes(args, units, {}, std::nullopt, std::nullopt);
@@ -182,18 +178,14 @@ int RunAdd(const TCliArgs& args) {
         SaveRow(dm, times, changes, units);
         id = dm.tblEvent.AsInteger(QStringLiteral("ID"));
     }
-    CliSave(doc);
     CliOut(QString::number(id));
     return 0;
 }
 
-int RunEdit(const TCliArgs& args) {
+int RunEdit(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly(EventOptionNames() + QStringList{QStringLiteral("no-end"), QStringLiteral("no-group"),
                                                     QStringLiteral("no-parent"), QStringLiteral("no-text-view")});
     const int id = EventIDArgument(args);
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, args.Positional().first(), true);
     TdtmMain& dm = doc.Data();
     const TUnitSystem units = doc.Timeline().Units();
     LocateEvent(dm, id);
@@ -211,33 +203,24 @@ int RunEdit(const TCliArgs& args) {
         row.Edit();
         SaveRow(dm, times, changes, units);
     }
-    CliSave(doc);
     return 0;
 }
 
-int RunDelete(const TCliArgs& args) {
+int RunDelete(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({});
     const int id = EventIDArgument(args);
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, args.Positional().first(), true);
     TdtmMain& dm = doc.Data();
     LocateEvent(dm, id);
     {
         TUndoScope scope(dm, QStringLiteral("Delete Event"));
         dm.tblEvent.Delete();
     }
-    CliSave(doc);
     return 0;
 }
 
-int RunShow(const TCliArgs& args) {
+int RunShow(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({});
     const int id = EventIDArgument(args);
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    doc.SetDisplayOnOpen(false);
-    CliOpen(doc, args.Positional().first(), false);
     const std::optional<TEventDetail> detail = ReadEventDetail(doc.Data().tblEvent, id);
     if (!detail)
         throw TCliRefused{QStringLiteral("There is no event with ID %1.").arg(id)};
@@ -260,17 +243,13 @@ QString DumpText(const QString& text) {
     return out;
 }
 
-int RunDump(const TCliArgs& args) {
+int RunDump(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({QStringLiteral("table"), QStringLiteral("fields")});
-    if (args.Positional().size() != 1)
+    if (!args.Positional().isEmpty())
         throw TCliUsageError{QStringLiteral("Give exactly one timeline file.")};
     const QString tableName = args.Option(QStringLiteral("table")).value_or(QStringLiteral("Event"));
     if (tableName != QLatin1String("Event") && tableName != QLatin1String("Category"))
         throw TCliUsageError{QStringLiteral("--table is Event or Category.")};
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    doc.SetDisplayOnOpen(false);
-    CliOpen(doc, args.Positional().first(), false);
     TdtmMain& dm = doc.Data();
     TTable& table = tableName == QLatin1String("Event") ? dm.tblEvent : dm.tblCategory;
     // The stored columns only; names given are matched against them, never put into SQL as typed.
@@ -333,16 +312,14 @@ int RunDump(const TCliArgs& args) {
 void RegisterEditingCommands(TCliRegistry& registry) {
     const QStringList flags = {QStringLiteral("text-view"), QStringLiteral("no-text-view"), QStringLiteral("no-end"),
                                QStringLiteral("no-group"), QStringLiteral("no-parent")};
-    registry.push_back({QStringLiteral("add"),
-                        QStringLiteral("add ") + kFile + QStringLiteral(" --name TEXT --start TEXT ") + kEventOptions,
-                        flags, RunAdd});
-    registry.push_back({QStringLiteral("edit"),
-                        QStringLiteral("edit ") + kFile + QStringLiteral(" ID ") + kEventOptions +
-                            QStringLiteral(" [--no-text-view] [--no-end] [--no-group] [--no-parent]"),
-                        flags, RunEdit});
-    registry.push_back({QStringLiteral("delete"), QStringLiteral("delete ") + kFile + QStringLiteral(" ID"), {}, RunDelete});
-    registry.push_back({QStringLiteral("show"), QStringLiteral("show ") + kFile + QStringLiteral(" ID"), {}, RunShow});
-    registry.push_back({QStringLiteral("dump"),
-                        QStringLiteral("dump ") + kFile + QStringLiteral(" [--table Event|Category] [--fields NAME,...]"),
-                        {}, RunDump});
+    registry.push_back(CliDocumentCommand(QStringLiteral("add"), QStringLiteral("--name TEXT --start TEXT ") + kEventOptions,
+                                          flags, TCliAccess::Changes, RunAdd));
+    registry.push_back(CliDocumentCommand(QStringLiteral("edit"),
+                                          QStringLiteral("ID ") + kEventOptions +
+                                              QStringLiteral(" [--no-text-view] [--no-end] [--no-group] [--no-parent]"),
+                                          flags, TCliAccess::Changes, RunEdit));
+    registry.push_back(CliDocumentCommand(QStringLiteral("delete"), QStringLiteral("ID"), {}, TCliAccess::Changes, RunDelete));
+    registry.push_back(CliDocumentCommand(QStringLiteral("show"), QStringLiteral("ID"), {}, TCliAccess::Reads, RunShow));
+    registry.push_back(CliDocumentCommand(QStringLiteral("dump"), QStringLiteral("[--table Event|Category] [--fields NAME,...]"),
+                                          {}, TCliAccess::Reads, RunDump));
 }

@@ -7,6 +7,7 @@
 #include "display/TtlEventList.h"
 #include "storage/IniFile.h"
 #include "storage/EventTimes.h"
+#include "storage/TUndoScope.h"
 #include "time/TmLnDateUtils.h"
 #include "time/UnitTable.h"
 
@@ -14,6 +15,11 @@
 
 namespace {
 const QString kFile = QStringLiteral("FILE.tml");
+
+void RequireNoValues(const TCliArgs& args) {
+    if (!args.Positional().isEmpty())
+        throw TCliUsageError{QStringLiteral("Unexpected value: %1").arg(args.Positional().first())};
+}
 
 QString RequireFile(const TCliArgs& args) {
     if (args.Positional().size() != 1)
@@ -43,16 +49,13 @@ int RunNew(const TCliArgs& args) {
     return 0;
 }
 
-int RunList(const TCliArgs& args) {
+int RunList(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({QStringLiteral("search"), QStringLiteral("view")});
-    const QString path = RequireFile(args);
+    RequireNoValues(args);
     const auto search = args.Option(QStringLiteral("search"));
     const auto view = args.Option(QStringLiteral("view"));
     if (search && view)
         throw TCliUsageError{QStringLiteral("Give --search or --view, not both.")};
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, path, false);
     if (search || view)
         return CliListSearchOrView(doc, search, view);
     // Every event of the timeline, in stored order.
@@ -65,34 +68,26 @@ int RunList(const TCliArgs& args) {
     return 0;
 }
 
-int RunUnits(const TCliArgs& args) {
+int RunUnits(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({});
-    if (args.Positional().size() != 2)
-        throw TCliUsageError{QStringLiteral("Give the timeline file and the unit system code.")};
+    if (args.Positional().size() != 1)
+        throw TCliUsageError{QStringLiteral("Give the unit system code.")};
     bool ok = false;
-    const int code = args.Positional()[1].toInt(&ok);
+    const int code = args.Positional()[0].toInt(&ok);
     if (!ok || !IsValidUnitSystem(code))
         throw TCliUsageError{QStringLiteral("The unit system code must be 0 to 7.")};
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, args.Positional()[0], true);
-    if (doc.Timeline().Units() != TUnitSystem(code)) {
-        // Stored values are not converted: they are read in the new system from now on. The
-        // axis caption and style follow as they do for the unit commands of the window.
-        doc.ChangeUnitSystem(TUnitSystem(code));
-        CliSave(doc);
-    }
+    // Stored values are not converted: they are read in the new system from now on. The axis
+    // caption and style follow as they do for the unit commands of the window.
+    TUndoScope scope(doc.Data(), QStringLiteral("Change Unit System"));
+    doc.ChangeUnitSystem(TUnitSystem(code));
     return 0;
 }
 
-int RunInfo(const TCliArgs& args) {
+int RunInfo(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({});
-    const QString path = RequireFile(args);
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, path, false);
+    RequireNoValues(args);
     TdtmMain& dm = doc.Data();
-    CliOut(QStringLiteral("File: ") + QFileInfo(path).absoluteFilePath());
+    CliOut(QStringLiteral("File: ") + QFileInfo(doc.Timeline().FileName()).absoluteFilePath());
     CliOut(QStringLiteral("Events: %1").arg(dm.tblEvent.RecordCount()));
     CliOut(QStringLiteral("Groups: %1").arg(dm.tblCategory.RecordCount()));
     CliOut(QStringLiteral("Units: %1 (%2)").arg(int(doc.Timeline().Units())).arg(UnitMenuCaption(doc.Timeline().Units())));
@@ -143,9 +138,9 @@ TCliSession::~TCliSession() {
 
 void RegisterStorageCommands(TCliRegistry& registry) {
     registry.push_back({QStringLiteral("new"), QStringLiteral("new ") + kFile + QStringLiteral(" [--units CODE]"), {}, RunNew});
-    registry.push_back({QStringLiteral("list"), QStringLiteral("list ") + kFile + QStringLiteral(" [--search TEXT | --view NAME]"),
-                        {}, RunList});
-    registry.push_back({QStringLiteral("units"), QStringLiteral("units ") + kFile + QStringLiteral(" CODE"), {},
-                        RunUnits});
-    registry.push_back({QStringLiteral("info"), QStringLiteral("info ") + kFile, {}, RunInfo});
+    registry.push_back(CliDocumentCommand(QStringLiteral("list"), QStringLiteral("[--search TEXT | --view NAME]"), {},
+                                          TCliAccess::Reads, RunList));
+    registry.push_back(CliDocumentCommand(QStringLiteral("units"), QStringLiteral("CODE"), {}, TCliAccess::Changes,
+                                          RunUnits));
+    registry.push_back(CliDocumentCommand(QStringLiteral("info"), {}, {}, TCliAccess::Reads, RunInfo));
 }

@@ -11,8 +11,6 @@
 #include "storage/DataSet.h"
 #include "storage/TUndoScope.h"
 
-#include <optional>
-
 TdtmGraph::TdtmGraph(TTimeLine& owner) : m_owner(owner) {}
 
 std::vector<TdtmGraph::TEntry> TdtmGraph::Entries(const TtlEvent&) const {
@@ -61,13 +59,10 @@ void TdtmGraph::DeleteEvent(TtlEvent& event) {
                       TMsgButton::Ok | TMsgButton::Cancel,
                       QStringLiteral("Delete")) != TMsgButton::Ok)
         return;
-    {
-        std::optional<TUndoScope> scope;
-        if (m_owner.DataModule())
-            scope.emplace(*m_owner.DataModule(), QStringLiteral("Delete Event"));
-        TDataSet* table = m_owner.EventTableDataSource();
-        if (table && table->Active() && table->Locate(QStringLiteral("ID"), id))
-            table->Delete();
+    TDataSet* table = m_owner.EventTableDataSource();
+    if (table && table->Active() && table->Locate(QStringLiteral("ID"), id)) {
+        TUndoScope scope(m_owner.DataModule(), QStringLiteral("Delete Event"));
+        table->Delete();
     }
     m_owner.RebuildDisplay();
     m_owner.Graph().Repaint();
@@ -80,6 +75,7 @@ void TdtmGraph::LabelColour(TtlEvent& event) {
     if (!colour)
         return;
     event.Label().SetLabelColor(*colour);
+    TUndoScope scope(m_owner.DataModule(), QStringLiteral("Label Colour"));
     event.SaveFormatting();
     m_owner.Graph().Invalidate(event.Label().Rect());
 }
@@ -87,6 +83,7 @@ void TdtmGraph::LabelColour(TtlEvent& event) {
 void TdtmGraph::AlignGroup(TtlEvent& event) {
     const QString group = event.GroupName();
     const int x = event.X();
+    TUndoScope scope(m_owner.DataModule(), QStringLiteral("Align Group"));
     TtlPositionWriter positions(m_owner);
     for (const auto& other : m_owner.Events().Items()) {
         if (other->GroupName() != group)

@@ -13,6 +13,7 @@
 #include "display/TtlGraph.h"
 #include "storage/EventTimes.h"
 #include "storage/MainDataMod.h"
+#include "storage/TUndoScope.h"
 #include "storage/TableDef.h"
 #include "time/DateNumbers.h"
 #include "time/ReadableText.h"
@@ -202,6 +203,7 @@ void TTimeLine::ClearPositions() {
     if (!table || !table->Active())
         return;
     TBusyCursor busy;
+    TUndoScope scope(m_dm, QStringLiteral("Clear Positions"));
     if (auto* stored = dynamic_cast<TTable*>(table); stored && !stored->ReadOnly()) {
         // Every record with an X has it cleared: one statement instead of an edit and a post
         // per record, with the same outcome.
@@ -261,6 +263,7 @@ bool TTimeLine::AddNewEvent(TTimeValue axisStart, TTimeValue axisEnd) {
     TDataSet* table = EventTableDataSource();
     if (!table || !table->Active())
         return false;
+    TUndoScope scope(m_dm, QStringLiteral("New Event"));
     double value = (axisStart + axisEnd) / 2;
     std::optional<TSkipDateEntryScope> skip;
     if (m_dm)

@@ -160,6 +160,7 @@ public:
 
     // Background picture: kept here, copied to the surface, which repaints.
     const QImage& Background() const { return m_background; }
+    const QByteArray& BackgroundFile() const { return m_backgroundFile; }
     // `bitmapFile`: the bytes of the bitmap file the picture was read from; they are written
     // back unchanged while the picture stays, so a save never re-encodes it.
     void SetBackground(const QImage& picture, const QByteArray& bitmapFile = {});

@@ -12,6 +12,7 @@
 #include "display/TtlGraph.h"
 #include "storage/DataSet.h"
 #include "storage/MainDataMod.h"
+#include "storage/TUndoScope.h"
 #include "time/ReadableText.h"
 
 #include <optional>
@@ -269,6 +270,7 @@ void TtlEvent::Click(QPoint where) {
         const QRect before = VisibleRect();
         if (m_list.Selected() == this)
             m_list.Select(nullptr);
+        TUndoScope scope(timeline.DataModule(), QStringLiteral("Blow Away Event"));
         SetState(2);
         UpdateVisibility();
         timeline.Graph().Invalidate(before);
@@ -326,8 +328,10 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
             m_label->SetTop(m_label->Top() + dy);
     }
     const int layout = m_timeline.Bays().Layout();
-    if (layout == 2 || layout == 3)
+    if (layout == 2 || layout == 3) {
+        TUndoScope scope(m_timeline.DataModule(), QStringLiteral("Move Event"));
         SaveX();
+    }
     m_timeline.Graph().Invalidate(before.united(VisibleRect()));
 }
 

@@ -23,6 +23,8 @@ struct TTimelineSettings {
     QString SourceName;                      // "SourceName"
     bool CaptionFollowsUnits = true;         // cleared when "AxisCaption" is read
     QString SearchText;                      // "SearchText", written only
+
+    bool operator==(const TTimelineSettings&) const = default;
 };
 
 // Held by the axis.
@@ -33,6 +35,8 @@ struct TAxisSettings {
     int CaptionPos = 1;                      // "AxisCaptionPos": 0 top, 1 middle, 2 bottom
     int Style = 1;                           // "AxisStyle": 0 black, 1 metallic, 2 white, 3 bands
     bool Gridlines = true;                   // "Gridlines"
+
+    bool operator==(const TAxisSettings&) const = default;
 };
 
 // Held by the event list.
@@ -46,6 +50,8 @@ struct TEventListSettings {
     TColor BarColor = clAqua;                // "BarColor"
     TColor BarOutlineColor = clBlack;        // "BarOutlineColor"
     bool TransparentLabels = false;          // "TransparentLabels"
+
+    bool operator==(const TEventListSettings&) const = default;
 };
 
 // Held by the bay list.
@@ -53,6 +59,8 @@ struct TBaySettings {
     int BayWidth = 120;                      // "BayWidth"
     float BayOffset = 0.1f;                  // "BayOffset" (single precision)
     int Layout = 3;                          // "Layout" (also written as "LayoutStyle")
+
+    bool operator==(const TBaySettings&) const = default;
 };
 
 // Held by the legend.
@@ -62,6 +70,8 @@ struct TLegendSettings {
     bool Visible = false;                    // "ShowLegend"
     TFontDef Font{QStringLiteral("MS Sans Serif"), 8, false, false, false, false, clBlack}; // "LegendFont"
     TColor Color = clBtnFace;                // "LegendColor"
+
+    bool operator==(const TLegendSettings&) const = default;
 };
 
 // Held by the main window; read and written in application mode only.

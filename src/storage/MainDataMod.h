@@ -10,6 +10,7 @@
 #include "storage/Database.h"
 #include "storage/Query.h"
 #include "storage/Table.h"
+#include "storage/TUndoHistory.h"
 #include "time/TTimeEntrySet.h"
 #include "time/TimeTypes.h"
 
@@ -59,6 +60,9 @@ public:
     };
     TSeams Seams;
 
+    // The undo history of the open timeline (TUndoScope records into it).
+    TUndoHistory& History() { return m_history; }
+
     void SetTimeline(TTimelineState* timeline);
     TTimelineState* Timeline() const { return m_timeline; }
 
@@ -106,6 +110,7 @@ private:
     bool m_entryEdited = false;
     bool m_entryStale = false;
     TTimeEntrySet m_entrySet;
+    TUndoHistory m_history{*this};
 
     void FillEntrySet();
 };

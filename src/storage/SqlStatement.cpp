@@ -1,6 +1,7 @@
 #include "storage/SqlStatement.h"
 
 #include "common/Errors.h"
+#include "storage/TUndoHistory.h"
 
 #include <sqlite3.h>
 
@@ -114,6 +115,10 @@ QString TSqlStatement::ParameterName(int position) const {
 }
 
 bool TSqlStatement::Step() {
+    // Rows an undo step recorded for a write that then fails are forgotten with it.
+    const qsizetype mark = sqlite3_stmt_busy(m_stmt) || sqlite3_stmt_readonly(m_stmt)
+                               ? -1
+                               : TUndoHistory::StatementStarts(m_db);
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -121,6 +126,7 @@ bool TSqlStatement::Step() {
         return false;
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_reset(m_stmt);
+    TUndoHistory::StatementFailed(m_db, mark);
     throw EDatabaseError(message);
 }
 

@@ -13,6 +13,8 @@ class TdtmMain;
 class TUndoScope {
 public:
     TUndoScope(TdtmMain& dm, const QString& caption);
+    // For code that may run without a data module (a display without data): no scope then.
+    TUndoScope(TdtmMain* dm, const QString& caption);
     ~TUndoScope();
     TUndoScope(const TUndoScope&) = delete;
     TUndoScope& operator=(const TUndoScope&) = delete;
@@ -21,6 +23,7 @@ public:
     void SetCaption(const QString& caption);
 
 private:
-    TdtmMain& m_dm;
+    TdtmMain* m_dm;
     QString m_caption;
+    bool m_outermost = false;
 };

@@ -139,6 +139,7 @@ bool TTimelineFile::NewTimeline() {
         m_host.LoadBackground(folder + kBackdrop);
         m_timeline.SetFileName(NewTimelineName());
         m_timeline.SetModified(false);
+        m_dm.History().Clear();
         m_host.UpdateCaption();
         m_host.ShowTimelinePage();
         m_host.ShowNewTimelinePanel(true);
@@ -287,6 +288,7 @@ bool TTimelineFile::LoadTimeline(const QString& path, std::unique_ptr<TTimelineL
     m_lock = std::move(lock);
     m_timeline.SetFileName(file);
     m_timeline.SetModified(false);
+    m_dm.History().Clear();
     m_host.UpdateCaption();
     SetStage(QStringLiteral("Loading (displaying)..."));
     m_host.RunSearchAfterLoad();
@@ -429,6 +431,7 @@ bool TTimelineFile::WriteTimelineFile(const QString& path) {
     m_timeline.SetFileName(file);
     m_host.UpdateCaption();
     m_timeline.SetModified(false);
+    m_dm.History().MarkSaved();
     m_host.SetLastUsedFolder(target);
     return true;
 }
@@ -477,6 +480,7 @@ bool TTimelineFile::CloseTimeline() {
             RemoveWorkingFiles(true);
             m_dm.CloseDatabase();
             m_timeline.ClearTimeline();
+            m_dm.History().Clear();
             m_host.UpdateCaption();
             SetStage(QStringLiteral("Closing file (refreshing display)..."));
             m_host.Repaint();
@@ -493,6 +497,7 @@ bool TTimelineFile::CloseTimeline() {
     SetStage(QStringLiteral("Closing file (resetting)..."));
     m_dm.CloseDatabase();
     m_timeline.ClearTimeline();
+    m_dm.History().Clear();
     m_host.UpdateCaption();
     SetStage(QStringLiteral("Closing file (loading display)..."));
     m_host.Repaint();

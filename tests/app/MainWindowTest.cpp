@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTest>
 #include <QPainter>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -98,9 +99,10 @@ TEST_F(MainWindowTest, NewSaveAsAndClose) {
     EXPECT_TRUE(w.pnlTimelineTools->isVisibleTo(&w));
     EXPECT_FALSE(w.ProgressWindow().isVisible());
     const std::set<TCommandId> enabled = EnabledCommands(w.Actions());
-    for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults, actGroups})
+    for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults, actGroups,
+                          actShiftEvents, actRestoreEvents})
         EXPECT_TRUE(enabled.count(id)) << TActionRegistry::Def(id).Name;
-    for (TCommandId id : {actRestoreEvents, mnuAdvancedDisplay})
+    for (TCommandId id : {mnuAdvancedDisplay})
         EXPECT_FALSE(enabled.count(id)) << TActionRegistry::Def(id).Name << " waits for its work";
 
     dialogs.QueueFileName(folder + "Mine.tml");
@@ -196,6 +198,33 @@ TEST_F(MainWindowTest, UnitMenuChangesTheUnitSystem) {
     EXPECT_EQ(w.Document().Timeline().Units(), usHoursAndMinutes);
     EXPECT_TRUE(w.Actions().IsChecked(actUnitsHoursAndMinutes));
     EXPECT_FALSE(w.Actions().IsChecked(actUnitsCalendarDates));
+}
+
+TEST_F(MainWindowTest, UndoAndRedoNameTheStepAndFollowTheKeys) {
+    TfrmMain& w = Open();
+    w.show();
+    w.Actions().Trigger(actNew);
+    QAction* undo = w.Actions().Action(actUndo);
+    QAction* redo = w.Actions().Action(actRedo);
+    EXPECT_FALSE(undo->isEnabled()) << "nothing to take back";
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(undo->text(), "Undo");
+    ASSERT_TRUE(w.Actions().Trigger(actUnitsHoursAndMinutes));
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "Undo Change Unit System");
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.Document().Timeline().Units(), usCalendarDates);
+    EXPECT_TRUE(w.Actions().IsChecked(actUnitsCalendarDates));
+    EXPECT_EQ(redo->text(), "Redo Change Unit System");
+    EXPECT_FALSE(undo->isEnabled());
+    QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(w.Document().Timeline().Units(), usHoursAndMinutes);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.Document().Timeline().Units(), usHoursAndMinutes);
+    EXPECT_TRUE(w.Document().Timeline().Modified());
+    w.Actions().Trigger(actNew);
+    EXPECT_FALSE(undo->isEnabled()) << "a new timeline starts a new history";
 }
 
 TEST_F(MainWindowTest, ACopyOpenedForViewingKeepsEditingOff) {

@@ -59,6 +59,11 @@ TEST_F(ScreenshotTest, MainScreens) {
         w.Ribbon().setCurrentIndex(int(tab));
         Save(w, QStringLiteral("tab-%1.png").arg(int(tab)));
     }
+    // The Edit tab after a change: Undo names it.
+    w.Actions().Trigger(actUnitsYearsAndMonths);
+    w.Ribbon().setCurrentIndex(int(TRibbonTab::Edit));
+    Save(w, "edit-tab-undo.png");
+    w.Actions().Trigger(actUndo);
 
     // A large timeline: the progress window while it is saved.
     MakeTimelineFile(folder + "Large.tml", 100000);

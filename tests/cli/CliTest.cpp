@@ -675,3 +675,47 @@ TEST_F(CliTest, HostileViewSqlInACraftedTimelineIsNotRun) {
         EXPECT_EQ(FolderState(outside), outsideBefore);
     }
 }
+
+TEST_F(CliTest, ABatchRunsInOneOpeningAndAFailingLineLeavesTheFileAsItWas) {
+    ASSERT_EQ(Cli({"new", file, "--units", "5"}).Status, 0);
+    const QString script = folder + "/script.txt";
+    ASSERT_TRUE(vztest::WriteAll(script, "# steps\n"
+                                         "add --name \"one two\" --start 1\n"
+                                         "add --name three --start 3 --description 'a \"b\"'\n"
+                                         "add --name gone --start 4\n"
+                                         "undo\n"
+                                         "undo\n"
+                                         "redo\n"
+                                         "\n"
+                                         "list\n"));
+    const TRun run = Cli({"batch", file, "--script", script});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, "1\n2\n3\n1km\tone two\n3km\tthree\n");
+    EXPECT_EQ(Cli({"list", file}).Out, "1km\tone two\n3km\tthree\n");
+
+    // The third line fails: nothing of the batch is saved, and the message names the line.
+    const QByteArray saved = vztest::ReadAll(file);
+    const std::vector<std::pair<QByteArray, QString>> failing = {
+        {"add --name a --start 1\nunits 0\nadd --name b\nadd --name c --start 2\n", "Line 3: --name and --start are required."},
+        {"add --name a --start 1\nundo\nundo\n", "Line 3: There is nothing to undo."},
+        {"units 0\nlist\nnew x.tml\n", "Line 3: The command \"new\" cannot run in a batch."},
+        {"add --name a --start 1\n\nadd --name \"b --start 2\n", "Line 3: A quote is not closed."},
+    };
+    for (const auto& [text, message] : failing) {
+        ASSERT_TRUE(vztest::WriteAll(script, text));
+        const TRun failed = Cli({"batch", file, "--script", script});
+        EXPECT_EQ(failed.Status, 1);
+        EXPECT_TRUE(failed.Err.startsWith(message + "\nThe timeline was not changed.")) << failed.Err.toStdString();
+        EXPECT_EQ(vztest::ReadAll(file), saved);
+    }
+
+    // Standard input is read when no script is named; "units" takes back as one step.
+    QProcess p;
+    p.start(QStringLiteral(VZ_CLI_PATH), {"batch", file});
+    p.write("units 3\nundo\nadd --name four --start 4\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(Cli({"info", file}).Out.contains("Units: 5 ("));
+    EXPECT_EQ(Cli({"list", file}).Out, "1km\tone two\n3km\tthree\n4km\tfour\n");
+}

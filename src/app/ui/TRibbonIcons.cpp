@@ -14,6 +14,7 @@ enum class TGlyph {
     NoPicture, Screen, Plus, Groups, Shift, Lock, Grid, Legend, Label, Wrap, Font, Palette, Axis, Compass,
     BarHeight, Search, Eye, Views, EditView, Refresh, Pointer, Burst, Restore, Copy, SaveImage, Sheet, Page,
     Import, ImportTl, Globe, Help, Gear, Info, Bays, Defaults, Scale, Hints,
+    Undo, Redo,
 };
 
 TGlyph GlyphOf(TCommandId id) {
@@ -36,6 +37,8 @@ TGlyph GlyphOf(TCommandId id) {
     case actAddEventWiz: return TGlyph::Plus;
     case actGroups: return TGlyph::Groups;
     case actShiftEvents: return TGlyph::Shift;
+    case actUndo: return TGlyph::Undo;
+    case actRedo: return TGlyph::Redo;
     case actLabelStyle: return TGlyph::Label;
     case actAxisFont: return TGlyph::Font;
     case actAxisLabelColor: return TGlyph::Palette;
@@ -321,6 +324,33 @@ void Draw(QPainter& p, TGlyph g, const QColor& c) {
         p.setPen(QPen(c.darker(130), 3, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(16, 28), QPointF(28, 16));
         break;
+    case TGlyph::Undo:
+    case TGlyph::Redo: {
+        // A hooked arrow turning back (left for undo, mirrored for redo).
+        p.save();
+        if (g == TGlyph::Redo) {
+            p.translate(32, 0);
+            p.scale(-1, 1);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath hook;
+        hook.moveTo(10, 13);
+        hook.lineTo(20, 13);
+        hook.cubicTo(30, 13, 30, 27, 20, 27);
+        hook.lineTo(12, 27);
+        p.drawPath(hook);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        QPainterPath head;
+        head.moveTo(3, 13);
+        head.lineTo(12, 6);
+        head.lineTo(12, 20);
+        head.closeSubpath();
+        p.drawPath(head);
+        p.restore();
+        break;
+    }
     case TGlyph::Refresh:
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(6, 6, 20, 20), 40 * 16, 280 * 16);

@@ -16,7 +16,16 @@
 #include "common/Errors.h"
 #include "display/TtlEvent.h"
 #include "editing/ui/TfrmCategory.h"
+#include "editing/ui/TfrmEventShifter.h"
+#include "editing/ui/TfrmRestoreEvents.h"
 #include "exchange/OfficeApps.h"
+#include "exchange/SmartExchange.h"
+#include "exchange/TimelineMerge.h"
+#include "common/Progress.h"
+#include "storage/Container.h"
+#include "storage/IniFile.h"
+#include "storage/TUndoScope.h"
+#include "storage/TimelineFile.h"
 #include "exchange/ui/TExchangeCommands.h"
 #include "app/KioskCode.h"
 #include "app/TSlideShow.h"
@@ -26,6 +35,7 @@
 #include "editing/EventDetail.h"
 #include "editing/ui/TEventDetailPage.h"
 #include "editing/ui/TfrmEditItem.h"
+#include "exchange/ui/TImportDialog.h"
 #include "search/ViewEditorContext.h"
 #include "search/ui/TModalRunner.h"
 #include "search/ui/TfrmAdvSearch.h"
@@ -47,6 +57,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSlider>
 #include <QStackedWidget>
@@ -166,6 +177,7 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent)
             ShowEventDetail(page->EventID());
     };
     m_doc.Timeline().OnEventSelected = [this](TtlEvent& event) { ShowEventDetail(event.ID()); };
+    m_doc.Data().History().Seams.Changed = [this] { SyncUndoCommands(); };
 
     m_timelineView = new TTimeLineView(m_doc.Timeline(), m_timelineHost);
     SetTimelineWidget(m_timelineView);
@@ -444,6 +456,16 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actClose, [this] { CmdClose(); });
     m_actions.SetHandler(FileExit1, [this] { close(); });
     m_actions.SetHandler(actPasswordProtection, [this] { CmdPasswordProtection(); });
+    m_actions.SetHandler(actUndo, [this] { CmdUndo(true); });
+    m_actions.SetHandler(actRedo, [this] { CmdUndo(false); });
+    m_actions.Action(actUndo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m_actions.Action(actRedo)->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (const TCommandId id : {actUndo, actRedo}) {
+        m_actions.Action(id)->setShortcutContext(Qt::WindowShortcut);
+        addAction(m_actions.Action(id));
+    }
+    SyncUndoCommands();
     m_actions.SetHandler(actProperties, [this] { CmdProperties(); });
     m_actions.SetHandler(actSetAsDef, [this] { m_doc.SetCurrentSettingsAsDefault(); });
     m_actions.SetHandler(actOptions, [this] { CmdOptions(); });
@@ -470,8 +492,17 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actSearch, [&flow] { flow.Search(); });
     m_actions.SetHandler(actShowAll, [&flow] { flow.ShowAll(); });
     m_actions.SetHandler(actAdvSearch, [this] { CmdAdvSearch(); });
+    m_actions.SetHandler(actImportFromExcel, [this] { CmdImportFromExcel(); });
     m_actions.SetHandler(actManageViews, [this] { CmdManageViews(); });
     m_actions.SetHandler(actGroups, [this] { CmdGroups(); });
+    m_actions.SetHandler(actShiftEvents, [this] { CmdShiftEvents(); });
+    m_actions.SetHandler(actRestoreEvents, [this] { CmdRestoreEvents(); });
+    m_actions.SetHandler(actMiniSmartExport, [this] { CmdSmartExport(); });
+    m_actions.SetHandler(actMiniSmartImport, [this] { CmdSmartImport(); });
+    m_actions.SetHandler(actImportEvents, [this] {
+        if (ImportFromVezizivu(m_doc.Data(), m_dialogFolder))
+            m_doc.SearchFlow().ShowAll();
+    });
     m_actions.SetHandler(actEditView, [this] { CmdEditView(); });
     m_actions.SetHandler(actUpdateViewFromDisplay, [this] { CmdUpdateView(); });
     m_actions.SetHandler(actZoomQuery, [this] { m_doc.Timeline().StartRangeZoomOnce(); });
@@ -606,6 +637,19 @@ void TfrmMain::CmdClose() {
         ShowPage(tshNoFileOpen);
 }
 
+void TfrmMain::CmdUndo(bool undo) {
+    TUndoHistory& history = m_doc.Data().History();
+    undo ? history.Undo() : history.Redo();
+}
+
+void TfrmMain::SyncUndoCommands() {
+    const TUndoHistory& history = m_doc.Data().History();
+    m_actions.Action(actUndo)->setText(history.UndoText());
+    m_actions.Action(actRedo)->setText(history.RedoText());
+    m_actions.SetAllowed(actUndo, history.CanUndo());
+    m_actions.SetAllowed(actRedo, history.CanRedo());
+}
+
 void TfrmMain::CmdPasswordProtection() {
     m_actions.SetChecked(actPasswordProtection, m_doc.PasswordProtectionClicked(m_actions.IsChecked(actPasswordProtection)));
 }
@@ -731,6 +775,25 @@ void TfrmMain::CmdAdvSearch() {
         dialog.Apply();
 }
 
+void TfrmMain::CmdImportFromExcel() {
+    TdtmMain& dm = m_doc.Data();
+    // The grids and the display do not follow the rows while they are written.
+    dm.tblEvent.DisableControls();
+    dm.tblCategory.DisableControls();
+    bool imported = false;
+    {
+        const auto restore = qScopeGuard([&dm] {
+            dm.tblCategory.EnableControls();
+            dm.tblEvent.EnableControls();
+        });
+        TImportDialog wizard(dm, m_doc.Timeline().Units(), this);
+        TModalRunner::Run(wizard);
+        imported = wizard.Imported();
+    }
+    if (imported)
+        m_doc.SearchFlow().ShowAll();
+}
+
 void TfrmMain::CmdManageViews() {
     TSearchFlow& flow = m_doc.SearchFlow();
     const QString previous = flow.SelectedView();
@@ -739,6 +802,7 @@ void TfrmMain::CmdManageViews() {
     actions.MarkModified = [this] { m_doc.Timeline().SetModified(true); };
     actions.OnError = [this](const std::exception& e) { HandleError(e); };
     {
+        TUndoScope scope(m_doc.Data(), QStringLiteral("Organise Views"));
         TfrmViews organiser(flow.ViewsPath(), std::move(actions), this);
         TModalRunner::Run(organiser);
     }
@@ -766,6 +830,127 @@ void TfrmMain::CmdGroups() {
     ReloadCurrentView();
 }
 
+void TfrmMain::CmdShiftEvents() {
+    TfrmEventShifter dialog(m_doc.Data(), m_doc.Timeline(), this);
+    dialog.OnError = [this](const std::exception& e) { HandleError(e); };
+    if (dialog.Execute())
+        RerunDisplay();
+}
+
+void TfrmMain::RerunDisplay() {
+    TSearchFlow& flow = m_doc.SearchFlow();
+    if (flow.DisplaySource() == dsShowAll)
+        flow.ShowAll();
+    else if (flow.DisplaySource() == dsView || flow.DisplaySource() == dsNone)
+        ReloadCurrentView();
+    else
+        m_doc.Timeline().RebuildDisplay();
+}
+
+void TfrmMain::AssignGlobalIDs() {
+    TBusyCursor busy;
+    TUndoScope scope(m_doc.Data(), QStringLiteral("Export Events On Screen As Vezizivu"));
+    try {
+        if (AssignMissingGlobalIDs(m_doc.Data().ffDB) > 0) {
+            m_doc.Timeline().SetModified(true);
+            m_doc.Data().tblEvent.Refresh();
+        }
+    } catch (const EVzError& e) {
+        Dialogs().Warning(GlobalIdErrorText(e.Message()));
+    }
+}
+
+void TfrmMain::CmdSmartExport() {
+    const auto ok = [](TMsgKind kind, const QString& text) {
+        return Dialogs().Ask(kind, text, TMsgButton::Ok | TMsgButton::Cancel, {}) == TMsgButton::Ok;
+    };
+    if (!ok(TMsgKind::Information, QStringLiteral("The timeline will be prepared for export.\r\n\r\n(each event must "
+                                                  "have global ID and screen data must be refreshed).")))
+        return;
+    AssignGlobalIDs();
+    RerunDisplay();
+    TSmartExportSource source;
+    source.TimelineID = m_doc.EnsureTimelineID();
+    if (ok(TMsgKind::Confirmation, QStringLiteral("The current timeline will now be saved. OK?")) &&
+        !m_doc.File().SaveTimeline(false))
+        return;
+    if (!ok(TMsgKind::Information, QStringLiteral("Now choose a name and location for the exported timeline.")))
+        return;
+    TFileDialogOptions options;
+    options.Filter = QStringLiteral("Vezizivu file (*.tml)|*.tml|Any file|*.*");
+    options.DefaultExt = QStringLiteral("tml");
+    options.InitialFolder = m_dialogFolder;
+    options.OverwritePrompt = true;
+    const std::optional<QString> chosen = Dialogs().SaveFileName(options);
+    if (!chosen)
+        return;
+    TdtmMain& dm = m_doc.Data();
+    for (dm.qryEvent.First(); dm.qryEvent.Active() && !dm.qryEvent.Eof(); dm.qryEvent.Next())
+        source.EventIDs.push_back(dm.qryEvent.Value(QStringLiteral("ID")).toInt());
+    source.WorkingFolder = m_doc.File().WorkingFolder();
+    source.TimelinePath = m_doc.Timeline().FileName();
+    TSmartResult result;
+    {
+        TProgressHider hider;
+        SetStage(QStringLiteral("Exporting..."));
+        try {
+            result = SmartExport(dm, source, *chosen);
+        } catch (const ESmartRefused& e) {
+            Dialogs().Warning(e.Message());
+            return;
+        }
+    }
+    for (const QString& warning : result.Warnings)
+        Dialogs().Warning(warning);
+}
+
+void TfrmMain::CmdSmartImport() {
+    const auto ok = [](TMsgKind kind, const QString& text) {
+        return Dialogs().Ask(kind, text, TMsgButton::Ok | TMsgButton::Cancel, {}) == TMsgButton::Ok;
+    };
+    if (ok(TMsgKind::Confirmation, QStringLiteral("The current timeline will now be saved. OK?")) &&
+        !m_doc.File().SaveTimeline(false))
+        return;
+    if (!ok(TMsgKind::Information, QStringLiteral("Now select the timeline to import.")))
+        return;
+    TFileDialogOptions options;
+    options.Filter = TimelinesFilter();
+    options.InitialFolder = m_dialogFolder;
+    const std::optional<QString> path = Dialogs().OpenFileName(options);
+    if (!path)
+        return;
+    if (!ok(TMsgKind::Information,
+            QStringLiteral("The timeline to be imported will be prepared.\r\n\r\n(each event must have global ID).")))
+        return;
+    TSmartResult result;
+    try {
+        {
+            // The chosen file is saved with global IDs for its events before the merge.
+            TBusyCursor busy;
+            AssignMissingGlobalIDsInFile(*path);
+        }
+        TProgressHider hider;
+        SetStage(QStringLiteral("Importing..."));
+        const QString id = TIniFile(m_doc.File().WorkingFolder() + QStringLiteral("Vezizivu.ini"))
+                               .ReadText(QStringLiteral("General"), QStringLiteral("ID"), {});
+        result = SmartImport(m_doc.Data(), id, *path);
+    } catch (const ENotATimeline&) {
+        Dialogs().Error(TTimelineFile::NotValidFileText());
+        return;
+    } catch (const ESmartRefused& e) {
+        Dialogs().Warning(e.Message());
+        return;
+    }
+    for (const QString& warning : result.Warnings)
+        Dialogs().Warning(warning);
+    m_doc.SearchFlow().ShowAll();
+}
+
+void TfrmMain::CmdRestoreEvents() {
+    TfrmRestoreEvents dialog(m_doc.Data(), m_doc.Timeline(), this);
+    TModalRunner::Run(dialog);
+}
+
 void TfrmMain::CmdEditView() {
     TSearchFlow& flow = m_doc.SearchFlow();
     const QString name = flow.SelectedView();
@@ -774,7 +959,10 @@ void TfrmMain::CmdEditView() {
         return;
     }
     const int previous = flow.SelectedIndex();
-    RunViewEditor(name);
+    {
+        TUndoScope scope(m_doc.Data(), QStringLiteral("Edit View"));
+        RunViewEditor(name);
+    }
     flow.FillViewsList();
     flow.SetSelectedIndex(previous);
     if (flow.DisplaySource() == dsView)
@@ -793,7 +981,10 @@ void TfrmMain::CmdUpdateView() {
     // Cancelled at its question: the view stays as stored and nothing is reported.
     if (!editor.UpdateFromDisplay())
         return;
-    editor.Save();
+    {
+        TUndoScope scope(m_doc.Data(), QStringLiteral("Update View"));
+        editor.Save();
+    }
     m_doc.Timeline().SetModified(true);
     TfrmNotification::ShowNotification(this, QStringLiteral("Update View"),
                                        QStringLiteral("Current view updated successfully."), 5000);

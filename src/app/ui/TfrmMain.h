@@ -165,12 +165,25 @@ private:
     void CmdOpen();
     void CmdClose();
     void CmdPasswordProtection();
+    // Undo (true) or Redo (false) of the timeline's history.
+    void CmdUndo(bool undo);
+    // The Undo and Redo commands name the step they take back and are enabled when there is one.
+    void SyncUndoCommands();
     void CmdProperties();
     void CmdOptions();
     void CmdAbout();
     void CmdAdvSearch();
+    void CmdImportFromExcel();
     void CmdManageViews();
     void CmdGroups();
+    void CmdShiftEvents();
+    void CmdRestoreEvents();
+    void CmdSmartExport();
+    void CmdSmartImport();
+    // Runs the current search or view again (after events moved or changed).
+    void RerunDisplay();
+    // Gives every event of the open timeline without a global ID one.
+    void AssignGlobalIDs();
     void CmdEditView();
     void CmdUpdateView();
     void ViewSelected(int index);

@@ -1,0 +1,47 @@
+// A range shift of 100,000 events: one statement over the event table.
+#include "editing/EventShifter.h"
+#include "storage/MainDataMod.h"
+#include "storage/TableDef.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+
+namespace {
+constexpr int kEvents = 100000;
+
+void BM_RangeShift(benchmark::State& state) {
+    const QString folder = QDir::tempPath() + QStringLiteral("/bench-shift");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    TDatabase::CreateTableFile(folder + QStringLiteral("/Event.ff2"), EventTableDef());
+    TDatabase::CreateTableFile(folder + QStringLiteral("/Category.ff2"), CategoryTableDef());
+    TdtmMain dm;
+    dm.OpenDatabase(folder);
+    {
+        TTransaction t(dm.ffDB);
+        TSqlStatement insert = dm.ffDB.Prepare(
+            QStringLiteral("INSERT INTO Event (ID, Name, Start, \"End\") VALUES (?1, ?2, ?3, ?4)"));
+        for (int i = 1; i <= kEvents; ++i) {
+            insert.Reset();
+            insert.Bind(1, i);
+            insert.Bind(2, QStringLiteral("Event %1").arg(i));
+            insert.Bind(3, 1000.0 + i * 0.01);
+            insert.Bind(4, i % 2 ? QVariant(1001.0 + i * 0.01) : QVariant());
+            insert.Step();
+        }
+        t.Commit();
+    }
+    TShiftRequest request{6, TShiftUnit::Minor, TShiftDirection::Forwards};
+    for (auto _ : state) {
+        // Forwards and back again, so every run moves all events.
+        const int moved = ShiftEventRange(dm, usYearsAndMonths, request, {0, ShiftBoundFromText(QString())});
+        benchmark::DoNotOptimize(moved);
+        request.Direction = request.Direction == TShiftDirection::Forwards ? TShiftDirection::Backwards
+                                                                           : TShiftDirection::Forwards;
+    }
+    dm.CloseDatabase();
+    QDir(folder).removeRecursively();
+}
+BENCHMARK(BM_RangeShift)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,141 @@
+// import: events from a spreadsheet, a delimited text file or another program's timeline,
+// through the same engine as the import wizard.
+#include "app/TimelineDocument.h"
+#include "cli/CliCommand.h"
+#include "exchange/ImportEngine.h"
+#include "exchange/ImportError.h"
+#include "exchange/ImportSource.h"
+
+namespace {
+QString Single(const QString& option, const QString& value) {
+    if (value.size() != 1)
+        throw TCliUsageError{QStringLiteral("--%1 takes a keyword or one character, not \"%2\".").arg(option, value)};
+    return value;
+}
+
+TDelimitedChoices ReadChoices(const TCliArgs& args) {
+    TDelimitedChoices c;
+    if (const auto v = args.Option(QStringLiteral("terminator"))) {
+        const QString k = v->toLower();
+        if (k == QLatin1String("comma")) c.Terminator = TFieldTerminator::Commas;
+        else if (k == QLatin1String("semicolon")) c.Terminator = TFieldTerminator::Semicolons;
+        else if (k == QLatin1String("space")) c.Terminator = TFieldTerminator::Spaces;
+        else if (k == QLatin1String("tab")) c.Terminator = TFieldTerminator::Tabs;
+        else {
+            c.Terminator = TFieldTerminator::Custom;
+            c.CustomTerminator = Single(QStringLiteral("terminator"), *v);
+        }
+    }
+    if (const auto v = args.Option(QStringLiteral("enclosure"))) {
+        const QString k = v->toLower();
+        if (k == QLatin1String("quotes")) c.Enclosure = TFieldEnclosure::Quotes;
+        else if (k == QLatin1String("apostrophes")) c.Enclosure = TFieldEnclosure::Apostrophes;
+        else if (k == QLatin1String("none")) c.Enclosure = TFieldEnclosure::None;
+        else {
+            c.Enclosure = TFieldEnclosure::Custom;
+            c.CustomEnclosure = Single(QStringLiteral("enclosure"), *v);
+        }
+    }
+    if (const auto v = args.Option(QStringLiteral("line-end"))) {
+        const QString k = v->toLower();
+        if (k == QLatin1String("crlf")) c.LineEnd = TLineTerminator::CrLf;
+        else if (k == QLatin1String("lf")) c.LineEnd = TLineTerminator::Lf;
+        else if (k == QLatin1String("cr")) c.LineEnd = TLineTerminator::Cr;
+        else if (v->isEmpty()) throw TCliUsageError{QStringLiteral("--line-end needs a text.")};
+        else {
+            c.LineEnd = TLineTerminator::Custom;
+            c.CustomLineEnd = *v;
+        }
+    }
+    if (const auto v = args.Option(QStringLiteral("escape"))) {
+        if (v->toLower() == QLatin1String("backslash")) {
+            c.Escape = TFieldEscape::Backslashes;
+        } else {
+            c.Escape = TFieldEscape::Custom;
+            c.CustomEscape = Single(QStringLiteral("escape"), *v);
+        }
+    }
+    return c;
+}
+
+TColumnChoices ReadMaps(const TCliArgs& args, const TImportTable& table) {
+    const QStringList maps = args.Options(QStringLiteral("map"));
+    if (maps.isEmpty())
+        return ChoicesByHeaderName(table);
+    const QStringList header = table.HeaderTexts();
+    TColumnChoices choices;
+    for (const QString& map : maps) {
+        const qsizetype eq = map.indexOf(QLatin1Char('='));
+        const auto target = eq > 0 ? ImportTargetFromName(map.left(eq).trimmed()) : std::nullopt;
+        if (!target)
+            throw TCliUsageError{QStringLiteral("--map takes TARGET=COLUMN with TARGET one of Name, Description, Start, "
+                                                "Finish, Notes, Tags1, Tags2, Tags3, UniqueID, Group: \"%1\".")
+                                     .arg(map)};
+        const QString column = map.mid(eq + 1);
+        if (!header.contains(column))
+            throw TCliRefused{QStringLiteral("The source has no column \"%1\". Its columns are: %2")
+                                  .arg(column, header.join(QStringLiteral(", ")))};
+        choices[size_t(*target)] = column;
+    }
+    return choices;
+}
+
+QString PreviewCell(const QVariant& cell) {
+    QString text = CellText(cell);
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+int RunImportCommand(const TCliArgs& args) {
+    args.AllowOnly({QStringLiteral("map"), QStringLiteral("terminator"), QStringLiteral("enclosure"),
+                    QStringLiteral("line-end"), QStringLiteral("escape"), QStringLiteral("preview")});
+    if (args.Positional().size() != 2)
+        throw TCliUsageError{QStringLiteral("Give the timeline file and the source file.")};
+    const QString path = args.Positional()[0];
+    const QString sourcePath = args.Positional()[1];
+    const bool preview = args.Flag(QStringLiteral("preview"));
+    const TDelimitedSettings settings = TDelimitedSettings::From(ReadChoices(args));
+
+    TTimelineDocument doc;
+    TCliSession session(doc);
+    CliOpen(doc, path, !preview);
+    const TImportSource source = ReadImportSource(sourcePath, settings, doc.Timeline().Units());
+    const TColumnChoices choices = ReadMaps(args, source.Table);
+    if (preview) {
+        for (const TImportRow& row : source.Table.Rows) {
+            QStringList cells;
+            for (const QVariant& cell : row)
+                cells << PreviewCell(cell);
+            CliOut(cells.join(QLatin1Char('\t')));
+        }
+        return 0;
+    }
+    TImportOptions options;
+    options.NudgeWholeNumbers = source.Kind != TImportSourceKind::TimelineFile;
+    options.GroupColours = source.GroupColours;
+    options.OnProgress = [](qsizetype, qsizetype) {};
+    const TImportReport report = RunImport(doc.Data(), source.Table, ResolveColumns(source.Table, choices), options);
+    if (report.Added + report.Updated + report.GroupsCreated > 0)
+        CliSave(doc);
+    CliOut(report.Summary());
+    if (report.Stopped()) {
+        CliErr(QStringLiteral("The import stopped at row %1 of the source:").arg(report.StopRow));
+        CliErr(QString(report.StopMessage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        return 1;
+    }
+    return 0;
+}
+} // namespace
+
+void RegisterImportCommands(TCliRegistry& registry) {
+    registry.push_back({QStringLiteral("import"),
+                        QStringLiteral("import FILE.tml SOURCE [--map TARGET=COLUMN]... "
+                                       "[--terminator comma|semicolon|space|tab|CHAR] "
+                                       "[--enclosure quotes|apostrophes|none|CHAR] [--line-end crlf|lf|cr|TEXT] "
+                                       "[--escape backslash|CHAR] [--preview]"),
+                        {QStringLiteral("preview")},
+                        RunImportCommand});
+}

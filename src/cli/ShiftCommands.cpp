@@ -1,0 +1,85 @@
+// shift: moves events forwards or backwards in time as "Shift Events" does, either every event
+// whose start lies in a range or the events of a list of IDs.
+#include "app/TimelineDocument.h"
+#include "cli/CliCommand.h"
+#include "common/Errors.h"
+#include "editing/EventShifter.h"
+#include "storage/GroupLookup.h"
+#include "storage/MainDataMod.h"
+
+namespace {
+// The ticked events of the dialog: each ID with its start and name, in the order given.
+std::vector<TShiftTarget> ReadTargets(TdtmMain& dm, const QString& ids) {
+    std::vector<TShiftTarget> targets;
+    for (const QString& part : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = part.trimmed().toInt(&ok);
+        if (!ok)
+            throw TCliUsageError{QStringLiteral("The event IDs must be whole numbers: %1").arg(part)};
+        TQuery q(dm.ffDB, QStringLiteral("qryShiftTarget"),
+                 QStringLiteral("select Start, Name from Event where ID = %1").arg(id));
+        q.Open();
+        if (q.Eof())
+            throw TCliRefused{QStringLiteral("There is no event with ID %1.").arg(id)};
+        targets.push_back({id, q.Value(QStringLiteral("Start")).toDouble(), q.Value(QStringLiteral("Name")).toString()});
+    }
+    if (targets.empty())
+        throw TCliUsageError{QStringLiteral("Give at least one event ID.")};
+    return targets;
+}
+
+int RunShift(const TCliArgs& args) {
+    args.AllowOnly({QStringLiteral("amount"), QStringLiteral("unit"), QStringLiteral("from"), QStringLiteral("to"),
+                    QStringLiteral("ids"), QStringLiteral("backwards")});
+    if (args.Positional().size() != 1)
+        throw TCliUsageError{QStringLiteral("Give exactly one timeline file.")};
+    const auto amount = args.Option(QStringLiteral("amount"));
+    if (!amount)
+        throw TCliUsageError{QStringLiteral("Give the amount to shift by (--amount N).")};
+    const auto ids = args.Option(QStringLiteral("ids"));
+    const auto from = args.Option(QStringLiteral("from"));
+    const auto to = args.Option(QStringLiteral("to"));
+    if (ids.has_value() == (from.has_value() || to.has_value()))
+        throw TCliUsageError{QStringLiteral("Give either --from and --to or --ids.")};
+    TShiftRequest request;
+    request.Amount = ShiftAmountFromText(*amount);
+    const QString unit = args.Option(QStringLiteral("unit")).value_or(QStringLiteral("minor"));
+    if (unit == QLatin1String("major"))
+        request.Unit = TShiftUnit::Major;
+    else if (unit != QLatin1String("minor"))
+        throw TCliUsageError{QStringLiteral("The unit must be minor or major.")};
+    if (args.Flag(QStringLiteral("backwards")))
+        request.Direction = TShiftDirection::Backwards;
+
+    TTimelineDocument doc;
+    TCliSession session(doc);
+    CliOpen(doc, args.Positional().first(), true);
+    TdtmMain& dm = doc.Data();
+    if (GroupsReadOnly(dm))
+        throw TCliRefused{ProtectedTimelineText()};
+    const TUnitSystem units = doc.Timeline().Units();
+    int moved = 0;
+    if (ids) {
+        const TShiftOutcome outcome = ShiftEventList(dm, units, request, ReadTargets(dm, *ids));
+        for (const QString& warning : outcome.Warnings)
+            CliErr(warning);
+        moved = outcome.Moved;
+    } else {
+        const TShiftRange range{ShiftBoundFromText(units, from.value_or(QString())),
+                                ShiftBoundFromText(units, to.value_or(QString()))};
+        moved = ShiftEventRange(dm, units, request, range);
+    }
+    if (moved > 0)
+        CliSave(doc);
+    CliOut(MovedText(moved));
+    return 0;
+}
+} // namespace
+
+void RegisterShiftCommands(TCliRegistry& registry) {
+    registry.push_back({QStringLiteral("shift"),
+                        QStringLiteral("shift FILE.tml --amount N [--unit minor|major] [--backwards] "
+                                       "(--from A --to B | --ids ID,...)"),
+                        {QStringLiteral("backwards")},
+                        RunShift});
+}

@@ -1,0 +1,184 @@
+#include "editing/EventShifter.h"
+
+#include "common/Errors.h"
+#include "display/TmLn.h"
+#include "display/TtlBarLabel.h"
+#include "display/TtlEvent.h"
+#include "display/TtlEventList.h"
+#include "display/TtlGraph.h"
+#include "storage/GroupLookup.h"
+#include "storage/MainDataMod.h"
+#include "storage/TUndoScope.h"
+#include "time/DateNumbers.h"
+#include "time/UnitTable.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+constexpr QChar kGrave(0x60);
+constexpr int kWarnedEvents = 5;
+
+// The statements write past the event table, so its read-only state is checked here.
+void RefuseProtected(const TdtmMain& dm) {
+    if (GroupsReadOnly(dm))
+        throw EVzError(ProtectedTimelineText());
+}
+
+void Refresh(TdtmMain& dm, int moved) {
+    if (dm.tblEvent.Active())
+        dm.tblEvent.Refresh();
+    if (moved > 0 && dm.Timeline())
+        dm.Timeline()->SetModified(true);
+}
+} // namespace
+
+QStringList ShiftUnitNames(TUnitSystem units) {
+    if (units == usCalendarDates)
+        return {QStringLiteral("day(s)")};
+    return {MinorLongName(units).toLower() + QStringLiteral("(s)"),
+            MajorLongName(units).toLower() + QStringLiteral("(s)")};
+}
+
+int ShiftAmountFromText(const QString& text) {
+    bool ok = false;
+    const int amount = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw EVzError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return amount;
+}
+
+double ShiftBoundFromText(const QString& text) {
+    const QString t = text.trimmed();
+    bool ok = false;
+    double value = QLocale().toDouble(t, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(t, &ok);
+    return ok ? value : 99999.0;
+}
+
+double ShiftBoundFromText(TUnitSystem units, const QString& text) {
+    if (units != usCalendarDates || text.trimmed().isEmpty())
+        return ShiftBoundFromText(text);
+    QDate date = ReadShortDate(text.trimmed());
+    if (!date.isValid())
+        date = QDate::fromString(text.trimmed(), Qt::ISODate);
+    if (!date.isValid())
+        throw EVzError(QStringLiteral("'%1' is not a valid date").arg(text));
+    return DateToValue(date);
+}
+
+double ShiftInStoredUnits(TUnitSystem units, const TShiftRequest& request) {
+    double shift = request.Amount;
+    if (units != usCalendarDates && request.Unit == TShiftUnit::Minor)
+        shift /= MinorPerMajor(units);
+    return request.Direction == TShiftDirection::Backwards ? -shift : shift;
+}
+
+bool ShiftAllowed(TUnitSystem units, double shift, double start) {
+    return units != usCalendarDates || shift >= 0 || start + shift > 0;
+}
+
+// QString::asprintf always writes a decimal point.
+QString ShiftRangeSql(double shift, const TShiftRange& range) {
+    return QString::asprintf(
+        "update Event set Start = Start + %.4f, \"End\" = \"End\" + %.4f where Start > %.4f and Start < %.4f ;",
+        shift, shift, range.From - 0.0002, range.To + 0.0004);
+}
+
+QString ShiftEventSql(double shift, int id) {
+    return QString::asprintf("update Event set Start = Start + %.4f, \"End\" = \"End\" + %.4f where ID = %d ;",
+                             shift, shift, id);
+}
+
+int ShiftEventRange(TdtmMain& dm, TUnitSystem units, const TShiftRequest& request, const TShiftRange& range) {
+    const double shift = ShiftInStoredUnits(units, request);
+    if (!ShiftAllowed(units, shift, range.From))
+        throw EVzError(OutOfRangeText());
+    RefuseProtected(dm);
+    TUndoScope scope(dm, QStringLiteral("Shift Events"));
+    const int moved = dm.ffDB.Execute(ShiftRangeSql(shift, range));
+    Refresh(dm, moved);
+    return moved;
+}
+
+TShiftOutcome ShiftEventList(TdtmMain& dm, TUnitSystem units, const TShiftRequest& request,
+                             const std::vector<TShiftTarget>& targets) {
+    const double shift = ShiftInStoredUnits(units, request);
+    RefuseProtected(dm);
+    TShiftOutcome outcome;
+    int refused = 0;
+    TUndoScope scope(dm, QStringLiteral("Shift Events"));
+    for (const TShiftTarget& t : targets) {
+        if (!ShiftAllowed(units, shift, t.Start)) {
+            ++refused;
+            if (refused <= kWarnedEvents)
+                outcome.Warnings << EventOutOfRangeText(t.Label);
+            else if (refused == kWarnedEvents + 1)
+                outcome.Warnings << MoreOutOfRangeText();
+            continue;
+        }
+        if (dm.ffDB.Execute(ShiftEventSql(shift, t.ID)) == 1)
+            ++outcome.Moved;
+        else
+            outcome.Warnings << MinorShiftErrorText();
+    }
+    Refresh(dm, outcome.Moved);
+    return outcome;
+}
+
+QString OutOfRangeText() {
+    return QStringLiteral("Operation cannot be done - out of range (the mode you are in doesn") + kGrave +
+           QStringLiteral("t go further back than 1900).");
+}
+
+QString EventOutOfRangeText(const QString& label) {
+    return QStringLiteral("Event ") + kGrave + label + kGrave +
+           QStringLiteral(" cannot be moved - out of range (the mode you are in doesn") + kGrave +
+           QStringLiteral("t go further back than 1900).");
+}
+
+QString MoreOutOfRangeText() {
+    return QStringLiteral("Other events also could not be moved. No more message boxes regarding this will be "
+                          "shown though (to save irritation).");
+}
+
+QString MinorShiftErrorText() {
+    return QStringLiteral("A minor error has occurred (code 5340009).");
+}
+
+QString MovedText(int count) {
+    return QString::number(count) + QStringLiteral(" event(s) moved.");
+}
+
+QString ShiftListText(const TtlEvent& event) {
+    QString text = event.Label().Text();
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+std::vector<TtlEvent*> BlownAwayEvents(const TTimeLine& timeline) {
+    std::vector<TtlEvent*> events;
+    for (const auto& e : timeline.Events().Items())
+        if (e->State() == 2)
+            events.push_back(e.get());
+    return events;
+}
+
+void RestoreEvents(TdtmMain& dm, TTimeLine& timeline, const std::vector<int>& ids) {
+    if (ids.empty())
+        return;
+    TUndoScope scope(dm, QStringLiteral("Restore Events"));
+    TtlEventList& list = timeline.Events();
+    for (int id : ids) {
+        TtlEvent* event = list.EventByID(id);
+        if (!event)
+            continue;
+        event->SetState(0);
+        event->SaveFormatting();
+    }
+    list.RepositionAll();
+    timeline.Graph().Repaint();
+}

@@ -1,0 +1,53 @@
+#include "editing/ui/TfrmRestoreEvents.h"
+
+#include "common/Progress.h"
+#include "display/TmLn.h"
+#include "display/TtlEvent.h"
+#include "editing/EventShifter.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmRestoreEvents::TfrmRestoreEvents(TdtmMain& dm, TTimeLine& timeline, QWidget* parent)
+    : QDialog(parent), m_dm(dm), m_timeline(timeline) {
+    setObjectName(QStringLiteral("frmRestoreEvents"));
+    setWindowTitle(QStringLiteral("Restore Events"));
+    auto* prompt = new QLabel(QStringLiteral("Tick the events you wish to restore."), this);
+    lstEvents = new QListWidget(this);
+    {
+        TBusyCursor busy;
+        for (TtlEvent* e : BlownAwayEvents(timeline)) {
+            auto* item = new QListWidgetItem(ShiftListText(*e), lstEvents);
+            item->setData(Qt::UserRole, e->ID());
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    }
+    auto* buttons = new QDialogButtonBox(this);
+    btnOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    btnCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmRestoreEvents::Ok);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(lstEvents, 1);
+    layout->addWidget(buttons);
+    resize(380, 320);
+}
+
+std::vector<int> TfrmRestoreEvents::TickedIDs() const {
+    std::vector<int> ids;
+    for (int i = 0; i < lstEvents->count(); ++i)
+        if (lstEvents->item(i)->checkState() == Qt::Checked)
+            ids.push_back(lstEvents->item(i)->data(Qt::UserRole).toInt());
+    return ids;
+}
+
+void TfrmRestoreEvents::Ok() {
+    RestoreEvents(m_dm, m_timeline, TickedIDs());
+    accept();
+}

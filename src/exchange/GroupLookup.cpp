@@ -1,0 +1,29 @@
+#include "exchange/GroupLookup.h"
+
+#include "storage/Database.h"
+
+#include <exception>
+
+TGroupLookup LookupOrCreateGroup(TDatabase& db, const QString& name) {
+    const QString wanted = name.trimmed();
+    if (wanted.isEmpty())
+        return {};
+    try {
+        TSqlStatement find = db.Prepare(QStringLiteral(
+            "SELECT ID, Name FROM Category WHERE Name IS NOT NULL ORDER BY Name COLLATE NOCASE, rowid"));
+        while (find.Step())
+            if (find.ColumnText(1).compare(wanted, Qt::CaseInsensitive) == 0)
+                return {int(find.ColumnInt64(0)), false};
+        find.Finalize();
+        TSqlStatement max = db.Prepare(QStringLiteral("SELECT MAX(ID) FROM Category"));
+        const int id = max.Step() && !max.ColumnIsNull(0) ? int(max.ColumnInt64(0)) + 1 : 1;
+        max.Finalize();
+        if (wanted.size() > 255)
+            return {};
+        db.NotifyWrite(QStringLiteral("Category"), nullptr, true);
+        db.Execute(QStringLiteral("INSERT INTO Category (ID, Name) VALUES (?1, ?2)"), {id, wanted});
+        return {id, true};
+    } catch (const std::exception&) {
+        return {};
+    }
+}

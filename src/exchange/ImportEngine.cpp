@@ -1,0 +1,425 @@
+#include "exchange/ImportEngine.h"
+
+#include "common/Errors.h"
+#include "common/Progress.h"
+#include "exchange/GroupLookup.h"
+#include "storage/MainDataMod.h"
+#include "storage/TUndoScope.h"
+#include "storage/TimelineState.h"
+#include "time/DateNumbers.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <map>
+
+namespace {
+struct TTargetText {
+    const char* Name;
+    const char* Label;
+};
+constexpr TTargetText kTargets[kImportTargetCount] = {
+    {"Name", "Name:"},       {"Description", "Description:"}, {"Start", "Start:"},
+    {"Finish", "Finish:"},   {"Notes", "Notes:"},             {"Tags1", "Metatags:"},
+    {"Tags2", "Metatags:"},  {"Tags3", "Metatags:"},          {"UniqueID", "Unique ID:"},
+    {"Group", "Group:"},
+};
+
+int Column(const TColumnMap& map, TImportTarget target) {
+    return map[size_t(target)];
+}
+
+// The event fields the import writes, in statement order.
+enum TField { fID, fName, fDescription, fNotes, fStart, fEnd, fStr1, fStr2, fCategoryID, fFormatting, fCount };
+constexpr const char* kFieldColumns[fCount] = {"ID", "Name", "Description", "Notes", "Start", "\"End\"",
+                                               "str1", "str2", "CategoryID", "Formatting"};
+constexpr const char* kFieldNames[fCount] = {"ID", "Name", "Description", "Notes", "Start", "End",
+                                             "str1", "str2", "CategoryID", "Formatting"};
+constexpr int kFieldLimits[fCount] = {0, 256, 4000, 2048, 0, 0, 255, 255, 0, 0};
+
+struct TRowValues {
+    QVariant Values[fCount];
+    unsigned Set = 0;
+    void Put(TField f, const QVariant& v) {
+        Values[f] = v;
+        Set |= 1u << f;
+    }
+};
+
+// Prepared statements per set of written fields.
+class TEventWriter {
+public:
+    explicit TEventWriter(TDatabase& db) : m_db(db) {}
+
+    void Insert(const TRowValues& row) { Run(true, row, 0); }
+    void Update(qint64 rowId, const TRowValues& row) { Run(false, row, rowId); }
+
+private:
+    void Run(bool inserting, const TRowValues& row, qint64 rowId) {
+        for (int f = 0; f < fCount; ++f) {
+            if (!(row.Set & (1u << f)) || kFieldLimits[f] == 0 || !row.Values[f].isValid())
+                continue;
+            const qsizetype length = row.Values[f].toString().size();
+            if (length > kFieldLimits[f])
+                throw EDatabaseError(QStringLiteral("The field \"%1\" holds at most %2 characters; this value has %3.")
+                                         .arg(QLatin1String(kFieldNames[f]))
+                                         .arg(kFieldLimits[f])
+                                         .arg(length));
+        }
+        if (!inserting && row.Set == 0)
+            return;
+        const unsigned key = row.Set | (inserting ? 1u << 31 : 0u);
+        auto it = m_statements.find(key);
+        if (it == m_statements.end())
+            it = m_statements.emplace(key, m_db.Prepare(Sql(inserting, row.Set))).first;
+        TSqlStatement& st = it->second;
+        st.Reset();
+        int position = 1;
+        for (int f = 0; f < fCount; ++f)
+            if (row.Set & (1u << f))
+                st.Bind(position++, row.Values[f]);
+        if (!inserting)
+            st.Bind(position, rowId);
+        st.Step();
+        st.Reset();
+    }
+
+    static QString Sql(bool inserting, unsigned set) {
+        QStringList columns, marks;
+        int n = 0;
+        for (int f = 0; f < fCount; ++f)
+            if (set & (1u << f)) {
+                ++n;
+                const QString column = QLatin1String(kFieldColumns[f]);
+                columns << (inserting ? column : column + QStringLiteral(" = ?%1").arg(n));
+                marks << QStringLiteral("?%1").arg(n);
+            }
+        if (inserting)
+            return QStringLiteral("INSERT INTO Event (%1) VALUES (%2)")
+                .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        return QStringLiteral("UPDATE Event SET %1 WHERE rowid = ?%2").arg(columns.join(QStringLiteral(", "))).arg(n + 1);
+    }
+
+    TDatabase& m_db;
+    std::map<unsigned, TSqlStatement> m_statements;
+};
+
+// Thrown for a value of more than 10 digits.
+struct TNumberTooBig {
+    QString Written;
+};
+
+// The value to store for a converted cell.
+double Checked(double value, bool nudge) {
+    const QString written = QString::number(value, 'f', 0);
+    if (written.size() > kMaxImportDigits)
+        throw TNumberTooBig{written};
+    if (nudge && value == std::trunc(value))
+        value += value < 0 ? -0.0002 : 0.0002;
+    return value;
+}
+
+constexpr qsizetype kRowsPerTransaction = 25000;
+constexpr qsizetype kRowsPerProgress = 500;
+} // namespace
+
+QString ImportTargetName(TImportTarget target) {
+    return QLatin1String(kTargets[size_t(target)].Name);
+}
+
+QString ImportTargetLabel(TImportTarget target) {
+    return QLatin1String(kTargets[size_t(target)].Label);
+}
+
+std::optional<TImportTarget> ImportTargetFromName(const QString& name) {
+    for (int i = 0; i < kImportTargetCount; ++i)
+        if (name.compare(QLatin1String(kTargets[i].Name), Qt::CaseInsensitive) == 0)
+            return TImportTarget(i);
+    return std::nullopt;
+}
+
+QStringList ColumnChoiceEntries(const TImportTable& table, bool withEmptyEntry) {
+    QStringList entries = table.HeaderTexts();
+    entries.sort();
+    if (withEmptyEntry)
+        entries.prepend(QString());
+    return entries;
+}
+
+TColumnMap ResolveColumns(const TImportTable& table, const TColumnChoices& choices) {
+    TColumnMap map;
+    map.fill(-1);
+    const QStringList header = table.HeaderTexts();
+    for (int t = 0; t < kImportTargetCount; ++t) {
+        if (choices[size_t(t)].isEmpty())
+            continue;
+        for (int c = 0; c < header.size(); ++c)
+            if (header[c] == choices[size_t(t)])
+                map[size_t(t)] = c;
+    }
+    return map;
+}
+
+TColumnChoices ChoicesByHeaderName(const TImportTable& table) {
+    TColumnChoices choices;
+    for (const QString& text : table.HeaderTexts())
+        if (const auto target = ImportTargetFromName(text.trimmed()))
+            choices[size_t(*target)] = text;
+    return choices;
+}
+
+TTimeCellReader::TDateFormat TTimeCellReader::Shape(const QString& format) {
+    TDateFormat shape{format, {}, false};
+    const QString fields = QStringLiteral("dMyhHmszaApt");
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = format.indexOf(QLatin1Char('\''), i + 1);
+            shape.Literals += end < 0 ? format.mid(i + 1) : (end == i + 1 ? QStringLiteral("'") : format.mid(i + 1, end - i - 1));
+            i = end < 0 ? format.size() : end;
+        } else if (!fields.contains(c)) {
+            shape.Literals += c;
+        } else if (c == QLatin1Char('a') || c == QLatin1Char('A') || c == QLatin1Char('p') || c == QLatin1Char('t') ||
+                   ((c == QLatin1Char('M') || c == QLatin1Char('d')) && format.mid(i, 3) == QString(3, c))) {
+            shape.Textual = true;
+        }
+    }
+    return shape;
+}
+
+TTimeCellReader::TTimeCellReader() {
+    const QLocale candidates[] = {QLocale(), QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale::c()};
+    for (const QLocale& locale : candidates) {
+        bool seen = false;
+        for (const TLocaleFormats& known : m_locales)
+            seen = seen || known.Locale == locale;
+        if (seen)
+            continue;
+        const QString date = WidenShortDateYears(locale.dateFormat(QLocale::ShortFormat));
+        // The long time format without its time zone: seconds are common in files, zones are not.
+        QString longTime = locale.timeFormat(QLocale::LongFormat);
+        longTime.remove(QLatin1Char('t'));
+        m_locales.push_back({locale,
+                             {Shape(date), Shape(date + QLatin1Char(' ') + longTime.trimmed()),
+                              Shape(date + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat))}});
+    }
+    for (const char* format : {"yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm"})
+        m_iso.push_back(Shape(QLatin1String(format)));
+}
+
+std::optional<double> TTimeCellReader::Read(const QVariant& cell) const {
+    switch (cell.typeId()) {
+    case QMetaType::UnknownType:
+        return std::nullopt;
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        const double v = cell.toDouble();
+        return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+    }
+    case QMetaType::QDate:
+        return cell.toDate().isValid() ? std::optional<double>(DateToValue(cell.toDate())) : std::nullopt;
+    case QMetaType::QDateTime:
+        return cell.toDateTime().isValid() ? std::optional<double>(DateTimeToValue(cell.toDateTime())) : std::nullopt;
+    default:
+        break;
+    }
+    const QString text = CellText(cell).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    QString literals;
+    bool letters = false;
+    for (const QChar c : text) {
+        if (!c.isDigit())
+            literals += c;
+        letters = letters || c.isLetter();
+    }
+    auto fits = [&](const TDateFormat& f) { return f.Textual ? letters : literals == f.Literals; };
+    for (const TLocaleFormats& l : m_locales) {
+        bool ok = false;
+        const double v = l.Locale.toDouble(text, &ok);
+        if (ok && std::isfinite(v))
+            return v;
+        for (const TDateFormat& format : l.DateFormats) {
+            if (!fits(format))
+                continue;
+            const QDateTime dt = l.Locale.toDateTime(text, format.Format);
+            if (dt.isValid() && dt.date().year() >= 1)
+                return DateTimeToValue(dt.date(), dt.time());
+        }
+    }
+    for (const TDateFormat& format : m_iso) {
+        if (!fits(format))
+            continue;
+        const QDateTime dt = QDateTime::fromString(text, format.Format);
+        if (dt.isValid())
+            return DateTimeToValue(dt.date(), dt.time());
+    }
+    return std::nullopt;
+}
+
+QString TImportReport::Summary() const {
+    return QStringLiteral("%1 events added, %2 updated, %3 groups created").arg(Added).arg(Updated).arg(GroupsCreated);
+}
+
+QString NumberTooBigText(const QString& written) {
+    return QStringLiteral("Number too big (%1). Make sure no numbers are more than %2 digits long.\r\n"
+                          "Alter the source file and try again.")
+        .arg(written)
+        .arg(kMaxImportDigits);
+}
+
+TImportReport RunImport(TdtmMain& dm, const TImportTable& table, const TColumnMap& columns,
+                        const TImportOptions& options) {
+    TImportReport report;
+    if (!table.HasHeader() || table.DataRowCount() == 0)
+        return report;
+    if (!dm.tblEvent.Active())
+        dm.tblEvent.Open();
+    if (dm.tblEvent.ReadOnly())
+        throw EReadOnlyError(QStringLiteral("Cannot modify a read-only dataset (%1)").arg(dm.tblEvent.Name()));
+    dm.tblEvent.CheckBrowseMode();
+    dm.tblCategory.CheckBrowseMode();
+
+    TUndoScope undo(dm, QStringLiteral("Import"));
+    TDatabase& db = dm.ffDB;
+    const qsizetype total = table.DataRowCount();
+    auto progress = [&](qsizetype done) {
+        if (options.OnProgress) {
+            options.OnProgress(done, total);
+        } else {
+            Progress().SetMeter(done, total);
+            Progress().ProcessEvents();
+        }
+    };
+
+    // The match keys: the first event in table order for each str2, found once.
+    const int keyColumn = Column(columns, TImportTarget::UniqueID);
+    QHash<QString, qint64> keys;
+    if (keyColumn >= 0) {
+        TSqlStatement st = db.Prepare(QStringLiteral(
+            "SELECT rowid, str2 FROM Event WHERE str2 IS NOT NULL ORDER BY Start, \"End\", Name COLLATE NOCASE, rowid"));
+        while (st.Step()) {
+            const QString key = st.ColumnText(1);
+            if (!keys.contains(key))
+                keys.insert(key, st.ColumnInt64(0));
+        }
+    }
+    // Groups met so far, by case-folded name.
+    QHash<QString, int> groups;
+    int nextId = dm.NextEventID();
+    const TTimeCellReader reader;
+    TEventWriter writer(db);
+
+    const int nameColumns[3] = {Column(columns, TImportTarget::Name), Column(columns, TImportTarget::Description),
+                                Column(columns, TImportTarget::Notes)};
+    const TField nameFields[3] = {fName, fDescription, fNotes};
+    const int tagColumns[3] = {Column(columns, TImportTarget::Tags1), Column(columns, TImportTarget::Tags2),
+                               Column(columns, TImportTarget::Tags3)};
+    const int startColumn = Column(columns, TImportTarget::Start);
+    const int endColumn = Column(columns, TImportTarget::End);
+    const int groupColumn = Column(columns, TImportTarget::Group);
+
+    qsizetype r = 1;
+    while (r <= total && !report.Stopped()) {
+        db.NotifyWrite(QString(), nullptr, true);
+        TTransaction transaction(db);
+        const qsizetype batchEnd = std::min(total, r + kRowsPerTransaction - 1);
+        for (; r <= batchEnd; ++r) {
+            const TImportRow& row = table.Rows[r];
+            auto cell = [&](int column) { return column >= 0 && column < row.size() ? row[column] : QVariant(); };
+            try {
+                TRowValues v;
+                std::optional<qint64> target;
+                QString key;
+                if (keyColumn >= 0 && cell(keyColumn).isValid()) {
+                    key = CellText(cell(keyColumn)).trimmed();
+                    if (const auto it = keys.constFind(key); it != keys.constEnd())
+                        target = it.value();
+                    else if (!key.isEmpty())
+                        v.Put(fStr2, key);
+                }
+                for (int i = 0; i < 3; ++i) {
+                    if (nameColumns[i] < 0)
+                        v.Put(nameFields[i], QString());
+                    else if (cell(nameColumns[i]).isValid())
+                        v.Put(nameFields[i], CellText(cell(nameColumns[i])));
+                }
+                if (startColumn < 0)
+                    v.Put(fStart, 0.0);
+                else
+                    v.Put(fStart, Checked(reader.Read(cell(startColumn)).value_or(0.0), options.NudgeWholeNumbers));
+                if (endColumn >= 0) {
+                    const std::optional<double> end = reader.Read(cell(endColumn));
+                    v.Put(fEnd, end ? QVariant(Checked(*end, options.NudgeWholeNumbers)) : QVariant());
+                }
+                QString tags;
+                for (int column : tagColumns)
+                    if (column >= 0)
+                        tags += CellText(cell(column)) + QStringLiteral(", ");
+                v.Put(fStr1, tags);
+                if (groupColumn >= 0 && cell(groupColumn).isValid()) {
+                    const QString name = CellText(cell(groupColumn)).trimmed();
+                    if (name.isEmpty()) {
+                        v.Put(fCategoryID, QVariant());
+                    } else {
+                        const QString folded = name.toCaseFolded();
+                        auto it = groups.find(folded);
+                        if (it == groups.end()) {
+                            const TGroupLookup found = LookupOrCreateGroup(db, name);
+                            if (found.Created) {
+                                ++report.GroupsCreated;
+                                const QString colour = options.GroupColours.value(name);
+                                if (!colour.isEmpty())
+                                    db.Execute(QStringLiteral("UPDATE Category SET Colour = ?1 WHERE ID = ?2"),
+                                               {colour, found.ID});
+                            }
+                            it = groups.insert(folded, found.ID);
+                        }
+                        if (it.value() > 0)
+                            v.Put(fCategoryID, it.value());
+                    }
+                }
+                if (target) {
+                    writer.Update(*target, v);
+                    ++report.Updated;
+                } else {
+                    v.Put(fID, nextId);
+                    v.Put(fFormatting, QString());
+                    writer.Insert(v);
+                    if (!key.isEmpty())
+                        keys.insert(key, db.LastInsertRowId());
+                    ++nextId;
+                    ++report.Added;
+                }
+            } catch (const TNumberTooBig& e) {
+                report.Stop = TImportStop::NumberTooBig;
+                report.StopMessage = NumberTooBigText(e.Written);
+            } catch (const EVzError& e) {
+                report.Stop = TImportStop::WriteFailed;
+                report.StopMessage = e.Message();
+            }
+            if (report.Stopped()) {
+                report.StopRow = r;
+                break;
+            }
+            if (r % kRowsPerProgress == 0 && r < batchEnd) {
+                progress(r);
+                db.NotifyWrite(QString(), nullptr, true);
+            }
+        }
+        transaction.Commit();
+        if (!report.Stopped())
+            progress(std::min(r - 1, total));
+    }
+
+    const int imported = report.Added + report.Updated;
+    undo.SetCaption(QStringLiteral("Import (%1 events)").arg(QLocale().toString(imported)));
+    if (imported > 0 || report.GroupsCreated > 0) {
+        dm.tblCategory.Refresh();
+        dm.tblEvent.Refresh();
+        if (dm.Timeline())
+            dm.Timeline()->SetModified(true);
+    }
+    return report;
+}

@@ -1,0 +1,255 @@
+#include "exchange/TimelineMerge.h"
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/Progress.h"
+#include "common/MiscUtils.h"
+#include "storage/Container.h"
+#include "storage/GroupLookup.h"
+#include "storage/MainDataMod.h"
+#include "storage/TUndoScope.h"
+#include "storage/TableDef.h"
+#include "storage/TimelineFile.h"
+#include "storage/TimelineState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+QString ErrorMessage(const std::exception& e) {
+    if (const auto* vz = dynamic_cast<const EVzError*>(&e))
+        return vz->Message();
+    return QString::fromUtf8(e.what());
+}
+
+const QString kEvent2 = QStringLiteral("Event2");
+const QString kCategory2 = QStringLiteral("Category2");
+
+// The live table's statement that adds the staging events under new IDs, in staging order, with
+// parents inside the imported set following their new IDs.
+const char* const kInsertEvents =
+    "INSERT INTO Event (ID, Name, Description, Notes, CategoryID, Map, Start, \"End\", Backdrop, MiniMap, X, "
+    "Formatting, TextStyle, ParentID) "
+    "SELECT m.New, COALESCE(e.Name, ''), COALESCE(e.Description, ''), COALESCE(e.Notes, ''), "
+    "e.CategoryID + ?1, e.Map, e.Start, e.\"End\", e.Backdrop, e.MiniMap, e.X, e.Formatting, "
+    "COALESCE(e.TextStyle, 0) <> 0, "
+    "(SELECT p.New FROM temp.MergeIds p WHERE p.Old = e.ParentID ORDER BY p.New LIMIT 1) "
+    "FROM temp.MergeIds m JOIN Event2 e ON e.rowid = m.Src ORDER BY m.New";
+} // namespace
+
+QString MergeErrorText(const QString& detail) {
+    return QStringLiteral("Error importing timeline (code 4429981).\r\n(") + detail + QLatin1Char(')');
+}
+
+TUnpackedTimeline::TUnpackedTimeline(const QString& path, const QStringList& members) {
+    // The whole container is held in memory while it is read.
+    constexpr qint64 kMaxContainerBytes = qint64(1) << 30;
+    if (QFileInfo(path).size() > kMaxContainerBytes)
+        throw EVzError(QStringLiteral("The file \"%1\" is too large to be a timeline.").arg(path));
+    QByteArray bytes = ReadWholeFile(path);
+    UnscrambleBytes(bytes);
+    TZipReader archive(std::move(bytes));
+    for (const QString& name : {QStringLiteral("Event.ff2"), QStringLiteral("Category.ff2")})
+        if (!archive.Contains(name))
+            throw ENotATimeline();
+    m_folder = MakePrivateWorkFolder();
+    try {
+        for (const QString& name : members) {
+            if (!archive.Contains(name))
+                continue;
+            QFile out(m_folder + name);
+            const QByteArray data = archive.Read(name);
+            if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush())
+                throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(out.fileName(), out.errorString()));
+        }
+    } catch (...) {
+        RemoveTempFolder(m_folder);
+        throw;
+    }
+}
+
+TUnpackedTimeline::~TUnpackedTimeline() {
+    RemoveTempFolder(m_folder);
+}
+
+TStagingTables::TStagingTables(TdtmMain& dm, TIndexes indexes) : m_dm(dm), m_folder(dm.DatabaseFolder()) {
+    try {
+        for (const QString& table : {kEvent2, kCategory2}) {
+            const QString path = QDir(m_folder).filePath(table + QStringLiteral(".ff2"));
+            TTableDef def = *KnownTableDef(table);
+            if (indexes == TIndexes::Without)
+                def.Indexes.clear();
+            TDatabase::CreateTableFile(path, def);
+            m_dm.ffDB.AttachTableFile(path);
+            // A staging file is thrown away after a failure, so it needs no journal.
+            m_dm.ffDB.Execute(QStringLiteral("PRAGMA %1.journal_mode=OFF").arg(QuoteIdentifier(table)));
+            m_dm.ffDB.Execute(QStringLiteral("PRAGMA %1.synchronous=OFF").arg(QuoteIdentifier(table)));
+        }
+    } catch (const std::exception& e) {
+        Remove();
+        throw EVzError(QStringLiteral("Vezizivu to import - DB error - tables could not be made active. Details: ") +
+                       ErrorMessage(e));
+    }
+}
+
+TStagingTables::~TStagingTables() {
+    Remove();
+}
+
+void TStagingTables::Detach() {
+    for (const QString& table : {kEvent2, kCategory2}) {
+        try {
+            m_dm.ffDB.DetachTable(table);
+        } catch (...) {
+            // The file is deleted all the same.
+        }
+    }
+}
+
+void TStagingTables::Remove() {
+    Detach();
+    for (const QString& table : {kEvent2, kCategory2})
+        QFile::remove(QDir(m_folder).filePath(table + QStringLiteral(".ff2")));
+}
+
+void TStagingTables::SaveAs(const QString& folder) {
+    Detach();
+    for (const QString& table : {kEvent2, kCategory2}) {
+        const QString from = QDir(m_folder).filePath(table + QStringLiteral(".ff2"));
+        const QString to = QDir(folder).filePath(table.chopped(1) + QStringLiteral(".ff2"));
+        QFile::remove(to);
+        if (!QFile::copy(from, to))
+            throw EVzError(QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(from, to));
+    }
+    TDatabase saved;
+    saved.Open(folder);
+    for (const QString& table : {kEvent2, kCategory2})
+        saved.Execute(QStringLiteral("ALTER TABLE %1.%2 RENAME TO %1")
+                          .arg(QuoteIdentifier(table.chopped(1)), QuoteIdentifier(table)));
+    saved.Close();
+}
+
+int TStagingTables::CopyFrom(const QString& folder, const QString& table, const std::function<void(int)>& progress) {
+    const TTableDef& def = *KnownTableDef(table + QLatin1Char('2'));
+    TDatabase other;
+    other.Open(folder);
+    if (!other.HasTable(table))
+        throw EVzError(QStringLiteral("The timeline has no table \"%1\".").arg(table));
+    TSqlStatement read = other.Prepare(QStringLiteral("SELECT * FROM %1").arg(QuoteIdentifier(table)));
+    // The columns both tables have, by name.
+    std::vector<int> from;
+    std::vector<const TColumnDef*> to;
+    for (int c = 0; c < read.ColumnCount(); ++c)
+        if (const TColumnDef* col = def.Column(read.ColumnName(c))) {
+            from.push_back(c);
+            to.push_back(col);
+        }
+    QStringList names, marks;
+    for (size_t i = 0; i < to.size(); ++i) {
+        names << QuoteIdentifier(to[i]->Name);
+        marks << QStringLiteral("?%1").arg(i + 1);
+    }
+    TTransaction transaction(m_dm.ffDB);
+    TSqlStatement write = m_dm.ffDB.Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                .arg(QuoteIdentifier(def.Name), names.join(QLatin1Char(',')),
+                                                     marks.join(QLatin1Char(','))));
+    int rows = 0;
+    while (read.Step()) {
+        write.Reset();
+        for (size_t i = 0; i < from.size(); ++i) {
+            QVariant value = read.ColumnValue(from[i]);
+            if (to[i]->Type == TFieldType::String && to[i]->Size > 0 && value.typeId() == QMetaType::QString)
+                value = value.toString().left(to[i]->Size);
+            write.Bind(int(i) + 1, value);
+        }
+        write.Step();
+        ++rows;
+        if (progress)
+            progress(rows);
+    }
+    transaction.Commit();
+    return rows;
+}
+
+TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeOptions& options) {
+    if (GroupsReadOnly(dm))
+        throw EVzError(ProtectedTimelineText());
+    TMergeResult result;
+    try {
+        const TUnpackedTimeline unpacked(otherPath, {QStringLiteral("Event.ff2"), QStringLiteral("Category.ff2")});
+        TStagingTables staging(dm, TStagingTables::TIndexes::Without);
+        staging.CopyFrom(unpacked.Folder(), QStringLiteral("Category"), options.Progress);
+        staging.CopyFrom(unpacked.Folder(), QStringLiteral("Event"), options.Progress);
+
+        TUndoScope scope(dm, QStringLiteral("Import from Vezizivu"));
+        const int groupOffset = dm.NextGroupID();
+        try {
+            TTransaction t(dm.ffDB);
+            result.Groups = dm.ffDB.Execute(
+                QStringLiteral("INSERT INTO Category (ID, Name, Colour, Icon, Format) "
+                               "SELECT ID + ?1, Name, Colour, Icon, Format FROM Category2 ORDER BY rowid"),
+                {groupOffset});
+            t.Commit();
+        } catch (const std::exception& e) {
+            result.Warnings << QStringLiteral("Couldn't import groups. ") + ErrorMessage(e);
+        }
+        try {
+            TTransaction t(dm.ffDB);
+            dm.ffDB.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.MergeIds"));
+            dm.ffDB.Execute(QStringLiteral("CREATE TEMP TABLE MergeIds (New INTEGER PRIMARY KEY, Old INTEGER, Src INTEGER)"));
+            dm.ffDB.Execute(QStringLiteral("INSERT INTO temp.MergeIds (New, Old, Src) "
+                                           "SELECT ?1 - 1 + row_number() OVER (ORDER BY rowid), ID, rowid FROM Event2"),
+                            {dm.NextEventID()});
+            dm.ffDB.Execute(QStringLiteral("CREATE INDEX temp.MergeIdsOld ON MergeIds (Old)"));
+            result.Events = dm.ffDB.Execute(QString::fromLatin1(kInsertEvents), {groupOffset});
+            dm.ffDB.Execute(QStringLiteral("DROP TABLE temp.MergeIds"));
+            t.Commit();
+        } catch (const std::exception& e) {
+            dm.ffDB.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.MergeIds"));
+            result.Warnings << QStringLiteral("Couldn't import events. ") + ErrorMessage(e);
+        }
+        if (result.Groups + result.Events > 0 && dm.Timeline())
+            dm.Timeline()->SetModified(true);
+    } catch (const ENotATimeline&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw EVzError(MergeErrorText(ErrorMessage(e)));
+    }
+    for (TTable* table : {&dm.tblCategory, &dm.tblEvent})
+        if (table->Active())
+            table->Refresh();
+    return result;
+}
+
+QString TimelinesFilter() {
+    return QStringLiteral("Timelines (*.tml)|*.TML|Any file (*.*)|*.*");
+}
+
+bool ImportFromVezizivu(TdtmMain& dm, const QString& initialFolder) {
+    TFileDialogOptions options;
+    options.Filter = TimelinesFilter();
+    options.InitialFolder = initialFolder;
+    const std::optional<QString> path = Dialogs().OpenFileName(options);
+    if (!path)
+        return false;
+    TMergeResult result;
+    {
+        TProgressHider hider;
+        SetStage(QStringLiteral("Importing..."));
+        TMergeOptions merge;
+        merge.Progress = [](int rows) {
+            if (rows % 2000 == 0)
+                Progress().ProcessEvents();
+        };
+        try {
+            result = MergeTimeline(dm, *path, merge);
+        } catch (const ENotATimeline&) {
+            Dialogs().Error(TTimelineFile::NotValidFileText());
+            return false;
+        }
+    }
+    for (const QString& warning : result.Warnings)
+        Dialogs().Warning(warning);
+    return true;
+}

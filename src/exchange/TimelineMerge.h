@@ -1,0 +1,82 @@
+// "Import from Vezizivu...": every group and event of another timeline file added to the open
+// timeline as new groups and new events, through the staging tables "Event2" and "Category2".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TdtmMain;
+
+struct TMergeOptions {
+    // Called while rows are copied into the staging tables (rows so far); may throw to abandon.
+    std::function<void(int rows)> Progress;
+};
+
+struct TMergeResult {
+    int Groups = 0;
+    int Events = 0;
+    // "Couldn't import groups. ..." and "Couldn't import events. ...", to be shown as warnings.
+    QStringList Warnings;
+};
+
+// Merges the timeline file `otherPath` into the open timeline of `dm`. Groups get the largest
+// group ID plus 1 added to their IDs; events get new IDs from the largest event ID plus 1, and
+// parents inside the imported set follow their new IDs (a parent that is not among them is
+// dropped). The staging files and the private unpacking folder are removed in every outcome.
+// Throws ENotATimeline for a file that is not a timeline container and EVzError
+// MergeErrorText(...) for other failures.
+TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeOptions& options = {});
+
+QString MergeErrorText(const QString& detail);
+
+// "Import from Vezizivu...": asks for the file, merges it with the progress window showing
+// "Importing...", shows the warnings, or the invalid-file message. True when the file was merged
+// (the caller then shows all events); other failures throw as MergeTimeline does.
+bool ImportFromVezizivu(TdtmMain& dm, const QString& initialFolder);
+QString TimelinesFilter();
+
+// The staging tables of an exchange: "Event2.ff2" and "Category2.ff2" created empty in the
+// working folder of `dm` and attached to its database; detached and deleted when the guard ends,
+// however the exchange ends.
+class TStagingTables {
+public:
+    // Tables read only in row order (an import's) are made without their indexes, which keeps
+    // copying large tables fast; a table that becomes an exported timeline's keeps them.
+    enum class TIndexes { Without, With };
+    TStagingTables(TdtmMain& dm, TIndexes indexes);
+    ~TStagingTables();
+    TStagingTables(const TStagingTables&) = delete;
+    TStagingTables& operator=(const TStagingTables&) = delete;
+
+    // Copies the rows of the table `table` of the unpacked timeline in `folder` into its staging
+    // table, the columns both have, texts cut to their field sizes. Returns the rows copied.
+    int CopyFrom(const QString& folder, const QString& table, const std::function<void(int)>& progress);
+
+    // Detaches the staging tables and writes them into `folder` as the tables of a timeline
+    // ("Event.ff2" holding "Event", "Category.ff2" holding "Category").
+    void SaveAs(const QString& folder);
+
+    static QStringList FileNames() { return {QStringLiteral("Event2.ff2"), QStringLiteral("Category2.ff2")}; }
+
+private:
+    void Detach();
+    void Remove();
+    TdtmMain& m_dm;
+    QString m_folder;
+};
+
+// Unpacks the timeline file `path` into a new private folder (mode 0700), writing only its
+// two tables, and removes that folder when the guard ends. Throws ENotATimeline.
+class TUnpackedTimeline {
+public:
+    explicit TUnpackedTimeline(const QString& path, const QStringList& members);
+    ~TUnpackedTimeline();
+    TUnpackedTimeline(const TUnpackedTimeline&) = delete;
+    TUnpackedTimeline& operator=(const TUnpackedTimeline&) = delete;
+    const QString& Folder() const { return m_folder; }
+
+private:
+    QString m_folder;
+};

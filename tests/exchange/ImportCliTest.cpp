@@ -1,0 +1,90 @@
+// vezizivu-cli import run as a separate process.
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+namespace {
+struct TRun {
+    int Status = -1;
+    QString Out, Err;
+};
+
+TRun Cli(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "en_GB.UTF-8");
+    env.insert("LANG", "en_GB.UTF-8");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VZ_CLI_PATH), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+} // namespace
+
+class ImportCliTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(Cli({"new", file}).Status, 0); }
+    QString Write(const QString& name, const QByteArray& bytes) {
+        const QString path = folder + QLatin1Char('/') + name;
+        EXPECT_TRUE(vztest::WriteAll(path, bytes));
+        return path;
+    }
+    QString folder = vztest::NewTempFolder("importcli");
+    QString file = folder + "/T.tml";
+};
+
+TEST_F(ImportCliTest, MapsPreviewReportAndReimport) {
+    const QString csv = Write("e.csv", "Title;When;Id;Kind\nMoon;20/07/1969;m;Space\nWall;09/11/1989;w;history\n");
+    const QStringList settings = {"--terminator", "semicolon", "--line-end", "lf"};
+    const TRun preview = Cli(QStringList{"import", file, csv, "--preview"} + settings);
+    ASSERT_EQ(preview.Status, 0) << preview.Err.toStdString();
+    EXPECT_EQ(preview.Out, "Title\tWhen\tId\tKind\nMoon\t20/07/1969\tm\tSpace\nWall\t09/11/1989\tw\thistory\n");
+    EXPECT_EQ(Cli({"info", file}).Out.contains("Events: 0\n"), true) << "a preview changes nothing";
+
+    const QStringList maps = {"--map", "Name=Title", "--map", "Start=When", "--map", "UniqueID=Id", "--map", "group=Kind"};
+    const TRun first = Cli(QStringList{"import", file, csv} + settings + maps);
+    ASSERT_EQ(first.Status, 0) << first.Err.toStdString();
+    EXPECT_EQ(first.Out, "2 events added, 0 updated, 2 groups created\n");
+    EXPECT_EQ(Cli({"list", file}).Out, "20/07/1969\tMoon\n09/11/1989\tWall\n");
+    const TRun again = Cli(QStringList{"import", file, csv} + settings + maps);
+    EXPECT_EQ(again.Out, "0 events added, 2 updated, 0 groups created\n");
+
+    const TRun badMap = Cli({"import", file, csv, "--map", "Colour=Kind"});
+    EXPECT_EQ(badMap.Status, 2);
+}
+
+TEST_F(ImportCliTest, HeadersNamedAfterTargetsNeedNoMap) {
+    const QString csv = Write("h.csv", "name,START,Finish\r\nSpan,1975,1980.5\r\n");
+    const TRun run = Cli({"import", file, csv});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, "1 events added, 0 updated, 0 groups created\n");
+    const TRun timeline = Cli({"import", file, vztest::TestDataFolder() + "/exchange/events_100.timeline"});
+    ASSERT_EQ(timeline.Status, 0) << timeline.Err.toStdString();
+    EXPECT_EQ(timeline.Out, "100 events added, 0 updated, 10 groups created\n");
+    EXPECT_TRUE(Cli({"info", file}).Out.contains("Events: 101\n"));
+}
+
+TEST_F(ImportCliTest, AStopExitsWithOneAndKeepsEarlierRowsAndBadFilesChangeNothing) {
+    const QString csv = Write("big.csv", "Name,Start\r\na,1\r\nb,123456789012\r\nc,3\r\n");
+    const TRun run = Cli({"import", file, csv});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "1 events added, 0 updated, 0 groups created\n");
+    EXPECT_TRUE(run.Err.contains("Number too big (123456789012). Make sure no numbers are more than 10 digits long.\n"
+                                 "Alter the source file and try again."))
+        << run.Err.toStdString();
+    EXPECT_TRUE(Cli({"info", file}).Out.contains("Events: 1\n"));
+
+    const QByteArray before = vztest::ReadAll(file);
+    QByteArray junk(3000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char(i * 13);
+    for (const QString& name : {QStringLiteral("junk.csv"), QStringLiteral("junk.xlsx"), QStringLiteral("junk.xls")}) {
+        const TRun bad = Cli({"import", file, Write(name, junk)});
+        EXPECT_EQ(bad.Status, 1) << name.toStdString();
+        EXPECT_FALSE(bad.Err.isEmpty());
+    }
+    EXPECT_EQ(vztest::ReadAll(file), before) << "the timeline is left as it was";
+}

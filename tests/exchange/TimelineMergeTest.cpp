@@ -1,0 +1,115 @@
+// "Import from Vezizivu...": groups and events of another timeline added under new IDs through
+// the staging tables, which never outlive the import.
+#include "ExchangeFixture.h"
+
+#include "common/Errors.h"
+#include "exchange/TimelineMerge.h"
+#include "storage/Container.h"
+
+#include <QDir>
+
+class TimelineMergeTest : public ExchangeFixture {
+protected:
+    // A timeline file holding two groups and four events: "Child" has "Parent" as parent,
+    // "Orphan" names a parent that is not in the file.
+    QString MakeOther() {
+        const QString dir = vztest::NewTempFolder("merge-other");
+        TDatabase::CreateTableFile(dir + "/Event.ff2", EventTableDef());
+        TDatabase::CreateTableFile(dir + "/Category.ff2", CategoryTableDef());
+        {
+            TDatabase db;
+            db.Open(dir);
+            db.Execute("INSERT INTO Category (ID, Name, Colour, Format) VALUES (3, 'Wars', 'clRed', 'BarWidth=2'), "
+                       "(7, 'Kings', NULL, NULL)");
+            db.Execute("INSERT INTO Event (ID, Name, Start, \"End\", CategoryID, ParentID, GlobalID, Links, dbl1) "
+                       "VALUES (10, 'Parent', 1, 2, 3, NULL, '20010101000000000', 'x', 4.5), "
+                       "(11, 'Child', 1.5, NULL, 7, 10, NULL, NULL, NULL), "
+                       "(12, 'Orphan', 3, NULL, NULL, 99, NULL, NULL, NULL), "
+                       "(13, NULL, 4, NULL, NULL, NULL, NULL, NULL, NULL)");
+            db.Close();
+        }
+        const QString path = dir + "/Other.tml";
+        TZipWriter zip(path);
+        zip.AddFile(dir, "Event.ff2");
+        zip.AddFile(dir, "Category.ff2");
+        zip.Close();
+        ScrambleFile(path);
+        return path;
+    }
+    QVariantList Row(const QString& sql) {
+        TSqlStatement q = dm.ffDB.Prepare(sql);
+        QVariantList values;
+        if (q.Step())
+            for (int i = 0; i < q.ColumnCount(); ++i)
+                values << q.ColumnValue(i);
+        return values;
+    }
+    int Count(const char* table) { return Row(QStringLiteral("select count(*) from %1").arg(table)).value(0).toInt(); }
+    void ExpectNoStaging() {
+        for (const QString& name : TStagingTables::FileNames())
+            EXPECT_FALSE(QFileInfo::exists(folder + "/" + name)) << name.toStdString();
+        EXPECT_FALSE(dm.ffDB.HasTable("Event2"));
+        EXPECT_FALSE(dm.ffDB.HasTable("Category2"));
+    }
+};
+
+TEST_F(TimelineMergeTest, ImportingTwiceDoublesWithShiftedGroupsAndMappedParents) {
+    AddGroup("Mine");
+    Add("Own", 5);
+    const QString other = MakeOther();
+    TMergeResult first = MergeTimeline(dm, other);
+    EXPECT_TRUE(first.Warnings.isEmpty()) << first.Warnings.join(" | ").toStdString();
+    EXPECT_EQ(first.Groups, 2);
+    EXPECT_EQ(first.Events, 4);
+    // Groups: offset 1 + 1 = 2, so 3 -> 5 and 7 -> 9; events from 2 in staging order.
+    EXPECT_EQ(Row("select Name, Colour, Format from Category where ID = 5"), QVariantList({"Wars", "clRed", "BarWidth=2"}));
+    EXPECT_EQ(Row("select Name from Category where ID = 9"), QVariantList({"Kings"}));
+    EXPECT_EQ(Row("select ID, CategoryID, ParentID, GlobalID, Links, dbl1 from Event where Name = 'Parent'"),
+              QVariantList({2, 5, QVariant(), QVariant(), QVariant(), QVariant()}))
+        << "global IDs, links and the extra fields stay behind";
+    EXPECT_EQ(Row("select ID, CategoryID, ParentID from Event where Name = 'Child'"), QVariantList({3, 9, 2}));
+    EXPECT_EQ(Row("select ID, ParentID from Event where Name = 'Orphan'"), QVariantList({4, QVariant()}))
+        << "a parent outside the imported set is dropped and the others still map";
+    EXPECT_EQ(Row("select Name from Event where ID = 5"), QVariantList({""}));
+    EXPECT_TRUE(tl.Modified());
+    ExpectNoStaging();
+
+    TMergeResult second = MergeTimeline(dm, other);
+    EXPECT_EQ(second.Events, 4);
+    EXPECT_EQ(Count("Event"), 9);
+    EXPECT_EQ(Count("Category"), 5);
+    // The second offset is the largest group ID (9) plus 1.
+    EXPECT_EQ(Row("select Name from Category where ID = 13"), QVariantList({"Wars"}));
+    EXPECT_EQ(Row("select ID, ParentID, CategoryID from Event where ID = 7"), QVariantList({7, 6, 17}));
+    ExpectNoStaging();
+}
+
+TEST_F(TimelineMergeTest, AFailureMidCopyOrABadFileLeavesNoStagingAndUsableTables) {
+    Add("Own", 5);
+    const QString other = MakeOther();
+    TMergeOptions failing;
+    failing.Progress = [](int rows) {
+        if (rows == 2)
+            throw EVzError("disk full");
+    };
+    try {
+        MergeTimeline(dm, other, failing);
+        ADD_FAILURE() << "the failure should come through";
+    } catch (const EVzError& e) {
+        EXPECT_EQ(e.Message(), "Error importing timeline (code 4429981).\r\n(disk full)");
+    }
+    ExpectNoStaging();
+    EXPECT_EQ(Count("Event"), 1);
+    EXPECT_EQ(Count("Category"), 0);
+    dm.tblEvent.Refresh();
+    ASSERT_TRUE(dm.tblEvent.Locate("ID", 1));
+    dm.tblEvent.Edit();
+    dm.tblEvent.SetValue("Name", "Still editable");
+    dm.tblEvent.Post();
+
+    ASSERT_TRUE(vztest::WriteAll(folder + "/../plain.tml", "not a timeline at all"));
+    EXPECT_THROW(MergeTimeline(dm, folder + "/../plain.tml"), ENotATimeline);
+    EXPECT_THROW(MergeTimeline(dm, folder + "/../missing.tml"), EVzError);
+    ExpectNoStaging();
+    EXPECT_EQ(MergeTimeline(dm, other).Events, 4) << "the next import works";
+}
