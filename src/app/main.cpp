@@ -7,7 +7,12 @@
 #include "app/ui/TfrmMain.h"
 #include "common/Dialogs.h"
 #include "common/ScriptedDialogs.h"
+#include "common/Errors.h"
+#include "search/ui/TModalRunner.h"
+#include "storage/IO.h"
 #include "storage/PrivateFolders.h"
+#include "web/TNetshelfConfig.h"
+#include "web/ui/TfrmFeedback.h"
 
 #include <QSocketNotifier>
 
@@ -78,6 +83,19 @@ int main(int argc, char** argv) {
     if (auto* qtDialogs = dynamic_cast<TQtDialogs*>(dialogs.get()))
         qtDialogs->SetFallbackParent(&window);
     app.SetErrorHandler([&window](const std::exception& e) { window.HandleError(e); });
+    // Feedback is offered after the window has closed (not in unattended runs); an unreadable
+    // "quistor.ini" skips it.
+    if (dynamic_cast<TQtDialogs*>(dialogs.get()))
+        window.OfferFeedback = [] {
+            TNetshelfConfig config;
+            try {
+                config = ReadNetshelfConfig(DefaultSettingsPath());
+            } catch (const EVzError&) {
+                return;
+            }
+            TfrmFeedback feedback(config);
+            TModalRunner::Run(feedback);
+        };
     TAppEventFilter inputRules([&window] { return window.HintsOn(); });
     app.installEventFilter(&inputRules);
     CloseOnTerminate(window);

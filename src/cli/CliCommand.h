@@ -36,6 +36,10 @@ void RegisterGroupCommands(TCliRegistry& registry);
 void RegisterExportCommands(TCliRegistry& registry);
 void RegisterEditingCommands(TCliRegistry& registry);
 void RegisterImportCommands(TCliRegistry& registry);
+void RegisterWebCommands(TCliRegistry& registry);
+void RegisterShiftCommands(TCliRegistry& registry);
+void RegisterTimelineMergeCommands(TCliRegistry& registry);
+void RegisterDecorationCommands(TCliRegistry& registry);
 // "batch": keeps a reference to the registry to find the commands of its lines.
 void RegisterBatchCommand(TCliRegistry& registry);
 
@@ -47,9 +51,6 @@ void RegisterBatchCommand(TCliRegistry& registry);
 TCliCommand CliDocumentCommand(const QString& name, const QString& usage, const QStringList& flags,
                                TCliAccess access,
                                std::function<int(TTimelineDocument& doc, const TCliArgs& args)> run);
-void RegisterShiftCommands(TCliRegistry& registry);
-void RegisterTimelineMergeCommands(TCliRegistry& registry);
-void RegisterDecorationCommands(TCliRegistry& registry);
 
 // Output helpers: UTF-8 lines on standard output and standard error.
 // A text as one field of a one-line-per-item output: a CR LF pair reads as one space; a tab,

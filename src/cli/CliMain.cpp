@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     RegisterShiftCommands(registry);
     RegisterTimelineMergeCommands(registry);
     RegisterDecorationCommands(registry);
+    RegisterWebCommands(registry);
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

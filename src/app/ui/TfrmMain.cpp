@@ -32,6 +32,11 @@
 #include "storage/TUndoScope.h"
 #include "storage/TimelineFile.h"
 #include "exchange/ui/TExchangeCommands.h"
+#include "app/KioskCode.h"
+#include "app/TSlideShow.h"
+#include "app/TSpeech.h"
+#include "web/TNetshelfConfig.h"
+#include "web/ui/TWebCommands.h"
 #include "editing/EventDetail.h"
 #include "editing/ui/TEventDetailPage.h"
 #include "editing/ui/TfrmEditItem.h"
@@ -52,6 +57,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
@@ -141,6 +147,8 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent)
     pnlEventTools = BuildEventTools();
     toolRow->addWidget(pnlTimelineTools);
     toolRow->addWidget(pnlEventTools);
+    toolRow->addStretch(0);
+    pnlTools = tools;
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -348,6 +356,13 @@ QWidget* TfrmMain::BuildDetailPage(bool textLayout) {
     auto* page = new TEventDetailPage(textLayout ? TDetailLayout::Text : TDetailLayout::Standard, this);
     page->setObjectName(textLayout ? QStringLiteral("tshText") : QStringLiteral("tshSel"));
     connect(page, &TEventDetailPage::BackRequested, this, [this] { m_actions.Trigger(actBack); });
+    connect(page, &TEventDetailPage::HearTextRequested, this, [this, page] {
+        try {
+            m_speech->Speak(page->memDescription->toPlainText());
+        } catch (const std::exception& e) {
+            HandleError(e);
+        }
+    });
     return page;
 }
 
@@ -379,8 +394,23 @@ QWidget* TfrmMain::BuildTimelineTools() {
     trkZoom->setToolTip(QStringLiteral("Expand Vezizivu - use scrollbars"));
     trkZoom->setFixedWidth(140);
     row->addWidget(trkZoom);
+    // The kiosk toolbar: only the views, in a list of its own.
+    pnlKioskViews = new QWidget(panel);
+    pnlKioskViews->setObjectName(QStringLiteral("pnlKioskViews"));
+    auto* kioskRow = new QHBoxLayout(pnlKioskViews);
+    kioskRow->setContentsMargins(0, 0, 0, 0);
+    kioskRow->addWidget(new QLabel(QStringLiteral("Views"), pnlKioskViews));
+    cmbKioskViews = new QComboBox(pnlKioskViews);
+    cmbKioskViews->setObjectName(QStringLiteral("cmbKioskViews"));
+    cmbKioskViews->setMinimumWidth(160);
+    connect(cmbKioskViews, &QComboBox::activated, this, &TfrmMain::ViewSelected);
+    kioskRow->addWidget(cmbKioskViews);
+    row->addWidget(pnlKioskViews);
+    pnlKioskViews->hide();
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(panel, &QWidget::customContextMenuRequested, this, [this, panel](const QPoint& at) {
+        if (m_doc.Timeline().KioskMode())
+            return;
         QMenu menu;
         QAction* publish = menu.addAction(QStringLiteral("Publish to Web..."));
         publish->setEnabled(m_actions.IsEnabled(actPublishToWeb));
@@ -403,6 +433,13 @@ QWidget* TfrmMain::BuildEventTools() {
     auto* help = Link(QStringLiteral("Help"), panel);
     connect(help, &QLabel::linkActivated, this, [this] { OpenHelpTopic(QStringLiteral("Text View")); });
     row->addWidget(help);
+    // The kiosk toolbar: back to the timeline.
+    pnlKioskEvent = new QToolButton(panel);
+    pnlKioskEvent->setObjectName(QStringLiteral("pnlKioskEvent"));
+    pnlKioskEvent->setText(QStringLiteral("Back"));
+    connect(pnlKioskEvent, &QToolButton::clicked, this, [this] { m_actions.Trigger(actBack); });
+    row->addWidget(pnlKioskEvent);
+    pnlKioskEvent->hide();
     return panel;
 }
 
@@ -486,6 +523,57 @@ void TfrmMain::WireCommands() {
     if (auto* units = qobject_cast<QToolButton*>(m_ribbon->Button(mnuUnits)))
         connect(units->menu(), &QMenu::aboutToShow, this, &TfrmMain::SyncTicks);
     WireExchangeCommands();
+    WireWebCommands();
+    m_slideShow = new TSlideShow(m_doc.Timeline(), this);
+    m_speech = new TSpeech(QStringLiteral("espeak-ng"), {QStringLiteral("--stdin")}, this);
+    m_actions.SetHandler(actSlideShowPlay, [this] { m_slideShow->Toggle(); });
+    m_actions.SetHandler(actToggleToKioskMode, [this] { CmdToggleKioskMode(); });
+}
+
+QComboBox* TfrmMain::ViewsList() const {
+    return m_doc.Timeline().KioskMode() ? cmbKioskViews : cmbViews;
+}
+
+void TfrmMain::CmdToggleKioskMode() {
+    const std::optional<QString> typed =
+        Dialogs().InputText(QStringLiteral("Secure Area"), QStringLiteral("Code:"), QString());
+    if (!typed)
+        return;
+    if (!KioskCodeMatches(*typed, ReadKioskCode(DefaultSettingsPath()))) {
+        Dialogs().ShowMessage(TMsgKind::Error, QStringLiteral("Incorrect code. Access denied."),
+                              QStringLiteral("Secure Area"));
+        return;
+    }
+    QComboBox* before = ViewsList();
+    const bool kiosk = !m_doc.Timeline().KioskMode();
+    m_doc.Timeline().SetKioskMode(kiosk);
+    m_ribbon->setVisible(!kiosk);
+    if (kiosk) {
+        pnlTools->setFixedHeight(49);
+    } else {
+        pnlTools->setMinimumHeight(0);
+        pnlTools->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    // Panels aligned right normally, left in kiosk mode.
+    auto* row = static_cast<QBoxLayout*>(pnlTools->layout());
+    row->setStretch(0, kiosk ? 0 : 1);
+    row->setStretch(row->count() - 1, kiosk ? 1 : 0);
+    for (QWidget* bar : {pnlTimelineTools, pnlEventTools})
+        for (QWidget* child : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const bool kioskBar = child == pnlKioskViews || child == pnlKioskEvent;
+            child->setVisible(kioskBar == kiosk);
+        }
+    const bool shown = isVisible();
+    setWindowFlag(Qt::FramelessWindowHint, kiosk);
+    if (shown)
+        show();
+    // The list now in use is filled and keeps the selected view.
+    QComboBox* now = ViewsList();
+    const QSignalBlocker quiet(now);
+    now->clear();
+    for (int i = 0; i < before->count(); ++i)
+        now->addItem(before->itemText(i));
+    now->setCurrentIndex(before->currentIndex());
 }
 
 void TfrmMain::WireExchangeCommands() {
@@ -513,6 +601,35 @@ void TfrmMain::WireExchangeCommands() {
     m_actions.SetHandler(actMilageWordReportScreen, [&x] { x.Office(TOfficeExport::ReportOnScreen); });
     // "Export to Word" only where the desktop has an application for documents.
     m_actions.SetAllowed(actExportToWord, OfficeAvailable(TOfficeDocument::Document));
+}
+
+void TfrmMain::WireWebCommands() {
+    m_web = new TWebCommands(this);
+    m_web->Config = [] { return ReadNetshelfConfig(DefaultSettingsPath()); };
+    m_web->SaveTimeline = [this] { return m_doc.File().SaveTimeline(false); };
+    m_web->TimelineKey = [this] { return QFileInfo(m_doc.Timeline().FileName()).fileName(); };
+    m_web->ViewNames = [this] { return m_doc.SearchFlow().ViewNames(); };
+    m_web->ShowView = [this](const QString& view) {
+        ShowPage(tshTimeline);
+        m_doc.SearchFlow().ShowView(view);
+        m_timelineView->repaint();
+    };
+    m_web->TakePicture = [this] {
+        const std::optional<TPagePicture> picture = m_exchange->TakePicture();
+        return picture ? TExchangeCommands::ToImage(*picture) : QImage();
+    };
+    m_web->SetMessage = [this](const QString& text) {
+        lblMessages->setText(text.isEmpty() ? QStringLiteral("Messages") : text);
+        lblMessages->repaint();
+    };
+    m_actions.SetHandler(actPublishToWeb, [this] {
+        const QString selected = m_doc.SearchFlow().SelectedView();
+        if (!m_web->PublishToWeb())
+            return;
+        // The view on show before the pictures were taken is shown again.
+        m_doc.SearchFlow().SelectView(selected);
+        ReloadCurrentView();
+    });
 }
 
 void TfrmMain::CmdOpen() {
@@ -1078,7 +1195,7 @@ void TfrmMain::ShowNewTimelinePanel(bool show) {
 }
 
 void TfrmMain::ClearSearchAndEntry() {
-    cmbViews->clear();
+    ViewsList()->clear();
 }
 
 void TfrmMain::SetReadOnlyCopy(bool readOnlyCopy) {
@@ -1094,15 +1211,16 @@ void TfrmMain::SetTooManyResultsVisible(bool visible) {
 }
 
 void TfrmMain::ViewsListChanged(const QStringList& names, int selected) {
-    const QSignalBlocker quiet(cmbViews);
+    QComboBox* list = ViewsList();
+    const QSignalBlocker quiet(list);
     QStringList shown;
-    for (int i = 0; i < cmbViews->count(); ++i)
-        shown << cmbViews->itemText(i);
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->itemText(i);
     if (shown != names) {
-        cmbViews->clear();
-        cmbViews->addItems(names);
+        list->clear();
+        list->addItems(names);
     }
-    cmbViews->setCurrentIndex(selected);
+    list->setCurrentIndex(selected);
 }
 
 void TfrmMain::SetTitleText(const QString& text) {

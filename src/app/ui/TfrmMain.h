@@ -26,7 +26,11 @@ class QComboBox;
 class QLabel;
 class QSlider;
 class QStackedWidget;
+class QToolButton;
 class TExchangeCommands;
+class TWebCommands;
+class TSlideShow;
+class TSpeech;
 class TEventDetailPage;
 class TIO;
 class TProgress;
@@ -50,6 +54,8 @@ public:
     TIO& IO() { return *m_io; }
     // Pictures, printing, the scale report and the office exports.
     TExchangeCommands& Exchange() { return *m_exchange; }
+    TWebCommands& Web() { return *m_web; }
+    TSlideShow& SlideShow() { return *m_slideShow; }
     TfrmProgress& ProgressWindow() { return *m_progress; }
     bool HintsOn() const;
 
@@ -65,6 +71,13 @@ public:
     QWidget* pnlTimelineTools;
     QWidget* pnlEventTools;
     QComboBox* cmbViews;
+    // Kiosk mode: the tool row under the ribbon, the kiosk toolbars and their views list.
+    QWidget* pnlTools;
+    QWidget* pnlKioskViews;
+    QComboBox* cmbKioskViews;
+    QToolButton* pnlKioskEvent;
+    // The views list in use: the kiosk toolbar's in kiosk mode.
+    QComboBox* ViewsList() const;
     QSlider* trkZoom;
     QLabel* lblMessages;
     // The area of the timeline page that holds the timeline control.
@@ -145,6 +158,8 @@ private:
     QWidget* BuildEventTools();
     void WireCommands();
     void WireExchangeCommands();
+    void WireWebCommands();
+    void CmdToggleKioskMode();
     void SyncTicks();
     void UpdatePlaceholder();
 
@@ -186,6 +201,9 @@ private:
     TfrmHelp* m_help = nullptr;
     TfrmCategory* m_groups = nullptr; // made on first use
     TExchangeCommands* m_exchange = nullptr;
+    TWebCommands* m_web = nullptr;
+    TSlideShow* m_slideShow = nullptr;
+    TSpeech* m_speech = nullptr;
     std::unique_ptr<TIO> m_io;
     QWidget* m_timelineHost;
     QLabel* m_placeholder;

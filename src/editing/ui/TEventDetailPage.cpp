@@ -65,6 +65,13 @@ TEventDetailPage::TEventDetailPage(TDetailLayout layout, QWidget* parent) : QWid
     lblTitle->setWordWrap(true);
     lblTitle->setTextFormat(Qt::PlainText);
     top->addWidget(lblTitle, 1);
+    if (layout == TDetailLayout::Text) {
+        lnkHearText = new QLabel(QStringLiteral("<a href=\"#\" style=\"color:#1f5fae; text-decoration:none;\">Hear text</a>"), this);
+        lnkHearText->setObjectName(QStringLiteral("lnkHearText"));
+        lnkHearText->setCursor(Qt::PointingHandCursor);
+        connect(lnkHearText, &QLabel::linkActivated, this, &TEventDetailPage::HearTextRequested);
+        top->addWidget(lnkHearText);
+    }
     column->addLayout(top);
 
     auto* body = new QHBoxLayout;

@@ -30,6 +30,7 @@ public:
     QPlainTextEdit* memDescription;
     QLabel* imgSmall[3];
     QLabel* imgLarge = nullptr; // standard layout only
+    QLabel* lnkHearText = nullptr; // text layout only
     QScrollArea* sbxLinks;
     TLinkRow* pnlLinks;
 
@@ -43,6 +44,8 @@ public:
 
 Q_SIGNALS:
     void BackRequested();
+    // "Hear text": the description read aloud.
+    void HearTextRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

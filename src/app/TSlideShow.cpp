@@ -1,0 +1,32 @@
+#include "app/TSlideShow.h"
+
+#include "display/TmLn.h"
+#include "display/TtlEvent.h"
+#include "display/TtlEventList.h"
+
+TSlideShow::TSlideShow(TTimeLine& timeline, QObject* parent)
+    : QObject(parent), m_timeline(timeline) {
+    m_timer.setInterval(DefaultInterval);
+    connect(&m_timer, &QTimer::timeout, this, &TSlideShow::Tick);
+}
+
+void TSlideShow::Toggle() {
+    m_position = 0;
+    if (m_timer.isActive())
+        m_timer.stop();
+    else
+        m_timer.start();
+}
+
+void TSlideShow::Tick() {
+    TtlEventList& events = m_timeline.Events();
+    if (m_position > events.Count() - 1) {
+        m_timer.stop();
+        return;
+    }
+    TtlEvent& event = events.At(m_position);
+    const QPoint centre = event.VisibleRect().center();
+    ++m_position;
+    // The click may rebuild the display, which frees the event.
+    event.Click(centre);
+}

@@ -1,0 +1,54 @@
+#include "web/CurlEasy.h"
+
+#include "web/EWebError.h"
+
+#include <mutex>
+
+namespace {
+void GlobalInit() {
+    static std::once_flag once;
+    static CURLcode result = CURLE_OK;
+    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    if (result != CURLE_OK)
+        throw EWebError(QStringLiteral("The network library could not be started."));
+}
+
+template <typename T>
+void Set(CURL* curl, CURLoption option, T value) {
+    if (curl_easy_setopt(curl, option, value) != CURLE_OK)
+        throw EWebError(QStringLiteral("The network library refused a setting."));
+}
+} // namespace
+
+TCurlEasy::TCurlEasy(const char* protocols) {
+    GlobalInit();
+    m_curl = curl_easy_init();
+    if (!m_curl)
+        throw EWebError(QStringLiteral("The network library could not be started."));
+    Set(m_curl, CURLOPT_ERRORBUFFER, m_error);
+    Set(m_curl, CURLOPT_PROTOCOLS_STR, protocols);
+    Set(m_curl, CURLOPT_NOSIGNAL, 1L);
+    Set(m_curl, CURLOPT_FOLLOWLOCATION, 0L);
+    Set(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    Set(m_curl, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMs);
+    Set(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Set(m_curl, CURLOPT_LOW_SPEED_TIME, TimeoutMs / 1000);
+    Set(m_curl, CURLOPT_FORBID_REUSE, 1L);
+    Set(m_curl, CURLOPT_VERBOSE, 0L);
+}
+
+TCurlEasy::~TCurlEasy() {
+    if (m_curl)
+        curl_easy_cleanup(m_curl);
+}
+
+void TCurlEasy::Perform(const QString& what) {
+    m_error[0] = '\0';
+    const CURLcode code = curl_easy_perform(m_curl);
+    if (code == CURLE_OK)
+        return;
+    const QString reason = m_error[0] ? QString::fromUtf8(m_error).trimmed()
+                                      : QString::fromUtf8(curl_easy_strerror(code));
+    throw EWebError(what + QStringLiteral(": ") + reason);
+}

@@ -1,0 +1,29 @@
+// One libcurl transfer handle with the settings every transfer of the program shares: only the
+// protocols the caller allows, certificate and host-name checks on for https and ftps, no
+// redirects, a 5-second connect time-out and a 5-second read time-out (less than one byte in
+// 5 seconds ends the transfer). The handle is cleaned up, and its connection closed, when the
+// object goes, whatever happened.
+#pragma once
+
+#include <QString>
+
+#include <curl/curl.h>
+
+class TCurlEasy {
+public:
+    // `protocols` as libcurl names them, e.g. "http,https". Throws EWebError.
+    explicit TCurlEasy(const char* protocols);
+    ~TCurlEasy();
+    TCurlEasy(const TCurlEasy&) = delete;
+    TCurlEasy& operator=(const TCurlEasy&) = delete;
+
+    CURL* Handle() const { return m_curl; }
+    // Runs the transfer. Throws EWebError "<what>: <libcurl's reason>" when it fails.
+    void Perform(const QString& what);
+
+    static constexpr long TimeoutMs = 5000;
+
+private:
+    CURL* m_curl = nullptr;
+    char m_error[CURL_ERROR_SIZE] = {};
+};

@@ -1,0 +1,35 @@
+// The feedback window offered when the program ends: a message and optional contact details
+// sent to Netshelf; "Not Now" asks again next time, and the third button never again.
+#pragma once
+
+#include "web/TNetshelfConfig.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TfrmFeedback : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmFeedback(TNetshelfConfig config, QWidget* parent = nullptr);
+
+    // "Send": refuses an empty message; otherwise sends it (a failure shows the message with
+    // the support address), then sets "ShowFeedback" to "0" and closes.
+    void Send();
+    // "Do not send feedback or show this again": "ShowFeedback" "0", closed.
+    void NeverAgain();
+
+    QPlainTextEdit* memMessage;
+    QLineEdit* edtEmail;
+    QLineEdit* edtName;
+    QPushButton* btnSend;
+    QPushButton* btnNotNow;
+    QPushButton* btnNever;
+
+private:
+    void StopAsking();
+
+    TNetshelfConfig m_config;
+};

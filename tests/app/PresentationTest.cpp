@@ -1,0 +1,143 @@
+// Presentation in the main window: the slide show (one event's click action per tick, from the
+// first event, stopping after the last) and kiosk mode.
+#include "AppFixture.h"
+
+#include "app/TSlideShow.h"
+#include "app/TSpeech.h"
+#include "app/ui/TRibbon.h"
+#include "common/Errors.h"
+#include "display/TmLn.h"
+#include "editing/ui/TEventDetailPage.h"
+#include "search/SearchClass.h"
+#include "search/Views.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+using enum TCommandId;
+
+class PresentationTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        const QString path = folder + "Three.tml";
+        MakeTimelineFile(path, 3);
+        Open();
+        dialogs.QueueFileName(path);
+        ASSERT_TRUE(window->Actions().Trigger(actOpen));
+    }
+    int ShownEvent() {
+        TEventDetailPage* page = window->ActiveDetailPage();
+        return page ? page->EventID() : 0;
+    }
+};
+
+TEST_F(PresentationTest, SlideShowOpensEachEventInTurnAndStopsAfterTheLast) {
+    TSlideShow& show = window->SlideShow();
+    EXPECT_EQ(show.Position(), 0);
+    ASSERT_TRUE(window->Actions().Trigger(actSlideShowPlay));
+    EXPECT_TRUE(show.Running());
+    EXPECT_EQ(window->ActivePage(), window->tshTimeline) << "the first event waits one interval";
+    for (int id : {1, 2, 3}) {
+        show.Tick();
+        EXPECT_EQ(ShownEvent(), id);
+        EXPECT_TRUE(show.Running());
+    }
+    show.Tick();
+    EXPECT_FALSE(show.Running());
+    EXPECT_EQ(ShownEvent(), 3);
+
+    // Used again (from the timeline page, where the command is offered) it starts from the
+    // first event; used while running it stops.
+    ASSERT_TRUE(window->Actions().Trigger(actBack));
+    ASSERT_TRUE(window->Actions().Trigger(actSlideShowPlay));
+    show.Tick();
+    EXPECT_EQ(ShownEvent(), 1);
+    ASSERT_TRUE(window->Actions().Trigger(actBack));
+    ASSERT_TRUE(window->Actions().Trigger(actSlideShowPlay));
+    EXPECT_FALSE(show.Running());
+    EXPECT_EQ(show.Position(), 0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(PresentationTest, SlideShowRunsOnItsTimer) {
+    TSlideShow& show = window->SlideShow();
+    show.SetInterval(1);
+    ASSERT_TRUE(window->Actions().Trigger(actSlideShowPlay));
+    // The timer drives the ticks: waiting for it to stop shows every event in turn.
+    QList<int> seen;
+    while (show.Running()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (ShownEvent() != 0 && (seen.isEmpty() || seen.last() != ShownEvent()))
+            seen << ShownEvent();
+    }
+    EXPECT_EQ(seen, QList<int>({1, 2, 3}));
+}
+
+TEST_F(PresentationTest, KioskModeTakesTheCodeInAnyLetterCaseAndKeepsTheSelectedView) {
+    TSearchRequest tens;
+    tens.Clear();
+    tens.Keywords = "\"Event 1\"";
+    TtlViews(window->Document().File().WorkingFolder() + "Views.ini").SaveView("Tens", false, tens, {});
+    window->Document().SearchFlow().FillViewsList();
+    window->cmbViews->setCurrentIndex(1);
+    Q_EMIT window->cmbViews->activated(1);
+    ASSERT_EQ(window->Document().SearchFlow().SelectedView(), "Tens");
+    window->show();
+
+    dialogs.QueueInput("kiosK");
+    ASSERT_TRUE(window->Actions().Trigger(actToggleToKioskMode));
+    EXPECT_TRUE(window->Document().Timeline().KioskMode());
+    EXPECT_FALSE(window->Ribbon().isVisible());
+    EXPECT_EQ(window->pnlTools->height(), 49);
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window->pnlKioskViews->isVisible());
+    EXPECT_FALSE(window->cmbViews->isVisible());
+    EXPECT_EQ(window->ViewsList(), window->cmbKioskViews);
+    EXPECT_EQ(window->cmbKioskViews->currentText(), "Tens");
+    // The views flow fills the kiosk list now.
+    window->ReloadCurrentView();
+    EXPECT_EQ(window->cmbKioskViews->count(), 2);
+    EXPECT_EQ(window->cmbKioskViews->currentText(), "Tens");
+    Settle();
+    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
+    if (!out.isEmpty()) {
+        EXPECT_TRUE(window->grab().save(out + "/kiosk.png"));
+    }
+
+    dialogs.QueueInput("KIOSK");
+    ASSERT_TRUE(window->Actions().Trigger(actToggleToKioskMode));
+    EXPECT_FALSE(window->Document().Timeline().KioskMode());
+    EXPECT_TRUE(window->Ribbon().isVisible());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(window->pnlKioskViews->isVisible());
+    EXPECT_TRUE(window->cmbViews->isVisible());
+    EXPECT_EQ(window->cmbViews->currentText(), "Tens");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(PresentationTest, WrongKioskCodeChangesNothing) {
+    QDir().mkpath(QFileInfo(DefaultSettingsPath()).path());
+    ASSERT_TRUE(vztest::WriteAll(DefaultSettingsPath(), "[Kiosk]\r\nCode=Museum\r\n"));
+    dialogs.QueueInput("KIOSK");
+    ASSERT_TRUE(window->Actions().Trigger(actToggleToKioskMode));
+    EXPECT_EQ(dialogs.ShownTexts(), QStringList{"Incorrect code. Access denied."});
+    EXPECT_FALSE(window->Document().Timeline().KioskMode());
+    dialogs.QueueInput("mUSEUM");
+    ASSERT_TRUE(window->Actions().Trigger(actToggleToKioskMode));
+    EXPECT_TRUE(window->Document().Timeline().KioskMode());
+}
+
+TEST(Speech, TheEngineReceivesTheTextOrTheErrorIsRaised) {
+    const QString out = vztest::NewTempFolder("speech") + "/heard.txt";
+    // A stand-in engine that writes what it is given; Speak returns before it has finished.
+    TSpeech speech("/bin/sh", {"-c", "cat > \"$0.part\" && mv \"$0.part\" \"$0\"", out});
+    speech.Speak("Hear this: été & co");
+    for (int i = 0; i < 500 && !QFile::exists(out); ++i)
+        QThread::msleep(20);
+    EXPECT_EQ(QString::fromUtf8(vztest::ReadAll(out)), "Hear this: été & co");
+    TSpeech missing("/nonexistent/espeak-ng");
+    EXPECT_THROW(missing.Speak("x"), EVzError);
+}
