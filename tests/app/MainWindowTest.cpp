@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, NewSaveAsAndClose) {
     for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults, actGroups,
                           actShiftEvents, actRestoreEvents, mnuAdvancedDisplay, actBarWidth})
         EXPECT_TRUE(enabled.count(id)) << TActionRegistry::Def(id).Name;
-    for (TCommandId id : {actSlideShowPlay})
+    for (TCommandId id : {actMinimumBarHeight, actDefaultBarWidth})
         EXPECT_FALSE(enabled.count(id)) << TActionRegistry::Def(id).Name << " waits for its work";
 
     dialogs.QueueFileName(folder + "Mine.tml");
