@@ -12,6 +12,8 @@ VZ_PACKAGES=(
     xvfb xauth
     python3-openpyxl python3-docx python3-xlrd python3-pyftpdlib libspreadsheet-writeexcel-perl
 )
+# Only scripts/fuzz.sh needs these (libFuzzer and the sanitizer runtimes of clang).
+VZ_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 vz_missing_packages() {
     local missing=() p
