@@ -8,6 +8,7 @@
 #include "common/Dialogs.h"
 #include "common/ScriptedDialogs.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -18,22 +19,18 @@
 
 namespace {
 int g_signalPipe[2] = {-1, -1};
+bool g_closeRequested = false;
 
 void OnTerminate(int) {
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
 }
 
-// The end of a desktop session asks the program to close like its Exit command.
-void CloseOnTerminate(TfrmMain& window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+// SIGTERM and SIGINT are caught from the first moment: a request that comes while the program
+// starts waits in the pipe until the window can act on it.
+void CatchTerminate() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &byte, 1);
-        window.close();
-    });
     struct sigaction action = {};
     action.sa_handler = OnTerminate;
     sigemptyset(&action.sa_mask);
@@ -41,9 +38,32 @@ void CloseOnTerminate(TfrmMain& window) {
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
+
+// The end of a desktop session asks the program to close like its Exit command. Made once the
+// window is shown (its timeline opened), the close runs only when the main loop waits for input
+// with no dialog open: a long sequence (a search, a save) lets pending events run, and a close
+// from inside it would take the timeline away from under the sequence.
+void CloseOnTerminate(TfrmMain& window) {
+    if (g_signalPipe[0] < 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &byte, 1);
+        g_closeRequested = true;
+    });
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window,
+                     [&window] {
+                         if (!g_closeRequested || QApplication::activeModalWidget() != nullptr)
+                             return;
+                         g_closeRequested = false;
+                         QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
+                     });
+}
 } // namespace
 
 int main(int argc, char** argv) {
+    CatchTerminate();
     TVezizivuApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Vezizivu"));
@@ -77,8 +97,8 @@ int main(int argc, char** argv) {
     app.SetErrorHandler([&window](const std::exception& e) { window.HandleError(e); });
     TAppEventFilter inputRules([&window] { return window.HintsOn(); });
     app.installEventFilter(&inputRules);
-    CloseOnTerminate(window);
     window.show();
+    CloseOnTerminate(window);
     const int result = app.exec();
     try {
         window.FormDestroy();

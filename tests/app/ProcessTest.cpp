@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <csignal>
+
 namespace {
 QProcessEnvironment ProgramEnvironment(const QString& root) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -29,6 +31,17 @@ bool WaitFor(const std::function<bool()>& condition, int ms) {
         QThread::msleep(50);
     }
     return condition();
+}
+// Whether the process has its own handler for `signal` (the SigCgt mask of /proc).
+bool Catches(qint64 pid, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
 }
 } // namespace
 
@@ -64,5 +77,31 @@ TEST(Process, ASecondStartSaysSoAndLeavesTheFirstsTimelineAlone) {
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_EQ(vztest::ReadAll(data + "History.tml"), before);
     EXPECT_EQ(QDir(data).entryList(QDir::Files), QStringList{"History.tml"}) << "the first copy tidied up at its end";
+    EXPECT_TRUE(QFileInfo::exists(root + "/config/Corvane/tl/quistor.ini")) << "the defaults are written at the end";
+}
+
+// A SIGTERM that comes while the window opens its timeline (the open lets pending events run)
+// closes the program like Exit once the timeline is open. Taking the timeline away in the
+// middle of the open left a program without a window that never ended.
+TEST(Process, TerminateWhileOpeningClosesLikeExitOnceOpen) {
+    const QString root = vztest::NewTempFolder("proc");
+    const QString data = root + "/data/";
+    QDir().mkpath(data);
+    MakeTimelineFile(data + "Big.tml", 10000);
+    const QByteArray before = vztest::ReadAll(data + "Big.tml");
+
+    QProcess program;
+    program.setProcessEnvironment(ProgramEnvironment(root));
+    program.start(VZ_APP_PATH, {data + "Big.tml"});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QDeadlineTimer deadline(60000);
+    while (!Catches(program.processId(), SIGTERM) && !deadline.hasExpired())
+        QThread::usleep(500);
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(120000)) << "the program ends";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(vztest::ReadAll(data + "Big.tml"), before);
+    EXPECT_FALSE(QFileInfo::exists(data + "Event.ff2")) << "the timeline was closed";
     EXPECT_TRUE(QFileInfo::exists(root + "/config/Corvane/tl/quistor.ini")) << "the defaults are written at the end";
 }
