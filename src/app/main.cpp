@@ -1,6 +1,7 @@
 // Vezizivu: one instance per user session; the main window, then the main loop.
 #include "app/ApplicationTitle.h"
 #include "app/TSingleInstance.h"
+#include "app/ui/DisplayConnection.h"
 #include "app/ui/TAppEventFilter.h"
 #include "app/ui/TQtDialogs.h"
 #include "app/ui/TVezizivuApplication.h"
@@ -64,6 +65,10 @@ void CloseOnTerminate(TfrmMain& window) {
 
 int main(int argc, char** argv) {
     CatchTerminate();
+    if (const TDisplayCheck display = WaitForDisplay(std::chrono::seconds(10)); !display.Ok) {
+        std::fprintf(stderr, "%s\n", display.Message.toLocal8Bit().constData());
+        return 1;
+    }
     TVezizivuApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Vezizivu"));
