@@ -7,14 +7,26 @@
 #include "common/ScriptedDialogs.h"
 #include "storage/IniFile.h"
 
+#include <cstdio>
 #include <exception>
 
 namespace {
 void CheckIniRoundTrip(const QString& path, const TFuzzFolder& folder) {
     const TIniFile ini(path);
     const TIniFile again(folder.Write(QStringLiteral("again.ini"), ini.ToBytes()));
-    const QStringList sections = ini.Sections();
-    VZ_FUZZ_CHECK(again.Sections() == sections);
+    // The keys before the first section (section "") are written first, so a "[]" further down
+    // moves them: the order of sections is not compared.
+    QStringList sections = ini.Sections();
+    QStringList sectionsAgain = again.Sections();
+    sections.sort();
+    sectionsAgain.sort();
+    if (sectionsAgain != sections) {
+        std::fprintf(stderr, "read:    %s\nwritten: %s\nas text: %s\n",
+                     sections.join(QLatin1Char('|')).toUtf8().toPercentEncoding(" |=").constData(),
+                     sectionsAgain.join(QLatin1Char('|')).toUtf8().toPercentEncoding(" |=").constData(),
+                     ini.ToBytes().toPercentEncoding(" |=[]").constData());
+        FuzzFailure("the sections read back differ");
+    }
     for (const QString& section : sections) {
         const QStringList keys = ini.Keys(section);
         VZ_FUZZ_CHECK(again.Keys(section) == keys);
