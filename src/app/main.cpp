@@ -1,7 +1,7 @@
 // Vezizivu: one instance per user session; the main window, then the main loop.
 #include "app/ApplicationTitle.h"
 #include "app/TSingleInstance.h"
-#include "app/ui/DisplayConnection.h"
+#include "app/ui/TDisplayConnection.h"
 #include "app/ui/TAppEventFilter.h"
 #include "app/ui/TQtDialogs.h"
 #include "app/ui/TVezizivuApplication.h"
@@ -65,11 +65,13 @@ void CloseOnTerminate(TfrmMain& window) {
 
 int main(int argc, char** argv) {
     CatchTerminate();
-    if (const TDisplayCheck display = WaitForDisplay(std::chrono::seconds(10)); !display.Ok) {
-        std::fprintf(stderr, "%s\n", display.Message.toLocal8Bit().constData());
+    auto display = std::make_unique<TDisplayConnection>(std::chrono::seconds(10));
+    if (!display->Ok()) {
+        std::fprintf(stderr, "%s\n", display->Message().toLocal8Bit().constData());
         return 1;
     }
     TVezizivuApplication app(argc, argv);
+    display.reset(); // Qt holds its own connection now
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Vezizivu"));
     SetApplicationTitle(StartTitle());

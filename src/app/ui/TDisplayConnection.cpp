@@ -1,4 +1,4 @@
-#include "app/ui/DisplayConnection.h"
+#include "app/ui/TDisplayConnection.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -7,7 +7,7 @@
 
 #include <xcb/xcb.h>
 
-bool UsesX11Display() {
+bool TDisplayConnection::UsesX11Display() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty())
         return platform.startsWith("xcb");
@@ -15,23 +15,31 @@ bool UsesX11Display() {
            qgetenv("XDG_SESSION_TYPE") != QByteArrayLiteral("wayland");
 }
 
-TDisplayCheck WaitForDisplay(std::chrono::milliseconds patience) {
+TDisplayConnection::TDisplayConnection(std::chrono::milliseconds patience) {
     if (!UsesX11Display())
-        return {};
+        return;
     const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty())
-        return {false, QStringLiteral("No display is set (DISPLAY is empty): the window cannot be shown.")};
+    if (display.isEmpty()) {
+        m_message = QStringLiteral("No display is set (DISPLAY is empty): the window cannot be shown.");
+        return;
+    }
     const QDeadlineTimer deadline(patience);
     for (int pause = 20;; pause = qMin(pause * 2, 250)) {
         xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-        const int error = xcb_connection_has_error(connection);
+        if (xcb_connection_has_error(connection) == 0) {
+            m_connection = connection;
+            return;
+        }
         xcb_disconnect(connection);
-        if (error == 0)
-            return {};
         if (deadline.hasExpired())
             break;
         QThread::msleep(qMin<qint64>(pause, qMax<qint64>(1, deadline.remainingTime())));
     }
-    return {false, QStringLiteral("The display \"%1\" cannot be opened: the window cannot be shown.")
-                       .arg(QString::fromLocal8Bit(display))};
+    m_message = QStringLiteral("The display \"%1\" cannot be opened: the window cannot be shown.")
+                    .arg(QString::fromLocal8Bit(display));
+}
+
+TDisplayConnection::~TDisplayConnection() {
+    if (m_connection)
+        xcb_disconnect(m_connection);
 }
