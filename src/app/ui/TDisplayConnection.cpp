@@ -7,6 +7,8 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
+
 bool TDisplayConnection::UsesX11Display() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty())
@@ -23,6 +25,16 @@ TDisplayConnection::TDisplayConnection(std::chrono::milliseconds patience) {
         m_message = QStringLiteral("No display is set (DISPLAY is empty): the window cannot be shown.");
         return;
     }
+    // A server that resets closes the socket under a connection being set up, and the write
+    // into it would end the program with SIGPIPE.
+    struct sigaction ignore = {}, previous = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &previous);
+    struct TRestore {
+        const struct sigaction& Previous;
+        ~TRestore() { sigaction(SIGPIPE, &Previous, nullptr); }
+    } restore{previous};
     const QDeadlineTimer deadline(patience);
     for (int pause = 20;; pause = qMin(pause * 2, 250)) {
         xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
