@@ -10,7 +10,7 @@ build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVZ_BUILD_TESTS=OFF -DVZ_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
-# Work on a copy: an open timeline keeps its working files beside the .tml.
+# Work on a copy, so the bundled example stays as shipped.
 example_dir="$top/$build/example"
 mkdir -p "$example_dir"
 if [ ! -f "$example_dir/History.tml" ] || [ examples/History.tml -nt "$example_dir/History.tml" ]; then

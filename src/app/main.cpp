@@ -8,6 +8,7 @@
 #include "app/ui/TfrmMain.h"
 #include "common/Dialogs.h"
 #include "common/ScriptedDialogs.h"
+#include "storage/PrivateFolders.h"
 
 #include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
         Dialogs().ShowMessage(TMsgKind::Information, TSingleInstance::AlreadyRunningText(), ApplicationTitle());
         return 0;
     }
+    // Working folders and copies that ended processes left behind.
+    RemoveStalePrivateFolders();
 
     TfrmMain window(QApplication::arguments());
     if (auto* qtDialogs = dynamic_cast<TQtDialogs*>(dialogs.get()))

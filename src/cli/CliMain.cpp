@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
+#include "storage/PrivateFolders.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
         return args.isEmpty() ? 2 : 0;
     }
     const QString name = args.takeFirst();
+    // Working folders and copies that ended processes left behind.
+    RemoveStalePrivateFolders();
     for (const TCliCommand& command : registry) {
         if (command.Name != name)
             continue;

@@ -7,25 +7,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QThread>
+#include <QStorageInfo>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
-void Transform(QByteArray& bytes, bool scrambling) {
-    quint16 key = ScrambleStartKey;
-    auto* p = reinterpret_cast<unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned char in = p[i];
-        const unsigned char out = in ^ static_cast<unsigned char>(key >> 8);
-        p[i] = out;
-        const unsigned char c = scrambling ? out : in;
-        key = static_cast<quint16>((quint32(key) + c) * ScrambleMultiplier + ScrambleIncrement);
-    }
-}
-
 QString ZipError(zip_t* za) {
     return QString::fromUtf8(zip_strerror(za));
 }
@@ -38,20 +30,84 @@ bool MatchesMask(const QString& name, const QString& mask) {
     return re.match(name).hasMatch();
 }
 
-bool MakePrivateFolder(const QString& path) {
-    if (!QDir().mkdir(path))
-        return false;
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return true;
+TContainerLimits& Limits() {
+    static TContainerLimits limits;
+    return limits;
+}
+
+QString SizeText(qint64 bytes) {
+    if (bytes >= (qint64(1) << 30) && bytes % (qint64(1) << 30) == 0)
+        return QStringLiteral("%1 GB").arg(bytes >> 30);
+    if (bytes >= (qint64(1) << 20) && bytes % (qint64(1) << 20) == 0)
+        return QStringLiteral("%1 MB").arg(bytes >> 20);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+qint64 FreeBytesOf(const QString& folder) {
+    const QStorageInfo storage(folder);
+    if (!storage.isValid() || !storage.isReady())
+        return -1;
+    return storage.bytesAvailable();
+}
+
+QString IntermediatePrefix(const QString& tmlPath) {
+    return QStringLiteral(".") + QFileInfo(tmlPath).fileName() + QStringLiteral(".save-");
 }
 } // namespace
 
+void TScrambler::Scramble(char* data, qint64 size) {
+    auto* p = reinterpret_cast<unsigned char*>(data);
+    quint16 key = m_key;
+    for (qint64 i = 0; i < size; ++i) {
+        const unsigned char out = p[i] ^ static_cast<unsigned char>(key >> 8);
+        p[i] = out;
+        key = static_cast<quint16>((quint32(key) + out) * ScrambleMultiplier + ScrambleIncrement);
+    }
+    m_key = key;
+}
+
+void TScrambler::Unscramble(char* data, qint64 size) {
+    auto* p = reinterpret_cast<unsigned char*>(data);
+    quint16 key = m_key;
+    for (qint64 i = 0; i < size; ++i) {
+        const unsigned char in = p[i];
+        p[i] = in ^ static_cast<unsigned char>(key >> 8);
+        key = static_cast<quint16>((quint32(key) + in) * ScrambleMultiplier + ScrambleIncrement);
+    }
+    m_key = key;
+}
+
 void ScrambleBytes(QByteArray& bytes) {
-    Transform(bytes, true);
+    TScrambler().Scramble(bytes.data(), bytes.size());
 }
 
 void UnscrambleBytes(QByteArray& bytes) {
-    Transform(bytes, false);
+    TScrambler().Unscramble(bytes.data(), bytes.size());
+}
+
+const QStringList& ContainerMembers() {
+    static const QStringList members{QStringLiteral("dummy.txt"),    QStringLiteral("Event.ff2"),
+                                     QStringLiteral("Category.ff2"), QStringLiteral("Vezizivu.ini"),
+                                     QStringLiteral("Views.ini"),    QStringLiteral("Backdrop.bmp")};
+    return members;
+}
+
+qint64 TContainerLimits::Of(const QString& member) const {
+    if (member.endsWith(QLatin1String(".ff2")))
+        return TableBytes;
+    if (member == QLatin1String("Backdrop.bmp"))
+        return PictureBytes;
+    return TextBytes;
+}
+
+const TContainerLimits& ContainerLimits() {
+    return Limits();
+}
+
+TContainerLimits SetContainerLimits(const TContainerLimits& limits) {
+    const TContainerLimits previous = Limits();
+    Limits() = limits;
+    return previous;
 }
 
 void ScrambleFile(const QString& path) {
@@ -64,6 +120,35 @@ void UnscrambleFile(const QString& path) {
     QByteArray bytes = ReadWholeFile(path);
     UnscrambleBytes(bytes);
     WriteFileAtomically(path, bytes);
+}
+
+void UnscrambleFileInto(const QString& source, const QString& target) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(source, in.errorString()));
+    const qint64 free = FreeBytesOf(QFileInfo(target).absolutePath());
+    if (free >= 0 && in.size() > free)
+        throw EVzError(QStringLiteral("Not enough space to unpack \"%1\" (%2 bytes) into \"%3\".")
+                           .arg(source)
+                           .arg(in.size())
+                           .arg(QFileInfo(target).absolutePath()));
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+    TScrambler scrambler;
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), buffer.size());
+        if (n < 0)
+            throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(source, in.errorString()));
+        if (n == 0)
+            break;
+        scrambler.Unscramble(buffer.data(), n);
+        if (out.write(buffer.constData(), n) != n)
+            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+    }
+    if (!out.flush())
+        throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
 }
 
 bool IsBareMemberName(const QString& name) {
@@ -92,7 +177,29 @@ TZipReader::TZipReader(QByteArray bytes) : m_bytes(std::move(bytes)) {
         zip_source_free(source);
         throw ENotATimeline();
     }
+    ReadNames();
+}
+
+std::unique_ptr<TZipReader> TZipReader::FromFile(const QString& path) {
+    // The smallest archive is its 22-byte end record; an empty file is no archive.
+    if (QFileInfo(path).size() < 22)
+        throw ENotATimeline();
+    std::unique_ptr<TZipReader> reader(new TZipReader());
+    int error = 0;
+    reader->m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!reader->m_zip)
+        throw ENotATimeline();
+    reader->ReadNames();
+    return reader;
+}
+
+void TZipReader::ReadNames() {
     const zip_int64_t n = zip_get_num_entries(m_zip, 0);
+    if (n < 0) {
+        zip_discard(m_zip);
+        m_zip = nullptr;
+        throw ENotATimeline();
+    }
     for (zip_int64_t i = 0; i < n; ++i) {
         const char* raw = zip_get_name(m_zip, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
@@ -111,40 +218,97 @@ TZipReader::~TZipReader() {
 }
 
 bool TZipReader::Contains(const QString& member) const {
-    return m_members.contains(member, Qt::CaseInsensitive);
+    return m_members.contains(member, Qt::CaseSensitive);
 }
 
-QByteArray TZipReader::Read(const QString& member) const {
-    const zip_int64_t index = zip_name_locate(m_zip, member.toUtf8().constData(), ZIP_FL_NOCASE);
-    if (index < 0)
-        throw EVzError(QStringLiteral("The member \"%1\" is missing.").arg(member));
+qint64 TZipReader::DeclaredSize(qint64 index, const QString& member, qint64 limit) const {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-        throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(member, ZipError(m_zip)));
+        throw ENotATimeline();
+    // Checked before anything is allocated or written: a declared size is only a claim.
+    if (st.size > zip_uint64_t(limit))
+        throw EVzError(QStringLiteral("The member \"%1\" is larger than the %2 allowed.").arg(member, SizeText(limit)));
+    return qint64(st.size);
+}
+
+void TZipReader::Stream(qint64 index, qint64 size, const std::function<void(const char*, qint64)>& sink) const {
     zip_file_t* file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
     if (!file)
-        throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(member, ZipError(m_zip)));
+        throw ENotATimeline(); // an unsupported method or encryption
+    struct TCloser {
+        zip_file_t*& File;
+        ~TCloser() {
+            if (File)
+                zip_fclose(File);
+        }
+    } closer{file};
+    QByteArray buffer(qsizetype(std::min<qint64>(size + 1, qint64(1) << 20)), Qt::Uninitialized);
+    qint64 left = size;
+    while (left > 0) {
+        const zip_int64_t got = zip_fread(file, buffer.data(), zip_uint64_t(std::min<qint64>(left, buffer.size())));
+        if (got <= 0)
+            throw ENotATimeline(); // shorter than declared, or damaged
+        sink(buffer.constData(), got);
+        left -= got;
+    }
+    // Nothing may follow the declared size, and the checksum is checked at the end.
+    char probe = 0;
+    if (zip_fread(file, &probe, 1) != 0)
+        throw ENotATimeline();
+    zip_file_t* done = file;
+    file = nullptr;
+    if (zip_fclose(done) != 0)
+        throw ENotATimeline();
+}
+
+QByteArray TZipReader::Read(const QString& member, qint64 limit) const {
+    const zip_int64_t index = zip_name_locate(m_zip, member.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    if (index < 0)
+        throw EVzError(QStringLiteral("The member \"%1\" is missing.").arg(member));
+    const qint64 size = DeclaredSize(index, member, limit);
     QByteArray data;
-    data.resize(qsizetype(st.size));
-    const zip_int64_t got = zip_fread(file, data.data(), st.size);
-    zip_fclose(file);
-    if (got < 0 || zip_uint64_t(got) != st.size)
-        throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(member, ZipError(m_zip)));
+    data.reserve(qsizetype(size));
+    Stream(index, size, [&](const char* bytes, qint64 n) { data.append(bytes, qsizetype(n)); });
     return data;
+}
+
+void TZipReader::Verify(const QString& member, qint64 limit) const {
+    const zip_int64_t index = zip_name_locate(m_zip, member.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    if (index < 0)
+        throw EVzError(QStringLiteral("The member \"%1\" is missing.").arg(member));
+    Stream(index, DeclaredSize(index, member, limit), [](const char*, qint64) {});
 }
 
 QStringList TZipReader::ExtractTo(const QString& folder, const QString& mask) const {
     QStringList written;
-    for (const QString& member : m_members) {
-        if (!MatchesMask(member, mask))
+    QStringList done;
+    const TContainerLimits& limits = ContainerLimits();
+    for (qsizetype i = 0; i < m_members.size(); ++i) {
+        const QString& member = m_members[i];
+        // Only the format's own members, by their exact names, and each once.
+        if (!ContainerMembers().contains(member, Qt::CaseSensitive) || done.contains(member) ||
+            !MatchesMask(member, mask))
             continue;
+        done << member;
         const QString target = WithTrailingSlash(folder) + member;
-        const QByteArray data = Read(member);
+        const qint64 size = DeclaredSize(i, member, limits.Of(member));
+        const qint64 free = FreeBytesOf(folder);
+        if (free >= 0 && size > free)
+            throw EVzError(QStringLiteral("Not enough space to unpack \"%1\" (%2 bytes) into \"%3\".")
+                               .arg(member)
+                               .arg(size)
+                               .arg(folder));
         QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(data) != data.size())
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
         written << target;
+        Stream(i, size, [&](const char* bytes, qint64 n) {
+            if (out.write(bytes, n) != n)
+                throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+        });
+        if (!out.flush())
+            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
     }
     return written;
 }
@@ -180,29 +344,34 @@ void TZipWriter::AddFile(const QString& folder, const QString& name) {
         throw EVzError(QStringLiteral("Could not add \"%1\": %2").arg(path, ZipError(m_zip)));
     }
     // A fast deflate level: the tables compress well and saving stays quick.
-    zip_set_file_compression(m_zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 3);
+    if (zip_set_file_compression(m_zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 3) != 0)
+        throw EVzError(QStringLiteral("Could not add \"%1\": %2").arg(path, ZipError(m_zip)));
 }
 
-void TZipWriter::AddBytes(const QString& name, const QByteArray& bytes) {
+void TZipWriter::AddBytes(const QString& name, const QByteArray& bytes, bool stored) {
     m_buffers.push_back(bytes);
     const QByteArray& kept = m_buffers.back();
     zip_source_t* source = zip_source_buffer(m_zip, kept.constData(), zip_uint64_t(kept.size()), 0);
-    if (!source || zip_file_add(m_zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index = source ? zip_file_add(m_zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
         if (source)
             zip_source_free(source);
         throw EVzError(QStringLiteral("Could not add \"%1\": %2").arg(name, ZipError(m_zip)));
     }
+    if (zip_set_file_compression(m_zip, zip_uint64_t(index), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0)
+        throw EVzError(QStringLiteral("Could not add \"%1\": %2").arg(name, ZipError(m_zip)));
 }
 
 void TZipWriter::Close(const std::function<void(double)>& progress) {
     std::function<void(double)> callback = progress;
-    if (callback)
+    if (callback &&
         zip_register_progress_callback_with_state(
             m_zip, 0.05,
             [](zip_t*, double fraction, void* state) {
                 (*static_cast<std::function<void(double)>*>(state))(fraction);
             },
-            nullptr, &callback);
+            nullptr, &callback) != 0)
+        throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(m_path, ZipError(m_zip)));
     if (zip_close(m_zip) != 0) {
         const QString text = ZipError(m_zip);
         zip_discard(m_zip);
@@ -217,36 +386,96 @@ bool IsValidTimelineFile(const QString& path) {
         QByteArray bytes = ReadWholeFile(path);
         UnscrambleBytes(bytes);
         TZipReader reader(std::move(bytes));
-        return reader.Contains(QStringLiteral("Event.ff2")) &&
-               reader.Contains(QStringLiteral("Category.ff2"));
+        if (!reader.Contains(QStringLiteral("Event.ff2")) || !reader.Contains(QStringLiteral("Category.ff2")))
+            return false;
+        for (const QString& member : ContainerMembers())
+            if (reader.Contains(member))
+                reader.Verify(member, ContainerLimits().Of(member));
+        return true;
     } catch (...) {
         return false;
     }
 }
 
-QString MakeTempCopyFolder() {
-    const QString base = QDir::tempPath();
-    QDir().mkpath(base);
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        const QString path = base + QLatin1Char('/') + IdentityStamp();
-        if (MakePrivateFolder(path))
-            return WithTrailingSlash(path);
-        QThread::msleep(2);
+QString WriteIntermediate(const QString& plainZip, const QString& tmlPath) {
+    const QFileInfo tml(tmlPath);
+    const QString folder = tml.absolutePath();
+    QByteArray pattern = QFile::encodeName(folder + QLatin1Char('/') + IntermediatePrefix(tmlPath) + QStringLiteral("XXXXXX"));
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        throw EVzError(QStringLiteral("Could not write in \"%1\": %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+    const QString path = QFile::decodeName(pattern);
+    try {
+        QFile out;
+        if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, out.errorString()));
+        }
+        // The new .tml keeps the permissions of the one it replaces (mkstemp makes it 0600).
+        struct stat st = {};
+        const mode_t mode = ::stat(QFile::encodeName(tml.absoluteFilePath()).constData(), &st) == 0
+                                ? (st.st_mode & 07777)
+                                : 0644;
+        if (::fchmod(fd, mode) != 0)
+            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        QFile in(plainZip);
+        if (!in.open(QIODevice::ReadOnly))
+            throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(plainZip, in.errorString()));
+        TScrambler scrambler;
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = in.read(buffer.data(), buffer.size());
+            if (n < 0)
+                throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(plainZip, in.errorString()));
+            if (n == 0)
+                break;
+            scrambler.Scramble(buffer.data(), n);
+            if (out.write(buffer.constData(), n) != n)
+                throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, out.errorString()));
+        }
+        if (!out.flush() || ::fsync(out.handle()) != 0)
+            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, out.errorString()));
+        out.close();
+        if (out.error() != QFileDevice::NoError)
+            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, out.errorString()));
+    } catch (...) {
+        QFile::remove(path);
+        throw;
     }
-    throw EVzError(QStringLiteral("Could not create a temporary folder in \"%1\".").arg(base));
+    return path;
 }
 
-QString MakePrivateWorkFolder() {
-    const QString base = QDir::tempPath();
-    QDir().mkpath(base);
-    QByteArray pattern = QFile::encodeName(base + QStringLiteral("/vezizivu-XXXXXX"));
-    if (!::mkdtemp(pattern.data()))
-        throw EVzError(QStringLiteral("Could not create a private folder in \"%1\".").arg(base));
-    return WithTrailingSlash(QFile::decodeName(pattern));
+bool IsIntermediateName(const QString& tmlPath, const QString& fileName) {
+    const QString prefix = IntermediatePrefix(tmlPath);
+    if (fileName.size() != prefix.size() + 6 || !fileName.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < fileName.size(); ++i) {
+        const QChar c = fileName[i];
+        if (!(c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    }
+    return true;
 }
 
-bool FolderInUse(const QString& path) {
-    return QFileInfo::exists(FolderOf(path) + QStringLiteral("Event.ff2"));
+void TidyIntermediates(const QString& tmlPath) {
+    const QFileInfo tml(tmlPath);
+    const QDir folder(tml.absolutePath());
+    const QStringList names = folder.entryList({IntermediatePrefix(tmlPath) + QLatin1Char('*')},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!IsIntermediateName(tmlPath, name))
+            continue;
+        const QString path = folder.absoluteFilePath(name);
+        // An intermediate takes the .tml name only when there is no .tml and it is complete.
+        if (!QFileInfo::exists(tml.absoluteFilePath()) && IsValidTimelineFile(path)) {
+            try {
+                RenameReplacing(path, tml.absoluteFilePath());
+                continue;
+            } catch (const EVzError&) {
+            }
+        }
+        QFile::remove(path);
+    }
 }
 
 QString OpenCopyForReading(const QString& path) {
@@ -265,16 +494,6 @@ QString OpenCopyForReading(const QString& path) {
 void ExtractMembers(const QString& zipPath, const QString& mask) {
     TZipReader reader(ReadWholeFile(zipPath));
     reader.ExtractTo(FolderOf(zipPath), mask);
-}
-
-void RemoveTempFolder(const QString& folder) {
-    if (folder.isEmpty())
-        return;
-    QDir dir(folder);
-    if (!dir.exists())
-        return;
-    if (!dir.removeRecursively())
-        QDir().rmdir(folder);
 }
 
 bool SameFolder(const QString& a, const QString& b) {

@@ -9,6 +9,7 @@
 #include "storage/Database.h"
 #include "storage/MainDataMod.h"
 #include "storage/TimelineFileHost.h"
+#include "storage/TimelineLock.h"
 #include "storage/TimelineState.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@ const QString kSettings = QStringLiteral("Vezizivu.ini");
 const QString kViews = QStringLiteral("Views.ini");
 const QString kBackdrop = QStringLiteral("Backdrop.bmp");
 const QString kDummy = QStringLiteral("dummy.txt");
+// The plain archive a save builds in the working folder before it is scrambled beside the .tml.
+const QString kPlainArchive = QStringLiteral(".container.zip");
 
 // Stops the timeline panel from redrawing until the scope ends, then repaints it.
 class TRedrawOff {
@@ -65,6 +68,24 @@ qint64 TTimelineFileHost::FreeBytes(const QString& folder) const {
 TTimelineFile::TTimelineFile(TdtmMain& dm, TTimelineState& timeline, TTimelineFileHost& host)
     : m_dm(dm), m_timeline(timeline), m_host(host) {}
 
+TTimelineFile::~TTimelineFile() {
+    ReleaseEverything();
+}
+
+void TTimelineFile::ReleaseEverything() noexcept {
+    try {
+        if (!m_workFolder.isEmpty())
+            m_dm.CloseDatabase();
+        for (const QString& folder : {m_workFolder, m_copyFolder})
+            if (IsPrivateFolder(folder))
+                RemoveTempFolder(folder);
+    } catch (...) {
+    }
+    m_workFolder.clear();
+    m_copyFolder.clear();
+    m_lock.reset();
+}
+
 QString TTimelineFile::NotValidFileText() {
     return QStringLiteral("There was a problem opening the file, it is not a valid Vezizivu \r\nfile.\r\n\r\n"
                           "If you are sure it really is a Vezizivu file, send it to us and we'll \r\n"
@@ -81,6 +102,10 @@ QString TTimelineFile::NotEnoughSpaceText() {
     return QStringLiteral("Not enough space on drive.\r\n\r\nThe file will not be saved.");
 }
 
+QString TTimelineFile::InUseNotSavedText(const QString& path) {
+    return QStringLiteral("The file \"%1\" is open in another program.\r\n\r\nThe file will not be saved.").arg(path);
+}
+
 QString TTimelineFile::ErrorOpeningText(const QString& detail) {
     return QStringLiteral("Error opening timeline.\r\n(") + detail + QLatin1Char(')');
 }
@@ -94,23 +119,22 @@ QString TTimelineFile::SaveChangesQuestion(const QString& fileName) {
     return QStringLiteral("Do you want to save the changes you made to %1?").arg(fileName);
 }
 
-void TTimelineFile::SetWorkingFolder(const QString& folder, bool privateFolder) {
-    if (m_privateFolder && !m_workFolder.isEmpty() && !SameFolder(folder, m_workFolder))
-        QDir().rmdir(m_workFolder); // a new timeline's private folder, now empty
-    m_workFolder = WithTrailingSlash(folder);
-    m_privateFolder = privateFolder;
-}
-
 bool TTimelineFile::NewTimeline() {
     if (!CloseTimeline())
         return false;
+    QString folder;
+    // A folder made for a new timeline that never became its working folder goes again.
+    auto dropUnused = [&] {
+        if (!folder.isEmpty() && folder != m_workFolder)
+            RemoveTempFolder(folder);
+    };
     try {
         m_host.ReadSettings(m_host.DefaultSettingsPath(), false);
-        const QString folder = MakePrivateWorkFolder();
+        folder = MakePrivateWorkFolder();
         TDatabase::CreateTableFile(folder + kEvent, EventTableDef());
         TDatabase::CreateTableFile(folder + kCategory, CategoryTableDef());
         EnsureFile(folder + kBackdrop);
-        SetWorkingFolder(folder, true);
+        m_workFolder = folder;
         m_dm.OpenDatabase(folder);
         m_host.LoadBackground(folder + kBackdrop);
         m_timeline.SetFileName(NewTimelineName());
@@ -131,11 +155,14 @@ bool TTimelineFile::NewTimeline() {
         m_readOnlyCopy = false;
         m_host.SetReadOnlyCopy(false);
     } catch (const EAbort&) {
+        dropUnused();
         return false;
     } catch (const EVzError& e) {
+        dropUnused();
         Dialogs().ShowMessage(TMsgKind::Plain, VendorErrorText(e.Message()), {});
         return false;
     } catch (const std::exception& e) {
+        dropUnused();
         Dialogs().ShowMessage(TMsgKind::Plain, VendorErrorText(QString::fromLocal8Bit(e.what())), {});
         return false;
     }
@@ -147,79 +174,117 @@ bool TTimelineFile::OpenTimeline(const QString& path) {
     m_readOnlyCopy = false;
     m_host.SetReadOnlyCopy(false);
     QString file = QFileInfo(path).absoluteFilePath();
-    if (FolderInUse(file)) {
+    auto lock = std::make_unique<TTimelineLock>(file);
+    // In use: this program has the file open already, or another process holds its lock. A
+    // file in a folder nobody can write to is opened as it is (and cannot be saved there).
+    const bool openHere = m_lock && m_lock->TimelinePath() == file;
+    QString copyFolder;
+    if (openHere || (!lock->TryLock() && !lock->FolderUnwritable())) {
         if (Dialogs().Ask(TMsgKind::Confirmation, InUseQuestion(), TMsgButton::Ok | TMsgButton::Cancel,
                           {}) != TMsgButton::Ok)
             return false;
-        const QString copy = MakeTempCopyFolder() + QFileInfo(file).fileName();
-        if (QFileInfo::exists(copy) || !QFile::copy(file, copy)) {
+        copyFolder = MakeTempCopyFolder();
+        const QString copy = copyFolder + QFileInfo(file).fileName();
+        if (!QFile::copy(file, copy)) {
+            RemoveTempFolder(copyFolder);
             Dialogs().Error(QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(file, copy));
             return false;
         }
         file = copy;
+        lock = std::make_unique<TTimelineLock>(file);
+        lock->TryLock();
         m_readOnlyCopy = true;
         m_host.SetReadOnlyCopy(true);
+    } else if (lock->Locked()) {
+        // Holding the lock, whatever a save that crashed left beside the file is stale.
+        TidyIntermediates(file);
     }
-    if (!LoadTimeline(file))
+    bool loaded = false;
+    try {
+        loaded = LoadTimeline(file, std::move(lock));
+    } catch (...) {
+        RemoveTempFolder(copyFolder);
+        throw;
+    }
+    if (!loaded) {
+        RemoveTempFolder(copyFolder);
         return false;
+    }
+    m_copyFolder = copyFolder;
     m_host.ShowHomeView();
     return true;
 }
 
-bool TTimelineFile::LoadTimeline(const QString& path) {
+bool TTimelineFile::LoadTimeline(const QString& path, std::unique_ptr<TTimelineLock> lock) {
     TProgressHider hider;
     TRedrawOff redraw(m_host);
     SetStage(QStringLiteral("Loading..."));
     Progress().ProcessEvents();
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (!lock) {
+        lock = std::make_unique<TTimelineLock>(file);
+        if (!lock->TryLock() && !lock->FolderUnwritable()) {
+            Dialogs().Error(QStringLiteral("The file is already being used."));
+            return false;
+        }
+    }
     if (!CloseTimeline())
         return false;
     SetStage(QStringLiteral("Loading (initialising)..."));
-    const QString file = QFileInfo(path).absoluteFilePath();
-    const QString folder = FolderOf(file);
 
-    // The user's file is only read: unscrambled and unpacked in memory.
-    QByteArray bytes;
-    try {
-        bytes = ReadWholeFile(file);
-    } catch (const EVzError& e) {
-        throw EVzError(ErrorOpeningText(e.Message()));
-    }
-    UnscrambleBytes(bytes);
+    // The user's file is only read: unscrambled into the private working folder and unpacked
+    // there.
+    QString work;
+    // Nothing of a failed timeline stays open or on disk.
+    auto dropWork = [&] {
+        m_dm.CloseDatabase();
+        RemoveTempFolder(work);
+        m_workFolder.clear();
+    };
     std::unique_ptr<TZipReader> archive;
     try {
-        archive = std::make_unique<TZipReader>(std::move(bytes));
+        work = MakePrivateWorkFolder();
+        UnscrambleFileInto(file, work + kPlainArchive);
+        archive = TZipReader::FromFile(work + kPlainArchive);
     } catch (const ENotATimeline&) {
+        dropWork();
         Dialogs().Error(NotValidFileText());
         return false;
+    } catch (const EVzError& e) {
+        dropWork();
+        throw EVzError(ErrorOpeningText(e.Message()));
     }
 
     SetStage(QStringLiteral("Loading (reading data)..."));
-    QStringList extracted;
     try {
-        for (const QString& member : archive->Members())
-            extracted << folder + member;
-        archive->ExtractTo(folder);
+        for (const QString& table : {kEvent, kCategory})
+            if (!archive->Contains(table))
+                throw EVzError(QStringLiteral("The member \"%1\" is missing.").arg(table));
+        archive->ExtractTo(work);
         archive.reset();
-        m_host.ReadSettings(folder + kSettings, true);
+        QFile::remove(work + kPlainArchive);
+        m_host.ReadSettings(work + kSettings, true);
         m_dm.CloseDatabase();
-        SetWorkingFolder(folder, false);
-        m_dm.OpenDatabase(folder);
+        m_workFolder = work;
+        m_dm.OpenDatabase(work);
         SetStage(QStringLiteral("Loading (loading views)..."));
         m_host.FillViewsList();
-        m_host.LoadBackground(folder + kBackdrop);
-        m_host.SetLastUsedFolder(folder);
+        m_host.LoadBackground(work + kBackdrop);
+        if (!file.startsWith(PrivateFolderBase()))
+            m_host.SetLastUsedFolder(FolderOf(file));
         m_host.ResetAdvancedSearch();
+    } catch (const ENotATimeline&) {
+        dropWork();
+        Dialogs().Error(NotValidFileText());
+        return false;
     } catch (const std::exception& e) {
-        // Nothing of the failed timeline stays open or in its folder.
-        m_dm.CloseDatabase();
-        for (const QString& f : extracted)
-            QFile::remove(f);
-        m_workFolder.clear();
+        dropWork();
         const QString detail = dynamic_cast<const EVzError*>(&e)
                                    ? static_cast<const EVzError&>(e).Message()
                                    : QString::fromLocal8Bit(e.what());
         throw EVzError(ErrorOpeningText(detail));
     }
+    m_lock = std::move(lock);
     m_timeline.SetFileName(file);
     m_timeline.SetModified(false);
     m_host.UpdateCaption();
@@ -295,6 +360,18 @@ void TTimelineFile::WriteArchive(const QString& folder, const QString& zipPath,
     Progress().SetMeter(0, 0);
 }
 
+void TTimelineFile::ReplaceFile(const QString& plainZip, const QString& file) {
+    const QString intermediate = WriteIntermediate(plainZip, file);
+    try {
+        QFile::remove(plainZip);
+        m_host.Checkpoint("archive-scrambled");
+        RenameReplacing(intermediate, file);
+    } catch (...) {
+        QFile::remove(intermediate);
+        throw;
+    }
+}
+
 void TTimelineFile::ReopenAfterFailure() {
     try {
         if (!m_workFolder.isEmpty() && QFileInfo::exists(m_workFolder + kEvent))
@@ -304,45 +381,51 @@ void TTimelineFile::ReopenAfterFailure() {
     }
 }
 
+std::unique_ptr<TTimelineLock> TTimelineFile::LockForWriting(const QString& path, bool& alreadyHeld) {
+    alreadyHeld = m_lock && m_lock->TimelinePath() == path;
+    if (alreadyHeld)
+        return {};
+    auto lock = std::make_unique<TTimelineLock>(path);
+    if (!lock->TryLock()) {
+        Dialogs().Error(InUseNotSavedText(path));
+        return {};
+    }
+    TidyIntermediates(path);
+    return lock;
+}
+
 bool TTimelineFile::WriteTimelineFile(const QString& path) {
     TProgressHider hider;
     SetStage(QStringLiteral("Saving..."));
     const QString file = QFileInfo(path).absoluteFilePath();
     const QString target = FolderOf(file);
+    if (m_workFolder.isEmpty())
+        throw EVzError(QStringLiteral("No timeline is open."));
+    // The .tml is written only under its lock: the one held while it is open, or one taken now.
+    bool held = false;
+    std::unique_ptr<TTimelineLock> lock = LockForWriting(file, held);
+    if (!held && !lock)
+        return false;
     if (!CheckDiskSpace(m_workFolder, file))
         return false;
-    const QString zipPath = ChangeFileExt(file, QStringLiteral(".zip"));
+    const QString plainZip = m_workFolder + kPlainArchive;
     m_dm.CloseDatabase();
     try {
         if (!QFileInfo(target).isDir())
             throw EVzError(QStringLiteral("The folder \"%1\" does not exist.").arg(target));
-        if (target != m_workFolder) {
-            // The working files move to the new folder. The settings and the picture go along,
-            // so keys of the settings file that this program does not know are kept.
-            for (const QString& name : {kEvent, kCategory, kViews, kSettings, kBackdrop}) {
-                const bool required = name == kEvent || name == kCategory;
-                if (!required && !QFileInfo(m_workFolder + name).isFile())
-                    continue;
-                if (!CopyFileReported(m_workFolder + name, target + name))
-                    throw EAbort();
-            }
-            RemoveWorkingFiles(true);
-            SetWorkingFolder(target, false);
-        }
         m_host.Checkpoint("working-files-ready");
-        if (QFileInfo::exists(zipPath))
-            QFile::remove(zipPath);
-        WriteArchive(target, zipPath, true);
+        QFile::remove(plainZip);
+        WriteArchive(m_workFolder, plainZip, true);
         m_host.Checkpoint("archive-written");
-        ScrambleFile(zipPath);
-        m_host.Checkpoint("archive-scrambled");
-        RenameReplacing(zipPath, file);
+        ReplaceFile(plainZip, file);
     } catch (...) {
-        QFile::remove(zipPath);
+        QFile::remove(plainZip);
         ReopenAfterFailure();
         throw;
     }
-    m_dm.OpenDatabase(target);
+    m_dm.OpenDatabase(m_workFolder);
+    if (!held)
+        m_lock = std::move(lock);
     m_timeline.SetFileName(file);
     m_host.UpdateCaption();
     m_timeline.SetModified(false);
@@ -350,22 +433,24 @@ bool TTimelineFile::WriteTimelineFile(const QString& path) {
     return true;
 }
 
-bool TTimelineFile::PackTimelineFolder(const QString& path) {
+bool TTimelineFile::PackTimelineFolder(const QString& folder, const QString& path) {
     TProgressHider hider;
     SetStage(QStringLiteral("Please wait..."));
+    const QString source = WithTrailingSlash(folder);
     const QString file = QFileInfo(path).absoluteFilePath();
-    const QString folder = FolderOf(file);
-    if (!CheckDiskSpace(folder, file))
+    bool held = false;
+    const std::unique_ptr<TTimelineLock> lock = LockForWriting(file, held);
+    if (!held && !lock)
         return false;
-    const QString zipPath = ChangeFileExt(file, QStringLiteral(".zip"));
-    if (QFileInfo::exists(zipPath))
-        QFile::remove(zipPath);
+    if (!CheckDiskSpace(source, file))
+        return false;
+    const QString plainZip = source + kPlainArchive;
+    QFile::remove(plainZip);
     try {
-        WriteArchive(folder, zipPath, false);
-        ScrambleFile(zipPath);
-        RenameReplacing(zipPath, file);
+        WriteArchive(source, plainZip, false);
+        ReplaceFile(plainZip, file);
     } catch (...) {
-        QFile::remove(zipPath);
+        QFile::remove(plainZip);
         throw;
     }
     return true;
@@ -420,36 +505,19 @@ bool TTimelineFile::CloseTimeline() {
 }
 
 void TTimelineFile::RemoveWorkingFiles(bool reportErrors) {
-    if (m_workFolder.isEmpty())
-        return;
-    m_dm.CloseDatabase();
-    const QString f = m_workFolder;
-    DeleteFileReported(f + kEvent, reportErrors);
-    DeleteFileReported(f + kCategory, reportErrors);
-    // The engine leaves no side file once closed; a journal survives only a crash.
-    QFile::remove(f + kEvent + QStringLiteral("-journal"));
-    QFile::remove(f + kCategory + QStringLiteral("-journal"));
-    DeleteFileReported(f + kDummy, false);
-    for (const QString& name : {kSettings, kViews})
-        if (QFileInfo::exists(f + name))
-            DeleteFileReported(f + name, reportErrors);
-    DeleteFileReported(f + kBackdrop, reportErrors);
-    TidyIntermediate();
-    if (m_privateFolder && QDir().rmdir(f))
-        m_privateFolder = false;
-}
-
-void TTimelineFile::TidyIntermediate() {
-    const QString fileName = m_timeline.FileName();
-    if (fileName.isEmpty() || !QFileInfo(fileName).isAbsolute())
-        return;
-    const QString zipPath = ChangeFileExt(fileName, QStringLiteral(".zip"));
-    if (!QFileInfo(zipPath).isFile())
-        return;
-    // An archive left by an interrupted save: it takes the .tml name only when there is no
-    // .tml and it is complete; otherwise the .tml is kept and the archive goes.
-    if (!QFileInfo::exists(fileName) && IsValidTimelineFile(zipPath))
-        MoveFileReplacing(zipPath, fileName);
-    else
-        QFile::remove(zipPath);
+    if (!m_workFolder.isEmpty()) {
+        m_dm.CloseDatabase();
+        const QString f = m_workFolder;
+        DeleteFileReported(f + kEvent, reportErrors);
+        DeleteFileReported(f + kCategory, reportErrors);
+        DeleteFileReported(f + kDummy, false);
+        for (const QString& name : {kSettings, kViews})
+            if (QFileInfo::exists(f + name))
+                DeleteFileReported(f + name, reportErrors);
+        DeleteFileReported(f + kBackdrop, reportErrors);
+    }
+    // An intermediate of a save of this file can only be stale while its lock is held.
+    if (m_lock && m_lock->Locked())
+        TidyIntermediates(m_lock->TimelinePath());
+    ReleaseEverything();
 }

@@ -146,7 +146,7 @@ TEST_F(DocumentTest, OnlyUnitsInTheFileKeepsTheDefaultsOfTheLastClose) {
         ASSERT_TRUE(other.File().OpenTimeline(path));
         WriteAll(other.File().WorkingFolder() + "Vezizivu.ini", "[General]\r\nUnits=3\r\n");
         other.Data().CloseDatabase();
-        ASSERT_TRUE(other.File().PackTimelineFolder(path));
+        ASSERT_TRUE(other.File().PackTimelineFolder(other.File().WorkingFolder(), path));
         other.File().CloseTimeline();
     }
     ASSERT_TRUE(doc.File().OpenTimeline(path));

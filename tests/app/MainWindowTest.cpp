@@ -8,6 +8,7 @@
 #include "app/ui/TfrmProgress.h"
 #include "common/Errors.h"
 #include "storage/IniFile.h"
+#include "storage/TimelineLock.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -199,7 +200,8 @@ TEST_F(MainWindowTest, UnitMenuChangesTheUnitSystem) {
 TEST_F(MainWindowTest, ACopyOpenedForViewingKeepsEditingOff) {
     const QString path = folder + "Shared.tml";
     MakeTimelineFile(path, 1);
-    vztest::WriteAll(folder + "Event.ff2", "in use by another program");
+    TTimelineLock elsewhere(path); // another program has the file open
+    ASSERT_TRUE(elsewhere.TryLock());
     TfrmMain& w = Open();
     dialogs.QueueFileName(path);
     dialogs.QueueAnswer(TMsgButton::Ok);

@@ -2,16 +2,26 @@
 #include "app/TimelineDocument.h"
 #include "common/ScriptedDialogs.h"
 #include "search/Views.h"
+#include "common/Errors.h"
 #include "storage/Container.h"
+#include "storage/TimelineLock.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <tuple>
 
 namespace {
 struct TRun {
@@ -141,18 +151,242 @@ TEST_F(CliTest, WrongUsageAndRefusedInputLeaveTheFileAlone) {
     EXPECT_EQ(vztest::ReadAll(folder + "/Bad.tml"), QByteArray("not a timeline"));
 }
 
-TEST_F(CliTest, AFolderInUseIsReadFromACopyAndNeverChanged) {
+namespace {
+// Every file under `folder` (hidden ones too) with its bytes, by path relative to it.
+QMap<QString, QByteArray> Tree(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), vztest::ReadAll(path));
+    }
+    return files;
+}
+
+// The folders under `folder`, relative to it.
+QStringList Folders(const QString& folder) {
+    QStringList names;
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+// The test run's own root: HOME, the XDG folders and the temporary folder lie in it.
+QString RunRoot() {
+    return QFileInfo(QDir::tempPath()).absolutePath();
+}
+
+// A lock file as a process that has ended left it: a lock taken here, with the pid of a
+// finished process in place of this one's.
+QByteArray DeadProcessLock(const QString& tml) {
+    QProcess gone;
+    gone.start("true", {});
+    gone.waitForStarted();
+    const qint64 pid = gone.processId();
+    gone.waitForFinished();
+    QByteArray content;
+    {
+        TTimelineLock lock(tml);
+        EXPECT_TRUE(lock.TryLock());
+        content = vztest::ReadAll(TTimelineLock::LockPath(tml));
+    }
+    const qsizetype eol = content.indexOf('\n');
+    EXPECT_GT(eol, 0) << content.toStdString();
+    return QByteArray::number(pid) + content.mid(eol);
+}
+} // namespace
+
+TEST_F(CliTest, AFileInUseIsReadFromACopyAndNeverChanged) {
     ASSERT_EQ(Cli({"new", file}).Status, 0);
     ASSERT_EQ(Cli({"add", file, "--name", "a", "--start", "1900-01-01"}).Status, 0);
-    vztest::WriteAll(folder + "/Event.ff2", "another timeline is open here");
-    const QByteArray before = vztest::ReadAll(file);
+    // Files of the user's that share names with working files are not the timeline's.
+    for (const char* name : {"Event.ff2", "Vezizivu.ini", "Backdrop.bmp", "dummy.txt", "T.zip"})
+        vztest::WriteAll(folder + "/" + name, QByteArray("the user's own ") + name);
+    const QMap<QString, QByteArray> before = Tree(folder);
+    {
+        TTimelineLock other(file); // another program has the timeline open
+        ASSERT_TRUE(other.TryLock());
+        const TRun list = Cli({"list", file});
+        EXPECT_EQ(list.Status, 0) << list.Err.toStdString();
+        EXPECT_EQ(list.Out, "01/01/1900\ta\n");
+        EXPECT_TRUE(list.Err.contains("The file is already being used."));
+        const TRun add = Cli({"add", file, "--name", "b", "--start", "1900-01-02"});
+        EXPECT_EQ(add.Status, 1);
+        EXPECT_TRUE(add.Err.contains("The timeline is open elsewhere; it was not changed.")) << add.Err.toStdString();
+        QMap<QString, QByteArray> withLock = before;
+        withLock.insert(".T.tml.lock", vztest::ReadAll(folder + "/.T.tml.lock"));
+        EXPECT_EQ(Tree(folder), withLock);
+        EXPECT_EQ(Folders(PrivateFolderBase()), QStringList{}) << "the copy goes when the command ends";
+    }
+    // Released, the file is written, and only the file.
+    ASSERT_EQ(Cli({"add", file, "--name", "b", "--start", "1900-01-02"}).Status, 0);
+    EXPECT_EQ(Cli({"list", file}).Out, "01/01/1900\ta\n02/01/1900\tb\n");
+    QMap<QString, QByteArray> after = Tree(folder);
+    EXPECT_NE(after.take("T.tml"), before["T.tml"]);
+    QMap<QString, QByteArray> others = before;
+    others.remove("T.tml");
+    EXPECT_EQ(after, others);
+}
+
+TEST_F(CliTest, CraftedContainersTouchNothingButTheirWorkingFolder) {
+    ASSERT_EQ(Cli({"new", folder + "/Source.tml"}).Status, 0);
+    ASSERT_EQ(Cli({"add", folder + "/Source.tml", "--name", "a", "--start", "1900-01-01"}).Status, 0);
+    QByteArray plain = vztest::ReadAll(folder + "/Source.tml");
+    UnscrambleBytes(plain);
+    const TZipReader source(plain);
+    const QByteArray event = source.Read("Event.ff2", 1 << 30);
+    const QByteArray category = source.Read("Category.ff2", 1 << 30);
+    const QByteArray settings = source.Read("Vezizivu.ini");
+    using TMembers = std::vector<std::pair<QString, QByteArray>>;
+    auto with = [&](const TMembers& extra) {
+        TMembers members{{"Event.ff2", event}, {"Category.ff2", category}, {"Backdrop.bmp", ""}};
+        members.insert(members.end(), extra.begin(), extra.end());
+        return members;
+    };
+    // A container of `members` (stored uncompressed when `stored`), its plain bytes changed by
+    // `patch`, scrambled.
+    int built = 0;
+    auto container = [&](const TMembers& members, bool stored = false,
+                         const std::function<void(QByteArray&)>& patch = {}) {
+        const QString zip = vztest::NewTempFolder("zip") + QString("/%1.zip").arg(++built);
+        {
+            TZipWriter w(zip);
+            for (const auto& [name, bytes] : members)
+                w.AddBytes(name, bytes, stored);
+            w.Close();
+        }
+        QByteArray bytes = vztest::ReadAll(zip);
+        QFile::remove(zip);
+        if (patch)
+            patch(bytes);
+        ScrambleBytes(bytes);
+        return bytes;
+    };
+    // Sets the size a member declares, in its local and its central header.
+    auto declare = [](const QByteArray& name, quint32 size) {
+        return [name, size](QByteArray& zip) {
+            for (const auto& [signature, nameLengthAt, nameAt, sizeAt] :
+                 {std::tuple{QByteArray("PK\x03\x04"), 26, 30, 22}, std::tuple{QByteArray("PK\x01\x02"), 28, 46, 24}}) {
+                for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 4)) {
+                    const int length = quint8(zip[at + nameLengthAt]) | quint8(zip[at + nameLengthAt + 1]) << 8;
+                    if (zip.mid(at + nameAt, length) != name)
+                        continue;
+                    for (int i = 0; i < 4; ++i)
+                        zip[at + sizeAt + i] = char((size >> (8 * i)) & 0xff);
+                }
+            }
+        };
+    };
+    TMembers many = with({});
+    for (int i = 0; i < 20000; ++i)
+        many.push_back({QString("m%1.txt").arg(i), "x"});
+    const QString notValid = "it is not a valid Vezizivu";
+    struct TCase {
+        const char* name;
+        QByteArray bytes;
+        int status;
+        QString err; // a part of standard error
+    };
+    const TCase cases[] = {
+        {"members named like neighbours",
+         container(with({{"Notes.txt", "overwritten"}, {"Other.tml", "overwritten"}, {"Project.zip", "overwritten"}})), 0, ""},
+        {"a member named like the timeline", container(with({{"T.tml", "10 bytes!!"}})), 0, ""},
+        {"members in another letter case", container(with({{"VEZIZIVU.INI", "[General]\r\nUnits=5\r\n"}, {"views.ini", "x"}})), 0,
+         ""},
+        {"tables only in another letter case", container({{"EVENT.FF2", event}, {"category.FF2", category}}), 1,
+         "Error opening timeline.\n(The member \"Event.ff2\" is missing.)"},
+        {"a settings bomb", container(with({{"Vezizivu.ini", QByteArray(17 << 20, ' ')}})), 1,
+         "Error opening timeline.\n(The member \"Vezizivu.ini\" is larger than the 16 MB allowed.)"},
+        {"20,000 members", container(many), 0, ""},
+        {"a size of 4 GB declared", container(with({{"Views.ini", "[Home]\r\n"}}), true, declare("Views.ini", 0xfffffff0u)), 1,
+         "Error opening timeline.\n(The member \"Views.ini\" is larger than the 16 MB allowed.)"},
+        {"a smaller size declared", container(with({{"Vezizivu.ini", settings}}), false, declare("Vezizivu.ini", 10)), 1, notValid},
+        {"a damaged member",
+         container(with({{"Vezizivu.ini", "[General]\r\nAxisCaption=Dates\r\n"}}), true,
+                   [](QByteArray& zip) { zip[zip.indexOf("Dates") + 1] = 'X'; }),
+         1, notValid},
+    };
+    const QString base = PrivateFolderBase();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString caseFolder = vztest::NewTempFolder("crafted");
+        const QString tml = caseFolder + "/T.tml";
+        vztest::WriteAll(tml, c.bytes);
+        for (const char* name : {"Notes.txt", "Other.tml", "Project.zip", "Event.ff2", "Views.ini"})
+            vztest::WriteAll(caseFolder + "/" + name, QByteArray("the user's ") + name);
+        const QMap<QString, QByteArray> everything = Tree(RunRoot());
+        const QStringList folders = Folders(RunRoot());
+        const TRun r = Cli({"info", tml});
+        EXPECT_EQ(r.Status, c.status) << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(c.err)) << r.Err.toStdString();
+        if (c.status == 0) {
+            EXPECT_TRUE(r.Out.contains("Events: 1\nGroups: 0\nUnits: 7 (Calendar Dates)\n")) << r.Out.toStdString();
+            EXPECT_EQ(r.Err, "");
+        }
+        EXPECT_EQ(Tree(RunRoot()), everything) << "every file as it was, nothing new anywhere";
+        EXPECT_EQ(Folders(RunRoot()), folders) << "no folder left behind";
+        EXPECT_EQ(Folders(base), QStringList{});
+    }
+}
+
+TEST_F(CliTest, TwoWritersAddEveryEventOrAreRefusedCleanly) {
+    ASSERT_EQ(Cli({"new", file, "--units", "4"}).Status, 0);
+    std::atomic<int> refused = 0, failed = 0;
+    auto writer = [&](int which) {
+        for (int i = 0; i < 50; ++i) {
+            // A refused add is tried again: every event ends in the file.
+            for (int attempt = 0; attempt < 500; ++attempt) {
+                const TRun r = Cli({"add", file, "--name", QString("w%1-%2").arg(which).arg(i), "--start", QString::number(i)});
+                if (r.Status == 0)
+                    break;
+                if (r.Status == 1 && r.Err.contains("The timeline is open elsewhere; it was not changed.")) {
+                    ++refused;
+                    continue;
+                }
+                ++failed;
+                ADD_FAILURE() << r.Status << " " << r.Err.toStdString();
+                return;
+            }
+        }
+    };
+    std::thread first(writer, 1), second(writer, 2);
+    first.join();
+    second.join();
+    EXPECT_EQ(failed, 0) << "no crash, no damaged file";
     const TRun list = Cli({"list", file});
-    EXPECT_EQ(list.Status, 0);
-    EXPECT_EQ(list.Out, "01/01/1900\ta\n");
+    ASSERT_EQ(list.Status, 0) << list.Err.toStdString();
+    EXPECT_EQ(list.Out.count('\n'), 100);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"T.tml"});
+    EXPECT_EQ(Folders(PrivateFolderBase()), QStringList{});
+}
+
+TEST_F(CliTest, ASaveCutShortIsRecoveredAtTheNextOpen) {
+    ASSERT_EQ(Cli({"new", file}).Status, 0);
+    ASSERT_EQ(Cli({"add", file, "--name", "a", "--start", "1900-01-01"}).Status, 0);
+    // What a process killed during a save leaves: its lock, a half-written intermediate and its
+    // working folder.
+    vztest::WriteAll(TTimelineLock::LockPath(file), DeadProcessLock(file));
+    vztest::WriteAll(folder + "/.T.tml.save-Ab12Cd", "half of a container");
+    QProcess gone;
+    gone.start("true", {});
+    gone.waitForStarted();
+    const QString deadWork = PrivateFolderBase() + QString("work-%1-XyZ123").arg(gone.processId());
+    gone.waitForFinished();
+    vztest::WriteAll(deadWork + "/Event.ff2", "stale");
+    const QString liveWork = PrivateFolderBase() + QString("work-%1-AbC123").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(liveWork);
+
     const TRun add = Cli({"add", file, "--name", "b", "--start", "1900-01-02"});
-    EXPECT_EQ(add.Status, 1);
-    EXPECT_EQ(vztest::ReadAll(file), before);
-    EXPECT_EQ(vztest::ReadAll(folder + "/Event.ff2"), QByteArray("another timeline is open here"));
+    ASSERT_EQ(add.Status, 0) << add.Err.toStdString();
+    EXPECT_EQ(Cli({"list", file}).Out, "01/01/1900\ta\n02/01/1900\tb\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"T.tml"})
+        << "the stale lock and the intermediate are gone";
+    EXPECT_FALSE(QFileInfo::exists(deadWork)) << "a dead process's working folder goes";
+    EXPECT_TRUE(QFileInfo::exists(liveWork)) << "a running process's stays";
+    QDir(liveWork).removeRecursively();
 }
 
 namespace {

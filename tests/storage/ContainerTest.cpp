@@ -58,24 +58,27 @@ TEST(ZipArchive, ReaderRefusesArchivesWithFolderParts) {
 
 TEST(ZipArchive, WritesMembersInOrderAndExtractsByMask) {
     const QString folder = vztest::NewTempFolder("zip2");
-    vztest::WriteAll(folder + "/src/a.ff2", "A");
-    vztest::WriteAll(folder + "/src/b.ini", "B");
+    vztest::WriteAll(folder + "/src/Event.ff2", "A");
+    vztest::WriteAll(folder + "/src/Views.ini", "B");
+    vztest::WriteAll(folder + "/src/other.ff2", "C");
     {
         TZipWriter w(folder + "/out.zip");
-        w.AddFile(folder + "/src", "b.ini");
-        w.AddFile(folder + "/src", "a.ff2");
+        w.AddFile(folder + "/src", "Views.ini");
+        w.AddFile(folder + "/src", "Event.ff2");
+        w.AddFile(folder + "/src", "other.ff2");
         w.Close();
     }
     TZipReader r(vztest::ReadAll(folder + "/out.zip"));
-    EXPECT_EQ(r.Members(), (QStringList{"b.ini", "a.ff2"}));
+    EXPECT_EQ(r.Members(), (QStringList{"Views.ini", "Event.ff2", "other.ff2"}));
     QDir().mkpath(folder + "/dst");
-    EXPECT_EQ(r.ExtractTo(folder + "/dst", "*.ff2"), QStringList{folder + "/dst/a.ff2"});
-    EXPECT_EQ(QDir(folder + "/dst").entryList(QDir::Files), QStringList{"a.ff2"});
+    EXPECT_EQ(r.ExtractTo(folder + "/dst", "*.ff2"), QStringList{folder + "/dst/Event.ff2"})
+        << "only the container's own members";
+    EXPECT_EQ(QDir(folder + "/dst").entryList(QDir::Files), QStringList{"Event.ff2"});
 }
 
 TEST(Folders, TemporaryFoldersArePrivateAndNamedByTime) {
     const QString copy = MakeTempCopyFolder();
-    EXPECT_TRUE(copy.startsWith(QDir::tempPath() + "/"));
+    EXPECT_TRUE(copy.startsWith(PrivateFolderBase() + "copy-"));
     EXPECT_TRUE(copy.endsWith("/"));
     EXPECT_EQ(QFileInfo(copy).permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteOther), 0);
     EXPECT_NE(MakeTempCopyFolder(), copy) << "two folders made at once differ";

@@ -7,6 +7,7 @@
 #include "storage/MainDataMod.h"
 #include "storage/TimelineFile.h"
 #include "storage/TimelineFileHost.h"
+#include "storage/TimelineLock.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -120,15 +121,21 @@ TEST_F(TimelineFileTest, SaveCloseOpenReturnsEverything) {
     const QStringList before = Rows();
     EXPECT_EQ(timeline.FileName(), path);
     EXPECT_FALSE(timeline.Modified());
+    const QString work = file.WorkingFolder();
     ASSERT_TRUE(file.CloseTimeline());
-    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files), QStringList{"History.tml"})
-        << "closing removes every working file";
+    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files | QDir::Hidden), QStringList{"History.tml"})
+        << "nothing but the file, its lock released";
+    EXPECT_FALSE(QFileInfo::exists(work)) << "closing removes the working folder";
     host.background.clear();
 
     ASSERT_TRUE(file.OpenTimeline(path));
     EXPECT_EQ(Rows(), before);
-    EXPECT_EQ(ReadAll(root + "/F/Vezizivu.ini"), kSettings);
-    EXPECT_EQ(ReadAll(root + "/F/Views.ini"), kViews);
+    EXPECT_TRUE(file.WorkingFolder().startsWith(PrivateFolderBase() + "work-"));
+    EXPECT_EQ(QFileInfo(file.WorkingFolder()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), 0);
+    EXPECT_EQ(ReadAll(file.WorkingFolder() + "Vezizivu.ini"), kSettings);
+    EXPECT_EQ(ReadAll(file.WorkingFolder() + "Views.ini"), kViews);
+    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files | QDir::Hidden), (QStringList{".History.tml.lock", "History.tml"}))
+        << "an open timeline holds its lock and unpacks nothing beside it";
     EXPECT_EQ(host.background, QByteArray("BM fake picture bytes"));
     EXPECT_EQ(host.homeViews, 1);
     EXPECT_FALSE(file.ReadOnlyCopy());
@@ -151,19 +158,48 @@ TEST_F(TimelineFileTest, LoadingLeavesTheUsersFileUntouched) {
     EXPECT_FALSE(QFileInfo::exists(root + "/F/History.zip"));
 }
 
-TEST_F(TimelineFileTest, SaveAsToAnotherFolderMovesTheWorkingFiles) {
+TEST_F(TimelineFileTest, SaveAsWritesTheNewFileAndMovesNothing) {
     const QString first = MakeTimeline(root + "/F");
     const QStringList rows = Rows();
+    const QString work = file.WorkingFolder();
     QDir().mkpath(root + "/G");
     dialogs.QueueFileName(root + "/G/Copy");
     ASSERT_TRUE(file.SaveTimeline(true));
     EXPECT_EQ(timeline.FileName(), root + "/G/Copy.tml");
-    EXPECT_EQ(file.WorkingFolder(), root + "/G/");
-    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files), QStringList{"History.tml"});
-    EXPECT_TRUE(QFileInfo::exists(root + "/G/Event.ff2"));
-    EXPECT_EQ(ReadAll(root + "/G/Vezizivu.ini"), kSettings) << "unknown keys travel with Save As";
+    EXPECT_EQ(file.WorkingFolder(), work) << "the working folder stays";
+    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files | QDir::Hidden), QStringList{"History.tml"})
+        << "the old file's lock is released";
+    EXPECT_EQ(QDir(root + "/G").entryList(QDir::Files | QDir::Hidden), (QStringList{".Copy.tml.lock", "Copy.tml"}));
     EXPECT_EQ(Rows(), rows);
     EXPECT_TRUE(IsValidTimelineFile(first));
+    ASSERT_TRUE(file.CloseTimeline());
+    ASSERT_TRUE(file.OpenTimeline(root + "/G/Copy.tml"));
+    EXPECT_EQ(ReadAll(file.WorkingFolder() + "Vezizivu.ini"), kSettings) << "unknown keys travel with Save As";
+    EXPECT_EQ(Rows(), rows);
+    // The replaced file keeps its permissions.
+    const auto kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
+    QFile::setPermissions(root + "/G/Copy.tml", kept);
+    ASSERT_TRUE(file.SaveTimeline(false));
+    EXPECT_EQ(QFile::permissions(root + "/G/Copy.tml"), kept);
+}
+
+TEST_F(TimelineFileTest, AFileOpenElsewhereIsNeverWritten) {
+    const QString path = MakeTimeline(root + "/F");
+    const QString other = MakeTimeline(root + "/G", "Other.tml");
+    TTimelineLock elsewhere(path); // another program has History.tml open
+    file.CloseTimeline();
+    ASSERT_TRUE(file.OpenTimeline(other));
+    const QByteArray before = ReadAll(path);
+    dialogs.ClearShown();
+    dialogs.QueueFileName(path);
+    // Released by this program, then taken by the other one.
+    ASSERT_TRUE(elsewhere.TryLock());
+    EXPECT_FALSE(file.SaveTimeline(true));
+    EXPECT_EQ(dialogs.ShownTexts(), QStringList{TTimelineFile::InUseNotSavedText(path)});
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(timeline.FileName(), other);
+    EXPECT_FALSE(file.PackTimelineFolder(file.WorkingFolder(), path));
+    EXPECT_EQ(ReadAll(path), before);
 }
 
 TEST_F(TimelineFileTest, AFailedSaveLeavesThePreviousFileAndTheWorkingFiles) {
@@ -246,6 +282,7 @@ TEST_F(TimelineFileTest, BadFilesAreRefusedWithoutHarm) {
         {"member ../x", container({{"Event.ff2", event}, {"Category.ff2", category}, {"../x", "escape"}}), notValid},
         {"member /x", container({{"Event.ff2", event}, {"Category.ff2", category}, {"/x", "escape"}}), notValid},
     };
+    const QStringList privateFolders = QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = root + "/bad-" + QString(c.name).replace(' ', '_').replace('/', '_').replace('.', '_');
@@ -267,7 +304,9 @@ TEST_F(TimelineFileTest, BadFilesAreRefusedWithoutHarm) {
             EXPECT_EQ(dialogs.ShownTexts(), QStringList{c.message});
         }
         EXPECT_EQ(ReadAll(path), c.bytes) << "the file on disk is unchanged";
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Bad.tml"}) << "nothing is left beside it";
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bad.tml"}) << "nothing is left beside it";
+        EXPECT_EQ(QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), privateFolders)
+            << "nor in a working folder";
         EXPECT_TRUE(timeline.FileName().isEmpty());
         EXPECT_FALSE(dm.IsDatabaseOpen());
     }
@@ -275,23 +314,84 @@ TEST_F(TimelineFileTest, BadFilesAreRefusedWithoutHarm) {
     EXPECT_FALSE(QFileInfo::exists("/x"));
 }
 
-TEST_F(TimelineFileTest, AFolderInUseIsOfferedAsACopy) {
+TEST_F(TimelineFileTest, ATableBeyondItsLimitIsRefusedBeforeItIsWritten) {
+    const QString path = MakeTimeline(root + "/F");
+    file.CloseTimeline();
+    QByteArray plain = ReadAll(path);
+    UnscrambleBytes(plain);
+    const TZipReader source(plain);
+    TContainerLimits small;
+    small.TableBytes = 64 << 10;
+    struct TRestore {
+        TContainerLimits Previous;
+        ~TRestore() { SetContainerLimits(Previous); }
+    } restore{SetContainerLimits(small)};
+    const QStringList privateFolders = QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    // The table's tail of zeros inflates a small file past the limit.
+    const QString zip = root + "/bomb.zip";
+    {
+        TZipWriter w(zip);
+        w.AddBytes("Event.ff2", source.Read("Event.ff2", 1 << 30) + QByteArray(1 << 20, '\0'));
+        w.AddBytes("Category.ff2", source.Read("Category.ff2", 1 << 30));
+        w.Close();
+    }
+    QByteArray bytes = ReadAll(zip);
+    QFile::remove(zip);
+    ScrambleBytes(bytes);
+    ASSERT_LT(bytes.size(), 64 << 10);
+    WriteAll(path, bytes);
+    try {
+        file.OpenTimeline(path);
+        ADD_FAILURE() << "opened";
+    } catch (const EVzError& e) {
+        EXPECT_EQ(e.Message(), "Error opening timeline.\r\n(The member \"Event.ff2\" is larger than the 65536 bytes allowed.)");
+    }
+    EXPECT_EQ(QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), privateFolders);
+    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files | QDir::Hidden), QStringList{"History.tml"});
+    EXPECT_EQ(ReadAll(path), bytes);
+}
+
+TEST_F(TimelineFileTest, AFileInUseIsOfferedAsACopy) {
     const QString a = MakeTimeline(root + "/F", "A.tml");
-    const QString b = MakeTimeline(root + "/F2", "B.tml");
-    QFile::copy(b, root + "/F/B.tml");
-    ASSERT_TRUE(file.OpenTimeline(a));
+    const QString b = MakeTimeline(root + "/F", "B.tml");
+    file.CloseTimeline();
+    // Another program holds A open.
+    TTimeLine otherTimeline;
+    TdtmMain otherDm;
+    otherDm.SetTimeline(&otherTimeline);
+    TTestHost otherHost;
+    TTimelineFile elsewhere(otherDm, otherTimeline, otherHost);
+    ASSERT_TRUE(elsewhere.OpenTimeline(a));
+
+    dialogs.ClearShown();
+    ASSERT_TRUE(file.OpenTimeline(b)) << "two timelines of one folder open freely";
+    EXPECT_TRUE(dialogs.Questions().empty());
+    EXPECT_FALSE(file.ReadOnlyCopy());
 
     dialogs.QueueAnswer(TMsgButton::Cancel);
-    EXPECT_FALSE(file.OpenTimeline(root + "/F/B.tml"));
+    EXPECT_FALSE(file.OpenTimeline(a));
     EXPECT_EQ(dialogs.Questions().back().Text, TTimelineFile::InUseQuestion());
-    EXPECT_EQ(timeline.FileName(), a) << "Cancel keeps the open timeline";
+    EXPECT_EQ(timeline.FileName(), b) << "Cancel keeps the open timeline";
+
+    const QStringList privateFolders = QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    dialogs.QueueAnswer(TMsgButton::Ok);
+    ASSERT_TRUE(file.OpenTimeline(a));
+    EXPECT_TRUE(file.ReadOnlyCopy());
+    const QString copy = timeline.FileName();
+    EXPECT_TRUE(copy.startsWith(PrivateFolderBase() + "copy-")) << copy.toStdString();
+    EXPECT_TRUE(copy.endsWith("/A.tml"));
+    EXPECT_EQ(Rows().size(), 3);
+    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".A.tml.lock", "A.tml", "B.tml"})) << "B's lock went with B";
 
     dialogs.QueueAnswer(TMsgButton::Ok);
-    ASSERT_TRUE(file.OpenTimeline(a)); // reopening the open file also asks
-    EXPECT_TRUE(file.ReadOnlyCopy());
-    EXPECT_TRUE(timeline.FileName().startsWith(QDir::tempPath() + "/"));
-    EXPECT_TRUE(timeline.FileName().endsWith("/A.tml"));
-    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files), (QStringList{"A.tml", "B.tml"}));
+    ASSERT_TRUE(file.OpenTimeline(copy)) << "reopening the open file also asks";
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(copy).absolutePath())) << "the previous copy went when it closed";
+    const QString second = QFileInfo(timeline.FileName()).absolutePath();
+    ASSERT_TRUE(file.CloseTimeline());
+    EXPECT_FALSE(QFileInfo::exists(second)) << "closing a copy removes it";
+    EXPECT_EQ(QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), privateFolders.size() - 1)
+        << "B's working folder went, and no copy is left";
 }
 
 TEST_F(TimelineFileTest, ClosingAModifiedTimelineAsksToSave) {
@@ -331,7 +431,7 @@ TEST_F(TimelineFileTest, ANewTimelineWorksInAPrivateFolderUntilSaved) {
     EXPECT_EQ(timeline.FileName(), "Vezizivu 1");
     EXPECT_EQ(timeline.Units(), usCalendarDates);
     const QString work = file.WorkingFolder();
-    EXPECT_TRUE(work.startsWith(QDir::tempPath() + "/vezizivu-"));
+    EXPECT_TRUE(work.startsWith(PrivateFolderBase() + "work-"));
     EXPECT_EQ(QFileInfo(work).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
     EXPECT_EQ(dm.EventCountText(), "0/0 events");
 
@@ -352,21 +452,33 @@ TEST_F(TimelineFileTest, ANewTimelineWorksInAPrivateFolderUntilSaved) {
     EXPECT_TRUE(IsValidTimelineFile(root + "/Saved.tml"));
 }
 
-TEST_F(TimelineFileTest, AnIntermediateArchiveIsTidiedWhenTheTimelineCloses) {
+TEST_F(TimelineFileTest, OnlyTheSavesOwnIntermediatesAreTidied) {
     const QString path = MakeTimeline(root + "/F");
     const QByteArray good = ReadAll(path);
+    file.CloseTimeline();
+    // The user's own files that look like the old intermediate or a near name stay.
+    const QStringList users{"History.zip", "History.zip.Ab12Cd", ".History.tml.save-Ab12C", "History.tml.save-Ab12Cd"};
+    for (const QString& name : users)
+        WriteAll(root + "/F/" + name, "the user's");
     // A stale intermediate beside an existing .tml goes; the .tml is kept.
-    WriteAll(ChangeFileExt(path, ".zip"), "half-written");
-    ASSERT_TRUE(file.CloseTimeline());
-    EXPECT_FALSE(QFileInfo::exists(ChangeFileExt(path, ".zip")));
+    WriteAll(root + "/F/.History.tml.save-Ab12Cd", "half-written");
+    ASSERT_TRUE(file.OpenTimeline(path));
+    EXPECT_FALSE(QFileInfo::exists(root + "/F/.History.tml.save-Ab12Cd"));
     EXPECT_EQ(ReadAll(path), good);
+    for (const QString& name : users)
+        EXPECT_EQ(ReadAll(root + "/F/" + name), QByteArray("the user's")) << name.toStdString();
+    ASSERT_TRUE(file.CloseTimeline());
 
     // A complete intermediate with no .tml (a crash between write and rename) comes back.
+    QFile::rename(path, root + "/F/.History.tml.save-Zz9Yy8");
+    WriteAll(root + "/F/.History.tml.save-Aa1111", "half-written");
     ASSERT_TRUE(file.OpenTimeline(path));
-    QFile::rename(path, ChangeFileExt(path, ".zip"));
-    ASSERT_TRUE(file.CloseTimeline());
     EXPECT_EQ(ReadAll(path), good);
-    EXPECT_FALSE(QFileInfo::exists(ChangeFileExt(path, ".zip")));
+    EXPECT_EQ(Rows().size(), 3);
+    ASSERT_TRUE(file.CloseTimeline());
+    QStringList expected = users + QStringList{"History.tml"};
+    expected.sort();
+    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 TEST_F(TimelineFileTest, ATimelineWithoutViewsOpens) {
