@@ -94,6 +94,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     QGuiApplication::setOrganizationName(QStringLiteral("Corvane"));
     QGuiApplication::setApplicationName(QStringLiteral("VezizivuFuzz"));
     process.Dialogs.SetDefaultAnswer(TMsgButton::No);
+    // VZ_FUZZ_ECHO=1 prints every message and question (to see what an input does).
+    if (qEnvironmentVariable("VZ_FUZZ_ECHO") == QLatin1String("1"))
+        process.Dialogs.SetEcho([](const TScriptedDialogs::TShown& shown) {
+            std::fprintf(stderr, "shown: %s\n", shown.Text.toUtf8().constData());
+        });
     process.Scope = std::make_unique<TDialogsScope>(process.Dialogs);
     return 0;
 }
