@@ -4,7 +4,7 @@
 # prints the apt line to run by hand and fails.
 
 VZ_PACKAGES=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libxcb1-dev
     libsqlite3-dev libzip-dev libfreexl-dev libxlsxwriter-dev libcurl4-openssl-dev libsimpleini-dev

@@ -10,6 +10,13 @@ cd "$top"
 source scripts/deps.sh
 vz_install_deps
 export QT_QPA_PLATFORM=offscreen
+# The compiler cache is shared by every clone on the machine (paths taken relative to the clone).
+if command -v ccache >/dev/null 2>&1; then
+    export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
+    export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
+    export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+fi
 
 # build_and_test DIR [cmake options...]
 build_and_test() {
