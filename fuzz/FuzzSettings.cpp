@@ -15,9 +15,14 @@ void CheckIniRoundTrip(const QString& path, const TFuzzFolder& folder) {
     const TIniFile ini(path);
     const TIniFile again(folder.Write(QStringLiteral("again.ini"), ini.ToBytes()));
     // The keys before the first section (section "") are written first, so a "[]" further down
-    // moves them: the order of sections is not compared.
+    // moves them: the order of sections is not compared. Section "" without keys is written as
+    // nothing at all.
     QStringList sections = ini.Sections();
     QStringList sectionsAgain = again.Sections();
+    if (ini.Keys(QString()).isEmpty()) {
+        sections.removeAll(QString());
+        sectionsAgain.removeAll(QString());
+    }
     sections.sort();
     sectionsAgain.sort();
     if (sectionsAgain != sections) {
