@@ -4,14 +4,16 @@
 # prints the apt line to run by hand and fails.
 
 VZ_PACKAGES=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev
+    qt6-base-dev qt6-svg-dev libxcb1-dev
     libsqlite3-dev libzip-dev libfreexl-dev libxlsxwriter-dev libcurl4-openssl-dev libsimpleini-dev libical-dev
     fonts-liberation2 fonts-dejavu-core
-    xvfb xauth poppler-utils
+    xvfb xauth poppler-utils espeak-ng
     python3-openpyxl python3-docx python3-xlrd python3-pyftpdlib libspreadsheet-writeexcel-perl
 )
+# Only scripts/fuzz.sh needs these (libFuzzer and the sanitizer runtimes of clang).
+VZ_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 vz_missing_packages() {
     local missing=() p

@@ -1,6 +1,7 @@
 // Vezizivu: one instance per user session; the main window, then the main loop.
 #include "app/ApplicationTitle.h"
 #include "app/TSingleInstance.h"
+#include "app/ui/TDisplayConnection.h"
 #include "app/ui/TAppEventFilter.h"
 #include "app/ui/TQtDialogs.h"
 #include "app/ui/TVezizivuApplication.h"
@@ -14,6 +15,7 @@
 #include "web/TNetshelfConfig.h"
 #include "web/ui/TfrmFeedback.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -24,22 +26,18 @@
 
 namespace {
 int g_signalPipe[2] = {-1, -1};
+bool g_closeRequested = false;
 
 void OnTerminate(int) {
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
 }
 
-// The end of a desktop session asks the program to close like its Exit command.
-void CloseOnTerminate(TfrmMain& window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+// SIGTERM and SIGINT are caught from the first moment: a request that comes while the program
+// starts waits in the pipe until the window can act on it.
+void CatchTerminate() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &byte, 1);
-        window.close();
-    });
     struct sigaction action = {};
     action.sa_handler = OnTerminate;
     sigemptyset(&action.sa_mask);
@@ -47,10 +45,39 @@ void CloseOnTerminate(TfrmMain& window) {
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
+
+// The end of a desktop session asks the program to close like its Exit command. Made once the
+// window is shown (its timeline opened), the close runs only when the main loop waits for input
+// with no dialog open: a long sequence (a search, a save) lets pending events run, and a close
+// from inside it would take the timeline away from under the sequence.
+void CloseOnTerminate(TfrmMain& window) {
+    if (g_signalPipe[0] < 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &byte, 1);
+        g_closeRequested = true;
+    });
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window,
+                     [&window] {
+                         if (!g_closeRequested || QApplication::activeModalWidget() != nullptr)
+                             return;
+                         g_closeRequested = false;
+                         QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
+                     });
+}
 } // namespace
 
 int main(int argc, char** argv) {
+    CatchTerminate();
+    auto display = std::make_unique<TDisplayConnection>(std::chrono::seconds(10));
+    if (!display->Ok()) {
+        std::fprintf(stderr, "%s\n", display->Message().toLocal8Bit().constData());
+        return 1;
+    }
     TVezizivuApplication app(argc, argv);
+    display.reset(); // Qt holds its own connection now
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Vezizivu"));
     SetApplicationTitle(StartTitle());
@@ -98,8 +125,8 @@ int main(int argc, char** argv) {
         };
     TAppEventFilter inputRules([&window] { return window.HintsOn(); });
     app.installEventFilter(&inputRules);
-    CloseOnTerminate(window);
     window.show();
+    CloseOnTerminate(window);
     const int result = app.exec();
     try {
         window.FormDestroy();

@@ -108,7 +108,8 @@ void TextToFont(const QString& text, TFontDef& font) {
 QString GroupFontToText(const TFontDef& font) {
     QString face = font.Name;
     face.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    QString text = QStringLiteral("\"%1\",%2pt").arg(face).arg(font.Size);
+    // One arg() call: a face holding "%2" is not a place marker.
+    QString text = QStringLiteral("\"%1\",%2pt").arg(face, QString::number(font.Size));
     if (font.Bold)
         text += QStringLiteral(",Bold");
     if (font.Italic)

@@ -24,6 +24,28 @@ namespace {
 std::string Utf8(const QString& text) {
     return text.toStdString();
 }
+
+// A line that opens a section name without closing it is no section; SimpleIni would take the
+// text from it up to the next key as the name of the section that key goes into (line breaks
+// included), which no file can name again. Such lines are blanked; every other byte stays.
+QString BlankUnclosedSectionLines(QString text) {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
+            ++end;
+        qsizetype first = start;
+        while (first < end && (text[first] == QLatin1Char(' ') || text[first] == QLatin1Char('\t')))
+            ++first;
+        if (first < end && text[first] == QLatin1Char('[') &&
+            QStringView(text).mid(first, end - first).indexOf(QLatin1Char(']')) < 0) {
+            for (qsizetype i = first; i < end; ++i)
+                text[i] = QLatin1Char(' ');
+        }
+        start = end + 1;
+    }
+    return text;
+}
 } // namespace
 
 TIniFile::TIniFile(const QString& path) : m_path(path), m_impl(std::make_unique<TImpl>()) {
@@ -32,7 +54,7 @@ TIniFile::TIniFile(const QString& path) : m_path(path), m_impl(std::make_unique<
         return;
     // A file that exists but cannot be read is not taken for an empty one: writing it back
     // would lose every key it holds.
-    const std::string text = Utf8(DecodeTextFile(ReadWholeFile(path)));
+    const std::string text = Utf8(BlankUnclosedSectionLines(DecodeTextFile(ReadWholeFile(path))));
     if (m_impl->Ini.LoadData(text.data(), text.size()) < 0)
         throw EVzError(QStringLiteral("Could not read \"%1\".").arg(path));
 }

@@ -5,7 +5,10 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
+
+#include <csignal>
 
 namespace {
 QProcessEnvironment ProgramEnvironment(const QString& root) {
@@ -30,6 +33,26 @@ bool WaitFor(const std::function<bool()>& condition, int ms) {
         QThread::msleep(50);
     }
     return condition();
+}
+// Whether the process has its own handler for `signal` (the SigCgt mask of /proc).
+bool Catches(qint64 pid, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+// A display number no X server uses now.
+QString UnusedDisplay() {
+    for (int n = 180; n < 400; ++n) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+    }
+    return QStringLiteral(":399");
 }
 } // namespace
 
@@ -70,4 +93,70 @@ TEST(Process, ASecondStartSaysSoAndLeavesTheFirstsTimelineAlone) {
     EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden), QStringList{"History.tml"}) << "the first copy tidied up at its end";
     EXPECT_EQ(QDir(root + "/cache/vezizivu").entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{});
     EXPECT_TRUE(QFileInfo::exists(root + "/config/Corvane/tl/quistor.ini")) << "the defaults are written at the end";
+}
+
+// A SIGTERM that comes while the window opens its timeline (the open lets pending events run)
+// closes the program like Exit once the timeline is open. Taking the timeline away in the
+// middle of the open left a program without a window that never ended.
+TEST(Process, TerminateWhileOpeningClosesLikeExitOnceOpen) {
+    const QString root = vztest::NewTempFolder("proc");
+    const QString data = root + "/data/";
+    QDir().mkpath(data);
+    MakeTimelineFile(data + "Big.tml", 10000);
+    const QByteArray before = vztest::ReadAll(data + "Big.tml");
+
+    QProcess program;
+    program.setProcessEnvironment(ProgramEnvironment(root));
+    program.start(VZ_APP_PATH, {data + "Big.tml"});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QDeadlineTimer deadline(60000);
+    while (!Catches(program.processId(), SIGTERM) && !deadline.hasExpired())
+        QThread::usleep(500);
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(120000)) << "the program ends";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(vztest::ReadAll(data + "Big.tml"), before);
+    EXPECT_FALSE(QFileInfo::exists(data + "Event.ff2")) << "the timeline was closed";
+    EXPECT_TRUE(QFileInfo::exists(root + "/config/Corvane/tl/quistor.ini")) << "the defaults are written at the end";
+}
+
+// Qt ends a program whose X11 display does not answer with SIGABRT. An X server refuses
+// connections for a moment while it starts or resets after its last client left: the program
+// waits for it, and only a display that never answers ends it, with a message and status 1.
+TEST(Process, WaitsForItsDisplayAndEndsWithAMessageWhenItNeverAnswers) {
+    const QString root = vztest::NewTempFolder("proc");
+    QProcessEnvironment env = ProgramEnvironment(root);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("XAUTHORITY");
+    env.insert("DISPLAY", UnusedDisplay());
+    QProcess lost;
+    lost.setProcessEnvironment(env);
+    lost.start(VZ_APP_PATH, {});
+    ASSERT_TRUE(lost.waitForFinished(60000));
+    EXPECT_EQ(lost.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lost.exitCode(), 1);
+    EXPECT_TRUE(lost.readAllStandardError().contains("cannot be opened"));
+
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed";
+    const QString display = UnusedDisplay();
+    env.insert("DISPLAY", display);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(VZ_APP_PATH, {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QThread::msleep(500);
+    QProcess server;
+    server.start(xvfb, {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    ASSERT_TRUE(WaitFor([&] { return Catches(program.processId(), SIGTERM) && program.state() == QProcess::Running; }, 30000));
+    EXPECT_FALSE(program.waitForFinished(2000)) << "the window is up: " << program.readAllStandardError().toStdString();
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 0);
+    server.terminate();
+    server.waitForFinished(10000);
 }

@@ -88,6 +88,9 @@ TEST(FontText, GroupFormRoundTripsAndReadsStylesInAnyCase) {
     const TFontDef sans{"MS Sans Serif", 8, true, false, false, false, clBlack};
     EXPECT_EQ(GroupFontToText(sans), "\"MS Sans Serif\",8pt,Bold,clBlack");
     EXPECT_EQ(GroupTextToFont(GroupFontToText(sans)), sans);
+    const TFontDef marker{"Face %2 \"q\"", 9, false, true, false, false, clBlack};
+    EXPECT_EQ(GroupFontToText(marker), "\"Face %2 \"\"q\"\"\",9pt,Italic,clBlack") << "a face is written as it is";
+    EXPECT_EQ(GroupTextToFont(GroupFontToText(marker)), marker);
     const TFontDef plain{"Arial", 14, false, false, false, false, RgbColour(1, 2, 3)};
     EXPECT_EQ(GroupFontToText(plain), "\"Arial\",14pt,$00030201") << "no style items for a plain font";
     for (const char* strike : {"Strikeout", "StrikeOut", "strikeout"})

@@ -228,6 +228,17 @@ TEST_F(TimelineSettingsTest, UnknownSectionsAndKeysAreKept) {
     EXPECT_EQ(ini.Keys("general").mid(0, 2), QStringList({"somethingNew", "units"}));
 }
 
+TEST_F(TimelineSettingsTest, AnUnclosedSectionLineIsNoSection) {
+    // The key after it stays in the section before; it is not put into a section named by the
+    // text from "[" up to the key, which the file could not name again.
+    WriteAll(folder + "Vezizivu.ini", "[General]\r\n[Broken\rX\nUnits=3\r\n [Other]\r\nA=1\r\n");
+    const TIniFile ini(folder + "Vezizivu.ini");
+    EXPECT_EQ(ini.Sections(), QStringList({"General", "Other"}));
+    EXPECT_EQ(ini.ReadString("General", "Units", {}), "3");
+    WriteAll(folder + "again.ini", ini.ToBytes());
+    EXPECT_EQ(TIniFile(folder + "again.ini").Sections(), ini.Sections()) << "what is written reads back";
+}
+
 TEST_F(TimelineSettingsTest, UnreadableValues) {
     // Numbers that cannot be read give the default.
     WriteAll(folder + "a.ini", "[General]\r\nMinBarHeight=tall\r\nGridlines=yes\r\nBayOffset=x\r\nUnits=12\r\n");
