@@ -19,7 +19,7 @@ inline TRun Cli(const QStringList& args) {
     env.insert("LANG", "en_GB.UTF-8");
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VZ_CLI_PATH), args);
-    p.waitForFinished(60000);
+    p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }

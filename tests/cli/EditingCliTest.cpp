@@ -1,4 +1,5 @@
 // vezizivu-cli add, edit, delete, show and dump, run as separate processes.
+#include "cli/CliRun.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -6,26 +7,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-
-namespace {
-struct TRun {
-    int Status = -1;
-    QString Out;
-    QString Err;
-};
-
-TRun Cli(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "en_GB.UTF-8");
-    env.insert("LANG", "en_GB.UTF-8");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VZ_CLI_PATH), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-} // namespace
 
 class EditingCliTest : public ::testing::Test {
 protected:

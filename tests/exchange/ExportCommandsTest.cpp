@@ -1,4 +1,5 @@
 // vezizivu-cli image, print, scale, export and report, run as separate processes.
+#include "cli/CliRun.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -6,22 +7,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-
-namespace {
-struct TRun {
-    int Status = -1;
-    QString Out;
-    QString Err;
-};
-
-TRun Cli(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(VZ_CLI_PATH), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-} // namespace
 
 class ExportCommandsTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // vezizivu-cli publish, run as a separate process against the servers of NetshelfServers.
 #include "NetshelfServers.h"
 
+#include "cli/CliRun.h"
 #include "support/TestSupport.h"
 #include "web/NetshelfPublish.h"
 
@@ -9,22 +10,6 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
-
-namespace {
-struct TRun {
-    int Status = -1;
-    QString Out;
-    QString Err;
-};
-
-TRun Cli(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(VZ_CLI_PATH), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-} // namespace
 
 TEST(PublishCli, PublishesEachViewsPictureAndRefusesAWrongCode) {
     TFtpServer ftp;
