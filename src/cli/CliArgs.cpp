@@ -59,6 +59,20 @@ TCliArgs TCliArgs::WithoutFirst() const {
     return rest;
 }
 
+int TCliArgs::WholeOption(const QString& name, int fallback, TWholeRange range) const {
+    const auto text = Option(name);
+    if (!text)
+        return fallback;
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok);
+    if (!ok || value < range.Low || value > range.High)
+        throw TCliUsageError{QStringLiteral("--%1 must be a whole number from %2 to %3.")
+                                 .arg(name)
+                                 .arg(range.Low)
+                                 .arg(range.High)};
+    return value;
+}
+
 QStringList SplitCliLine(const QString& line) {
     QStringList args;
     QString current;

@@ -23,6 +23,15 @@ public:
     // The same arguments without the first positional value (the timeline file).
     TCliArgs WithoutFirst() const;
 
+    // Whole numbers an option may take.
+    struct TWholeRange {
+        int Low;
+        int High;
+    };
+    // The option's whole number, `fallback` when it is absent; a usage error when it is not a
+    // whole number within `range`.
+    int WholeOption(const QString& name, int fallback, TWholeRange range) const;
+
 private:
     QStringList m_positional;
     QMap<QString, QString> m_options;

@@ -22,20 +22,6 @@
 #include <QRegularExpression>
 
 namespace {
-int WholeOption(const TCliArgs& args, const QString& name, int fallback, int low, int high) {
-    const auto text = args.Option(name);
-    if (!text)
-        return fallback;
-    bool ok = false;
-    const int value = text->trimmed().toInt(&ok);
-    if (!ok || value < low || value > high)
-        throw TCliUsageError{QStringLiteral("--%1 must be a whole number from %2 to %3.")
-                                 .arg(name)
-                                 .arg(low)
-                                 .arg(high)};
-    return value;
-}
-
 void NeedTwoFiles(const TCliArgs& args) {
     if (args.Positional().size() != 2)
         throw TCliUsageError{QStringLiteral("Give the timeline file and the output file.")};
@@ -81,8 +67,8 @@ int RunImage(const TCliArgs& args) {
     const QString ext = QStringLiteral(".") + QFileInfo(out).suffix();
     if (!IsPictureExtension(ext))
         throw TCliRefused{QStringLiteral("File extension not recognised: %1").arg(ext)};
-    const QSize client(WholeOption(args, QStringLiteral("width"), 1600, 30, 20000),
-                       WholeOption(args, QStringLiteral("height"), 1000, 30, 20000));
+    const QSize client(args.WholeOption(QStringLiteral("width"), 1600, {30, 20000}),
+                       args.WholeOption(QStringLiteral("height"), 1000, {30, 20000}));
     TTimelineDocument doc;
     TCliSession session(doc);
     Show(doc, args, client);

@@ -18,20 +18,6 @@
 #include <optional>
 
 namespace {
-int IntOption(const TCliArgs& args, const QString& name, int fallback, int low, int high) {
-    const auto text = args.Option(name);
-    if (!text)
-        return fallback;
-    bool ok = false;
-    const int value = text->trimmed().toInt(&ok);
-    if (!ok || value < low || value > high)
-        throw TCliUsageError{QStringLiteral("--%1 must be a whole number from %2 to %3.")
-                                 .arg(name)
-                                 .arg(low)
-                                 .arg(high)};
-    return value;
-}
-
 int RunRender(const TCliArgs& args) {
     args.AllowOnly({QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("view"),
                     QStringLiteral("orientation"), QStringLiteral("axis-pos"),
@@ -41,8 +27,8 @@ int RunRender(const TCliArgs& args) {
         throw TCliUsageError{QStringLiteral("Give the timeline file and the output file.")};
     const QString path = args.Positional()[0];
     const QString out = QFileInfo(args.Positional()[1]).absoluteFilePath();
-    const int width = IntOption(args, QStringLiteral("width"), 1600, 1, 20000);
-    const int height = IntOption(args, QStringLiteral("height"), 1000, 1, 20000);
+    const int width = args.WholeOption(QStringLiteral("width"), 1600, {1, 20000});
+    const int height = args.WholeOption(QStringLiteral("height"), 1000, {1, 20000});
     const QString ext = QFileInfo(out).suffix().toLower();
     if (!QStringList{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                      QStringLiteral("bmp"), QStringLiteral("pdf")}
@@ -60,11 +46,11 @@ int RunRender(const TCliArgs& args) {
             throw TCliUsageError{QStringLiteral("--orientation is horizontal or vertical.")};
     }
     const auto axisPos = args.Option(QStringLiteral("axis-pos"));
-    const int pos = IntOption(args, QStringLiteral("axis-pos"), 1, 0, 4);
+    const int pos = args.WholeOption(QStringLiteral("axis-pos"), 1, {0, 4});
     const auto style = args.Option(QStringLiteral("axis-style"));
-    const int styleCode = IntOption(args, QStringLiteral("axis-style"), 1, 0, 3);
+    const int styleCode = args.WholeOption(QStringLiteral("axis-style"), 1, {0, 3});
     const auto layout = args.Option(QStringLiteral("layout"));
-    const int layoutCode = IntOption(args, QStringLiteral("layout"), 3, 0, 3);
+    const int layoutCode = args.WholeOption(QStringLiteral("layout"), 3, {0, 3});
     bool list = false;
     if (const auto d = args.Option(QStringLiteral("display"))) {
         if (*d == QLatin1String("list"))
