@@ -35,18 +35,6 @@ QString ReadPasswordFile(const QString& path) {
     return line;
 }
 
-class TPictureFolder {
-public:
-    TPictureFolder() : m_folder(MakePrivateWorkFolder()) {}
-    ~TPictureFolder() { RemoveTempFolder(m_folder); }
-    TPictureFolder(const TPictureFolder&) = delete;
-    TPictureFolder& operator=(const TPictureFolder&) = delete;
-    const QString& Path() const { return m_folder; }
-
-private:
-    QString m_folder;
-};
-
 int RunPublish(const TCliArgs& args) {
     args.AllowOnly({QStringLiteral("code"), QStringLiteral("user"), QStringLiteral("password-file"),
                     QStringLiteral("config")});
@@ -76,7 +64,7 @@ int RunPublish(const TCliArgs& args) {
     TSearchFlow& flow = doc.SearchFlow();
     flow.FillViewsList();
     const QStringList views = flow.ViewNames();
-    const TPictureFolder pictures;
+    const TScopedPrivateFolder pictures;
     for (const QString& view : views) {
         flow.ShowView(view);
         const QRect area = TimelinePictureArea(timeline);

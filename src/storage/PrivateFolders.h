@@ -20,3 +20,17 @@ bool IsPrivateFolder(const QString& folder);
 int RemoveStalePrivateFolders();
 // Deletes a folder with everything in it, silently; when that fails, only an empty folder goes.
 void RemoveTempFolder(const QString& folder);
+
+// A private working folder for the length of one task, removed with everything in it after.
+class TScopedPrivateFolder {
+public:
+    TScopedPrivateFolder() : m_folder(MakePrivateWorkFolder()) {}
+    ~TScopedPrivateFolder() { RemoveTempFolder(m_folder); }
+    TScopedPrivateFolder(const TScopedPrivateFolder&) = delete;
+    TScopedPrivateFolder& operator=(const TScopedPrivateFolder&) = delete;
+    // With a trailing "/".
+    const QString& Path() const { return m_folder; }
+
+private:
+    QString m_folder;
+};

@@ -19,18 +19,6 @@ public:
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
-class TPictureFolder {
-public:
-    TPictureFolder() : m_folder(MakePrivateWorkFolder()) {}
-    ~TPictureFolder() { RemoveTempFolder(m_folder); }
-    TPictureFolder(const TPictureFolder&) = delete;
-    TPictureFolder& operator=(const TPictureFolder&) = delete;
-    const QString& Path() const { return m_folder; }
-
-private:
-    QString m_folder;
-};
-
 void SaveJpeg(const QImage& image, const QString& path) {
     QImageWriter writer(path, "jpg");
     if (image.isNull() || !writer.write(image))
@@ -67,7 +55,7 @@ bool TWebCommands::PublishToWeb() {
     QString result;
     try {
         TWaitCursor wait;
-        const TPictureFolder pictures;
+        const TScopedPrivateFolder pictures;
         request.PictureFolder = pictures.Path();
         for (const QString& view : request.ViewNames) {
             ShowView(view);
