@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 QString ErrorMessage(const std::exception& e) {
     if (const auto* vz = dynamic_cast<const EVzError*>(&e))
@@ -59,7 +61,8 @@ TUnpackedTimeline::TUnpackedTimeline(const QString& path, const QStringList& mem
             if (!archive.Contains(name))
                 continue;
             QFile out(m_folder + name);
-            const QByteArray data = archive.Read(name);
+            // Each member within the container's own limit, and never more than is held in memory.
+            const QByteArray data = archive.Read(name, std::min(ContainerLimits().Of(name), kMaxContainerBytes));
             if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush())
                 throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(out.fileName(), out.errorString()));
         }

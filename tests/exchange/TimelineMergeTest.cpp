@@ -113,3 +113,36 @@ TEST_F(TimelineMergeTest, AFailureMidCopyOrABadFileLeavesNoStagingAndUsableTable
     ExpectNoStaging();
     EXPECT_EQ(MergeTimeline(dm, other).Events, 4) << "the next import works";
 }
+
+// The other timeline's tables are read up to the container's table limit, not the settings
+// files' 16 MB: a timeline of a few thousand long descriptions merges, and a lower limit refuses it.
+TEST_F(TimelineMergeTest, TablesBeyondSixteenMegabytesMergeWithinTheTableLimit) {
+    const QString dir = vztest::NewTempFolder("merge-big");
+    TDatabase::CreateTableFile(dir + "/Event.ff2", EventTableDef());
+    TDatabase::CreateTableFile(dir + "/Category.ff2", CategoryTableDef());
+    {
+        TDatabase db;
+        db.Open(dir);
+        db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4500) "
+                   "INSERT INTO Event (ID, Name, Start, Description) "
+                   "SELECT i, 'E' || i, i, replace(hex(zeroblob(2000)), '0', 'x') FROM n");
+        db.Close();
+    }
+    ASSERT_GT(QFileInfo(dir + "/Event.ff2").size(), qint64(16) << 20);
+    const QString path = dir + "/Big.tml";
+    {
+        TZipWriter zip(path);
+        zip.AddFile(dir, "Event.ff2");
+        zip.AddFile(dir, "Category.ff2");
+        zip.Close();
+    }
+    ScrambleFile(path);
+    EXPECT_EQ(MergeTimeline(dm, path).Events, 4500);
+
+    TContainerLimits small;
+    small.TableBytes = 1 << 20;
+    const TContainerLimits previous = SetContainerLimits(small);
+    EXPECT_THROW(MergeTimeline(dm, path), EVzError);
+    SetContainerLimits(previous);
+    ExpectNoStaging();
+}
