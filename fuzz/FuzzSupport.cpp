@@ -1,4 +1,5 @@
 #include "FuzzSupport.h"
+#include "support/PrivateUserFolders.h"
 
 #include "common/Dialogs.h"
 #include "common/ScriptedDialogs.h"
@@ -77,17 +78,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     process.Root = pattern;
     std::atexit(RemoveRoot);
     const QString base = QString::fromStdString(process.Root);
-    for (const char* sub : {"home", "config", "data", "cache", "runtime", "tmp"})
-        QDir().mkpath(base + QLatin1Char('/') + QLatin1String(sub));
-    QFile::setPermissions(base + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("HOME", (base + QStringLiteral("/home")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (base + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (base + QStringLiteral("/cache")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", (base + QStringLiteral("/runtime")).toLocal8Bit());
-    qputenv("TMPDIR", (base + QStringLiteral("/tmp")).toLocal8Bit());
-    qputenv("TEMP", (base + QStringLiteral("/tmp")).toLocal8Bit());
+    vztest::UsePrivateUserFolders(base);
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     process.App = std::make_unique<QGuiApplication>(*argc, *argv); // never destroyed (above)
