@@ -78,6 +78,14 @@ TEST_F(DateEntryTest, TypingCanBeTurnedOff) {
     EXPECT_TRUE(entry.IsEmpty());
     entry.SetText("21/03/2001");
     EXPECT_EQ(entry.Date(), QDate(2001, 3, 21));
+    // Without typing, a picked date is taken back with Delete or Backspace.
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        entry.SetText("21/03/2001");
+        const int before = changed.count();
+        QTest::keyClick(entry.Editor(), key);
+        EXPECT_TRUE(entry.IsEmpty()) << key;
+        EXPECT_EQ(changed.count(), before + 1) << key;
+    }
 }
 
 } // namespace

@@ -98,6 +98,14 @@ bool TDateEntry::eventFilter(QObject* watched, QEvent* event) {
             ShowCalendar();
             return true;
         }
+        // Without typing, Delete and Backspace are the way back to no date.
+        if (m_edit->isReadOnly() && (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace)) {
+            if (!IsEmpty()) {
+                Clear();
+                Q_EMIT Changed();
+            }
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -35,7 +35,8 @@ public:
     // The date as a number, or 0 when the text is empty (the pickers' rule before storing).
     TTimeValue EnteredValue() const;
 
-    // When false the text cannot be typed; the calendar still sets the date.
+    // When false the text cannot be typed; the calendar still sets the date, and Delete or
+    // Backspace empties the text.
     void SetTypingAllowed(bool allowed);
 
     void ShowCalendar();
