@@ -27,6 +27,8 @@ public:
     virtual QString DialogFolder() const { return {}; }
     virtual void SetLastUsedFolder(const QString& folder) { (void)folder; }
 
+    // The new-timeline wizard on the fresh timeline (the window runs it when the option is on);
+    // true when it ended with Finish.
     virtual bool RunNewTimelineWizard() { return false; }
 
     // The notices over the timeline area: "No results." and "Too many results. ...".

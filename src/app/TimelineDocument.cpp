@@ -273,7 +273,7 @@ QString TTimelineDocument::DialogFolder() const {
     return m_view ? m_view->DialogFolder() : QString();
 }
 bool TTimelineDocument::RunNewTimelineWizard() {
-    return m_app.NewTimelineWizard && m_view && m_view->RunNewTimelineWizard();
+    return m_view && m_view->RunNewTimelineWizard();
 }
 void TTimelineDocument::SetLastUsedFolder(const QString& folder) {
     if (m_view)

@@ -17,6 +17,7 @@
 #include "app/ui/TfrmOptions.h"
 #include "app/ui/TfrmProgress.h"
 #include "app/ui/TfrmProperties.h"
+#include "app/ui/TfrmNewTmlnWizV1.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "display/TtlEvent.h"
@@ -681,6 +682,15 @@ void TfrmMain::CmdOptions() {
         return;
     dialog.Apply();
     ReloadCurrentView();
+}
+
+bool TfrmMain::RunNewTimelineWizard() {
+    if (!m_doc.AppOptions().NewTimelineWizard)
+        return false;
+    TfrmNewTmlnWizV1 wizard(m_doc, BackgroundsFolder(m_doc.PersonalFolder()), this);
+    wizard.OnError = [this](const std::exception& e) { HandleError(e); };
+    connect(&wizard, &TfrmNewTmlnWizV1::HelpRequested, this, &TfrmMain::OpenHelpTopic);
+    return wizard.Execute();
 }
 
 void TfrmMain::CmdAbout() {

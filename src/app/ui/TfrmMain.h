@@ -133,6 +133,7 @@ public:
     void SetReadOnlyCopy(bool readOnlyCopy) override;
     QString DialogFolder() const override { return m_dialogFolder; }
     void SetLastUsedFolder(const QString& folder) override;
+    bool RunNewTimelineWizard() override;
     void SettingsRead(bool timelineMode) override;
     void SetNoResultsVisible(bool visible) override;
     void SetTooManyResultsVisible(bool visible) override;
