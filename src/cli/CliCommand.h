@@ -40,6 +40,8 @@ void RegisterWebCommands(TCliRegistry& registry);
 void RegisterShiftCommands(TCliRegistry& registry);
 void RegisterTimelineMergeCommands(TCliRegistry& registry);
 void RegisterDecorationCommands(TCliRegistry& registry);
+// "new --wizard": adds the wizard's choices to the "new" command registered before it.
+void RegisterWizardCommand(TCliRegistry& registry);
 // "batch": keeps a reference to the registry to find the commands of its lines.
 void RegisterBatchCommand(TCliRegistry& registry);
 

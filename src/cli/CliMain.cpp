@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
 
     TCliRegistry registry;
     RegisterStorageCommands(registry);
+    RegisterWizardCommand(registry);
     RegisterRenderCommands(registry);
     RegisterSearchCommands(registry);
     RegisterGroupCommands(registry);
