@@ -193,4 +193,6 @@ void TNewTimelineSetup::Apply(TTimelineDocument& doc) const {
     TFontDef labelFont = timeline.Events().DefaultLabelFont();
     labelFont.Color = colour;
     timeline.Events().SetDefaultLabelFont(labelFont);
+    // The settings changed with the events: closing offers to save them.
+    timeline.SetModified(true);
 }

@@ -222,6 +222,7 @@ TEST_F(NewTimelineWizardTest, CancelAfterFillingRowsLeavesTheNewTimelineAsItWas)
             closeWindow ? w.reject() : w.btnCancel->click();
         });
         EXPECT_FALSE(finished);
+        EXPECT_FALSE(doc.Timeline().Modified());
         EXPECT_TRUE(Stored().empty());
         EXPECT_EQ(doc.Timeline().Units(), usCalendarDates);
         EXPECT_EQ(doc.Timeline().Axis().Style(), style);
@@ -295,6 +296,7 @@ TEST_F(NewTimelineWizardTest, TheDisplayPageIsPassedOverAndItsFirstChoicesApply)
         w.btnFinish->click();
     });
     ASSERT_TRUE(finished);
+    EXPECT_TRUE(doc.Timeline().Modified());
     EXPECT_EQ(doc.Timeline().Axis().Font().Color, clBlack);
     EXPECT_EQ(doc.Timeline().Events().DefaultLabelFont().Color, clBlack);
 }
@@ -460,4 +462,17 @@ TEST_F(NewTimelineWizardWindowTest, NewRunsTheWizardWhenTheOptionIsOnAndShowsIts
     EXPECT_EQ(doc.Timeline().Events().Items().size(), 3u) << "every event is shown";
     EXPECT_FALSE(doc.Data().SkipDateEntry());
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
+    if (!out.isEmpty()) {
+        w.resize(1180, 720);
+        w.show();
+        Settle();
+        EXPECT_TRUE(w.grab().save(out + "/wizard-result-steps.png"));
+    }
+
+    // The wizard's work is one step of the new timeline's history.
+    w.Actions().Trigger(actUndo);
+    EXPECT_EQ(doc.Timeline().Units(), usCalendarDates);
+    EXPECT_EQ(doc.Data().tblEvent.RecordCount(), 0);
+    EXPECT_TRUE(doc.Timeline().Events().Items().empty());
 }

@@ -398,6 +398,8 @@ void TfrmNewTmlnWizV1::ShowPage(TPage page) {
         m_route[i]->setText((current ? QStringLiteral("\u25B8 ") : QStringLiteral("   ")) +
                             QString::fromUtf8(kPages[i].Title));
     }
+    if (page == TPage::Events)
+        edtName[0]->setFocus();
     const bool last = page == TPage::Done;
     btnBack->setEnabled(page != TPage::TimeRange);
     btnNext->setVisible(!last);
