@@ -1125,8 +1125,6 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     ShowPage(tshNoFileOpen);
-    if (OfferFeedback && ReadUserValue(QStringLiteral("ShowFeedback")) != QLatin1String("0"))
-        OfferFeedback();
     event->accept();
 }
 

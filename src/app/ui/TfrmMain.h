@@ -109,8 +109,6 @@ public:
 
     // Applies the selected view again and re-ticks the display commands.
     void ReloadCurrentView();
-    // Offered when the window closes, unless "ShowFeedback" is "0" (the feedback work sets it).
-    std::function<void()> OfferFeedback;
 
     void OpenHelpTopic(const QString& topic);
 
