@@ -75,7 +75,7 @@ public:
     QWidget* pnlTools;
     QWidget* pnlKioskViews;
     QComboBox* cmbKioskViews;
-    QToolButton* pnlKioskEvent;
+    QWidget* pnlKioskEvent;
     // The views list in use: the kiosk toolbar's in kiosk mode.
     QComboBox* ViewsList() const;
     QSlider* trkZoom;
