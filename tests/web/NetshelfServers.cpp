@@ -120,6 +120,7 @@ if len(sys.argv) > 5:
     class ImplicitTls(TLS_FTPHandler):
         certfile, keyfile = sys.argv[4:6]
         dtp_handler = DataTls
+        tls_control_required = tls_data_required = True
         def handle(self):
             self.secure_connection(self.ssl_context)
         def handle_ssl_established(self):

@@ -73,7 +73,8 @@ private:
 };
 
 // pyftpdlib serving `Root()` to one user with write rights; given a certificate, FTP over TLS
-// from the first byte (implicit FTPS, the "ftps://" of an address), data connections included.
+// from the first byte (implicit FTPS, the "ftps://" of an address); data connections must be
+// protected too.
 class TFtpServer {
 public:
     explicit TFtpServer(const TTestCertificate* certificate = nullptr);
