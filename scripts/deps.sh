@@ -10,7 +10,7 @@ VZ_PACKAGES=(
     libsqlite3-dev libzip-dev libfreexl-dev libxlsxwriter-dev libcurl4-openssl-dev libsimpleini-dev libical-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth poppler-utils espeak-ng
-    python3-openpyxl python3-docx python3-xlrd python3-pyftpdlib libspreadsheet-writeexcel-perl
+    python3-openpyxl python3-docx python3-xlrd python3-pyftpdlib python3-openssl openssl libspreadsheet-writeexcel-perl
 )
 # Only scripts/fuzz.sh needs these (libFuzzer and the sanitizer runtimes of clang).
 VZ_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

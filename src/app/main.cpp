@@ -9,10 +9,8 @@
 #include "common/Dialogs.h"
 #include "common/ScriptedDialogs.h"
 #include "common/Errors.h"
-#include "search/ui/TModalRunner.h"
 #include "storage/IO.h"
 #include "storage/PrivateFolders.h"
-#include "web/TNetshelfConfig.h"
 #include "web/ui/TfrmFeedback.h"
 
 #include <QAbstractEventDispatcher>
@@ -27,6 +25,7 @@
 namespace {
 int g_signalPipe[2] = {-1, -1};
 bool g_closeRequested = false;
+bool g_sessionEnding = false;
 
 void OnTerminate(int) {
     const char byte = 1;
@@ -58,6 +57,7 @@ void CloseOnTerminate(TfrmMain& window) {
         char byte = 0;
         [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &byte, 1);
         g_closeRequested = true;
+        g_sessionEnding = true;
     });
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window,
                      [&window] {
@@ -110,19 +110,6 @@ int main(int argc, char** argv) {
     if (auto* qtDialogs = dynamic_cast<TQtDialogs*>(dialogs.get()))
         qtDialogs->SetFallbackParent(&window);
     app.SetErrorHandler([&window](const std::exception& e) { window.HandleError(e); });
-    // Feedback is offered after the window has closed (not in unattended runs); an unreadable
-    // "quistor.ini" skips it.
-    if (dynamic_cast<TQtDialogs*>(dialogs.get()))
-        window.OfferFeedback = [] {
-            TNetshelfConfig config;
-            try {
-                config = ReadNetshelfConfig(DefaultSettingsPath());
-            } catch (const EVzError&) {
-                return;
-            }
-            TfrmFeedback feedback(config);
-            TModalRunner::Run(feedback);
-        };
     TAppEventFilter inputRules([&window] { return window.HintsOn(); });
     app.installEventFilter(&inputRules);
     window.show();
@@ -133,5 +120,9 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         Dialogs().Error(QString::fromLocal8Bit(e.what()));
     }
+    // The feedback window comes once the main window has gone; not in unattended runs, nor when
+    // the desktop session is ending.
+    if (dynamic_cast<TQtDialogs*>(dialogs.get()) && !g_sessionEnding)
+        TfrmFeedback::OfferAfterClose(DefaultSettingsPath());
     return result;
 }

@@ -9,8 +9,11 @@
 #include "time/TimeValues.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QMultiHash>
 #include <QSet>
+
+#include <cmath>
 
 TEntryKind EntryKindFor(TUnitSystem unit) {
     return unit == usCalendarDates ? TEntryKind::Date : TEntryKind::Number;
@@ -87,11 +90,37 @@ void ApplyEventChanges(TDataSet& row, const TEventChanges& c) {
             LoadPictureField(row, field, *c.Pictures[page]);
         }
     }
+    if (c.IncludeInReport)
+        row.SetValue(QStringLiteral("boo1"), *c.IncludeInReport);
+    if (c.TestComplete)
+        row.SetValue(QStringLiteral("boo2"), *c.TestComplete);
+    for (int i = 0; i < 2; ++i)
+        if (c.Mileage[i])
+            row.SetValue(i == 0 ? QStringLiteral("dbl1") : QStringLiteral("dbl2"), *c.Mileage[i]);
     // The save's fixed steps.
     if (const QVariant done = row.Value(QStringLiteral("boo2")); done.isValid() && done.toBool())
         row.SetValue(QStringLiteral("boo1"), true);
     if (const QVariant tags = row.Value(QStringLiteral("str1")); tags.isValid())
         row.SetValue(QStringLiteral("str1"), NormaliseSearchTags(tags.toString()));
+}
+
+QString MileageText(const QVariant& stored) {
+    if (!stored.isValid() || stored.isNull())
+        return {};
+    return QLocale().toString(stored.toDouble(), 'g', QLocale::FloatingPointShortest);
+}
+
+QVariant MileageValue(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    bool ok = false;
+    double value = QLocale().toDouble(trimmed, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        throw EVzError(QStringLiteral("'%1' is not a valid floating point value").arg(trimmed));
+    return value;
 }
 
 void LoadPictureField(TDataSet& row, const QString& field, const QString& path) {

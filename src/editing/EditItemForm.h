@@ -56,7 +56,20 @@ struct TEventChanges {
     std::optional<QString> Links;
     // Picture pages 1..3: a file whose bytes are loaded unchanged; an empty text clears.
     std::optional<QString> Pictures[3];
+    // The report fields: "Include this event in report" (boo1), "Test Complete" (boo2) and
+    // "Mileage1"/"Mileage2" (dbl1, dbl2; an invalid QVariant clears).
+    std::optional<bool> IncludeInReport;
+    std::optional<bool> TestComplete;
+    std::optional<QVariant> Mileage[2];
 };
+
+// The text a mileage box shows for a stored value: the locale's shortest text that reads back as
+// the same number; empty for no value.
+QString MileageText(const QVariant& stored);
+// The value a mileage box's text stores: none for a blank text, otherwise a finite number in the
+// locale's notation or with "." as the decimal point. Throws EVzError
+// "'%s' is not a valid floating point value" for anything else.
+QVariant MileageValue(const QString& text);
 
 // Writes `changes` into the row being edited or inserted, then the save's fixed steps: "Test
 // Complete" set means "Include this event in report" set; the search tags normalised. A parent

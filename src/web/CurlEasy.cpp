@@ -20,6 +20,13 @@ void Set(CURL* curl, CURLoption option, T value) {
 }
 } // namespace
 
+QByteArray TCurlEasy::TrustedCaFile() {
+    for (const char* name : {"CURL_CA_BUNDLE", "SSL_CERT_FILE"})
+        if (const QByteArray file = qgetenv(name); !file.isEmpty())
+            return file;
+    return {};
+}
+
 TCurlEasy::TCurlEasy(const char* protocols) {
     GlobalInit();
     m_curl = curl_easy_init();
@@ -31,6 +38,11 @@ TCurlEasy::TCurlEasy(const char* protocols) {
     Set(m_curl, CURLOPT_FOLLOWLOCATION, 0L);
     Set(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
     Set(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    // A certificate authority file named in the environment the way curl and OpenSSL read it
+    // (a service with a certificate of its own organisation) is trusted in place of the
+    // system's bundle; checks stay on.
+    if (const QByteArray ca = TrustedCaFile(); !ca.isEmpty())
+        Set(m_curl, CURLOPT_CAINFO, ca.constData());
     Set(m_curl, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMs);
     Set(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     Set(m_curl, CURLOPT_LOW_SPEED_TIME, TimeoutMs / 1000);

@@ -1,6 +1,7 @@
 // One libcurl transfer handle with the settings every transfer of the program shares: only the
-// protocols the caller allows, certificate and host-name checks on for https and ftps, no
-// redirects, a 5-second connect time-out and a 5-second read time-out (less than one byte in
+// protocols the caller allows, certificate and host-name checks on for https and ftps (against
+// the system's certificate authorities, or the file named by CURL_CA_BUNDLE, else SSL_CERT_FILE),
+// no redirects, a 5-second connect time-out and a 5-second read time-out (less than one byte in
 // 5 seconds ends the transfer). The handle is cleaned up, and its connection closed, when the
 // object goes, whatever happened.
 #pragma once
@@ -22,6 +23,9 @@ public:
     void Perform(const QString& what);
 
     static constexpr long TimeoutMs = 5000;
+    // The certificate authority file the environment names (CURL_CA_BUNDLE, else
+    // SSL_CERT_FILE); empty for the system's bundle.
+    static QByteArray TrustedCaFile();
 
 private:
     CURL* m_curl = nullptr;

@@ -8,6 +8,8 @@
 #include "display/ui/TdlgFont.h"
 #include "display/ui/TfrmBarWidth.h"
 #include "editing/ui/TfrmCategory.h"
+#include "editing/ui/TfrmEditItem.h"
+#include "search/ui/TfrmAdvSearch.h"
 #include "search/ui/TModalHookScope.h"
 
 #include <QColorDialog>
@@ -15,6 +17,7 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -95,6 +98,49 @@ TEST_F(GroupsCommandTest, AChangedGroupReachesTheDisplayTheLookupsAndTheSearchLi
     ASSERT_TRUE(events.Locate("ID", 1));
     EXPECT_EQ(events.AsString("Group"), "");
     EXPECT_EQ(events.AsInteger("CategoryID"), 1) << "the event keeps its CategoryID";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(GroupsCommandTest, GroupListsAreInNameOrderIgnoringLetterCaseAndFollowARename) {
+    // Stored in another order than by name.
+    window->Document().Data().ffDB.Execute("INSERT INTO Category (ID, Name) VALUES (3, 'battles'), (4, 'Ages')");
+    window->Document().Data().tblCategory.Refresh();
+    const auto items = [](const QListWidget& list) {
+        QStringList names;
+        for (int i = 0; i < list.count(); ++i)
+            names << list.item(i)->text();
+        return names;
+    };
+    const auto lists = [&] {
+        QStringList groupsDialog, searchDialog, editor;
+        RunGroups([&](TfrmCategory& g) { groupsDialog = items(*g.lstGroups); });
+        {
+            TModalHookScope hook([&](QDialog& d) {
+                searchDialog = items(*dynamic_cast<TfrmAdvSearch&>(d).lstGroups);
+                return int(QDialog::Rejected);
+            });
+            EXPECT_TRUE(window->Actions().Trigger(actAdvSearch));
+        }
+        TModalHookScope hook([&](QDialog& d) {
+            auto& e = dynamic_cast<TfrmEditItem&>(d);
+            for (int i = 0; i < e.cmbGroup->count(); ++i)
+                editor << e.cmbGroup->itemText(i);
+            e.btnCancel->click();
+            return d.result();
+        });
+        window->RunEventEditor(Shown(3));
+        return std::vector<QStringList>{groupsDialog, searchDialog, editor, window->Document().SearchFlow().GroupNames()};
+    };
+    for (const QStringList& list : lists())
+        EXPECT_EQ(list, QStringList({"Ages", "battles", "Kings", "Wars"}));
+
+    RunGroups([&](TfrmCategory& g) {
+        Pick(g, "Wars");
+        g.edtName->selectAll();
+        QTest::keyClicks(g.edtName, "Armies");
+    });
+    for (const QStringList& list : lists())
+        EXPECT_EQ(list, QStringList({"Ages", "Armies", "battles", "Kings"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -144,6 +146,26 @@ TEST_F(MainWindowEditingTest, NewEventAndEditThroughTheEditor) {
     EXPECT_TRUE(window->RunEventEditor(*Timeline().Events().EventByID(1)));
     EXPECT_TRUE(dm.tblEvent.Locate("ID", 1));
     EXPECT_EQ(dm.tblEvent.AsString("Name"), "Renamed");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(MainWindowEditingTest, EditWritesTheReportFieldsOfTheHiddenTestTab) {
+    TModalHookScope hook([](QDialog& d) {
+        auto& editor = dynamic_cast<TfrmEditItem&>(d);
+        EXPECT_FALSE(editor.edtMileage1->isVisibleTo(&editor)) << "the Test tab stays hidden";
+        editor.edtMileage1->setText("42.195");
+        editor.edtMileage2->setText("1,500");
+        editor.chkTestComplete->setChecked(true);
+        editor.btnOK->click();
+        return d.result();
+    });
+    ASSERT_TRUE(window->RunEventEditor(*Timeline().Events().EventByID(1)));
+    TTable& row = window->Document().Data().tblEvent;
+    ASSERT_TRUE(row.Locate("ID", 1));
+    EXPECT_EQ(row.Value("dbl1").toDouble(), 42.195);
+    EXPECT_EQ(row.Value("dbl2").toDouble(), 1500.0);
+    EXPECT_TRUE(row.AsBoolean("boo2"));
+    EXPECT_TRUE(row.AsBoolean("boo1")) << "a completed test is included in the report";
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include "search/Views.h"
 #include "search/ui/TModalHookScope.h"
 #include "web/NetshelfPublish.h"
+#include "web/ui/TfrmFeedback.h"
 #include "web/ui/TfrmNetshelf.h"
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 
 using enum TCommandId;
 
@@ -66,4 +68,32 @@ TEST_F(AppFixture, PublishToWebUploadsAPictureOfEveryViewAndKeepsTheSelectedView
     EXPECT_EQ(window->Document().SearchFlow().SelectedView(), "Home");
     EXPECT_EQ(window->cmbViews->currentText(), "Home");
     EXPECT_EQ(window->ActivePage(), window->tshTimeline);
+}
+
+TEST_F(AppFixture, FeedbackIsOfferedOnlyOnceTheMainWindowHasClosed) {
+    Open();
+    window->show();
+    QStringList offered;
+    TModalHookScope hook([&](QDialog& d) {
+        offered << QStringLiteral("%1 over a %2 window")
+                       .arg(QString::fromLatin1(d.metaObject()->className()),
+                            window->isVisible() ? QStringLiteral("shown") : QStringLiteral("closed"));
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(window->close());
+    EXPECT_TRUE(offered.isEmpty()) << "closing the window offers nothing itself";
+
+    const struct {
+        const char* ShowFeedback; // null: never set
+        bool Offered;
+    } cases[] = {{nullptr, true}, {"1", true}, {"", true}, {"0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ShowFeedback ? c.ShowFeedback : "unset");
+        offered.clear();
+        QSettings("Corvane", "Vezizivu").remove("ShowFeedback");
+        if (c.ShowFeedback)
+            WriteUserValue("ShowFeedback", c.ShowFeedback);
+        EXPECT_EQ(TfrmFeedback::OfferAfterClose(DefaultSettingsPath()), c.Offered);
+        EXPECT_EQ(offered, c.Offered ? QStringList{"TfrmFeedback over a closed window"} : QStringList());
+    }
 }

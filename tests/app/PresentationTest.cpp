@@ -7,6 +7,8 @@
 #include "app/ui/TRibbon.h"
 #include "common/Errors.h"
 #include "display/TmLn.h"
+#include "display/TtlEvent.h"
+#include "display/TtlEventList.h"
 #include "editing/ui/TEventDetailPage.h"
 #include "search/SearchClass.h"
 #include "search/Views.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
+#include <QToolButton>
 
 using enum TCommandId;
 
@@ -107,6 +110,7 @@ TEST_F(PresentationTest, KioskModeTakesTheCodeInAnyLetterCaseAndKeepsTheSelected
         EXPECT_TRUE(window->grab().save(out + "/kiosk.png"));
     }
 
+
     dialogs.QueueInput("KIOSK");
     ASSERT_TRUE(window->Actions().Trigger(actToggleToKioskMode));
     EXPECT_FALSE(window->Document().Timeline().KioskMode());
@@ -115,6 +119,40 @@ TEST_F(PresentationTest, KioskModeTakesTheCodeInAnyLetterCaseAndKeepsTheSelected
     EXPECT_FALSE(window->pnlKioskViews->isVisible());
     EXPECT_TRUE(window->cmbViews->isVisible());
     EXPECT_EQ(window->cmbViews->currentText(), "Tens");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(PresentationTest, KioskEventToolbarWalksTheShownEventsAndGoesBack) {
+    window->resize(1000, 640);
+    window->show();
+    dialogs.QueueInput("kiosk");
+    ASSERT_TRUE(window->Actions().Trigger(actToggleToKioskMode));
+    window->Document().Timeline().Events().EventByID(2)->Click({});
+    ASSERT_EQ(ShownEvent(), 2);
+    QStringList tools;
+    for (QToolButton* button : window->pnlKioskEvent->findChildren<QToolButton*>())
+        if (button->isVisible())
+            tools << button->defaultAction()->text();
+    EXPECT_EQ(tools, (QStringList{"Previous", "Next", "Back"}));
+    for (QWidget* child : window->pnlEventTools->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_EQ(child->isVisible(), child == window->pnlKioskEvent) << "only the kiosk toolbar, no help";
+    Settle();
+    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
+    if (!out.isEmpty()) {
+        EXPECT_TRUE(window->grab().save(out + "/kiosk-event.png"));
+    }
+    const auto click = [this](const QString& text) {
+        for (QToolButton* button : window->pnlKioskEvent->findChildren<QToolButton*>())
+            if (button->defaultAction()->text() == text)
+                button->click();
+    };
+    click("Next");
+    EXPECT_EQ(ShownEvent(), 3);
+    click("Previous");
+    click("Previous");
+    EXPECT_EQ(ShownEvent(), 1);
+    click("Back");
+    EXPECT_EQ(window->ActivePage(), window->tshTimeline);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 

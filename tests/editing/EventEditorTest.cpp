@@ -163,6 +163,51 @@ TEST_F(EventEditorTest, GroupTagsTextViewAndImportedIdAreWrittenOnOk) {
     EXPECT_FALSE(Stored(5, "str1").isValid()) << "tags never set stay unset";
 }
 
+TEST_F(EventEditorTest, ReportFieldsOfTheTestTabAreWrittenOnOk) {
+    const QVariant unset;
+    const struct {
+        const char* What;
+        QString Mileage1, Mileage2;
+        bool TestComplete;
+        const char* Error; // refused with this message, nothing stored
+        QVariant Dbl1, Dbl2, Boo1, Boo2;
+    } cases[] = {
+        {"untouched", "0.30000000000000004", "", false, "", 0.1 + 0.2, unset, unset, unset},
+        {"numbers", "12.5", "1,234.5", false, "", 12.5, 1234.5, unset, unset},
+        {"blanks around the number", " 7.25 ", "", false, "", 7.25, unset, unset, unset},
+        {"emptied", "", "", false, "", unset, unset, unset, unset},
+        {"test complete ticks the report", "0.30000000000000004", "", true, "", 0.1 + 0.2, unset, 1, 1},
+        {"not a number", "12 km", "", false, "'12 km' is not a valid floating point value", 0.1 + 0.2, unset, unset, unset},
+        {"infinite", "inf", "", false, "'inf' is not a valid floating point value", 0.1 + 0.2, unset, unset, unset},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        doc.Data().ffDB.Execute("UPDATE Event SET dbl1 = ?1, dbl2 = NULL, boo1 = NULL, boo2 = NULL WHERE ID = 5",
+                                {0.1 + 0.2});
+        ShowAll();
+        dialogs.ClearShown();
+        TfrmEditItem editor(Shown(5));
+        EXPECT_EQ(editor.edtMileage1->text(), "0.30000000000000004") << "the stored value exactly";
+        EXPECT_EQ(editor.edtMileage2->text(), "");
+        EXPECT_FALSE(editor.chkIncludeInReport->isChecked());
+        editor.edtMileage1->setText(c.Mileage1);
+        editor.edtMileage2->setText(c.Mileage2);
+        editor.chkTestComplete->setChecked(c.TestComplete);
+        if (*c.Error) {
+            EXPECT_FALSE(editor.Save());
+            EXPECT_EQ(dialogs.ShownTexts(), QStringList{c.Error});
+            EXPECT_TRUE(doc.Data().tblEvent.Editing()) << "the dialog stays open";
+            editor.CancelEdit();
+        } else {
+            ASSERT_TRUE(editor.Save());
+        }
+        EXPECT_EQ(Stored(5, "dbl1"), c.Dbl1);
+        EXPECT_EQ(Stored(5, "dbl2"), c.Dbl2);
+        EXPECT_EQ(Stored(5, "boo1"), c.Boo1);
+        EXPECT_EQ(Stored(5, "boo2"), c.Boo2);
+    }
+}
+
 TEST_F(EventEditorTest, LinksAreAddedEditedRemovedAndWrittenOnOk) {
     TfrmEditItem editor(Shown(5));
     editor.btnEditLink->click();

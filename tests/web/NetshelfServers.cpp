@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -107,27 +108,98 @@ logging.disable(logging.CRITICAL)
 root, user, pwd = sys.argv[1:4]
 a = DummyAuthorizer()
 a.add_user(user, pwd, root, perm="elradfmwMT")
-FTPHandler.authorizer = a
-s = FTPServer(("127.0.0.1", 0), FTPHandler)
+handler = FTPHandler
+if len(sys.argv) > 5:
+    from pyftpdlib.handlers import TLS_FTPHandler, TLS_DTPHandler
+    class DataTls(TLS_DTPHandler):
+        # libcurl starts TLS on a data connection before it sends the transfer command.
+        def readable(self):
+            if not self.receive and not self._initialized:
+                return True
+            return super().readable()
+    class ImplicitTls(TLS_FTPHandler):
+        certfile, keyfile = sys.argv[4:6]
+        dtp_handler = DataTls
+        tls_control_required = tls_data_required = True
+        def handle(self):
+            self.secure_connection(self.ssl_context)
+        def handle_ssl_established(self):
+            TLS_FTPHandler.handle(self)
+    handler = ImplicitTls
+handler.authorizer = a
+s = FTPServer(("127.0.0.1", 0), handler)
 print(s.socket.getsockname()[1], flush=True)
 s.serve_forever()
 )";
+
+const char* HttpsScript = R"(
+import http.server, ssl, sys
+cert, key, answer = sys.argv[1:4]
+class Handler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        body = answer.encode()
+        self.send_response(200)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+    def log_message(self, *args):
+        pass
+s = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(cert, key)
+s.socket = context.wrap_socket(s.socket, server_side=True)
+print(s.server_address[1], flush=True)
+s.serve_forever()
+)";
+
+// Starts the Debian python3 (which sees pyftpdlib and OpenSSL) with `script`; the port it prints
+// first, 0 when it did not start.
+quint16 StartPython(QProcess& process, const char* script, const QStringList& args) {
+    process.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromLatin1(script)} + args);
+    if (!process.waitForStarted(10000))
+        return 0;
+    while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+    }
+    return static_cast<quint16>(process.readLine().trimmed().toUInt());
+}
+
+void Stop(QProcess& process) {
+    process.kill();
+    process.waitForFinished(5000);
+}
 } // namespace
 
-TFtpServer::TFtpServer() : m_root(vztest::NewTempFolder(QStringLiteral("ftp"))) {
+TTestCertificate::TTestCertificate(const QString& altName) : m_folder(vztest::NewTempFolder(QStringLiteral("tls"))) {
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=Vezizivu test"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=") + altName, QStringLiteral("-keyout"),
+                   KeyFile(), QStringLiteral("-out"), CertFile()});
+    m_made = openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit &&
+             openssl.exitCode() == 0 && QFile::exists(CertFile());
+}
+
+THttpsServer::THttpsServer(const TTestCertificate& certificate, const QString& answer) {
+    m_port = StartPython(m_process, HttpsScript, {certificate.CertFile(), certificate.KeyFile(), answer});
+}
+
+THttpsServer::~THttpsServer() {
+    Stop(m_process);
+}
+
+TFtpServer::TFtpServer(const TTestCertificate* certificate)
+    : m_root(vztest::NewTempFolder(QStringLiteral("ftp"))), m_tls(certificate != nullptr) {
     for (const char* sub : {"/var/www/html/main/img/uploaded", "/var/www/html/main/fbk/uploaded"})
         QDir().mkpath(m_root + QLatin1String(sub));
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral("-c"), QString::fromLatin1(FtpScript), m_root, User(),
-                     Password()});
-    if (!m_process.waitForStarted(10000))
-        return;
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
-    }
-    m_port = static_cast<quint16>(m_process.readLine().trimmed().toUInt());
+    QStringList args{m_root, User(), Password()};
+    if (certificate)
+        args << certificate->CertFile() << certificate->KeyFile();
+    m_port = StartPython(m_process, FtpScript, args);
 }
 
 TFtpServer::~TFtpServer() {
-    m_process.kill();
-    m_process.waitForFinished(5000);
+    Stop(m_process);
 }

@@ -1,6 +1,6 @@
 // Real servers on 127.0.0.1 for the web tests: a Netshelf query service on a QTcpServer in its
-// own thread (the client blocks the test's thread), and an FTP server (pyftpdlib) over a
-// temporary folder.
+// own thread (the client blocks the test's thread), an FTP server (pyftpdlib) over a temporary
+// folder, and the same over TLS with a self-signed certificate.
 #pragma once
 
 #include <QMap>
@@ -45,13 +45,44 @@ private:
     int m_nextId = 1;
 };
 
-// pyftpdlib serving `Root()` to one user with write rights.
+// A self-signed certificate and its key, made with openssl in a private folder, for the
+// subject alternative name `altName` (e.g. "IP:127.0.0.1").
+class TTestCertificate {
+public:
+    explicit TTestCertificate(const QString& altName);
+    bool Made() const { return m_made; }
+    QString CertFile() const { return m_folder + QStringLiteral("/cert.pem"); }
+    QString KeyFile() const { return m_folder + QStringLiteral("/key.pem"); }
+
+private:
+    QString m_folder;
+    bool m_made = false;
+};
+
+// Python's http.server behind TLS with `certificate`, answering every GET with `answer`.
+class THttpsServer {
+public:
+    THttpsServer(const TTestCertificate& certificate, const QString& answer);
+    ~THttpsServer();
+    bool Started() const { return m_port != 0; }
+    QString BaseAddress() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+// pyftpdlib serving `Root()` to one user with write rights; given a certificate, FTP over TLS
+// from the first byte (implicit FTPS, the "ftps://" of an address); data connections must be
+// protected too.
 class TFtpServer {
 public:
-    TFtpServer();
+    explicit TFtpServer(const TTestCertificate* certificate = nullptr);
     ~TFtpServer();
     bool Started() const { return m_port != 0; }
-    QString Host() const { return QStringLiteral("ftp://127.0.0.1:%1").arg(m_port); }
+    QString Host() const {
+        return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("ftps") : QStringLiteral("ftp")).arg(m_port);
+    }
     const QString& Root() const { return m_root; }
     static QString User() { return QStringLiteral("uploader"); }
     static QString Password() { return QStringLiteral("s3cret&pw"); }
@@ -60,4 +91,5 @@ private:
     QString m_root;
     QProcess m_process;
     quint16 m_port = 0;
+    bool m_tls = false;
 };

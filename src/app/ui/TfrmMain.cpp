@@ -434,11 +434,16 @@ QWidget* TfrmMain::BuildEventTools() {
     auto* help = Link(QStringLiteral("Help"), panel);
     connect(help, &QLabel::linkActivated, this, [this] { OpenHelpTopic(QStringLiteral("Text View")); });
     row->addWidget(help);
-    // The kiosk toolbar: back to the timeline.
-    pnlKioskEvent = new QToolButton(panel);
+    // The kiosk toolbar: visitors walk the events and go back, without the help.
+    pnlKioskEvent = new QWidget(panel);
     pnlKioskEvent->setObjectName(QStringLiteral("pnlKioskEvent"));
-    pnlKioskEvent->setText(QStringLiteral("Back"));
-    connect(pnlKioskEvent, &QToolButton::clicked, this, [this] { m_actions.Trigger(actBack); });
+    auto* kioskRow = new QHBoxLayout(pnlKioskEvent);
+    kioskRow->setContentsMargins(0, 0, 0, 0);
+    for (TCommandId id : {actPrevious, actNext, actBack}) {
+        auto* button = new QToolButton(pnlKioskEvent);
+        button->setDefaultAction(m_actions.Action(id));
+        kioskRow->addWidget(button);
+    }
     row->addWidget(pnlKioskEvent);
     pnlKioskEvent->hide();
     return panel;
@@ -1135,8 +1140,6 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     ShowPage(tshNoFileOpen);
-    if (OfferFeedback && ReadUserValue(QStringLiteral("ShowFeedback")) != QLatin1String("0"))
-        OfferFeedback();
     event->accept();
 }
 

@@ -75,7 +75,7 @@ public:
     QWidget* pnlTools;
     QWidget* pnlKioskViews;
     QComboBox* cmbKioskViews;
-    QToolButton* pnlKioskEvent;
+    QWidget* pnlKioskEvent;
     // The views list in use: the kiosk toolbar's in kiosk mode.
     QComboBox* ViewsList() const;
     QSlider* trkZoom;
@@ -109,8 +109,6 @@ public:
 
     // Applies the selected view again and re-ticks the display commands.
     void ReloadCurrentView();
-    // Offered when the window closes, unless "ShowFeedback" is "0" (the feedback work sets it).
-    std::function<void()> OfferFeedback;
 
     void OpenHelpTopic(const QString& topic);
 

@@ -457,10 +457,14 @@ void TfrmEditItem::FillFromRow() {
     memDescription->setPlainText(row.AsString(QStringLiteral("Description")));
     edtTags->setText(row.AsString(QStringLiteral("str1")));
     memNotes->setPlainText(row.AsString(QStringLiteral("Notes")));
-    chkIncludeInReport->setChecked(row.AsBoolean(QStringLiteral("boo1")));
-    chkTestComplete->setChecked(row.AsBoolean(QStringLiteral("boo2")));
-    edtMileage1->setText(row.AsString(QStringLiteral("dbl1")));
-    edtMileage2->setText(row.AsString(QStringLiteral("dbl2")));
+    m_openedReport[0] = row.AsBoolean(QStringLiteral("boo1"));
+    m_openedReport[1] = row.AsBoolean(QStringLiteral("boo2"));
+    chkIncludeInReport->setChecked(m_openedReport[0]);
+    chkTestComplete->setChecked(m_openedReport[1]);
+    m_openedMileage[0] = MileageText(row.Value(QStringLiteral("dbl1")));
+    m_openedMileage[1] = MileageText(row.Value(QStringLiteral("dbl2")));
+    edtMileage1->setText(m_openedMileage[0]);
+    edtMileage2->setText(m_openedMileage[1]);
     for (int page = 1; page <= 3; ++page)
         m_pictureImages[page - 1] = ReadPictureField(row.AsBytes(PictureFieldName(page)));
     SetFitToBox(chkFit->isChecked());
@@ -514,8 +518,14 @@ bool TfrmEditItem::Save() {
         else if (cmbParent->currentIndex() >= 0)
             changes.ParentID = m_parents->IdAt(cmbParent->currentIndex());
         changes.Links = m_links.SaveToText();
-        row.SetValue(QStringLiteral("boo1"), chkIncludeInReport->isChecked());
-        row.SetValue(QStringLiteral("boo2"), chkTestComplete->isChecked());
+        if (chkIncludeInReport->isChecked() != m_openedReport[0])
+            changes.IncludeInReport = chkIncludeInReport->isChecked();
+        if (chkTestComplete->isChecked() != m_openedReport[1])
+            changes.TestComplete = chkTestComplete->isChecked();
+        const QLineEdit* mileage[2] = {edtMileage1, edtMileage2};
+        for (int i = 0; i < 2; ++i)
+            if (mileage[i]->text() != m_openedMileage[i])
+                changes.Mileage[i] = MileageValue(mileage[i]->text());
         ApplyEventChanges(row, changes);
         row.Post();
     } catch (const std::exception& e) {

@@ -152,4 +152,7 @@ private:
     TParentEventModel* m_parents = nullptr;
     QLabel* m_unitCaptionCopies[2] = {};
     QImage m_pictureImages[3];
+    // The report fields as opened: like bound fields, only what the user changed is written.
+    bool m_openedReport[2] = {};
+    QString m_openedMileage[2];
 };

@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "search/ui/TModalRunner.h"
 #include "storage/IO.h"
 #include "web/NetshelfFeedback.h"
 
@@ -116,4 +117,18 @@ void TfrmFeedback::StopAsking() {
     } catch (const EVzError& e) {
         Dialogs().ShowMessage(TMsgKind::Error, e.Message(), windowTitle());
     }
+}
+
+bool TfrmFeedback::OfferAfterClose(const QString& settingsPath) {
+    if (ReadUserValue(QStringLiteral("ShowFeedback")) == QLatin1String("0"))
+        return false;
+    TNetshelfConfig config;
+    try {
+        config = ReadNetshelfConfig(settingsPath);
+    } catch (const EVzError&) {
+        return false;
+    }
+    TfrmFeedback window(std::move(config));
+    TModalRunner::Run(window);
+    return true;
 }

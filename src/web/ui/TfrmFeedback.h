@@ -1,5 +1,5 @@
-// The feedback window offered when the program ends: a message and optional contact details
-// sent to Netshelf; "Not Now" asks again next time, and the third button never again.
+// The feedback window offered once the main window has closed: a message and optional contact
+// details sent to Netshelf; "Not Now" asks again next time, and the third button never again.
 #pragma once
 
 #include "web/TNetshelfConfig.h"
@@ -14,6 +14,11 @@ class TfrmFeedback : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmFeedback(TNetshelfConfig config, QWidget* parent = nullptr);
+
+    // Run once the main window has closed: shows the window modally while the per-user value
+    // "ShowFeedback" is not "0", with the account of [Netshelf] in the INI file `settingsPath`
+    // (an unreadable file skips it). Returns whether the window was shown.
+    static bool OfferAfterClose(const QString& settingsPath);
 
     // "Send": refuses an empty message; otherwise sends it (a failure shows the message with
     // the support address), then sets "ShowFeedback" to "0" and closes.
