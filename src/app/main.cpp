@@ -4,6 +4,7 @@
 #include "app/ui/TDisplayConnection.h"
 #include "app/ui/TAppEventFilter.h"
 #include "app/ui/TQtDialogs.h"
+#include "app/ui/TRibbonIcons.h"
 #include "app/ui/TVezizivuApplication.h"
 #include "app/ui/TfrmMain.h"
 #include "common/Dialogs.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     display.reset(); // Qt holds its own connection now
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Vezizivu"));
+    QApplication::setWindowIcon(TRibbonIcons::AppIcon());
     SetApplicationTitle(StartTitle());
 
     // VZ_SCRIPTED_DIALOGS=1 answers every question with its default and prints the messages
