@@ -1,4 +1,5 @@
 // Vezizivu: one instance per user session; the main window, then the main loop.
+#include "app/AppInfo.h"
 #include "app/ApplicationTitle.h"
 #include "app/TSingleInstance.h"
 #include "app/ui/TDisplayConnection.h"
@@ -71,6 +72,17 @@ void CloseOnTerminate(TfrmMain& window) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // --version and --help answer without a display, a lock or any file.
+    switch (AppInfo::EarlyRequest(argc, argv)) {
+    case AppInfo::TEarlyRequest::Version:
+        std::fputs((AppInfo::VersionLine() + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+        return 0;
+    case AppInfo::TEarlyRequest::Help:
+        std::fputs(AppInfo::UsageText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case AppInfo::TEarlyRequest::None:
+        break;
+    }
     CatchTerminate();
     auto display = std::make_unique<TDisplayConnection>(std::chrono::seconds(10));
     if (!display->Ok()) {
@@ -81,6 +93,8 @@ int main(int argc, char** argv) {
     display.reset(); // Qt holds its own connection now
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Vezizivu"));
+    QApplication::setApplicationVersion(AppInfo::Version());
+    QApplication::setDesktopFileName(QStringLiteral("com.corvane.Vezizivu"));
     QApplication::setWindowIcon(TRibbonIcons::AppIcon());
     SetApplicationTitle(StartTitle());
 
