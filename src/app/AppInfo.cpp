@@ -27,8 +27,8 @@ QString UsageText() {
     return QStringLiteral(
         "Usage: vezizivu [FILE.tml]\n"
         "\n"
-        "Builds and shows timelines. Opens FILE.tml when one is given; a second start while the\n"
-        "program runs says so and ends.\n"
+        "Builds and shows timelines. Opens FILE.tml when one is given; while Vezizivu runs, the\n"
+        "running window opens it.\n"
         "\n"
         "Options:\n"
         "  --help       show this text and end\n"

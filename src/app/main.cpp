@@ -1,7 +1,9 @@
 // Vezizivu: one instance per user session; the main window, then the main loop.
 #include "app/AppInfo.h"
 #include "app/ApplicationTitle.h"
+#include "app/TOpenRequests.h"
 #include "app/TSingleInstance.h"
+#include "app/ui/TDesktopOpener.h"
 #include "app/ui/TDisplayConnection.h"
 #include "app/ui/TAppEventFilter.h"
 #include "app/ui/TQtDialogs.h"
@@ -116,6 +118,10 @@ int main(int argc, char** argv) {
     // A second instance says so and ends without reading, writing or opening anything.
     const TSingleInstance instance;
     if (instance.AlreadyRunning()) {
+        // A timeline to open (a file manager's double-click) goes to the running program.
+        const QString path = QApplication::arguments().value(1);
+        if (!path.isEmpty() && TOpenRequests::Send(path))
+            return 0;
         Dialogs().ShowMessage(TMsgKind::Information, TSingleInstance::AlreadyRunningText(), ApplicationTitle());
         return 0;
     }
@@ -142,6 +148,7 @@ int main(int argc, char** argv) {
     TAppEventFilter inputRules([&window] { return window.HintsOn(); });
     app.installEventFilter(&inputRules);
     window.show();
+    new TDesktopOpener(window); // owned by the window
     CloseOnTerminate(window);
     const int result = app.exec();
     try {
