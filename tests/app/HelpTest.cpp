@@ -166,6 +166,8 @@ TEST_F(HelpWindowTest, BackForwardIndexAndSearchMoveThroughThePages) {
 
     QTest::mouseClick(help.btnIndex, Qt::LeftButton);
     EXPECT_EQ(help.CurrentPage(), THelpTopics::IndexPage());
+    EXPECT_EQ(help.btnBack->shortcut(), QKeySequence(QKeySequence::Back)); // Alt+Left, as in a web browser
+    EXPECT_EQ(help.btnForward->shortcut(), QKeySequence(QKeySequence::Forward));
 
     // A search typed into the box is a page of its own: its links lead on and Back returns to it.
     help.edtSearch->setFocus();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,8 +33,11 @@ TfrmHelp::TfrmHelp(QWidget* parent) : QDialog(parent) {
     btnIndex = Button(QStringLiteral("Index"), QStyle::SP_FileDialogListView, QStringLiteral("btnIndex"), this);
     btnBack->setEnabled(false);
     btnForward->setEnabled(false);
-    btnBack->setToolTip(QStringLiteral("The page shown before"));
-    btnForward->setToolTip(QStringLiteral("The page shown after (once you went back)"));
+    btnBack->setShortcut(QKeySequence::Back);
+    btnForward->setShortcut(QKeySequence::Forward);
+    btnBack->setToolTip(QStringLiteral("The page shown before (%1)").arg(btnBack->shortcut().toString(QKeySequence::NativeText)));
+    btnForward->setToolTip(QStringLiteral("The page shown after, once you went back (%1)")
+                               .arg(btnForward->shortcut().toString(QKeySequence::NativeText)));
     btnIndex->setToolTip(QStringLiteral("Every help page"));
     edtSearch = new QLineEdit(this);
     edtSearch->setObjectName(QStringLiteral("edtSearch"));
@@ -65,6 +69,11 @@ TfrmHelp::TfrmHelp(QWidget* parent) : QDialog(parent) {
     connect(txtPage, &QTextBrowser::forwardAvailable, btnForward, &QToolButton::setEnabled);
     connect(txtPage, &QTextBrowser::sourceChanged, this, &TfrmHelp::UpdateTitle);
     connect(edtSearch, &QLineEdit::returnPressed, this, [this] { Search(edtSearch->text()); });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        edtSearch->setFocus(Qt::ShortcutFocusReason);
+        edtSearch->selectAll();
+    });
 }
 
 void TfrmHelp::Open(const QUrl& page) {
