@@ -1,9 +1,13 @@
 // Vezizivu: one instance per user session; the main window, then the main loop.
+#include "app/AppInfo.h"
 #include "app/ApplicationTitle.h"
+#include "app/TOpenRequests.h"
 #include "app/TSingleInstance.h"
+#include "app/ui/TDesktopOpener.h"
 #include "app/ui/TDisplayConnection.h"
 #include "app/ui/TAppEventFilter.h"
 #include "app/ui/TQtDialogs.h"
+#include "app/ui/TRibbonIcons.h"
 #include "app/ui/TVezizivuApplication.h"
 #include "app/ui/TfrmMain.h"
 #include "common/Dialogs.h"
@@ -70,6 +74,17 @@ void CloseOnTerminate(TfrmMain& window) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // --version and --help answer without a display, a lock or any file.
+    switch (AppInfo::EarlyRequest(argc, argv)) {
+    case AppInfo::TEarlyRequest::Version:
+        std::fputs((AppInfo::VersionLine() + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+        return 0;
+    case AppInfo::TEarlyRequest::Help:
+        std::fputs(AppInfo::UsageText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case AppInfo::TEarlyRequest::None:
+        break;
+    }
     CatchTerminate();
     auto display = std::make_unique<TDisplayConnection>(std::chrono::seconds(10));
     if (!display->Ok()) {
@@ -80,6 +95,9 @@ int main(int argc, char** argv) {
     display.reset(); // Qt holds its own connection now
     QApplication::setOrganizationName(QStringLiteral("Corvane"));
     QApplication::setApplicationName(QStringLiteral("Vezizivu"));
+    QApplication::setApplicationVersion(AppInfo::Version());
+    QApplication::setDesktopFileName(QStringLiteral("com.corvane.Vezizivu"));
+    QApplication::setWindowIcon(TRibbonIcons::AppIcon());
     SetApplicationTitle(StartTitle());
 
     // VZ_SCRIPTED_DIALOGS=1 answers every question with its default and prints the messages
@@ -100,6 +118,10 @@ int main(int argc, char** argv) {
     // A second instance says so and ends without reading, writing or opening anything.
     const TSingleInstance instance;
     if (instance.AlreadyRunning()) {
+        // A timeline to open (a file manager's double-click) goes to the running program.
+        const QString path = QApplication::arguments().value(1);
+        if (!path.isEmpty() && TOpenRequests::Send(path))
+            return 0;
         Dialogs().ShowMessage(TMsgKind::Information, TSingleInstance::AlreadyRunningText(), ApplicationTitle());
         return 0;
     }
@@ -113,6 +135,7 @@ int main(int argc, char** argv) {
     TAppEventFilter inputRules([&window] { return window.HintsOn(); });
     app.installEventFilter(&inputRules);
     window.show();
+    new TDesktopOpener(window); // owned by the window
     CloseOnTerminate(window);
     const int result = app.exec();
     try {

@@ -25,6 +25,10 @@ QProcessEnvironment ProgramEnvironment(const QString& root) {
     return env;
 }
 
+QString TestRequestFolder(const QString& root) {
+    return root + "/runtime/Vezizivu.open";
+}
+
 bool WaitFor(const std::function<bool()>& condition, int ms) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
@@ -74,12 +78,22 @@ TEST(Process, ASecondStartSaysSoAndLeavesTheFirstsTimelineAlone) {
 
     QProcess second;
     second.setProcessEnvironment(ProgramEnvironment(root));
-    second.start(VZ_APP_PATH, {data + "History.tml"});
+    second.start(VZ_APP_PATH, QStringList{});
     ASSERT_TRUE(second.waitForFinished(60000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(second.readAllStandardError())
                     .contains(QString(TSingleInstance::AlreadyRunningText()).replace("\r\n", "\n")));
+
+    // The same timeline once more (a file manager's double-click): handed to the first copy,
+    // which has it open already.
+    QProcess third;
+    third.setProcessEnvironment(ProgramEnvironment(root));
+    third.start(VZ_APP_PATH, {data + "History.tml"});
+    ASSERT_TRUE(third.waitForFinished(60000));
+    EXPECT_EQ(third.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(third.exitCode(), 0);
+    QThread::msleep(500);
     EXPECT_TRUE(QFileInfo::exists(lock)) << "the first copy keeps its timeline open";
     EXPECT_EQ(QDir(root + "/cache/vezizivu").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1)
         << "in its own working folder";
@@ -159,4 +173,40 @@ TEST(Process, WaitsForItsDisplayAndEndsWithAMessageWhenItNeverAnswers) {
     EXPECT_EQ(program.exitCode(), 0);
     server.terminate();
     server.waitForFinished(10000);
+}
+
+// A timeline opened from the file manager while the program runs opens in the running window:
+// the second start hands it over and ends without a word.
+TEST(Process, ATimelineStartedWhileRunningOpensInTheRunningWindow) {
+    const QString root = vztest::NewTempFolder("proc");
+    const QString data = root + "/data/";
+    QDir().mkpath(data);
+    MakeTimelineFile(data + "History.tml", 5);
+    MakeTimelineFile(data + "Rivers.tml", 3);
+
+    QProcess first;
+    first.setProcessEnvironment(ProgramEnvironment(root));
+    first.start(VZ_APP_PATH, {data + "History.tml"});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(data + ".History.tml.lock"); }, 60000))
+        << first.readAllStandardError().toStdString();
+
+    QProcess second;
+    second.setProcessEnvironment(ProgramEnvironment(root));
+    second.start(VZ_APP_PATH, {data + "Rivers.tml"});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(QString::fromUtf8(second.readAllStandardError())
+                     .contains(QString(TSingleInstance::AlreadyRunningText()).replace("\r\n", "\n")));
+
+    EXPECT_TRUE(WaitFor([&] { return QFileInfo::exists(data + ".Rivers.tml.lock"); }, 60000))
+        << "the running window opens the timeline: " << first.readAllStandardError().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return !QFileInfo::exists(data + ".History.tml.lock"); }, 60000))
+        << "in place of the one it had open";
+    EXPECT_TRUE(QDir(TestRequestFolder(root)).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << "the request is taken away";
+
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0);
 }

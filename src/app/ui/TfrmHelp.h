@@ -1,22 +1,38 @@
-// The help window: opens a help topic by name. One window is reused; it is not modal.
+// The help window: bundled help pages opened by topic name, with Back, Forward, the index and a
+// search over every page. One window is reused; it is not modal.
 #pragma once
 
 #include <QDialog>
+#include <QUrl>
 
-class QTextBrowser;
+class QLineEdit;
+class QToolButton;
+class THelpBrowser;
 
 class TfrmHelp : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmHelp(QWidget* parent = nullptr);
 
+    // Shows the page of `topic` (the index for a topic without a page) and brings the window up.
     void ShowTopic(const QString& topic);
-    QString CurrentTopic() const { return m_topic; }
+    // Shows the pages that contain every word of `words`.
+    void Search(const QString& words);
+    void ShowIndex();
 
-    // The page of a topic; a short note for a topic without one.
-    static QString TopicHtml(const QString& topic);
+    QString CurrentTopic() const { return m_topic; }
+    QUrl CurrentPage() const;
+    QString CurrentText() const;
+
+    THelpBrowser* txtPage;
+    QToolButton* btnBack;
+    QToolButton* btnForward;
+    QToolButton* btnIndex;
+    QLineEdit* edtSearch;
 
 private:
-    QTextBrowser* m_browser;
+    void Open(const QUrl& page);
+    void UpdateTitle();
+
     QString m_topic;
 };

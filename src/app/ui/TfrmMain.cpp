@@ -12,6 +12,7 @@
 #include "app/UserFolders.h"
 #include "app/ui/TRibbon.h"
 #include "app/ui/TfrmErrorDialog.h"
+#include "app/ui/TfrmAbout.h"
 #include "app/ui/TfrmHelp.h"
 #include "app/ui/TfrmNotification.h"
 #include "app/ui/TfrmOptions.h"
@@ -699,10 +700,9 @@ bool TfrmMain::RunNewTimelineWizard() {
 }
 
 void TfrmMain::CmdAbout() {
-    Dialogs().ShowMessage(TMsgKind::Information,
-                          MainTitle() + QStringLiteral(" - Vezizivu ") + QStringLiteral(VZ_VERSION) +
-                              QStringLiteral("\r\n\r\nBuild and view timelines.\r\n\r\nCorvane"),
-                          QStringLiteral("About Vezizivu"));
+    TfrmAbout dialog(this);
+    connect(&dialog, &TfrmAbout::HelpRequested, this, &TfrmMain::OpenHelpTopic);
+    TModalRunner::Run(dialog);
 }
 
 void TfrmMain::OpenHelpTopic(const QString& topic) {

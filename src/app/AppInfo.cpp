@@ -1,0 +1,57 @@
+#include "app/AppInfo.h"
+
+#include <cstring>
+
+namespace AppInfo {
+QString ProgramName() {
+    return QStringLiteral("Vezizivu");
+}
+
+QString Version() {
+    return QStringLiteral(VZ_VERSION);
+}
+
+QString Licence() {
+    return QStringLiteral("Proprietary software: all rights reserved.");
+}
+
+QString Copyright() {
+    return QStringLiteral("Copyright Corvane");
+}
+
+QString VersionLine() {
+    return ProgramName() + QLatin1Char(' ') + Version();
+}
+
+QString UsageText() {
+    return QStringLiteral(
+        "Usage: vezizivu [FILE.tml]\n"
+        "\n"
+        "Builds and shows timelines. Opens FILE.tml when one is given; while Vezizivu runs, the\n"
+        "running window opens it.\n"
+        "\n"
+        "Options:\n"
+        "  --help       show this text and end\n"
+        "  --version    show the version and end\n"
+        "\n"
+        "Environment:\n"
+        "  VZ_SCRIPTED_DIALOGS=1  answer every question with its default and print the messages\n"
+        "\n"
+        "Settings live in ~/.config/Corvane/, timelines in the \"My Timelines\" folder of the\n"
+        "documents folder. vezizivu-cli works on timelines without a window.\n");
+}
+
+TEarlyRequest EarlyRequest(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == nullptr)
+            continue;
+        if (std::strcmp(argv[i], "--") == 0)
+            break; // what follows are file names
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return TEarlyRequest::Help;
+        if (std::strcmp(argv[i], "--version") == 0)
+            return TEarlyRequest::Version;
+    }
+    return TEarlyRequest::None;
+}
+} // namespace AppInfo
