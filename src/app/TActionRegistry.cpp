@@ -120,6 +120,9 @@ constexpr TCommandDef kCommands[] = {
     {actAxisLeft, "actAxisLeft", "Axis Left", "Axis on the left", TRibbonTab::None, None, 3, Checkable},
     {actZoomInMode, "actZoomInMode", "Zoom In Mode", "A click zooms in", TRibbonTab::None, None, 34, Checkable},
     {actTransLabels, "actTransLabels", "Transparent Labels", "Labels without a background", TRibbonTab::None, None, 0, Checkable},
+    {actLabelFmt, "actLabelFmt", "Display Properties", "Label format, bays and parent / child display of this timeline", TRibbonTab::None, None, 0, 0},
+    {actMaxEvents, "actMaxEvents", "Max. Events to Display...", "How many events a search shows at most", TRibbonTab::None, None, 0, 0},
+    {actRangeZoomCont, "actRangeZoomCont", "Range Zoom (continuous)", "Pick time ranges on the axis until switched off", TRibbonTab::None, None, 0, Checkable},
 };
 static_assert(std::size(kCommands) == std::size_t(TCommandId::Count), "one entry per command");
 

@@ -179,9 +179,11 @@ int RunView(const TCliArgs& args) {
             throw TCliRefused{e.Message()};
         }
         doc.Timeline().SetModified(true);
-        // Shown once at the render size, so the events it shows keep the places the display
-        // gives them and opening the timeline changes nothing.
-        doc.Timeline().SetClientSize(QSize(1600, 1000));
+        // Shown once, so the events it shows keep the places the display gives them and
+        // opening the timeline changes nothing. The places are found at the smallest size the
+        // timeline is meant to be seen at: a label's row is kept free for as much time as the
+        // label needs there, so labels do not run into each other at that size or larger.
+        doc.Timeline().SetClientSize(QSize(1024, 700));
         flow.ShowView(name);
     }
     CliSave(doc);

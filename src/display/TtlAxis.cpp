@@ -225,6 +225,21 @@ int TtlAxis::FontHeight() const {
     return -int(std::floor(m_settings.Font.Size * 96.0 / 72.0 + 0.5));
 }
 
+int TtlAxis::TickLabelReach() const {
+    if (!m_horizontal || m_settings.Style == 3 || m_position == 2 || m_span == 0)
+        return 0;
+    const TUnitSystem units = m_owner.Units();
+    if (m_reach.Reach < 0 || m_reach.Start != m_start || m_reach.End != m_end ||
+        m_reach.Units != units || !(m_reach.Font == m_settings.Font)) {
+        const QFontMetrics metrics(PaintFont());
+        int widest = 0;
+        for (const double v : {m_start, m_end, (m_start + m_end) / 2})
+            widest = std::max(widest, metrics.horizontalAdvance(ValueLabel(units, v, 1)));
+        m_reach = {m_start, m_end, units, m_settings.Font, 12 + widest};
+    }
+    return m_reach.Reach;
+}
+
 QFont TtlAxis::PaintFont() const {
     QFont font = m_settings.Font.ToQFont();
     font.setPixelSize(std::max(1, -FontHeight()));

@@ -55,6 +55,10 @@ public:
     int AxisLength() const { return m_axisLength; }
     int LongTickEnd() const { return m_longTickEnd; }
     int ShortTickEnd() const { return m_shortTickEnd; }
+    // How far the tick labels of a horizontal axis reach from the axis line, in pixels (below
+    // the line, above it for an axis at the bottom): the label gap and the widest label of the
+    // range. 0 when no tick labels are drawn (vertical axis, dates style, no axis).
+    int TickLabelReach() const;
 
     // Sets the range rounded outward. Throws EVzError when a rounded bound does not fit a
     // 32-bit whole number (the range may then already hold the unrounded values).
@@ -119,4 +123,12 @@ private:
     double m_markerValue[2] = {0, 0};
     TColor m_markerColour = clBlack;
     std::minstd_rand m_random{20091};
+    // TickLabelReach for the range, font and units it was measured with.
+    struct TReachCache {
+        TTimeValue Start = 0, End = 0;
+        TUnitSystem Units = usCalendarDates;
+        TFontDef Font;
+        int Reach = -1;
+    };
+    mutable TReachCache m_reach;
 };

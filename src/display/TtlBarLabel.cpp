@@ -189,7 +189,20 @@ void TtlBarLabel::Position(bool recomputeExtent) {
             if (bar.Left() < surface.width() && left + Width() > surface.width() - 10)
                 left = surface.width() - Width() - 10;
         }
-        SetBounds(left, bar.Top() - Height() - 2, Width(), Height());
+        // Above its bar; a one-line label of a bar below the axis that would lie over the axis's
+        // tick labels goes below its bar instead, clear of them, when it fits there before the
+        // labels of the next bay (a wrapped label fills its bay and stays).
+        int top = bar.Top() - Height() - 2;
+        const TtlAxis& axis = tl.Axis();
+        if (const int reach = axis.TickLabelReach(); reach > 0 && axis.Position() != 4 && !m_wrapped) {
+            const int line = axis.AxisLine();
+            const int below = std::max(bar.Top() + bar.Height() + 2, line + reach);
+            const int nextLabels = bar.Top() + tl.Bays().BayWidth() - Height() - 2;
+            if (bar.Top() > line && top < line + reach && below + Height() <= nextLabels &&
+                below + Height() <= surface.height())
+                top = below;
+        }
+        SetBounds(left, top, Width(), Height());
     } else {
         Layout(wrap, std::max(1, room), 0);
         int top = Top();

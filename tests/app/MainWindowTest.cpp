@@ -102,10 +102,10 @@ TEST_F(MainWindowTest, NewSaveAsAndClose) {
     EXPECT_FALSE(w.ProgressWindow().isVisible());
     const std::set<TCommandId> enabled = EnabledCommands(w.Actions());
     for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults, actGroups,
-                          actShiftEvents, actRestoreEvents, mnuAdvancedDisplay, actBarWidth})
+                          actShiftEvents, actRestoreEvents, mnuAdvancedDisplay, actBarWidth,
+                          actMinimumBarHeight, actDefaultBarWidth, actAxisStyle, actAxisOrientation,
+                          actBackgroundPic, actNoBackground, actFitBkgnd, actZoomQuery})
         EXPECT_TRUE(enabled.count(id)) << TActionRegistry::Def(id).Name;
-    for (TCommandId id : {actMinimumBarHeight, actDefaultBarWidth})
-        EXPECT_FALSE(enabled.count(id)) << TActionRegistry::Def(id).Name << " waits for its work";
 
     dialogs.QueueFileName(folder + "Mine.tml");
     ASSERT_TRUE(w.Actions().Trigger(actSaveAs));

@@ -274,3 +274,38 @@ TEST_F(BarTest, GroupBarWidthsOutsideTheOrdinalsCountAsTheDefault) {
     EXPECT_EQ(Event(b).Bar().Height(), 25);
     EXPECT_EQ(Event(c).Bar().Height(), 25);
 }
+
+TEST_F(BarTest, LabelsOfBarsJustBelowAHorizontalAxisKeepClearOfItsTickLabels) {
+    struct TCase {
+        const char* Name;
+        int Pos, Style, X;
+        bool BelowBar;
+        int BayWidth = 120;
+    };
+    const TCase cases[] = {
+        {"first bay under an axis at the top", 3, 1, 25, true},
+        {"a bay beyond the tick labels", 3, 1, 250, false},
+        {"the dates style draws no tick labels", 3, 3, 25, false},
+        {"first bay under an axis in the middle", 1, 0, 25, true},
+        {"a bay above an axis in the middle", 1, 0, -25, false},
+        {"an axis at the bottom has its labels on the other side", 4, 2, 25, false},
+        {"no room before the next bay's labels", 3, 1, 25, false, 30},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
+        const int id = AddAt("Battle", 40, 45, c.X);
+        tl.Axis().SetStyle(c.Style);
+        tl.Bays().SetBayWidth(c.BayWidth);
+        TenPixelsPerUnit(usSteps, c.Pos);
+        const TtlBar& bar = Event(id).Bar();
+        const TtlBarLabel& label = Event(id).Label();
+        if (c.BelowBar) {
+            EXPECT_EQ(label.Top(), std::max(bar.Top() + bar.Height() + 2,
+                                            tl.Axis().AxisLine() + tl.Axis().TickLabelReach()));
+            EXPECT_GT(tl.Axis().TickLabelReach(), 12);
+        } else {
+            EXPECT_EQ(label.Top() + label.Height() + 2, bar.Top());
+        }
+    }
+}

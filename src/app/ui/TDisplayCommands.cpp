@@ -10,15 +10,23 @@
 #include "display/TtlDecorations.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
+#include "display/ui/TAxisOrientationDialog.h"
+#include "display/ui/TAxisStyleDialog.h"
+#include "display/ui/TDefaultBarWidthEditor.h"
+#include "display/ui/TMaxEventsEditor.h"
+#include "display/ui/TMinimumBarHeightEditor.h"
 #include "display/ui/TdlgBays.h"
 #include "display/ui/TdlgFont.h"
 #include "display/ui/TdlgLabelStyle.h"
 #include "display/ui/TfrmBarWidth.h"
+#include "display/ui/TfrmLabelFmt.h"
 #include "search/ui/TModalRunner.h"
+#include "storage/IO.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"
 
 #include <QColorDialog>
+#include <QFileInfo>
 #include <QSlider>
 
 #include <optional>
@@ -59,6 +67,19 @@ void TDisplayCommands::Change(const QString& caption, bool reload,
         m_reload();
     else
         tl.Graph().Repaint();
+    SyncTicks();
+}
+
+void TDisplayCommands::DialogChange(const QString& caption, const std::function<bool()>& dialog) {
+    bool changed = false;
+    {
+        TUndoScope scope(m_doc.Data(), caption);
+        changed = dialog();
+        if (changed)
+            m_doc.Timeline().SetModified(true);
+    }
+    if (changed && m_reload)
+        m_reload();
     SyncTicks();
 }
 
@@ -162,27 +183,84 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
             Change(QStringLiteral("Label Style"), true, [&tl, &format] { tl.SetLabelFmt(*format); });
     });
     a.SetHandler(actBays, [this, &tl] {
-        bool changed = false;
-        {
-            TUndoScope scope(m_doc.Data(), QStringLiteral("Bays"));
-            changed = RunBaysDialog(tl, m_window);
-            if (changed)
-                tl.SetModified(true);
-        }
-        if (changed && m_reload)
-            m_reload();
+        DialogChange(QStringLiteral("Bays"), [this, &tl] { return RunBaysDialog(tl, m_window); });
     });
     a.SetHandler(actBarWidth, [this, &tl] {
-        bool changed = false;
+        DialogChange(TfrmBarWidth::Caption(),
+                     [this, &tl] { return RunBarSettingsDialog(tl, m_window, m_help); });
+    });
+    a.SetHandler(actLabelFmt, [this, &tl] {
+        DialogChange(QStringLiteral("Display Properties"),
+                     [this, &tl] { return RunDisplayPropertiesDialog(tl, m_window, m_help); });
+    });
+    a.SetHandler(actAxisOrientation, [this, &tl] {
+        TAxisOrientationDialog dialog(tl.EffectiveHorizontal(), tl.Axis().Position(), m_window);
+        dialog.Help = m_help;
+        if (dialog.Execute() != 1)
+            return;
+        Change(QStringLiteral("Axis Position / Orientation"), true, [&tl, &dialog] {
+            tl.SetAxisOrientation(dialog.Horizontal);
+            tl.SetAxisPos(dialog.Position);
+            if (dialog.Reposition) {
+                tl.ClearPositions();
+                tl.RebuildDisplay();
+            }
+        });
+    });
+    a.SetHandler(actAxisStyle, [this, &tl] {
+        TAxisStyleDialog dialog(tl.Axis().Style(), tl.Units(), m_window);
+        dialog.Help = m_help;
+        if (dialog.Execute() != 1)
+            return;
+        Change(QStringLiteral("Axis Style"), true, [&tl, &dialog] { tl.Axis().SetStyle(dialog.Style); });
+    });
+    a.SetHandler(actDefaultBarWidth, [this, &tl] {
+        const TEventListSettings& s = tl.Events().Settings();
+        TDefaultBarWidthEditor editor(tl.BarWidthOrd(), s.BarColor, s.BarOutlineColor, m_window);
+        if (editor.Execute())
+            Change(QStringLiteral("Default Bar Width"), true,
+                   [&tl, &editor] { tl.SetBarWidthOrd(editor.Ordinal); });
+    });
+    a.SetHandler(actMinimumBarHeight, [this, &tl] {
+        TMinimumBarHeightEditor editor(tl.Events().Settings().MinBarHeight, m_window);
+        if (editor.Execute())
+            Change(QStringLiteral("Minimum Bar Height"), true,
+                   [&tl, &editor] { tl.Events().SetMinBarHeight(editor.Pixels); });
+    });
+    a.SetHandler(actMaxEvents, [this, &tl] {
+        // An application setting: the timeline itself is not changed.
+        TMaxEventsEditor editor(tl.Events().MaxEvents(), m_window);
+        if (!editor.Execute())
+            return;
         {
-            TUndoScope scope(m_doc.Data(), QStringLiteral("Miscellaneous Bar Settings"));
-            changed = RunBarSettingsDialog(tl, m_window);
-            if (changed)
-                tl.SetModified(true);
+            TUndoScope scope(m_doc.Data(), QStringLiteral("Max. Events to Display"));
+            tl.Events().SetMaxEvents(editor.Count);
         }
-        if (changed && m_reload)
+        if (m_reload)
             m_reload();
-        SyncTicks();
+    });
+    a.SetHandler(actBackgroundPic, [this, &tl] {
+        TFileDialogOptions options;
+        options.Title = QStringLiteral("Background Image");
+        options.Filter = QStringLiteral("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File "
+                                        "(*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp");
+        options.InitialFolder = BackgroundsFolder(m_doc.PersonalFolder());
+        const std::optional<QString> path = Dialogs().OpenFileName(options);
+        if (path)
+            Change(QStringLiteral("Background Image"), false, [&tl, &path] { tl.LoadBackground(*path); });
+    });
+    a.SetHandler(actNoBackground, [this, &tl] {
+        const QString blank = BackgroundsFolder(m_doc.PersonalFolder()) + QStringLiteral("blank.jpg");
+        if (!QFileInfo(blank).isFile()) {
+            Dialogs().ShowMessage(TMsgKind::Error, QStringLiteral("File not found: %1").arg(blank),
+                                  QStringLiteral("Vezizivu"));
+            return;
+        }
+        Change(QStringLiteral("No Background Image"), false, [&tl, &blank] { tl.LoadBackground(blank); });
+    });
+    a.SetHandler(actRangeZoomCont, [this, &tl] {
+        tl.ToggleRangeZoomContinuous();
+        m_actions.SetChecked(actRangeZoomCont, tl.RangeZoomState() != 0);
     });
     a.SetHandler(actUnlockLabels, [&tl] { tl.Events().SetLockLabels(false); });
     a.SetHandler(actSelectionMode, [&tl] { tl.SetMouseMode(0); });

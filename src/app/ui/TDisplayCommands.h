@@ -1,5 +1,6 @@
 // The display commands of the main window: the title, introduction box and legend switches,
-// the flips and colour, font and text choices of the display, and the zoom slider. Each change
+// the flips and colour, font and text choices of the display, the settings dialogs, the
+// background picture, the range zoom and the zoom slider. Each change
 // is one undo step; it ends by applying the current view again or by repainting.
 #pragma once
 
@@ -23,6 +24,8 @@ public:
     void WireZoom(QSlider* slider);
     // Ticks of the checkable display commands from the control.
     void SyncTicks();
+    // Opens the help topic of a dialog's "Help" link.
+    void SetHelp(const std::function<void(const QString& topic)>& help) { m_help = help; }
 
 private:
     // Runs `change` as one undo step named `caption`, marks the timeline modified, then
@@ -32,5 +35,10 @@ private:
     TTimelineDocument& m_doc;
     TActionRegistry& m_actions;
     QWidget* m_window;
+    // Runs `dialog` inside one undo step named `caption`; when it reports a change, the timeline
+    // is marked modified and the view re-applied.
+    void DialogChange(const QString& caption, const std::function<bool()>& dialog);
+
     std::function<void()> m_reload;
+    std::function<void(const QString& topic)> m_help;
 };

@@ -521,6 +521,7 @@ void TfrmMain::WireCommands() {
     for (int code = 0; code < UnitSystemCount; ++code)
         m_actions.SetHandler(kUnitCommands[code], [this, code] { m_doc.ChangeUnitSystem(TUnitSystem(code)); });
     m_display = new TDisplayCommands(m_doc, m_actions, this);
+    m_display->SetHelp([this](const QString& topic) { OpenHelpTopic(topic); });
     m_display->Wire([this] { ReloadCurrentView(); });
     m_display->WireZoom(trkZoom);
     m_timelineView->Legend()->EditGroups = [this] { CmdGroups(); };

@@ -3,6 +3,7 @@
 #include "display/TmLn.h"
 #include "display/TtlBayList.h"
 #include "display/TtlEventList.h"
+#include "display/ui/DialogParts.h"
 #include "search/ui/TModalRunner.h"
 
 #include <QDialogButtonBox>
@@ -15,47 +16,22 @@
 
 #include <cmath>
 
-namespace {
-QSlider* AddGroup(QWidget* owner, QVBoxLayout* layout, const QString& title, const QString& text,
-                  int low, int high, int step, const QStringList& scale) {
-    auto* group = new QGroupBox(title, owner);
-    auto* grid = new QVBoxLayout(group);
-    auto* about = new QLabel(text, group);
-    about->setWordWrap(true);
-    grid->addWidget(about);
-    auto* slider = new QSlider(Qt::Horizontal, group);
-    slider->setRange(low, high);
-    slider->setPageStep(step);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setTickInterval(step);
-    grid->addWidget(slider);
-    auto* marks = new QHBoxLayout;
-    for (int i = 0; i < scale.size(); ++i) {
-        if (i > 0)
-            marks->addStretch();
-        marks->addWidget(new QLabel(scale[i], group));
-    }
-    grid->addLayout(marks);
-    layout->addWidget(group);
-    return slider;
-}
-} // namespace
 
 TdlgBays::TdlgBays(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgBays"));
     setWindowTitle(QStringLiteral("Bays"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Bays settings specific to the current timeline."), this));
-    tbrBayWidth = AddGroup(this, layout, QStringLiteral("Bay Width"),
+    tbrBayWidth = AddSliderGroup(this, layout, QStringLiteral("Bay Width"),
                            QStringLiteral("Approximately to scale."), 1, 361, 50,
                            {QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("200"),
                             QStringLiteral("300"), QStringLiteral("Pixels")});
-    tbrBayOffset = AddGroup(this, layout, QStringLiteral("Bay Offset"),
+    tbrBayOffset = AddSliderGroup(this, layout, QStringLiteral("Bay Offset"),
                             QStringLiteral("Percentage offset to LHS of bay axis.\nUseful for vertical timelines."),
                             1, 100, 10,
                             {QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("100"),
                              QStringLiteral("Percent")});
-    tbrEventSnap = AddGroup(this, layout, QStringLiteral("Event Snap"),
+    tbrEventSnap = AddSliderGroup(this, layout, QStringLiteral("Event Snap"),
                             QStringLiteral("Snap distance around bays when dragging."), 1, 100, 10,
                             {QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("Pixels")});
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

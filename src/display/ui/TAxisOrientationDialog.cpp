@@ -1,0 +1,104 @@
+#include "display/ui/TAxisOrientationDialog.h"
+
+#include "search/ui/TModalRunner.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+QRadioButton* Radio(QWidget* group, QVBoxLayout* layout, const QString& name, const QString& text) {
+    auto* button = new QRadioButton(text, group);
+    button->setObjectName(name);
+    layout->addWidget(button);
+    return button;
+}
+} // namespace
+
+TAxisOrientationDialog::TAxisOrientationDialog(bool horizontal, int position, QWidget* parent)
+    : Horizontal(horizontal), Position(position), m_parent(parent) {}
+
+int TAxisOrientationDialog::Execute() {
+    try {
+        QDialog dialog(m_parent);
+        dialog.setObjectName(QStringLiteral("frmAxisOrientation"));
+        dialog.setWindowTitle(QStringLiteral("Axis"));
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* groups = new QHBoxLayout;
+        auto* orientation = new QGroupBox(QStringLiteral("Orientation"), &dialog);
+        auto* orientationLayout = new QVBoxLayout(orientation);
+        QRadioButton* rbVertical = Radio(orientation, orientationLayout, QStringLiteral("rbVertical"),
+                                         QStringLiteral("Vertical"));
+        QRadioButton* rbHorizontal = Radio(orientation, orientationLayout,
+                                           QStringLiteral("rbHorizontal"), QStringLiteral("Horizontal"));
+        orientationLayout->addStretch(1);
+        auto* position = new QGroupBox(QStringLiteral("Position"), &dialog);
+        auto* positionLayout = new QVBoxLayout(position);
+        QRadioButton* rbMiddle = Radio(position, positionLayout, QStringLiteral("rbMiddle"),
+                                       QStringLiteral("Middle"));
+        QRadioButton* rbLeft = Radio(position, positionLayout, QStringLiteral("rbLeft"),
+                                     QStringLiteral("Left"));
+        QRadioButton* rbTop = Radio(position, positionLayout, QStringLiteral("rbTop"),
+                                    QStringLiteral("Top"));
+        QRadioButton* rbBottom = Radio(position, positionLayout, QStringLiteral("rbBottom"),
+                                       QStringLiteral("Bottom"));
+        QRadioButton* rbNone = Radio(position, positionLayout, QStringLiteral("rbNone"),
+                                     QStringLiteral("None"));
+        groups->addWidget(orientation);
+        groups->addWidget(position);
+        layout->addLayout(groups);
+        auto* chkReposition = new QCheckBox(QStringLiteral("Reposition events"), &dialog);
+        chkReposition->setObjectName(QStringLiteral("chkReposition"));
+        layout->addWidget(chkReposition);
+        AddButtonRow(dialog, layout, true, Help);
+
+        // Vertical: no top or bottom; horizontal: no left. The axis goes to the middle unless
+        // it is switched off.
+        auto orientationRule = [=](bool horizontal) {
+            rbTop->setEnabled(horizontal);
+            rbBottom->setEnabled(horizontal);
+            rbLeft->setEnabled(!horizontal);
+            if (!rbNone->isChecked())
+                rbMiddle->setChecked(true);
+        };
+        QObject::connect(rbVertical, &QRadioButton::toggled, &dialog, [=](bool on) {
+            if (on)
+                orientationRule(false);
+        });
+        QObject::connect(rbHorizontal, &QRadioButton::toggled, &dialog, [=](bool on) {
+            if (on)
+                orientationRule(true);
+        });
+
+        (Horizontal ? rbHorizontal : rbVertical)->setChecked(true);
+        switch (Position) {
+        case 0: rbLeft->setChecked(true); break;
+        case 1: rbMiddle->setChecked(true); break;
+        case 3: rbTop->setChecked(true); break;
+        case 4: rbBottom->setChecked(true); break;
+        default: rbNone->setChecked(true); break;
+        }
+
+        if (TModalRunner::Run(dialog) != QDialog::Accepted)
+            return 2;
+        const bool horizontal = rbHorizontal->isChecked();
+        int code = rbMiddle->isChecked() ? 1 : 2;
+        if (!horizontal && rbLeft->isChecked())
+            code = 0;
+        if (horizontal && rbBottom->isChecked())
+            code = 4;
+        if (horizontal && rbTop->isChecked())
+            code = 3;
+        Horizontal = horizontal;
+        Position = code;
+        Reposition = chkReposition->isChecked();
+        return 1;
+    } catch (const std::exception&) {
+        return 2;
+    }
+}

@@ -1,0 +1,24 @@
+// "Axis Style": black, metallic, white or, for calendar dates only, the date bands.
+#pragma once
+
+#include "display/ui/DialogParts.h"
+#include "time/TimeTypes.h"
+
+class QWidget;
+
+class TAxisStyleDialog {
+public:
+    TAxisStyleDialog(int style, TUnitSystem units, QWidget* parent = nullptr);
+
+    int Style; // 0 black, 1 metallic, 2 white, 3 dates
+    TUnitSystem Units;
+
+    THelpHandler Help;
+
+    // Runs the dialog: 1 after OK (Style holds the choice), 2 after Cancel. A failure while the
+    // dialog runs counts as Cancel and leaves Style as it was.
+    int Execute();
+
+private:
+    QWidget* m_parent;
+};

@@ -1,0 +1,17 @@
+// "Maximum Events to Display": how many events a search shows at most, 1 to 1000.
+#pragma once
+
+class QWidget;
+
+class TMaxEventsEditor {
+public:
+    explicit TMaxEventsEditor(int count, QWidget* parent = nullptr);
+
+    int Count;
+
+    // Runs the dialog; true after OK, with Count the slider's value.
+    bool Execute();
+
+private:
+    QWidget* m_parent;
+};

@@ -1,0 +1,190 @@
+#include "display/ui/TfrmLabelFmt.h"
+
+#include "display/TmLn.h"
+#include "display/TtlBayList.h"
+#include "display/TtlEventList.h"
+#include "search/ui/TModalRunner.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+constexpr int kLayouts[3] = {1, 0, 3};
+
+QWidget* Page(QTabWidget* tabs, const QString& name, const QString& caption) {
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    tabs->addTab(page, caption);
+    return page;
+}
+} // namespace
+
+const std::array<QString, 4>& TfrmLabelFmt::StyleFormats() {
+    static const std::array<QString, 4> formats = {
+        QStringLiteral("%0:s"), QStringLiteral("%0:s %1:s"), QStringLiteral("%1:s %0:s"),
+        QStringLiteral("%0:s\r\n%1:s")};
+    return formats;
+}
+
+TfrmLabelFmt::TfrmLabelFmt(QWidget* parent, const THelpHandler& help) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmLabelFmt"));
+    setWindowTitle(QStringLiteral("Display Properties"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Settings specific to the current timeline."), this));
+    pgcDisplay = new QTabWidget(this);
+    pgcDisplay->setObjectName(QStringLiteral("pgcDisplay"));
+    layout->addWidget(pgcDisplay, 1);
+
+    // Page "Labels".
+    tshLabels = Page(pgcDisplay, QStringLiteral("tshLabels"), QStringLiteral("Labels"));
+    auto* labels = new QVBoxLayout(tshLabels);
+    chkAutoWrap = new QCheckBox(QStringLiteral("Auto-wrap labels"), tshLabels);
+    chkAutoWrap->setObjectName(QStringLiteral("chkAutoWrap"));
+    labels->addWidget(chkAutoWrap);
+    auto* style = new QGroupBox(QStringLiteral("Style"), tshLabels);
+    auto* styleLayout = new QVBoxLayout(style);
+    auto* styleText = new QLabel(QStringLiteral("The format of the information displayed next to events. "
+                                                "Choose the example you prefer:"),
+                                 style);
+    styleText->setWordWrap(true);
+    styleLayout->addWidget(styleText);
+    const QString captions[4] = {QStringLiteral("Baby Boom"), QStringLiteral("Baby Boom 1945 - 1953"),
+                                 QStringLiteral("1945 - 1953 Baby Boom"),
+                                 QStringLiteral("Baby Boom\n1945 - 1953")};
+    for (int i = 0; i < 4; ++i) {
+        rbStyle[i] = new QRadioButton(captions[i], style);
+        rbStyle[i]->setObjectName(QStringLiteral("rbStyle%1").arg(i));
+        styleLayout->addWidget(rbStyle[i]);
+        connect(rbStyle[i], &QRadioButton::clicked, this,
+                [this, i] { SetFormatCode(StyleFormats()[std::size_t(i)]); });
+    }
+    labels->addWidget(style);
+    labels->addStretch(1);
+
+    // Page "Advanced", hidden until asked for.
+    tshAdvanced = Page(pgcDisplay, QStringLiteral("tshAdvanced"), QStringLiteral("Advanced"));
+    auto* advanced = new QVBoxLayout(tshAdvanced);
+    advanced->addWidget(new QLabel(QStringLiteral("Format code"), tshAdvanced));
+    memFormat = new QPlainTextEdit(tshAdvanced);
+    memFormat->setObjectName(QStringLiteral("memFormat"));
+    advanced->addWidget(memFormat, 1);
+    pgcDisplay->setTabVisible(pgcDisplay->indexOf(tshAdvanced), false);
+
+    // Page "Bays".
+    tshBays = Page(pgcDisplay, QStringLiteral("tshBays"), QStringLiteral("Bays"));
+    auto* bays = new QVBoxLayout(tshBays);
+    tbrBayWidth = AddSliderGroup(tshBays, bays, QStringLiteral("Bay Width"),
+                                 QStringLiteral("Approximately to scale."), 1, 361, 50,
+                                 {QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("200"),
+                                  QStringLiteral("300"), QStringLiteral("Pixels")});
+    tbrBayOffset = AddSliderGroup(tshBays, bays, QStringLiteral("Bay Offset"),
+                                  QStringLiteral("Percentage offset to LHS of bay axis.\nUseful for vertical timelines."),
+                                  1, 100, 10,
+                                  {QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("100"),
+                                   QStringLiteral("Percent")});
+    tbrEventSnap = AddSliderGroup(tshBays, bays, QStringLiteral("Event Snap"),
+                                  QStringLiteral("Snap distance around bays when dragging."), 1, 100, 10,
+                                  {QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("Pixels")});
+    grpLayout = new QGroupBox(QStringLiteral("Layout Style"), tshBays);
+    grpLayout->setObjectName(QStringLiteral("grpLayout"));
+    auto* layoutButtons = new QVBoxLayout(grpLayout);
+    const QString layoutCaptions[3] = {QStringLiteral("In groups"), QStringLiteral("Tight around axis"),
+                                       QStringLiteral("Hybrid")};
+    for (int i = 0; i < 3; ++i) {
+        rbLayout[i] = new QRadioButton(layoutCaptions[i], grpLayout);
+        layoutButtons->addWidget(rbLayout[i]);
+    }
+    bays->addWidget(grpLayout);
+    grpLayout->setVisible(false);
+    bays->addStretch(1);
+
+    // Page "Other".
+    tshOther = Page(pgcDisplay, QStringLiteral("tshOther"), QStringLiteral("Other"));
+    auto* other = new QVBoxLayout(tshOther);
+    chkParentChild = new QCheckBox(QStringLiteral("Parent / child display"), tshOther);
+    chkParentChild->setObjectName(QStringLiteral("chkParentChild"));
+    other->addWidget(chkParentChild);
+    other->addStretch(1);
+
+    actViewAdvanced = new QAction(QStringLiteral("View Advanced"), this);
+    actViewAdvanced->setObjectName(QStringLiteral("actViewAdvanced"));
+    connect(actViewAdvanced, &QAction::triggered, this,
+            [this] { pgcDisplay->setTabVisible(pgcDisplay->indexOf(tshAdvanced), true); });
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(actViewAdvanced);
+
+    AddButtonRow(*this, layout, true, help, &buttons);
+    pgcDisplay->setCurrentWidget(tshLabels);
+    setMinimumWidth(380);
+}
+
+void TfrmLabelFmt::SetFormatCode(const QString& format) {
+    // The memo shows line breaks as lines; they are handed back as "\r\n".
+    m_shownCode = QString(format).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    memFormat->setPlainText(m_shownCode);
+    m_filled.LabelFmt = format;
+}
+
+QString TfrmLabelFmt::FormatCode() const {
+    const QString shown = memFormat->toPlainText();
+    if (shown == m_shownCode)
+        return m_filled.LabelFmt; // untouched: kept exactly, whatever its line breaks
+    return QString(shown).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+void TfrmLabelFmt::Fill(const TDisplayProperties& values) {
+    m_filled = values;
+    for (std::size_t i = 0; i < 4; ++i)
+        rbStyle[i]->setChecked(values.LabelFmt == StyleFormats()[i]);
+    SetFormatCode(values.LabelFmt);
+    chkAutoWrap->setChecked(values.AutoWrapLabels);
+    chkParentChild->setChecked(values.ParentChildDisplay);
+    tbrBayWidth->setValue(values.BayWidth);
+    tbrBayOffset->setValue(int(std::lround(double(values.BayOffset) * 100)));
+    tbrEventSnap->setValue(values.EventSnap);
+    for (int i = 0; i < 3; ++i)
+        rbLayout[i]->setChecked(values.Layout == kLayouts[i]);
+}
+
+TDisplayProperties TfrmLabelFmt::Result() const {
+    TDisplayProperties r = m_filled;
+    r.LabelFmt = FormatCode();
+    r.AutoWrapLabels = chkAutoWrap->isChecked();
+    r.ParentChildDisplay = chkParentChild->isChecked();
+    r.BayWidth = tbrBayWidth->value();
+    r.BayOffset = float(tbrBayOffset->value() / 100.0);
+    for (int i = 0; i < 3; ++i)
+        if (rbLayout[i]->isChecked())
+            r.Layout = kLayouts[i];
+    r.EventSnap = tbrEventSnap->value();
+    return r;
+}
+
+bool RunDisplayPropertiesDialog(TTimeLine& timeline, QWidget* parent, const THelpHandler& help) {
+    TfrmLabelFmt dialog(parent, help);
+    TtlBayList& bays = timeline.Bays();
+    TtlEventList& events = timeline.Events();
+    dialog.Fill({timeline.LabelFmt(), events.AutoWrapLabels(), timeline.ParentChildDisplay(),
+                 bays.Settings().BayWidth, bays.Settings().BayOffset, bays.Settings().Layout,
+                 events.Settings().EventSnap});
+    if (TModalRunner::Run(dialog) != QDialog::Accepted)
+        return false;
+    const TDisplayProperties r = dialog.Result();
+    timeline.SetLabelFmt(r.LabelFmt);
+    events.SetAutoWrapLabels(r.AutoWrapLabels);
+    timeline.SetParentChildDisplay(r.ParentChildDisplay);
+    bays.SetBayWidth(r.BayWidth);
+    bays.SetBayOffset(r.BayOffset);
+    bays.SetLayout(r.Layout);
+    events.SetEventSnap(r.EventSnap);
+    return true;
+}

@@ -1,0 +1,248 @@
+// The display settings commands of the main window: each dialog's change is one undo step and
+// the view is applied again; a failure in an axis dialog changes nothing; the background
+// picture commands.
+#include "AppFixture.h"
+
+#include "app/TActionRegistry.h"
+#include "app/TimelineDocument.h"
+#include "display/TmLn.h"
+#include "display/TtlAxis.h"
+#include "display/TtlEventList.h"
+#include "display/ui/TBarWidthChoice.h"
+#include "display/ui/TfrmLabelFmt.h"
+#include "search/ui/TModalHookScope.h"
+#include "storage/MainDataMod.h"
+#include "storage/TimelineSettings.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTabWidget>
+
+#include <stdexcept>
+
+using enum TCommandId;
+
+namespace {
+void Click(QDialog& d, const char* name) {
+    auto* button = d.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
+
+// Records what the program asked the open dialog for.
+class TFileDialogSpy : public TScriptedDialogs {
+public:
+    std::optional<QString> OpenFileName(const TFileDialogOptions& options) override {
+        seen = options;
+        return TScriptedDialogs::OpenFileName(options);
+    }
+    TFileDialogOptions seen;
+};
+} // namespace
+
+class DisplayCommandsTest : public AppFixture {
+protected:
+    TfrmMain& OpenTimeline() {
+        MakeTimelineFile(folder + "Display.tml", 4);
+        TfrmMain& w = Open({"vezizivu", folder + "Display.tml"});
+        w.show();
+        Settle();
+        w.Document().Data().History().Clear();
+        w.Document().Timeline().SetModified(false);
+        return w;
+    }
+    TTimeLine& Timeline() { return window->Document().Timeline(); }
+    QString UndoText() { return window->Document().Data().History().UndoText(); }
+};
+
+TEST_F(DisplayCommandsTest, EachDialogChangeIsOneUndoStepAndTheViewIsAppliedAgain) {
+    TfrmMain& w = OpenTimeline();
+    TTimeLine& tl = Timeline();
+    ASSERT_EQ(tl.Events().Count(), 4);
+    struct TCase {
+        TCommandId Command;
+        const char* Caption;
+        std::function<void(QDialog&)> Choose;
+        std::function<bool()> Changed;
+        QString Written; // a line of "Vezizivu.ini" as a save now writes it
+    };
+    const TCase cases[] = {
+        {actAxisOrientation, "Axis Position / Orientation",
+         [](QDialog& d) {
+             Click(d, "rbHorizontal");
+             Click(d, "rbTop");
+         },
+         [&tl] { return tl.AxisOrientation() && tl.AxisPos() == 3 && tl.Axis().Position() == 3; },
+         "AxisPos=3"},
+        {actAxisStyle, "Axis Style", [](QDialog& d) { Click(d, "rbWhite"); },
+         [&tl] { return tl.Axis().Style() == 2; }, "AxisStyle=2"},
+        {actDefaultBarWidth, "Default Bar Width",
+         [](QDialog& d) { d.findChild<TBarWidthChoice*>()->rbnWidth[2]->click(); },
+         [&tl] { return tl.BarWidthOrd() == 2; }, "BarWidthOrd=2"},
+        {actMinimumBarHeight, "Minimum Bar Height",
+         [](QDialog& d) { d.findChild<QSlider*>()->setValue(33); },
+         [&tl] { return tl.Events().Settings().MinBarHeight == 33; }, "MinBarHeight=33"},
+        {actLabelFmt, "Display Properties", [](QDialog& d) { Click(d, "rbStyle2"); },
+         [&tl] { return tl.LabelFmt() == "%1:s %0:s"; }, "LabelFmt=%1:s %0:s"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        ASSERT_TRUE(w.Actions().IsEnabled(c.Command));
+        // Applying the view again runs its search anew: an event stored meanwhile shows.
+        const int shown = tl.Events().Count();
+        w.Document().Data().ffDB.Execute(
+            QStringLiteral("INSERT INTO Event (ID, Name, Start) VALUES (?1, 'added', 20000)"),
+            {1000 + shown});
+        w.Document().Data().History().Clear();
+        tl.SetModified(false);
+        TModalHookScope hook([&](QDialog& d) {
+            c.Choose(d);
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(w.Actions().Trigger(c.Command));
+        EXPECT_TRUE(c.Changed());
+        EXPECT_TRUE(tl.Modified());
+        EXPECT_EQ(UndoText(), QStringLiteral("Undo ") + c.Caption);
+        EXPECT_EQ(tl.Events().Count(), shown + 1) << "view applied again";
+        const QString settings = folder + "written.ini";
+        WriteTimelineSettings(settings, true, w.Document().SettingsParts());
+        EXPECT_TRUE(QString::fromUtf8(vztest::ReadAll(settings)).split(QRegularExpression("\r?\n")).contains(c.Written));
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(DisplayCommandsTest, AFailureOrCancelInAnAxisDialogChangesNothing) {
+    TfrmMain& w = OpenTimeline();
+    TTimeLine& tl = Timeline();
+    const bool horizontal = tl.AxisOrientation();
+    const int position = tl.AxisPos();
+    const int style = tl.Axis().Style();
+    for (const TCommandId command : {actAxisOrientation, actAxisStyle}) {
+        for (const bool fail : {false, true}) {
+            SCOPED_TRACE(fail);
+            TModalHookScope hook([fail](QDialog& d) -> int {
+                for (QRadioButton* b : d.findChildren<QRadioButton*>())
+                    if (!b->isChecked() && b->isEnabled()) {
+                        b->click();
+                        break;
+                    }
+                if (fail)
+                    throw std::runtime_error("no picture for the sample");
+                return QDialog::Rejected;
+            });
+            ASSERT_TRUE(w.Actions().Trigger(command));
+            EXPECT_EQ(tl.AxisOrientation(), horizontal);
+            EXPECT_EQ(tl.AxisPos(), position);
+            EXPECT_EQ(tl.Axis().Style(), style);
+            EXPECT_FALSE(tl.Modified());
+            EXPECT_EQ(UndoText(), "Undo");
+        }
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+TEST_F(DisplayCommandsTest, MaximumEventsLimitsTheView) {
+    TfrmMain& w = OpenTimeline();
+    TTimeLine& tl = Timeline();
+    TModalHookScope hook([](QDialog& d) {
+        d.findChild<QSlider*>()->setValue(2);
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(w.Actions().Trigger(actMaxEvents));
+    EXPECT_EQ(tl.Events().MaxEvents(), 2);
+    EXPECT_EQ(tl.Events().Count(), 0) << "four events are more than the view may show";
+}
+
+TEST_F(DisplayCommandsTest, BackgroundPictureCommands) {
+    TfrmMain& w = OpenTimeline();
+    TTimeLine& tl = Timeline();
+    TFileDialogSpy spy;
+    TDialogsScope scope(spy);
+    const QString backgrounds = BackgroundsFolder(w.Document().PersonalFolder());
+
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder + "red.bmp", "BMP"));
+    spy.QueueFileName(folder + "red.bmp");
+    ASSERT_TRUE(w.Actions().Trigger(actBackgroundPic));
+    EXPECT_EQ(spy.seen.InitialFolder, backgrounds);
+    EXPECT_EQ(spy.seen.Filter, "All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|"
+                               "*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp");
+    ASSERT_FALSE(tl.Background().isNull());
+    EXPECT_EQ(tl.Background().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(UndoText(), "Undo Background Image");
+
+    // Cancelled: nothing changes.
+    ASSERT_TRUE(w.Actions().Trigger(actBackgroundPic));
+    EXPECT_EQ(tl.Background().pixelColor(5, 5), QColor(Qt::red));
+
+    // "blank.jpg" missing: the error, and the background stays.
+    ASSERT_TRUE(QFile::remove(backgrounds + "blank.jpg"));
+    ASSERT_TRUE(w.Actions().Trigger(actNoBackground));
+    ASSERT_EQ(spy.Shown().size(), 1u);
+    EXPECT_EQ(spy.Shown()[0].Text, "File not found: " + backgrounds + "blank.jpg");
+    EXPECT_EQ(spy.Shown()[0].Caption, "Vezizivu");
+    EXPECT_EQ(tl.Background().pixelColor(5, 5), QColor(Qt::red));
+
+    QImage white(20, 20, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(backgrounds + "blank.jpg", "JPEG"));
+    ASSERT_TRUE(w.Actions().Trigger(actNoBackground));
+    EXPECT_GT(tl.Background().pixelColor(5, 5).red(), 240);
+    EXPECT_GT(tl.Background().pixelColor(5, 5).green(), 240);
+    EXPECT_TRUE(w.Actions().IsEnabled(actFitBkgnd));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(DisplayCommandsTest, RangeZoomOnceAndContinuous) {
+    TfrmMain& w = OpenTimeline();
+    TTimeLine& tl = Timeline();
+    ASSERT_TRUE(w.Actions().Trigger(actZoomQuery));
+    EXPECT_EQ(tl.RangeZoomState(), 2);
+    EXPECT_FALSE(tl.RangeZoomContinuous());
+    tl.SetRangeZoomState(0);
+    ASSERT_TRUE(w.Actions().Trigger(actRangeZoomCont));
+    EXPECT_EQ(tl.RangeZoomState(), 2);
+    EXPECT_TRUE(tl.RangeZoomContinuous());
+    EXPECT_TRUE(w.Actions().IsChecked(actRangeZoomCont));
+    ASSERT_TRUE(w.Actions().Trigger(actRangeZoomCont));
+    EXPECT_EQ(tl.RangeZoomState(), 0);
+    EXPECT_FALSE(w.Actions().IsChecked(actRangeZoomCont));
+}
+
+// Pictures of the display settings dialogs for a person to look at; taken only when
+// VZ_SCREENSHOT_DIR names a folder.
+TEST_F(DisplayCommandsTest, DialogPictures) {
+    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
+    if (out.isEmpty())
+        GTEST_SKIP() << "VZ_SCREENSHOT_DIR is not set";
+    TfrmMain& w = OpenTimeline();
+    const std::pair<TCommandId, const char*> shots[] = {
+        {actAxisOrientation, "axis-orientation.png"}, {actAxisStyle, "axis-style.png"},
+        {actDefaultBarWidth, "default-bar-width.png"}, {actMinimumBarHeight, "minimum-bar-height.png"},
+        {actMaxEvents, "max-events.png"},              {actLabelFmt, "display-properties.png"}};
+    for (const auto& [command, name] : shots) {
+        TModalHookScope hook([&, name = name](QDialog& d) {
+            d.show();
+            Settle();
+            EXPECT_TRUE(d.grab().save(out + "/" + name));
+            if (auto* form = qobject_cast<TfrmLabelFmt*>(&d)) {
+                form->actViewAdvanced->trigger();
+                form->pgcDisplay->setCurrentWidget(form->tshAdvanced);
+                Settle();
+                EXPECT_TRUE(d.grab().save(out + "/display-properties-advanced.png"));
+                form->pgcDisplay->setCurrentWidget(form->tshBays);
+                Settle();
+                EXPECT_TRUE(d.grab().save(out + "/display-properties-bays.png"));
+            }
+            return int(QDialog::Rejected);
+        });
+        ASSERT_TRUE(w.Actions().Trigger(command));
+    }
+}
