@@ -33,5 +33,7 @@ enum class TCommandId {
     // Run by code, or offered by no control in normal use
     actShowTimeline, actSearch, actClearX, actProperties, actNoAxis, actAxisCentre, actAxisLeft, actZoomInMode,
     actTransLabels,
+    // Keys only: the zoom of the timeline, and the deletion of events
+    actZoomIn, actZoomOut, actDeleteRange,
     Count
 };
