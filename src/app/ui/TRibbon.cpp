@@ -38,7 +38,6 @@ TRibbon::TRibbon(TActionRegistry& actions, QWidget* parent) : QTabWidget(parent)
     setUsesScrollButtons(false);
     for (int t = 0; t < int(TRibbonTab::Count); ++t)
         addTab(BuildPage(TRibbonTab(t)), TActionRegistry::TabCaption(TRibbonTab(t)));
-    setFixedHeight(sizeHint().height());
     setStyleSheet(QStringLiteral(
         "QTabWidget#Ribbon::pane { border: none; border-bottom: 1px solid #c5cbd3; background: #f7f8fa; }"
         "QTabWidget#Ribbon > QTabBar::tab { padding: 5px 14px; margin-right: 1px; color: #2b3440;"
@@ -54,6 +53,10 @@ TRibbon::TRibbon(TActionRegistry& actions, QWidget* parent) : QTabWidget(parent)
         "QWidget#RibbonPage QToolButton:disabled { color: #9aa0a8; }"
         "QWidget#RibbonPage QToolButton[popupMode=\"2\"] { padding-bottom: 12px; }"
         "QWidget#RibbonPage QToolButton::menu-indicator { subcontrol-origin: padding; subcontrol-position: bottom center; }"));
+    // Measured with the style sheet in force: the two-line caption of a drop-down button and
+    // the room of its arrow fit.
+    ensurePolished();
+    setFixedHeight(sizeHint().height());
 }
 
 QToolButton* TRibbon::MakeToolButton(const TCommandDef& def, QWidget* parent) {
