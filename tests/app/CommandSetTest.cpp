@@ -209,6 +209,14 @@ TEST_F(CommandSetTest, StandardKeysRunTheirCommandsAndShowInTheHints) {
     const QString ctrlN = QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText);
     EXPECT_EQ(a.Action(actNew)->toolTip(), QStringLiteral("Start a new, empty timeline (%1)").arg(ctrlN));
     EXPECT_TRUE(a.Action(actShowAll)->toolTip().contains("(F5)"));
+    // Every platform's key scheme gives each of them a key (some have none for Quit or Save As).
+    for (TCommandId id : {actNew, actOpen, actSave, actSaveAs, actPrint, actClose, FileExit1, actHelp, actAdvSearch,
+                          actZoomIn, actZoomOut, actShowAll}) {
+        const QKeySequence key = a.Action(id)->shortcut();
+        EXPECT_FALSE(key.isEmpty()) << TActionRegistry::Def(id).Name;
+        EXPECT_TRUE(a.Action(id)->toolTip().endsWith(" (" + key.toString(QKeySequence::NativeText) + ")"))
+            << TActionRegistry::Def(id).Name;
+    }
 
     QTest::keyClick(&w, Qt::Key_F5);
     EXPECT_EQ(w.ActivePage(), w.tshNoFileOpen) << "no timeline: F5 does nothing";

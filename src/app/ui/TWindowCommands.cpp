@@ -17,6 +17,17 @@
 
 using enum TCommandId;
 
+namespace {
+// The desktop's keys for `key`; `fallback` where its key scheme has none (Quit and Save As on
+// some platforms).
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequence& fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys << fallback;
+    return keys;
+}
+} // namespace
+
 TWindowCommands::TWindowCommands(TTimelineDocument& doc, TActionRegistry& actions, QWidget* window)
     : QObject(window), m_doc(doc), m_actions(actions), m_window(window) {}
 
@@ -25,17 +36,17 @@ void TWindowCommands::WireShortcuts() {
         TCommandId Id;
         QList<QKeySequence> Keys;
     } keys[] = {
-        {actNew, QKeySequence::keyBindings(QKeySequence::New)},
-        {actOpen, QKeySequence::keyBindings(QKeySequence::Open)},
-        {actSave, QKeySequence::keyBindings(QKeySequence::Save)},
-        {actSaveAs, QKeySequence::keyBindings(QKeySequence::SaveAs)},
-        {actPrint, QKeySequence::keyBindings(QKeySequence::Print)},
-        {actClose, QKeySequence::keyBindings(QKeySequence::Close)},
-        {FileExit1, QKeySequence::keyBindings(QKeySequence::Quit)},
-        {actHelp, QKeySequence::keyBindings(QKeySequence::HelpContents)},
-        {actAdvSearch, QKeySequence::keyBindings(QKeySequence::Find)},
-        {actZoomIn, QKeySequence::keyBindings(QKeySequence::ZoomIn)},
-        {actZoomOut, QKeySequence::keyBindings(QKeySequence::ZoomOut)},
+        {actNew, StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N))},
+        {actOpen, StandardKeys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O))},
+        {actSave, StandardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S))},
+        {actSaveAs, StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))},
+        {actPrint, StandardKeys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P))},
+        {actClose, StandardKeys(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W))},
+        {FileExit1, StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q))},
+        {actHelp, StandardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1))},
+        {actAdvSearch, StandardKeys(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F))},
+        {actZoomIn, StandardKeys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus))},
+        {actZoomOut, StandardKeys(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus))},
         {actShowAll, {QKeySequence(Qt::Key_F5)}},
     };
     for (const auto& k : keys) {
