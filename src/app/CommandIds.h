@@ -34,5 +34,7 @@ enum class TCommandId {
     actShowTimeline, actSearch, actClearX, actProperties, actNoAxis, actAxisCentre, actAxisLeft, actZoomInMode,
     actTransLabels,
     actLabelFmt, actMaxEvents, actRangeZoomCont,
+    // Keys only: the zoom of the timeline, and the deletion of events
+    actZoomIn, actZoomOut, actDeleteRange,
     Count
 };

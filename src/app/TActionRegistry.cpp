@@ -107,10 +107,10 @@ constexpr TCommandDef kCommands[] = {
     {actUnlockLabels, "actUnlockLabels", "Unlock Labels (temporary)", "Let the event labels move again", TRibbonTab::Other, None, 0, R | PageMenu},
     {actFitBkgnd, "actFitBkgnd", "Fit Background (temporary)", "Fit the background picture to the timeline", TRibbonTab::Other, None, 0, R | PageMenu},
 
-    {actPrevious, "actPrevious", "Previous", "The previous event", TRibbonTab::None, None, 0, 0},
-    {actNext, "actNext", "Next", "The next event", TRibbonTab::None, None, 0, 0},
-    {actBack, "actBack", "Back", "Back to the timeline", TRibbonTab::None, None, 0, 0},
-    {actCopy, "actCopy", "Copy", "Copy the selection", TRibbonTab::None, None, 0, 0},
+    {actPrevious, "actPrevious", "Previous", "The previous event", TRibbonTab::None, None, 0, EventDetailSet | DetailOnly},
+    {actNext, "actNext", "Next", "The next event", TRibbonTab::None, None, 0, EventDetailSet | DetailOnly},
+    {actBack, "actBack", "Back", "Back to the timeline", TRibbonTab::None, None, 0, EventDetailSet | DetailOnly},
+    {actCopy, "actCopy", "Copy", "Copy the selection", TRibbonTab::None, None, 0, EventDetailSet | DetailOnly},
     {actShowTimeline, "actShowTimeline", "   Vezizivu   ", "Show the timeline", TRibbonTab::None, None, 0, 0},
     {actSearch, "actSearch", "Search...", "Run the current search again", TRibbonTab::None, None, 0, 0},
     {actClearX, "actClearX", "Auto-Position All Events", "Let the display place every event again", TRibbonTab::None, None, 0, 0},
@@ -123,6 +123,9 @@ constexpr TCommandDef kCommands[] = {
     {actLabelFmt, "actLabelFmt", "Display Properties", "Label format, bays and parent / child display of this timeline", TRibbonTab::None, None, 0, 0},
     {actMaxEvents, "actMaxEvents", "Max. Events to Display...", "How many events a search shows at most", TRibbonTab::None, None, 0, 0},
     {actRangeZoomCont, "actRangeZoomCont", "Range Zoom (continuous)", "Pick time ranges on the axis until switched off", TRibbonTab::None, None, 0, Checkable},
+    {actZoomIn, "actZoomIn", "Zoom In", "Spread the timeline out", TRibbonTab::None, None, 0, 0},
+    {actZoomOut, "actZoomOut", "Zoom Out", "Draw more of the timeline at once", TRibbonTab::None, None, 0, 0},
+    {actDeleteRange, "actDeleteRange", "Delete...", "Delete events", TRibbonTab::None, None, 0, 0},
 };
 static_assert(std::size(kCommands) == std::size_t(TCommandId::Count), "one entry per command");
 
@@ -160,8 +163,6 @@ TActionRegistry::TActionRegistry(QObject* parent) : QObject(parent) {
     for (const TCommandDef& def : kCommands) {
         auto* action = new QAction(QString::fromUtf8(def.Caption).replace(QLatin1String("\r\n"), QLatin1String("\n")), this);
         action->setObjectName(QLatin1String(def.Name));
-        action->setToolTip(QString::fromUtf8(def.Hint));
-        action->setStatusTip(QString::fromUtf8(def.Hint));
         action->setCheckable(def.Flags & Checkable);
         action->setChecked(def.Flags & Checked);
         action->setEnabled(false);
@@ -178,6 +179,7 @@ TActionRegistry::TActionRegistry(QObject* parent) : QObject(parent) {
         connect(action, &QAction::triggered, this, [this, id] { Run(id); });
         m_actions[std::size_t(id)] = action;
     }
+    Refresh();
 }
 
 TActionRegistry::~TActionRegistry() = default;
@@ -200,6 +202,11 @@ void TActionRegistry::SetHandler(TCommandId id, std::function<void()> handler) {
 
 bool TActionRegistry::HasHandler(TCommandId id) const {
     return bool(m_handlers[std::size_t(id)]);
+}
+
+void TActionRegistry::SetShortcuts(TCommandId id, const QList<QKeySequence>& keys) {
+    Action(id)->setShortcuts(keys);
+    Refresh();
 }
 
 bool TActionRegistry::Trigger(TCommandId id) {
@@ -229,8 +236,6 @@ void TActionRegistry::Run(TCommandId id) {
 }
 
 bool TActionRegistry::InSet(const TCommandDef& def) const {
-    if (!(def.Flags & Ribbon))
-        return true; // tool-panel and code-only commands follow their handler alone
     switch (m_set) {
     case TRibbonSet::None:
         return false;
@@ -239,12 +244,20 @@ bool TActionRegistry::InSet(const TCommandDef& def) const {
     case TRibbonSet::EventDetail:
         return def.Flags & EventDetailSet;
     case TRibbonSet::Timeline:
-        return !(m_readOnlyCopy && (def.Flags & ReadOnlyBlocked));
+        return !(def.Flags & DetailOnly) && !(m_readOnlyCopy && (def.Flags & ReadOnlyBlocked));
     }
     return false;
 }
 
 void TActionRegistry::Refresh() {
+    for (const TCommandDef& def : kCommands) {
+        QAction* action = m_actions[std::size_t(def.Id)];
+        const QString hint = HintText(def.Id);
+        if (action->toolTip() != hint) {
+            action->setToolTip(hint);
+            action->setStatusTip(hint);
+        }
+    }
     for (const TCommandDef& def : kCommands) {
         if (def.Flags & Menu)
             continue;
@@ -281,6 +294,19 @@ void TActionRegistry::SetReadOnlyCopy(bool readOnlyCopy) {
 void TActionRegistry::SetAllowed(TCommandId id, bool allowed) {
     m_allowed[std::size_t(id)] = allowed;
     Refresh();
+}
+
+QString TActionRegistry::HintText(TCommandId id) const {
+    const TCommandDef& def = Def(id);
+    QString hint = QString::fromUtf8(def.Hint);
+    if (def.Flags & Menu)
+        return hint;
+    const QKeySequence key = Action(id)->shortcut();
+    if (!key.isEmpty())
+        hint += QStringLiteral(" (%1)").arg(key.toString(QKeySequence::NativeText));
+    if (!HasHandler(id))
+        hint += QStringLiteral(". ") + NotAvailableText();
+    return hint;
 }
 
 bool TActionRegistry::IsEnabled(TCommandId id) const {

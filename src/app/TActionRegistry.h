@@ -3,13 +3,17 @@
 // ribbon button sets it belongs to.
 //
 // A command responds only once a handler is set (SetHandler) and the page's button set includes
-// it; a command without a handler stays disabled. Every handler runs inside the
+// it; a command without a handler stays disabled and its hint says so. Commands no ribbon button
+// offers follow the timeline page's set (or the detail pages', DetailOnly), so with no timeline
+// open only the welcome page's set responds. Every handler runs inside the
 // registry's error handling: EAbort ends it silently, any other exception goes to the error
 // handler, and the program goes on.
 #pragma once
 
 #include "app/CommandIds.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -38,6 +42,7 @@ enum TFlag : unsigned {
     Menu = 1u << 7,            // a drop-down button; its items name it as their parent
     Ribbon = 1u << 8,          // on the ribbon: governed by the page's button set
     PageMenu = 1u << 9,        // on the right-click menu of its ribbon page
+    DetailOnly = 1u << 10,     // responds on the event detail pages only (the event tool panel)
 };
 } // namespace cmd
 
@@ -71,6 +76,8 @@ public:
     // Sets the work of a command; it responds from now on wherever its page's set allows.
     void SetHandler(TCommandId id, std::function<void()> handler);
     bool HasHandler(TCommandId id) const;
+    // The keys of a command (the first is shown in its hint).
+    void SetShortcuts(TCommandId id, const QList<QKeySequence>& keys);
     // Runs the command as a click would (a checkable one flips its tick first). Returns false
     // when it is disabled.
     bool Trigger(TCommandId id);
@@ -85,6 +92,11 @@ public:
     void SetReadOnlyCopy(bool readOnlyCopy);
     // An extra condition of one command (e.g. an office application being available).
     void SetAllowed(TCommandId id, bool allowed);
+
+    // The hint shown for a command: its table hint, its shortcut in brackets, and a note when it
+    // has no work.
+    QString HintText(TCommandId id) const;
+    static QString NotAvailableText() { return QStringLiteral("Not available in this version."); }
 
     bool IsEnabled(TCommandId id) const;
     bool IsChecked(TCommandId id) const;

@@ -128,7 +128,7 @@ void TTimelineDocument::SetPassword(const QString& password) {
 }
 
 bool TTimelineDocument::AskNewPassword() {
-    const std::optional<QString> answer = Dialogs().InputText(PasswordCaption(), NewPasswordPrompt(), QString());
+    const std::optional<QString> answer = Dialogs().InputPassword(PasswordCaption(), NewPasswordPrompt());
     if (!answer || answer->isEmpty())
         return false;
     SetPassword(*answer);
@@ -136,7 +136,7 @@ bool TTimelineDocument::AskNewPassword() {
 }
 
 bool TTimelineDocument::AskRemovePassword() {
-    const std::optional<QString> answer = Dialogs().InputText(PasswordCaption(), PasswordPrompt(), QString());
+    const std::optional<QString> answer = Dialogs().InputPassword(PasswordCaption(), PasswordPrompt());
     if (answer && *answer == m_timeline.Password()) {
         Dialogs().Information(PasswordRemovedText());
         SetPassword(QString());

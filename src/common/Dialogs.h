@@ -40,6 +40,10 @@ public:
     // A one-line input box: the text, or nothing when cancelled.
     virtual std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                              const QString& initial) = 0;
+    // An input box whose typed text is not shown (password echo).
+    virtual std::optional<QString> InputPassword(const QString& caption, const QString& prompt) {
+        return InputText(caption, prompt, QString());
+    }
 
     // Convenience forms with the program's default caption.
     void Error(const QString& text) { ShowMessage(TMsgKind::Error, text, {}); }

@@ -13,14 +13,14 @@ void TScriptedDialogs::ClearShown() {
 }
 
 void TScriptedDialogs::ShowMessage(TMsgKind kind, const QString& text, const QString& caption) {
-    m_shown.push_back({kind, text, caption});
+    m_shown.push_back({kind, text, caption, false});
     if (m_echo)
         m_echo(m_shown.back());
 }
 
 TMsgButton TScriptedDialogs::Ask(TMsgKind kind, const QString& text, TMsgButtons buttons,
                                  const QString& caption) {
-    m_questions.push_back({kind, text, caption});
+    m_questions.push_back({kind, text, caption, false});
     if (m_echo)
         m_echo(m_questions.back());
     if (!m_answers.empty()) {
@@ -56,6 +56,11 @@ std::optional<QString> TScriptedDialogs::SaveFileName(const TFileDialogOptions& 
 
 std::optional<QString> TScriptedDialogs::InputText(const QString& caption, const QString& prompt,
                                                    const QString&) {
-    m_questions.push_back({TMsgKind::Plain, prompt, caption});
+    m_questions.push_back({TMsgKind::Plain, prompt, caption, false});
+    return Take(m_inputs);
+}
+
+std::optional<QString> TScriptedDialogs::InputPassword(const QString& caption, const QString& prompt) {
+    m_questions.push_back({TMsgKind::Plain, prompt, caption, true});
     return Take(m_inputs);
 }

@@ -13,6 +13,7 @@ public:
         TMsgKind Kind;
         QString Text;
         QString Caption;
+        bool Password = false; // an input box that hides what is typed
     };
 
     // Answers are taken in order; with none queued, questions get DefaultAnswer (or the first
@@ -41,6 +42,7 @@ public:
     std::optional<QString> SaveFileName(const TFileDialogOptions& options) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& initial) override;
+    std::optional<QString> InputPassword(const QString& caption, const QString& prompt) override;
 
 private:
     std::deque<TMsgButton> m_answers;

@@ -466,6 +466,8 @@ bool TTimelineFile::CloseTimeline() {
     if (fileName.isEmpty())
         return true;
     if (m_timeline.Modified()) {
+        // The question waits for the user: no "Please Wait..." window behind it.
+        Progress().HideProgress();
         const TMsgButton answer =
             Dialogs().Ask(TMsgKind::Confirmation, SaveChangesQuestion(QFileInfo(fileName).fileName()),
                           TMsgButton::Yes | TMsgButton::No | TMsgButton::Cancel, {});

@@ -106,3 +106,35 @@ TEST(ActionRegistry, CheckableCommandsFlipTheirTickBeforeTheHandler) {
     r.Trigger(actGridLines);
     EXPECT_FALSE(seen);
 }
+
+TEST(ActionRegistry, CommandsNoButtonOffersFollowThePageSets) {
+    TActionRegistry r;
+    r.SetHandler(actClearX, [] {});
+    r.SetHandler(actBack, [] {});
+    const struct {
+        TRibbonSet Set;
+        bool ClearX, Back;
+    } cases[] = {{TRibbonSet::None, false, false},
+                 {TRibbonSet::NoFile, false, false},
+                 {TRibbonSet::Timeline, true, false},
+                 {TRibbonSet::EventDetail, false, true}};
+    for (const auto& c : cases) {
+        r.EnableRibbon(c.Set);
+        EXPECT_EQ(r.IsEnabled(actClearX), c.ClearX) << int(c.Set);
+        EXPECT_EQ(r.IsEnabled(actBack), c.Back) << int(c.Set);
+    }
+}
+
+TEST(ActionRegistry, HintsNameTheKeyAndSayWhenThereIsNoWork) {
+    TActionRegistry r;
+    r.EnableRibbon(TRibbonSet::NoFile);
+    EXPECT_EQ(r.Action(actNew)->toolTip(), "Start a new, empty timeline. " + TActionRegistry::NotAvailableText());
+    r.SetHandler(actNew, [] {});
+    EXPECT_EQ(r.Action(actNew)->toolTip(), "Start a new, empty timeline");
+    r.SetShortcuts(actNew, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    const QString key = QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText);
+    EXPECT_EQ(r.Action(actNew)->toolTip(), "Start a new, empty timeline (" + key + ")");
+    EXPECT_EQ(r.Action(actNew)->statusTip(), r.Action(actNew)->toolTip());
+    r.SetShortcuts(actNew, {});
+    EXPECT_EQ(r.Action(actNew)->toolTip(), "Start a new, empty timeline");
+}

@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, RibbonHasTheSevenTabsAndEveryButton) {
         QAction* action = w.Actions().Action(def.Id);
         EXPECT_EQ(action->text(), QString::fromUtf8(def.Caption).replace("\r\n", "\n")) << def.Name;
         EXPECT_EQ(b->text(), qobject_cast<QToolButton*>(b) ? action->iconText() : action->text()) << def.Name;
-        EXPECT_EQ(b->toolTip(), QString::fromUtf8(def.Hint)) << def.Name;
+        EXPECT_EQ(b->toolTip(), w.Actions().HintText(def.Id)) << def.Name;
         EXPECT_EQ(b->isVisibleTo(ribbon.Page(def.Tab)), !(def.Flags & cmd::Hidden)) << def.Name;
         EXPECT_EQ(qobject_cast<QCheckBox*>(b) != nullptr, bool(def.Flags & cmd::CheckBox)) << def.Name;
         if (def.Flags & cmd::Menu) {

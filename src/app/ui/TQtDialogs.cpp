@@ -1,6 +1,7 @@
 #include "app/ui/TQtDialogs.h"
 
 #include "app/ApplicationTitle.h"
+#include "common/Progress.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -49,7 +50,9 @@ QString CaptionOf(TMsgKind kind, const QString& caption) {
 } // namespace
 
 QWidget* TQtDialogs::Parent() const {
-    if (QWidget* active = QApplication::activeWindow())
+    // A dialog waits for the user: the "Please Wait..." window does not stay up behind it.
+    Progress().HideProgress();
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
         return active;
     return m_fallback;
 }
@@ -104,8 +107,17 @@ std::optional<QString> TQtDialogs::SaveFileName(const TFileDialogOptions& option
 }
 
 std::optional<QString> TQtDialogs::InputText(const QString& caption, const QString& prompt, const QString& initial) {
+    return RunInput(caption, prompt, initial, QLineEdit::Normal);
+}
+
+std::optional<QString> TQtDialogs::InputPassword(const QString& caption, const QString& prompt) {
+    return RunInput(caption, prompt, QString(), QLineEdit::Password);
+}
+
+std::optional<QString> TQtDialogs::RunInput(const QString& caption, const QString& prompt, const QString& initial,
+                                            QLineEdit::EchoMode echo) {
     bool ok = false;
-    const QString text = QInputDialog::getText(Parent(), caption, ForDisplay(prompt), QLineEdit::Normal, initial, &ok);
+    const QString text = QInputDialog::getText(Parent(), caption, ForDisplay(prompt), echo, initial, &ok);
     if (!ok)
         return std::nullopt;
     return text;

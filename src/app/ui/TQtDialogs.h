@@ -3,6 +3,8 @@
 
 #include "common/Dialogs.h"
 
+#include <QLineEdit>
+
 class QWidget;
 
 class TQtDialogs : public TDialogs {
@@ -15,11 +17,14 @@ public:
     std::optional<QString> OpenFileName(const TFileDialogOptions& options) override;
     std::optional<QString> SaveFileName(const TFileDialogOptions& options) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt, const QString& initial) override;
+    std::optional<QString> InputPassword(const QString& caption, const QString& prompt) override;
 
     void SetFallbackParent(QWidget* parent) { m_fallback = parent; }
 
 private:
     QWidget* Parent() const;
     std::optional<QString> RunFileDialog(const TFileDialogOptions& options, bool save);
+    std::optional<QString> RunInput(const QString& caption, const QString& prompt, const QString& initial,
+                                    QLineEdit::EchoMode echo);
     QWidget* m_fallback;
 };

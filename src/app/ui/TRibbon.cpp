@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace {
 // A check box or radio button that shows its command and runs it when clicked.
@@ -30,6 +33,20 @@ void BindToAction(QAbstractButton* button, QAction* action) {
 }
 
 constexpr int kIconSize = 32;
+constexpr int kMaxLineWidth = 100; // pixels of caption on one line before it is split
+
+// `caption` split at the blank nearest its middle when it is wider than a button's line.
+QString TwoLineCaption(const QString& caption, const QFontMetrics& metrics) {
+    if (caption.contains(QLatin1Char('\n')) || metrics.horizontalAdvance(caption) <= kMaxLineWidth)
+        return caption;
+    int best = -1;
+    for (int i = 0; i < caption.size(); ++i)
+        if (caption[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - caption.size() / 2) < std::abs(best - caption.size() / 2)))
+            best = i;
+    if (best <= 0)
+        return caption;
+    return caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
+}
 } // namespace
 
 TRibbon::TRibbon(TActionRegistry& actions, QWidget* parent) : QTabWidget(parent), m_actions(actions) {
@@ -38,7 +55,6 @@ TRibbon::TRibbon(TActionRegistry& actions, QWidget* parent) : QTabWidget(parent)
     setUsesScrollButtons(false);
     for (int t = 0; t < int(TRibbonTab::Count); ++t)
         addTab(BuildPage(TRibbonTab(t)), TActionRegistry::TabCaption(TRibbonTab(t)));
-    setFixedHeight(sizeHint().height());
     setStyleSheet(QStringLiteral(
         "QTabWidget#Ribbon::pane { border: none; border-bottom: 1px solid #c5cbd3; background: #f7f8fa; }"
         "QTabWidget#Ribbon > QTabBar::tab { padding: 5px 14px; margin-right: 1px; color: #2b3440;"
@@ -54,6 +70,10 @@ TRibbon::TRibbon(TActionRegistry& actions, QWidget* parent) : QTabWidget(parent)
         "QWidget#RibbonPage QToolButton:disabled { color: #9aa0a8; }"
         "QWidget#RibbonPage QToolButton[popupMode=\"2\"] { padding-bottom: 12px; }"
         "QWidget#RibbonPage QToolButton::menu-indicator { subcontrol-origin: padding; subcontrol-position: bottom center; }"));
+    // Measured with the style sheet in force: the two-line caption of a drop-down button and
+    // the room of its arrow fit.
+    ensurePolished();
+    setFixedHeight(sizeHint().height());
 }
 
 QToolButton* TRibbon::MakeToolButton(const TCommandDef& def, QWidget* parent) {
@@ -82,6 +102,11 @@ QToolButton* TRibbon::MakeToolButton(const TCommandDef& def, QWidget* parent) {
         connect(action, &QAction::changed, button, sync);
     } else {
         button->setDefaultAction(action);
+        // A long caption goes on two lines, as the drop-down buttons' do, so a tab's buttons
+        // keep their whole captions in the window's width.
+        const QString wrapped = TwoLineCaption(action->iconText(), button->fontMetrics());
+        if (wrapped != action->iconText())
+            action->setIconText(wrapped);
     }
     return button;
 }

@@ -2,6 +2,7 @@
 
 #include "display/ui/TTimeLineView.h"
 #include "app/ui/TDisplayCommands.h"
+#include "app/ui/TWindowCommands.h"
 #include "display/TtlDecorations.h"
 #include "display/TtlGraph.h"
 #include "display/ui/TfrmLegend2.h"
@@ -502,7 +503,6 @@ void TfrmMain::WireCommands() {
     });
     TSearchFlow& flow = m_doc.SearchFlow();
     m_actions.SetHandler(actSearch, [&flow] { flow.Search(); });
-    m_actions.SetHandler(actShowAll, [&flow] { flow.ShowAll(); });
     m_actions.SetHandler(actAdvSearch, [this] { CmdAdvSearch(); });
     m_actions.SetHandler(actImportFromExcel, [this] { CmdImportFromExcel(); });
     m_actions.SetHandler(actManageViews, [this] { CmdManageViews(); });
@@ -524,6 +524,11 @@ void TfrmMain::WireCommands() {
     m_display->SetHelp([this](const QString& topic) { OpenHelpTopic(topic); });
     m_display->Wire([this] { ReloadCurrentView(); });
     m_display->WireZoom(trkZoom);
+    auto* windowCommands = new TWindowCommands(m_doc, m_actions, this);
+    windowCommands->WireShowAll(lblMessages);
+    windowCommands->WireZoom(trkZoom);
+    windowCommands->WireShortcuts();
+    windowCommands->WireIdleRules();
     m_timelineView->Legend()->EditGroups = [this] { CmdGroups(); };
     m_timelineView->Surface()->ZoomWheel = [this](int steps) {
         trkZoom->setValue(trkZoom->value() + steps);
@@ -1222,6 +1227,9 @@ void TfrmMain::SetNoResultsVisible(bool visible) {
 
 void TfrmMain::SetTooManyResultsVisible(bool visible) {
     pnlTooManyResults->setVisible(visible);
+    // A display that shows events again takes back Show All's word about too many events.
+    if (!visible && TWindowCommands::IsTooManyEventsText(lblMessages->text()))
+        lblMessages->setText(TWindowCommands::NoMessageText());
 }
 
 void TfrmMain::ViewsListChanged(const QStringList& names, int selected) {
