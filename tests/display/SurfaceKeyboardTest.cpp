@@ -3,7 +3,9 @@
 // read the events through the accessibility interfaces.
 #include "DisplayFixture.h"
 
+#include "display/TtlDecorations.h"
 #include "display/ui/TTimeLineView.h"
+#include "display/ui/TfrmAnnotation.h"
 #include "display/ui/TtlGraphWidget.h"
 #include "storage/TUndoHistory.h"
 
@@ -107,6 +109,24 @@ TEST_F(SurfaceKeyboardTest, TabLeavesAfterTheLastEventAndShiftTabEntersAtTheLast
     QTest::keyClick(surface(), Qt::Key_Home);
     QTest::keyClick(surface(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_TRUE(before->hasFocus());
+
+    // The introduction box on the surface comes after the events and lets Tab through.
+    TtlIntroBox& box = tl.Decorations().IntroBox();
+    box.SetRect(QRect(600, 400, 200, 80));
+    box.SetVisible(true);
+    surface()->Annotation()->Sync();
+    TabIn();
+    QTest::keyClick(surface(), Qt::Key_End);
+    QTest::keyClick(surface(), Qt::Key_Tab);
+    ASSERT_TRUE(surface()->Annotation()->hasFocus());
+    const QString text = box.Text();
+    QTest::keyClick(surface()->Annotation(), Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(box.Text(), text); // no tab typed into it
+    QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(surface()->Annotation(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(surface()->hasFocus());
+    EXPECT_EQ(Focused(), QStringLiteral("c"));
 }
 
 TEST_F(SurfaceKeyboardTest, BlownAwayEventsAreSkipped) {
@@ -190,6 +210,13 @@ TEST_F(SurfaceKeyboardTest, DeleteAsksAndDeletesInOneUndoStep) {
     QTest::keyClick(surface(), Qt::Key_Delete);
     EXPECT_FALSE(tl.Events().HasID(c));
     EXPECT_EQ(Focused(), QStringLiteral("b2"));
+
+    // Kiosk mode deletes nothing and asks nothing.
+    tl.SetKioskMode(true);
+    dialogs.QueueAnswer(TMsgButton::Ok);
+    QTest::keyClick(surface(), Qt::Key_Delete);
+    EXPECT_TRUE(tl.Events().HasID(b2));
+    EXPECT_EQ(dialogs.Questions().size(), 3u);
 }
 
 TEST_F(SurfaceKeyboardTest, TheMenuKeyAndShiftF10OpenTheEventMenuBelowTheEvent) {

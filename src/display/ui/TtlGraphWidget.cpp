@@ -133,11 +133,14 @@ bool TtlGraphWidget::event(QEvent* event) {
             if (plain && m_markShown && FocusedEvent())
                 event->accept();
             break;
+        case Qt::Key_Delete:
+            if (plain && !m_timeline.KioskMode() && !m_order.Events().empty())
+                event->accept();
+            break;
         case Qt::Key_Home:
         case Qt::Key_End:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Delete:
         case Qt::Key_Menu:
             if (plain && !m_order.Events().empty())
                 event->accept();
@@ -292,7 +295,8 @@ void TtlGraphWidget::keyPressEvent(QKeyEvent* event) {
         }
         return;
     case Qt::Key_Delete:
-        if (!plain)
+        // Kiosk mode shows the timeline and changes nothing, as it shows no event menu.
+        if (!plain || m_timeline.KioskMode())
             break;
         event->accept();
         if (TtlEvent* target = KeyTarget()) {
