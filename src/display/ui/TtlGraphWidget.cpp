@@ -97,7 +97,10 @@ void TtlGraphWidget::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     m_timeline.Graph().MouseMove(where);
-    FollowCursor(where);
+    // While a button is held the cursor stays (a drag shows its own): a dragged event changes
+    // the layout at every move, and looking up the item under the mouse would index it again.
+    if (event->buttons() == Qt::NoButton)
+        FollowCursor(where);
 }
 
 void TtlGraphWidget::mouseReleaseEvent(QMouseEvent* event) {
