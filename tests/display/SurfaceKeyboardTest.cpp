@@ -316,3 +316,24 @@ TEST_F(SurfaceKeyboardTest, ScreenReadersGetEachEventsNameAndDateText) {
     EXPECT_FALSE(item->isValid());
     EXPECT_EQ(item->text(QAccessible::Name), QString());
 }
+
+TEST_F(SurfaceKeyboardTest, ItemsOfEventsThatAreGoneAreLetGo) {
+    for (int i = 0; i < 80; ++i)
+        AddAt(QStringLiteral("e%1").arg(i), 90, 91 + i * 0.01, 125);
+    Show(0, 100);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(surface());
+    ASSERT_GE(list->childCount(), 84);
+    std::vector<QAccessible::Id> ids;
+    for (int i = 0; i < 84; ++i)
+        ids.push_back(QAccessible::uniqueId(list->child(i)));
+    dm.ffDB.Execute(QStringLiteral("DELETE FROM Event WHERE Start = 90"));
+    const int late = AddAt("late", 95, 96, 125);
+    Show(0, 100);
+    ASSERT_EQ(list->child(4)->text(QAccessible::Name), QStringLiteral("late"));
+    EXPECT_TRUE(tl.Events().HasID(late));
+    int kept = 0;
+    for (QAccessible::Id id : ids)
+        kept += QAccessible::accessibleInterface(id) != nullptr;
+    EXPECT_EQ(kept, 4); // the items of a, b1, b2 and c
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("a"));
+}

@@ -52,6 +52,19 @@ QAccessibleInterface* TtlGraphAccessible::ItemOf(int id) const {
     if (it != m_items.cend())
         if (QAccessibleInterface* item = QAccessible::accessibleInterface(*it))
             return item;
+    // Items of events that are gone are let go once they outnumber the shown ones.
+    if (m_items.size() > qsizetype(2 * Surface()->EventsInTimeOrder().size() + 64)) {
+        for (auto stale = m_items.begin(); stale != m_items.end();) {
+            QAccessibleInterface* old = QAccessible::accessibleInterface(*stale);
+            if (old && old->isValid()) {
+                ++stale;
+                continue;
+            }
+            if (old)
+                QAccessible::deleteAccessibleInterface(*stale);
+            stale = m_items.erase(stale);
+        }
+    }
     auto* item = new TtlEventAccessible(Surface(), id);
     m_items.insert(id, QAccessible::registerAccessibleInterface(item));
     return item;
