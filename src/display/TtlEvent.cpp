@@ -294,7 +294,11 @@ void TtlEvent::MouseDown(TtlItem&, QPoint where, int button) {
     m_mover.Button = button == 1 || button == 2 ? button : 0;
 }
 
-void TtlEvent::MouseMove(TtlItem&, QPoint where) {
+void TtlEvent::MouseMove(TtlItem& item, QPoint where) {
+    if (m_mover.Moving) {
+        Follow(item, where);
+        return;
+    }
     if (m_mover.Button == 0)
         return;
     const int moved =
@@ -302,7 +306,31 @@ void TtlEvent::MouseMove(TtlItem&, QPoint where) {
     if (moved > 5) {
         m_mover.Moving = true;
         m_mover.Button = 0;
+        m_mover.StartX = m_x;
+        m_mover.LabelAlong = m_horizontal ? m_label->Left() : m_label->Top();
         m_timeline.Host().SetScreenCursor(TtlCursorKind::Drag);
+        Follow(item, where);
+    }
+}
+
+void TtlEvent::Follow(TtlItem& item, QPoint where) {
+    const int dx = where.x() - m_mover.DownX;
+    const int dy = where.y() - m_mover.DownY;
+    const int across = m_horizontal ? dy : dx;
+    const QRect before = VisibleRect();
+    // A bottom axis counts offsets upwards.
+    SetX(m_horizontal && m_axisPos == 4 ? m_mover.StartX - across : m_mover.StartX + across);
+    Reposition(false);
+    const int labelShift =
+        &item == m_label.get() && !m_list.LockLabels() ? (m_horizontal ? dx : dy) : 0;
+    if (m_horizontal)
+        m_label->SetLeft(m_mover.LabelAlong + labelShift);
+    else
+        m_label->SetTop(m_mover.LabelAlong + labelShift);
+    const QRect after = VisibleRect();
+    if (after != before) {
+        m_timeline.Graph().Invalidate(before);
+        m_timeline.Graph().Invalidate(after);
     }
 }
 
@@ -312,6 +340,19 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
         m_timeline.Host().SetScreenCursor(TtlCursorKind::Arrow);
         return;
     }
+    const QRect shown = VisibleRect();
+    const int startX = m_mover.StartX;
+    const int labelAlong = m_mover.LabelAlong;
+    // Back where the drag began, from where the drop is measured.
+    auto putBack = [&] {
+        SetX(startX);
+        Reposition(false);
+        if (m_horizontal)
+            m_label->SetLeft(labelAlong);
+        else
+            m_label->SetTop(labelAlong);
+    };
+    putBack();
     const int dx = where.x() - m_mover.DownX;
     const int dy = where.y() - m_mover.DownY;
     const int axisLine = m_timeline.Axis().AxisLine();
@@ -319,7 +360,6 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
     m_x = m_timeline.Bays().SnapToBay(raw);
     m_mover.Reset();
     m_timeline.Host().SetScreenCursor(TtlCursorKind::Arrow);
-    const QRect before = VisibleRect();
     Reposition(false);
     if (&item == m_label.get() && !m_list.LockLabels()) {
         if (m_horizontal)
@@ -327,12 +367,20 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
         else
             m_label->SetTop(m_label->Top() + dy);
     }
+    m_timeline.Graph().Invalidate(shown);
+    m_timeline.Graph().Invalidate(VisibleRect());
     const int layout = m_timeline.Bays().Layout();
     if (layout == 2 || layout == 3) {
-        TUndoScope scope(m_timeline.DataModule(), QStringLiteral("Move Event"));
-        SaveX();
+        try {
+            TUndoScope scope(m_timeline.DataModule(), QStringLiteral("Move Event"));
+            SaveX();
+        } catch (...) {
+            // The record keeps its position (a protected timeline): so does the drawing.
+            putBack();
+            m_timeline.Graph().Invalidate(VisibleRect());
+            throw;
+        }
     }
-    m_timeline.Graph().Invalidate(before.united(VisibleRect()));
 }
 
 QString TtlEvent::EventNameByID(int id, TDataSet& records) {

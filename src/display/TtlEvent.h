@@ -131,6 +131,10 @@ public:
     QRect VisibleRect() const;
 
 private:
+    // During a drag the event is drawn where the mouse has taken it (unsnapped); only its old
+    // and its new rectangles are repainted.
+    void Follow(TtlItem& item, QPoint where);
+
     TTimeLine& m_timeline;
     TtlEventList& m_list;
     int m_mouseMode = 0;

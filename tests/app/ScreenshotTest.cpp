@@ -6,6 +6,7 @@
 #include "display/TtlDecorations.h"
 #include "display/ui/TdlgBays.h"
 #include "display/ui/TdlgLabelStyle.h"
+#include "display/ui/TtlGraphWidget.h"
 #include "app/ui/TRibbon.h"
 #include "app/ui/TfrmErrorDialog.h"
 #include "app/ui/TfrmOptions.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 using enum TCommandId;
@@ -218,4 +220,23 @@ TEST_F(ScreenshotTest, BaysDialog) {
     dialog.Fill(120, 0.1f, 25);
     dialog.show();
     Save(dialog, "bays.png");
+}
+
+TEST_F(ScreenshotTest, KeyboardFocusMark) {
+    QSettings("Corvane", "Vezizivu").setValue("HasBeenRun", "1");
+    TfrmMain& w = Open();
+    w.resize(1180, 720);
+    w.show();
+    MakeTimelineFile(folder + "Keys.tml", 30);
+    dialogs.QueueFileName(folder + "Keys.tml");
+    w.Actions().Trigger(actOpen);
+    // The headless platform leaves the activation with the hidden progress window.
+    QApplication::setActiveWindow(&w);
+    auto* surface = w.findChild<TtlGraphWidget*>();
+    ASSERT_NE(surface, nullptr);
+    surface->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(surface, Qt::Key_Right);
+    EXPECT_FALSE(surface->FocusMarkRect().isEmpty());
+    Save(w, "keyboard-focus.png");
 }

@@ -2,6 +2,7 @@
 // menu, cursors, hints, zoom with scroll bars, and the parts repainted after a change.
 #include "DisplayFixture.h"
 
+#include "common/Errors.h"
 #include "display/TtlDecorations.h"
 #include "display/ui/TTimeLineView.h"
 #include "display/ui/TfrmLegend2.h"
@@ -133,6 +134,79 @@ TEST_F(ViewTest, ADragRepaintsOnlyWhereTheEventWasAndWentTo) {
     EXPECT_TRUE(painted.contains(before));
     EXPECT_TRUE(painted.contains(Event(a).VisibleRect()));
     EXPECT_LT(painted.width() * painted.height(), 1000 * 600 / 2);
+}
+
+TEST_F(ViewTest, ADraggedEventFollowsTheMouseAcrossTheAxisOnly) {
+    // Per axis: the mouse's way across it. The bar follows the mouse on the screen, also on a
+    // bottom axis, whose offsets count upwards; motion along the axis moves nothing.
+    const struct {
+        bool Horizontal;
+        int Pos;
+        QPoint Across;
+        QPoint Along;
+    } axes[] = {{false, 1, {1, 0}, {0, 1}}, {true, 1, {0, 1}, {1, 0}}, {true, 4, {0, -1}, {1, 0}}};
+    const int a = AddAt("a", 10, 60, 125);
+    for (const auto& axis : axes) {
+        SCOPED_TRACE(testing::Message() << "horizontal " << axis.Horizontal << " pos " << axis.Pos);
+        tl.SetAxisOrientation(axis.Horizontal);
+        tl.SetAxisPos(axis.Pos);
+        Show(0, 100);
+        Settle();
+        const QRect start = Event(a).Bar().Rect();
+        const QPoint from = start.center();
+        QTest::mousePress(surface(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(surface(), from + axis.Across * 4);
+        EXPECT_EQ(Event(a).Bar().Rect(), start) << "no drag below 6 pixels";
+        QTest::mouseMove(surface(), from + axis.Across * 10 + axis.Along * 7);
+        EXPECT_EQ(Event(a).Bar().Rect(), start.translated(axis.Across * 10));
+        Settle();
+
+        TPaintRecorder recorder;
+        surface()->installEventFilter(&recorder);
+        const QRect before = Event(a).VisibleRect();
+        QTest::mouseMove(surface(), from + axis.Across * 37);
+        EXPECT_EQ(Event(a).Bar().Rect(), start.translated(axis.Across * 37));
+        Settle();
+        surface()->removeEventFilter(&recorder);
+        ASSERT_FALSE(recorder.Rects.empty());
+        for (const QRect& r : recorder.Rects)
+            EXPECT_TRUE(before.united(Event(a).VisibleRect()).contains(r))
+                << "painted " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        QTest::mouseRelease(surface(), Qt::LeftButton, {}, from + axis.Across * 37);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(ViewTest, ADragThatAProtectedTimelineRefusesSpringsBack) {
+    const int a = AddAt("a", 10, 60, 125);
+    Show(0, 100);
+    tl.Bays().SetLayout(3);
+    dm.SetEventTableReadOnly(true);
+    Settle();
+    const QRect home = Event(a).VisibleRect();
+    const QPoint from = Event(a).Bar().Rect().center();
+    QTest::mousePress(surface(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(surface(), from + QPoint(130, 0));
+    const QRect dropped = Event(a).VisibleRect();
+    ASSERT_NE(dropped, home);
+    Settle();
+    TPaintRecorder recorder;
+    surface()->installEventFilter(&recorder);
+    EXPECT_THROW(QTest::mouseRelease(surface(), Qt::LeftButton, {}, from + QPoint(130, 0)),
+                 EReadOnlyError);
+    Settle();
+    surface()->removeEventFilter(&recorder);
+    EXPECT_EQ(Event(a).X(), 125);
+    EXPECT_EQ(Event(a).VisibleRect(), home);
+    EXPECT_EQ(StoredX(a), 125);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Where it was dropped is painted over, and where it is back.
+    QRegion painted;
+    for (const QRect& r : recorder.Rects)
+        painted += r;
+    EXPECT_TRUE(painted.contains(dropped));
+    EXPECT_TRUE(painted.contains(home));
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(ViewTest, TheRangeMarkerRepaintsOnlyItsLines) {

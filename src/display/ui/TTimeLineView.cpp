@@ -20,6 +20,7 @@ TTimeLineView::TTimeLineView(TTimeLine& timeline, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setWidgetResizable(false);
     setWidget(m_surface); // the scroll area owns the surface widget
+    setFocusProxy(m_surface); // the keyboard works on the events
     horizontalScrollBar()->setTracking(true);
     verticalScrollBar()->setTracking(true);
     resize(200, 200);

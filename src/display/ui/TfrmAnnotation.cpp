@@ -13,6 +13,8 @@ TfrmAnnotation::TfrmAnnotation(TTimeLine& timeline, QWidget* surface)
     setAccessibleName(QStringLiteral("Annotation"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setToolTip(QStringLiteral("Drag to move, double-click to switch the border"));
+    // Tab moves on to the next control: the keyboard never gets caught in the box.
+    setTabChangesFocus(true);
     m_grip->hide();
     connect(this, &QPlainTextEdit::textChanged, this, &TfrmAnnotation::TextEdited);
     hide();

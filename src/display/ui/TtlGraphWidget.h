@@ -1,8 +1,13 @@
 // The drawing surface as a widget: as large as the surface, inside the timeline's scroll area.
-// It draws nothing of its own: paint, mouse, hints and the event menu go to the logic surface.
+// Paint, mouse, hints and the event menu go to the logic surface. The keyboard works here: a
+// focus mark walks the events in time order (Tab, Shift+Tab, the arrow keys, Home, End); Enter
+// opens the marked event as a click does, the Menu key or Shift+F10 opens its menu and Delete
+// deletes it through the menu's "Delete". The mark shows while the surface has the keyboard focus
+// and the keyboard was used last; a mouse press hides it.
 #pragma once
 
 #include "display/TtlDecorations.h"
+#include "display/TtlEventOrder.h"
 #include "display/TtlHost.h"
 
 #include <QWidget>
@@ -36,6 +41,20 @@ public:
     TfrmTitle* Title() const { return m_title; }
     TfrmAnnotation* Annotation() const { return m_annotation; }
 
+    TTimeLine& Timeline() const { return m_timeline; }
+    // The reachable events in time order (what the keyboard walks and screen readers list).
+    const std::vector<TtlEvent*>& EventsInTimeOrder() { return m_order.Events(); }
+    int IndexInTimeOrder(const TtlEvent& event) { return m_order.IndexOf(event); }
+    // The event the keyboard is on, or nullptr.
+    TtlEvent* FocusedEvent() const;
+    // Puts the focus mark on `event` (shown) and scrolls it into view.
+    void SetFocusedEvent(TtlEvent& event);
+    // Where the mark is drawn (surface pixels); empty while no mark shows.
+    QRect FocusMarkRect() const;
+    // What Enter and the Menu key do to the event the keyboard is on.
+    void OpenEvent(TtlEvent& event);
+    void ShowMenuOf(TtlEvent& event);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -43,8 +62,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // The keyboard's event, also when it is no longer reachable; nullptr when it is gone.
+    TtlEvent* Anchor() const;
+    // Where Tab or an arrow goes from the keyboard's event (to it when it is not marked yet).
+    TtlEvent* Step(bool forward);
+    // The event Enter, Delete or the Menu key acts on: the keyboard's event while it is
+    // reachable; else the mark moves to its neighbour and nothing acts (nullptr).
+    TtlEvent* KeyTarget();
+    void DeleteFocused(TtlEvent& event);
+    void ScrollIntoView(const QRect& rect);
+    void UpdateMark();
+    void TellFocus();
     void FollowCursor(QPoint where);
     void ShowEventMenu(TtlEvent& event, QPoint globalPos);
     void ShowDecorationMenu(TDecorationPart part, QPoint globalPos);
@@ -59,4 +93,9 @@ private:
     TDecorationPart m_menuPart = TDecorationPart::None;
     QPoint m_dragLast;
     int m_wheelAngle = 0;
+    TtlEventOrder m_order;
+    // The keyboard's event by ID: it survives rebuilds of the event list.
+    int m_focusID = 0;
+    bool m_markShown = false;
+    QRect m_markPainted;
 };
