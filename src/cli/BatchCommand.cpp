@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 // A script is text typed by a person or written by a program: 64 MB is far more than either.
@@ -28,25 +29,35 @@ QByteArray ReadScript(const std::optional<QString>& path) {
     return bytes;
 }
 
-// One line of the script: undo, redo, or a command on one timeline.
-int RunLine(const TCliRegistry& registry, TTimelineDocument& doc, QStringList words) {
-    const QString name = words.takeFirst();
+// undo and redo: the last change of the open timeline taken back or made again. A timeline
+// opened for one command has no changes to take back; a batch has those of its earlier lines.
+int RunUndoOrRedo(TTimelineDocument& doc, const TCliArgs& args, bool undo) {
+    args.AllowOnly({});
+    if (!args.Positional().isEmpty())
+        throw TCliUsageError{QStringLiteral("%1 takes no arguments.").arg(undo ? QStringLiteral("undo") : QStringLiteral("redo"))};
     TUndoHistory& history = doc.Data().History();
-    if (name == QLatin1String("undo") || name == QLatin1String("redo")) {
-        if (!words.isEmpty())
-            throw TCliUsageError{QStringLiteral("%1 takes no arguments.").arg(name)};
-        const bool undo = name == QLatin1String("undo");
-        if (undo ? !history.CanUndo() : !history.CanRedo())
-            throw TCliRefused{undo ? QStringLiteral("There is nothing to undo.")
-                                   : QStringLiteral("There is nothing to redo.")};
-        undo ? history.Undo() : history.Redo();
-        return 0;
-    }
+    if (undo ? !history.CanUndo() : !history.CanRedo())
+        throw TCliRefused{undo ? QStringLiteral("There is nothing to undo.") : QStringLiteral("There is nothing to redo.")};
+    undo ? history.Undo() : history.Redo();
+    return 0;
+}
+
+// One line of the script: a command on one timeline. The lines run in one transaction, ended
+// before a line that needs its own and begun again after it.
+int RunLine(const TCliRegistry& registry, TTimelineDocument& doc, QStringList words,
+            std::optional<TTransaction>& transaction) {
+    const QString name = words.takeFirst();
     for (const TCliCommand& command : registry) {
         if (command.Name != name)
             continue;
         if (!command.RunOnDocument)
             throw TCliUsageError{QStringLiteral("The command \"%1\" cannot run in a batch.").arg(name)};
+        if (command.OwnTransaction && transaction) {
+            transaction->Commit();
+            transaction.reset();
+        } else if (!command.OwnTransaction && !transaction) {
+            transaction.emplace(doc.Data().ffDB);
+        }
         return command.RunOnDocument(doc, TCliArgs(words, command.Flags));
     }
     throw TCliUsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
@@ -62,9 +73,9 @@ int RunBatch(const TCliRegistry& registry, const TCliArgs& args) {
     TCliSession session(doc);
     CliOpen(doc, args.Positional().first(), true);
     {
-        // One transaction for the whole script: the rows reach the disk once, and a line that
-        // fails leaves them all out (the file is not saved then anyway).
-        TTransaction transaction(doc.Data().ffDB);
+        // One transaction for the script: the rows reach the disk once, and a line that fails
+        // leaves them out (the file is not saved then anyway).
+        std::optional<TTransaction> transaction;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString line = lines[i].trimmed();
             if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -73,7 +84,7 @@ int RunBatch(const TCliRegistry& registry, const TCliArgs& args) {
             const QString unchanged = QStringLiteral("\nThe timeline was not changed.");
             int status = 0;
             try {
-                status = RunLine(registry, doc, SplitCliLine(line));
+                status = RunLine(registry, doc, SplitCliLine(line), transaction);
             } catch (const TCliUsageError& e) {
                 throw TCliRefused{where + e.Message + unchanged};
             } catch (const TCliRefused& e) {
@@ -88,7 +99,8 @@ int RunBatch(const TCliRegistry& registry, const TCliArgs& args) {
             if (status != 0)
                 throw TCliRefused{where + QStringLiteral("the command failed.") + unchanged};
         }
-        transaction.Commit();
+        if (transaction)
+            transaction->Commit();
     }
     if (doc.Timeline().Modified())
         CliSave(doc);
@@ -127,4 +139,12 @@ void RegisterBatchCommand(TCliRegistry& registry) {
                         [&registry](const TCliArgs& args) { return RunBatch(registry, args); },
                         {},
                         TCliAccess::Changes});
+    registry.push_back(CliDocumentCommand(QStringLiteral("undo"), {}, {}, TCliAccess::Changes,
+                                          [](TTimelineDocument& doc, const TCliArgs& args) {
+                                              return RunUndoOrRedo(doc, args, true);
+                                          }));
+    registry.push_back(CliDocumentCommand(QStringLiteral("redo"), {}, {}, TCliAccess::Changes,
+                                          [](TTimelineDocument& doc, const TCliArgs& args) {
+                                              return RunUndoOrRedo(doc, args, false);
+                                          }));
 }

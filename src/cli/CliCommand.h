@@ -25,6 +25,9 @@ struct TCliCommand {
     // runs many of them in one opening.
     std::function<int(TTimelineDocument& doc, const TCliArgs& args)> RunOnDocument = {};
     TCliAccess Access = TCliAccess::Reads;
+    // In a batch, runs outside the batch's transaction: it attaches table files of its own,
+    // which the engine cannot detach inside a transaction.
+    bool OwnTransaction = false;
 };
 
 using TCliRegistry = std::vector<TCliCommand>;
@@ -42,7 +45,8 @@ void RegisterTimelineMergeCommands(TCliRegistry& registry);
 void RegisterDecorationCommands(TCliRegistry& registry);
 // "new --wizard": adds the wizard's choices to the "new" command registered before it.
 void RegisterWizardCommand(TCliRegistry& registry);
-// "batch": keeps a reference to the registry to find the commands of its lines.
+// "batch" (which keeps a reference to the registry to find the commands of its lines), "undo"
+// and "redo".
 void RegisterBatchCommand(TCliRegistry& registry);
 
 // A command on one timeline. `usage` follows the file ("--name TEXT"). Run alone, the tool opens

@@ -58,21 +58,17 @@ void PrintSettings(TTimelineDocument& doc) {
     }
 }
 
-int RunSettings(const TCliArgs& args) {
+// The settings of an open timeline listed, or changed by the KEY=VALUE arguments after the file.
+int SettingsOf(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({});
     const QStringList p = args.Positional();
-    if (p.isEmpty())
-        throw TCliUsageError{QStringLiteral("Give the timeline file.")};
     std::vector<std::pair<QString, QString>> changes;
-    for (qsizetype i = 1; i < p.size(); ++i) {
+    for (qsizetype i = 0; i < p.size(); ++i) {
         const qsizetype eq = p[i].indexOf(QLatin1Char('='));
         if (eq <= 0)
             throw TCliUsageError{QStringLiteral("\"%1\" is not KEY=VALUE.").arg(p[i])};
         changes.emplace_back(p[i].left(eq), p[i].mid(eq + 1));
     }
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, p[0], !changes.empty());
     if (changes.empty()) {
         PrintSettings(doc);
         return 0;
@@ -88,8 +84,21 @@ int RunSettings(const TCliArgs& args) {
         throw TCliRefused{e.Message()};
     }
     doc.Timeline().SetModified(true);
-    CliSave(doc);
     return 0;
+}
+
+// Alone, a listing opens a timeline in use as a copy.
+int RunSettings(const TCliArgs& args) {
+    const QStringList p = args.Positional();
+    if (p.isEmpty())
+        throw TCliUsageError{QStringLiteral("Give the timeline file.")};
+    TTimelineDocument doc;
+    TCliSession session(doc);
+    CliOpen(doc, p[0], p.size() > 1);
+    const int status = SettingsOf(doc, args.WithoutFirst());
+    if (status == 0 && p.size() > 1 && doc.Timeline().Modified())
+        CliSave(doc);
+    return status;
 }
 
 // "X,Y" or "X,Y,W,H": whole numbers from 0 to 20000.
@@ -194,10 +203,10 @@ int RunView(const TCliArgs& args) {
 void RegisterDecorationCommands(TCliRegistry& registry) {
     registry.push_back(
         {QStringLiteral("legend"), QStringLiteral("legend FILE.tml [--view NAME]"), {}, RunLegend});
-    registry.push_back({QStringLiteral("settings"),
-                        QStringLiteral("settings FILE.tml [KEY=VALUE ...]"),
-                        {},
-                        RunSettings});
+    TCliCommand settings =
+        CliDocumentCommand(QStringLiteral("settings"), QStringLiteral("[KEY=VALUE ...]"), {}, TCliAccess::Changes, SettingsOf);
+    settings.Run = RunSettings;
+    registry.push_back(settings);
     registry.push_back({QStringLiteral("view"),
                         QStringLiteral("view FILE.tml NAME [--title TEXT] [--title-at X,Y] "
                                        "[--intro TEXT] [--intro-at X,Y,W,H] [--groups A;B] "

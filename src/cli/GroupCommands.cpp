@@ -19,13 +19,10 @@ QString OneLine(QString text) {
     return text;
 }
 
-int RunGroups(const TCliArgs& args) {
+int RunGroups(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({});
-    if (args.Positional().size() != 1)
-        throw TCliUsageError{QStringLiteral("Give exactly one timeline file.")};
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, args.Positional().first(), false);
+    if (!args.Positional().isEmpty())
+        throw TCliUsageError{QStringLiteral("Unexpected argument \"%1\".").arg(args.Positional().first())};
     for (const TGroupRecord& g : ReadGroups(doc.Data())) {
         const TGroupFormat format(g.Format);
         CliOut(QStringList{QString::number(g.ID), OneLine(g.Name), OneLine(g.Colour),
@@ -68,41 +65,37 @@ TGroupChange ReadChange(const TCliArgs& args) {
     return change;
 }
 
-int RunGroup(const TCliArgs& args) {
+int RunGroup(TTimelineDocument& doc, const TCliArgs& args) {
     const QStringList& p = args.Positional();
-    if (p.size() < 2)
-        throw TCliUsageError{QStringLiteral("Give the timeline file and add, edit or delete.")};
-    const QString& action = p[1];
+    if (p.isEmpty())
+        throw TCliUsageError{QStringLiteral("Give add, edit or delete.")};
+    const QString& action = p[0];
     QStringList allowed = {QStringLiteral("colour"), QStringLiteral("font"), QStringLiteral("bar-width"),
                            QStringLiteral("icon")};
     if (action == QLatin1String("add")) {
         args.AllowOnly(allowed);
-        if (p.size() != 3)
+        if (p.size() != 2)
             throw TCliUsageError{QStringLiteral("Give the name of the new group.")};
     } else if (action == QLatin1String("edit")) {
         allowed << QStringLiteral("name");
         args.AllowOnly(allowed);
-        if (p.size() != 3)
+        if (p.size() != 2)
             throw TCliUsageError{QStringLiteral("Give the ID of the group to change.")};
     } else if (action == QLatin1String("delete")) {
         args.AllowOnly({});
-        if (p.size() != 3)
+        if (p.size() != 2)
             throw TCliUsageError{QStringLiteral("Give the ID of the group to delete.")};
     } else {
         throw TCliUsageError{QStringLiteral("Unknown group action \"%1\": use add, edit or delete.").arg(action)};
     }
-    const int id = action == QLatin1String("add") ? 0 : ReadID(p[2]);
+    const int id = action == QLatin1String("add") ? 0 : ReadID(p[1]);
     const TGroupChange change = ReadChange(args);
 
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, p[0], true);
     TdtmMain& dm = doc.Data();
     if (GroupsReadOnly(dm))
         throw TCliRefused{ProtectedTimelineText()};
     if (action == QLatin1String("add")) {
-        const int newID = AddGroup(dm, p[2], change);
-        CliSave(doc);
+        const int newID = AddGroup(dm, p[1], change);
         CliOut(QString::number(newID));
         return 0;
     }
@@ -112,18 +105,17 @@ int RunGroup(const TCliArgs& args) {
         EditGroup(dm, id, change);
     else
         DeleteGroup(dm, id);
-    CliSave(doc);
     return 0;
 }
 } // namespace
 
 void RegisterGroupCommands(TCliRegistry& registry) {
-    registry.push_back({QStringLiteral("groups"), QStringLiteral("groups ") + kFile, {}, RunGroups});
-    registry.push_back({QStringLiteral("group"),
-                        QStringLiteral("group ") + kFile + QStringLiteral(" add NAME ") + kLookOptions +
-                            QStringLiteral("\n  vezizivu-cli group ") + kFile + QStringLiteral(" edit ID ") +
-                            kLookOptions + QStringLiteral(" [--name NAME]") +
-                            QStringLiteral("\n  vezizivu-cli group ") + kFile + QStringLiteral(" delete ID"),
-                        {},
-                        RunGroup});
+    registry.push_back(CliDocumentCommand(QStringLiteral("groups"), {}, {}, TCliAccess::Reads, RunGroups));
+    registry.push_back(CliDocumentCommand(QStringLiteral("group"),
+                                          QStringLiteral("add NAME ") + kLookOptions +
+                                              QStringLiteral("\n  vezizivu-cli group ") + kFile +
+                                              QStringLiteral(" edit ID ") + kLookOptions +
+                                              QStringLiteral(" [--name NAME]") + QStringLiteral("\n  vezizivu-cli group ") +
+                                              kFile + QStringLiteral(" delete ID"),
+                                          {}, TCliAccess::Changes, RunGroup));
 }

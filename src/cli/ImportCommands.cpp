@@ -89,19 +89,18 @@ QString PreviewCell(const QVariant& cell) {
     return text;
 }
 
-int RunImportCommand(const TCliArgs& args) {
-    args.AllowOnly({QStringLiteral("map"), QStringLiteral("terminator"), QStringLiteral("enclosure"),
-                    QStringLiteral("line-end"), QStringLiteral("escape"), QStringLiteral("preview")});
-    if (args.Positional().size() != 2)
-        throw TCliUsageError{QStringLiteral("Give the timeline file and the source file.")};
-    const QString path = args.Positional()[0];
-    const QString sourcePath = args.Positional()[1];
+const QStringList kImportOptions = {QStringLiteral("map"),      QStringLiteral("terminator"),
+                                   QStringLiteral("enclosure"), QStringLiteral("line-end"),
+                                   QStringLiteral("escape"),   QStringLiteral("preview")};
+
+// The import into an open timeline; the arguments follow the timeline file.
+int ImportInto(TTimelineDocument& doc, const TCliArgs& args) {
+    args.AllowOnly(kImportOptions);
+    if (args.Positional().size() != 1)
+        throw TCliUsageError{QStringLiteral("Give the source file.")};
+    const QString sourcePath = args.Positional()[0];
     const bool preview = args.Flag(QStringLiteral("preview"));
     const TDelimitedSettings settings = TDelimitedSettings::From(ReadChoices(args));
-
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, path, !preview);
     const TImportSource source = ReadImportSource(sourcePath, settings, doc.Timeline().Units());
     const TColumnChoices choices = ReadMaps(args, source.Table);
     if (preview) {
@@ -118,8 +117,6 @@ int RunImportCommand(const TCliArgs& args) {
     options.GroupColours = source.GroupColours;
     options.OnProgress = [](qsizetype, qsizetype) {};
     const TImportReport report = RunImport(doc.Data(), source.Table, ResolveColumns(source.Table, choices), options);
-    if (report.Added + report.Updated + report.GroupsCreated > 0)
-        CliSave(doc);
     CliOut(report.Summary());
     if (report.Stopped()) {
         CliErr(QStringLiteral("The import stopped at row %1 of the source:").arg(report.StopRow));
@@ -128,14 +125,32 @@ int RunImportCommand(const TCliArgs& args) {
     }
     return 0;
 }
+
+// Alone, an import stopped at a row keeps what it added before that row: the timeline is saved
+// and the status is 1. (In a batch the stopped line fails the batch, which then saves nothing.)
+int RunImportCommand(const TCliArgs& args) {
+    args.AllowOnly(kImportOptions);
+    if (args.Positional().size() != 2)
+        throw TCliUsageError{QStringLiteral("Give the timeline file and the source file.")};
+    const bool preview = args.Flag(QStringLiteral("preview"));
+    TTimelineDocument doc;
+    TCliSession session(doc);
+    CliOpen(doc, args.Positional()[0], !preview);
+    const int status = ImportInto(doc, args.WithoutFirst());
+    if (!preview && doc.Timeline().Modified())
+        CliSave(doc);
+    return status;
+}
 } // namespace
 
 void RegisterImportCommands(TCliRegistry& registry) {
-    registry.push_back({QStringLiteral("import"),
-                        QStringLiteral("import FILE.tml SOURCE [--map TARGET=COLUMN]... "
-                                       "[--terminator comma|semicolon|space|tab|CHAR] "
-                                       "[--enclosure quotes|apostrophes|none|CHAR] [--line-end crlf|lf|cr|TEXT] "
-                                       "[--escape backslash|CHAR] [--preview]"),
-                        {QStringLiteral("preview")},
-                        RunImportCommand});
+    TCliCommand command = CliDocumentCommand(QStringLiteral("import"),
+                                             QStringLiteral("SOURCE [--map TARGET=COLUMN]... "
+                                                           "[--terminator comma|semicolon|space|tab|CHAR] "
+                                                           "[--enclosure quotes|apostrophes|none|CHAR] "
+                                                           "[--line-end crlf|lf|cr|TEXT] [--escape backslash|CHAR] "
+                                                           "[--preview]"),
+                                             {QStringLiteral("preview")}, TCliAccess::Changes, ImportInto);
+    command.Run = RunImportCommand;
+    registry.push_back(command);
 }

@@ -28,11 +28,11 @@ std::vector<TShiftTarget> ReadTargets(TdtmMain& dm, const QString& ids) {
     return targets;
 }
 
-int RunShift(const TCliArgs& args) {
+int RunShift(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({QStringLiteral("amount"), QStringLiteral("unit"), QStringLiteral("from"), QStringLiteral("to"),
                     QStringLiteral("ids"), QStringLiteral("backwards")});
-    if (args.Positional().size() != 1)
-        throw TCliUsageError{QStringLiteral("Give exactly one timeline file.")};
+    if (!args.Positional().isEmpty())
+        throw TCliUsageError{QStringLiteral("Unexpected argument \"%1\".").arg(args.Positional().first())};
     const auto amount = args.Option(QStringLiteral("amount"));
     if (!amount)
         throw TCliUsageError{QStringLiteral("Give the amount to shift by (--amount N).")};
@@ -51,9 +51,6 @@ int RunShift(const TCliArgs& args) {
     if (args.Flag(QStringLiteral("backwards")))
         request.Direction = TShiftDirection::Backwards;
 
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, args.Positional().first(), true);
     TdtmMain& dm = doc.Data();
     if (GroupsReadOnly(dm))
         throw TCliRefused{ProtectedTimelineText()};
@@ -69,17 +66,14 @@ int RunShift(const TCliArgs& args) {
                                 ShiftBoundFromText(units, to.value_or(QString()))};
         moved = ShiftEventRange(dm, units, request, range);
     }
-    if (moved > 0)
-        CliSave(doc);
     CliOut(MovedText(moved));
     return 0;
 }
 } // namespace
 
 void RegisterShiftCommands(TCliRegistry& registry) {
-    registry.push_back({QStringLiteral("shift"),
-                        QStringLiteral("shift FILE.tml --amount N [--unit minor|major] [--backwards] "
-                                       "(--from A --to B | --ids ID,...)"),
-                        {QStringLiteral("backwards")},
-                        RunShift});
+    registry.push_back(CliDocumentCommand(QStringLiteral("shift"),
+                                          QStringLiteral("--amount N [--unit minor|major] [--backwards] "
+                                                         "(--from A --to B | --ids ID,...)"),
+                                          {QStringLiteral("backwards")}, TCliAccess::Changes, RunShift));
 }

@@ -14,44 +14,38 @@
 #include <QFileInfo>
 
 namespace {
-int RunMerge(const TCliArgs& args) {
+int RunMerge(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({});
     const QStringList& p = args.Positional();
-    if (p.size() != 2)
-        throw TCliUsageError{QStringLiteral("Give the timeline file and the timeline to import.")};
-    if (!QFileInfo(p[1]).isFile())
-        throw TCliRefused{QStringLiteral("The file \"%1\" does not exist.").arg(p[1])};
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, p[0], true);
+    if (p.size() != 1)
+        throw TCliUsageError{QStringLiteral("Give the timeline to import.")};
+    if (!QFileInfo(p[0]).isFile())
+        throw TCliRefused{QStringLiteral("The file \"%1\" does not exist.").arg(p[0])};
     TMergeResult result;
     try {
-        result = MergeTimeline(doc.Data(), p[1]);
+        result = MergeTimeline(doc.Data(), p[0]);
     } catch (const ENotATimeline&) {
         throw TCliRefused{TTimelineFile::NotValidFileText()};
     }
     for (const QString& warning : result.Warnings)
         CliErr(warning);
-    CliSave(doc);
     CliOut(QStringLiteral("%1 group(s) and %2 event(s) imported.").arg(result.Groups).arg(result.Events));
     return 0;
 }
-int RunSmartExport(const TCliArgs& args) {
+int RunSmartExport(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({QStringLiteral("search"), QStringLiteral("view")});
     const QStringList& p = args.Positional();
-    if (p.size() != 2)
-        throw TCliUsageError{QStringLiteral("Give the timeline file and the file to export to.")};
+    if (p.size() != 1)
+        throw TCliUsageError{QStringLiteral("Give the file to export to.")};
     const auto search = args.Option(QStringLiteral("search"));
     const auto view = args.Option(QStringLiteral("view"));
     if (search && view)
         throw TCliUsageError{QStringLiteral("Give either --search or --view.")};
-    if (!QFileInfo(QFileInfo(p[1]).absolutePath()).isDir())
-        throw TCliRefused{QStringLiteral("The folder of \"%1\" does not exist.").arg(p[1])};
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, p[0], true);
+    if (!QFileInfo(QFileInfo(p[0]).absolutePath()).isDir())
+        throw TCliRefused{QStringLiteral("The folder of \"%1\" does not exist.").arg(p[0])};
     TdtmMain& dm = doc.Data();
-    // Every event gets its global ID, the events on screen are found again, the timeline is saved.
+    // Every event gets its global ID and the events on screen are found again; the timeline is
+    // saved with the IDs once the export is written (alone) or at the end of the batch.
     try {
         TUndoScope scope(dm, QStringLiteral("Export Events On Screen As Vezizivu"));
         if (AssignMissingGlobalIDs(dm.ffDB) > 0)
@@ -73,54 +67,55 @@ int RunSmartExport(const TCliArgs& args) {
         source.EventIDs.push_back(dm.qryEvent.Value(QStringLiteral("ID")).toInt());
     source.TimelineID = doc.EnsureTimelineID();
     doc.Timeline().SetModified(true);
-    CliSave(doc);
     source.WorkingFolder = doc.File().WorkingFolder();
     source.TimelinePath = doc.Timeline().FileName();
-    const TSmartResult result = SmartExport(dm, source, QFileInfo(p[1]).absoluteFilePath());
+    // The export carries the settings as they are now, as a save would write them.
+    doc.WriteSettings(source.WorkingFolder + QStringLiteral("Vezizivu.ini"), true);
+    const TSmartResult result = SmartExport(dm, source, QFileInfo(p[0]).absoluteFilePath());
     for (const QString& warning : result.Warnings)
         CliErr(warning);
     CliOut(result.Path);
     return 0;
 }
 
-int RunSmartImport(const TCliArgs& args) {
+int RunSmartImport(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({});
     const QStringList& p = args.Positional();
-    if (p.size() != 2)
-        throw TCliUsageError{QStringLiteral("Give the timeline file and the exported timeline.")};
-    if (!QFileInfo(p[1]).isFile())
-        throw TCliRefused{QStringLiteral("The file \"%1\" does not exist.").arg(p[1])};
+    if (p.size() != 1)
+        throw TCliUsageError{QStringLiteral("Give the exported timeline.")};
+    if (!QFileInfo(p[0]).isFile())
+        throw TCliRefused{QStringLiteral("The file \"%1\" does not exist.").arg(p[0])};
     // The exported copy is saved with global IDs for its events first, so that events added
     // there keep theirs on every later import.
     try {
-        AssignMissingGlobalIDsInFile(p[1]);
+        AssignMissingGlobalIDsInFile(p[0]);
     } catch (const ENotATimeline&) {
         throw TCliRefused{TTimelineFile::NotValidFileText()};
     }
-    TTimelineDocument doc;
-    TCliSession session(doc);
-    CliOpen(doc, p[0], true);
     const QString timelineID = TIniFile(doc.File().WorkingFolder() + QStringLiteral("Vezizivu.ini"))
                                    .ReadText(QStringLiteral("General"), QStringLiteral("ID"), {});
     TSmartResult result;
     try {
-        result = SmartImport(doc.Data(), timelineID, p[1]);
+        result = SmartImport(doc.Data(), timelineID, p[0]);
     } catch (const ENotATimeline&) {
         throw TCliRefused{TTimelineFile::NotValidFileText()};
     }
     for (const QString& warning : result.Warnings)
         CliErr(warning);
-    CliSave(doc);
     CliOut(QStringLiteral("%1 event(s) updated, %2 event(s) added.").arg(result.Updated).arg(result.Added));
     return 0;
 }
 } // namespace
 
 void RegisterTimelineMergeCommands(TCliRegistry& registry) {
-    registry.push_back({QStringLiteral("merge"), QStringLiteral("merge FILE.tml OTHER.tml"), {}, RunMerge});
-    registry.push_back({QStringLiteral("smart-export"),
-                        QStringLiteral("smart-export FILE.tml CHOSEN.tml [--search TEXT | --view NAME]"), {},
-                        RunSmartExport});
-    registry.push_back({QStringLiteral("smart-import"), QStringLiteral("smart-import FILE.tml EXPORTED.tml"), {},
-                        RunSmartImport});
+    // Each works through the staging tables, attached to the database for the length of the command.
+    for (TCliCommand command :
+         {CliDocumentCommand(QStringLiteral("merge"), QStringLiteral("OTHER.tml"), {}, TCliAccess::Changes, RunMerge),
+          CliDocumentCommand(QStringLiteral("smart-export"), QStringLiteral("CHOSEN.tml [--search TEXT | --view NAME]"),
+                             {}, TCliAccess::Changes, RunSmartExport),
+          CliDocumentCommand(QStringLiteral("smart-import"), QStringLiteral("EXPORTED.tml"), {}, TCliAccess::Changes,
+                             RunSmartImport)}) {
+        command.OwnTransaction = true;
+        registry.push_back(command);
+    }
 }

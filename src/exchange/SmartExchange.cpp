@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QRandomGenerator>
 
+#include <vector>
+
 namespace {
 constexpr QChar kGrave(0x60);
 const QString kGeneral = QStringLiteral("General");
@@ -78,12 +80,6 @@ QString CopyUpdateSql() {
     return QStringLiteral("UPDATE Event SET %1 FROM (SELECT * FROM Event2 WHERE rowid = ?2) AS s WHERE Event.ID = ?1")
         .arg(sets.join(QLatin1Char(',')));
 }
-
-// A new private folder removed when the guard ends.
-struct TPrivateFolder {
-    QString Path = MakePrivateWorkFolder();
-    ~TPrivateFolder() { RemoveTempFolder(Path); }
-};
 
 QString Canonical(const QString& folder) {
     const QString c = QFileInfo(folder).canonicalFilePath();
@@ -202,7 +198,7 @@ TSmartResult SmartExport(TdtmMain& dm, const TSmartExportSource& source, const Q
         throw ESmartRefused(SameFolderText());
     TSmartResult result;
     try {
-        const TPrivateFolder gather;
+        const TScopedPrivateFolder gather;
         {
             TStagingTables staging(dm, TStagingTables::TIndexes::With);
             try {
@@ -228,19 +224,19 @@ TSmartResult SmartExport(TdtmMain& dm, const TSmartExportSource& source, const Q
             } catch (const std::exception& e) {
                 result.Warnings << QStringLiteral("Couldn't export events. ") + ErrorMessage(e);
             }
-            staging.SaveAs(gather.Path);
+            staging.SaveAs(gather.Path());
         }
-        CopyFileReplacing(WithTrailingSlash(source.WorkingFolder) + kBackdrop, gather.Path + kBackdrop);
-        CopyFileReplacing(WithTrailingSlash(source.WorkingFolder) + kSettings, gather.Path + kSettings);
+        CopyFileReplacing(WithTrailingSlash(source.WorkingFolder) + kBackdrop, gather.Path() + kBackdrop);
+        CopyFileReplacing(WithTrailingSlash(source.WorkingFolder) + kSettings, gather.Path() + kSettings);
         {
-            TIniFile ini(gather.Path + kSettings);
+            TIniFile ini(gather.Path() + kSettings);
             ini.WriteString(kGeneral, QStringLiteral("ID"), IdentityStamp());
             ini.WriteString(kGeneral, QStringLiteral("SourceID"), source.TimelineID);
             ini.WriteString(kGeneral, QStringLiteral("SourceName"), QFileInfo(source.TimelinePath).fileName());
             ini.UpdateFile();
         }
         result.Path = SmartExportPath(source.TimelinePath, chosenPath);
-        PackInto(gather.Path, KnownMembers(), result.Path);
+        PackInto(gather.Path(), KnownMembers(), result.Path);
     } catch (const ENotATimeline&) {
         throw;
     } catch (const std::exception& e) {
@@ -270,11 +266,42 @@ TSmartResult SmartImport(TdtmMain& dm, const QString& timelineID, const QString&
         AssignMissingGlobalIDs(dm.ffDB);
         try {
             TTransaction t(dm.ffDB);
-            result.Groups = dm.ffDB.Execute(QStringLiteral(
-                "INSERT INTO Category (Name, Colour, Icon, Format) SELECT Name, Colour, Icon, Format FROM Category2 c "
-                "WHERE c.ID IS NULL OR NOT EXISTS (SELECT 1 FROM Category g WHERE g.ID = c.ID) ORDER BY c.rowid"));
+            // The groups the timeline does not have come under new IDs; the imported events follow
+            // them. The list is made first, so a group just added is not taken for one of the copy's.
+            std::vector<std::pair<qint64, QVariant>> copied;
+            {
+                TSqlStatement missing = dm.ffDB.Prepare(QStringLiteral(
+                    "SELECT c.rowid, c.ID FROM Category2 c "
+                    "WHERE c.ID IS NULL OR NOT EXISTS (SELECT 1 FROM Category g WHERE g.ID = c.ID) ORDER BY c.rowid"));
+                while (missing.Step())
+                    copied.emplace_back(missing.ColumnInt64(0), missing.ColumnValue(1));
+            }
+            TSqlStatement insert = dm.ffDB.Prepare(QStringLiteral(
+                "INSERT INTO Category (Name, Colour, Icon, Format) SELECT Name, Colour, Icon, Format FROM Category2 "
+                "WHERE rowid = ?1"));
+            dm.ffDB.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.SmartGroupIds"));
+            dm.ffDB.Execute(QStringLiteral("CREATE TEMP TABLE SmartGroupIds (Old PRIMARY KEY, New INTEGER)"));
+            TSqlStatement map = dm.ffDB.Prepare(QStringLiteral("INSERT OR IGNORE INTO temp.SmartGroupIds VALUES (?1, ?2)"));
+            for (const auto& [row, oldID] : copied) {
+                insert.Reset();
+                insert.Bind(1, row);
+                insert.Step();
+                ++result.Groups;
+                if (oldID.isNull())
+                    continue;
+                map.Reset();
+                map.Bind(1, oldID);
+                map.Bind(2, dm.ffDB.LastInsertRowId());
+                map.Step();
+            }
+            dm.ffDB.Execute(QStringLiteral(
+                "UPDATE Event2 SET CategoryID = (SELECT New FROM temp.SmartGroupIds WHERE Old = Event2.CategoryID) "
+                "WHERE CategoryID IN (SELECT Old FROM temp.SmartGroupIds)"));
+            dm.ffDB.Execute(QStringLiteral("DROP TABLE temp.SmartGroupIds"));
             t.Commit();
         } catch (const std::exception& e) {
+            dm.ffDB.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.SmartGroupIds"));
+            result.Groups = 0;
             result.Warnings << QStringLiteral("Couldn't import groups. ") + ErrorMessage(e);
         }
         try {

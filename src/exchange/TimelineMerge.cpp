@@ -45,35 +45,20 @@ QString MergeErrorText(const QString& detail) {
 }
 
 TUnpackedTimeline::TUnpackedTimeline(const QString& path, const QStringList& members) {
-    // The whole container is held in memory while it is read.
-    constexpr qint64 kMaxContainerBytes = qint64(1) << 30;
-    if (QFileInfo(path).size() > kMaxContainerBytes)
-        throw EVzError(QStringLiteral("The file \"%1\" is too large to be a timeline.").arg(path));
-    QByteArray bytes = ReadWholeFile(path);
-    UnscrambleBytes(bytes);
-    TZipReader archive(std::move(bytes));
-    for (const QString& name : {QStringLiteral("Event.ff2"), QStringLiteral("Category.ff2")})
-        if (!archive.Contains(name))
-            throw ENotATimeline();
-    m_folder = MakePrivateWorkFolder();
-    try {
-        for (const QString& name : members) {
-            if (!archive.Contains(name))
-                continue;
-            QFile out(m_folder + name);
-            // Each member within the container's own limit, and never more than is held in memory.
-            const QByteArray data = archive.Read(name, std::min(ContainerLimits().Of(name), kMaxContainerBytes));
-            if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush())
-                throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(out.fileName(), out.errorString()));
-        }
-    } catch (...) {
-        RemoveTempFolder(m_folder);
-        throw;
+    // As a timeline is opened: unscrambled into the private folder where there is room for it,
+    // then only the container's own members, each within its limit and the free space.
+    const QString plain = m_folder.Path() + QStringLiteral(".other.zip");
+    UnscrambleFileInto(path, plain);
+    {
+        const std::unique_ptr<TZipReader> archive = TZipReader::FromFile(plain);
+        for (const QString& name : {QStringLiteral("Event.ff2"), QStringLiteral("Category.ff2")})
+            if (!archive->Contains(name))
+                throw ENotATimeline();
+        for (const QString& name : members)
+            if (archive->Contains(name))
+                archive->ExtractTo(m_folder.Path(), name);
     }
-}
-
-TUnpackedTimeline::~TUnpackedTimeline() {
-    RemoveTempFolder(m_folder);
+    QFile::remove(plain);
 }
 
 TStagingTables::TStagingTables(TdtmMain& dm, TIndexes indexes) : m_dm(dm), m_folder(dm.DatabaseFolder()) {

@@ -2,6 +2,8 @@
 // timeline as new groups and new events, through the staging tables "Event2" and "Category2".
 #pragma once
 
+#include "storage/PrivateFolders.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -67,16 +69,15 @@ private:
     QString m_folder;
 };
 
-// Unpacks the timeline file `path` into a new private folder (mode 0700), writing only its
-// two tables, and removes that folder when the guard ends. Throws ENotATimeline.
+// Unpacks the timeline file `path` into a new private folder (mode 0700) by the rules of
+// opening a timeline (known member names only, each within its size limit and the folder's free
+// space), writing only the container members among `members`, and removes that folder with
+// everything in it when the guard ends, however it ends. Throws ENotATimeline or EVzError.
 class TUnpackedTimeline {
 public:
     explicit TUnpackedTimeline(const QString& path, const QStringList& members);
-    ~TUnpackedTimeline();
-    TUnpackedTimeline(const TUnpackedTimeline&) = delete;
-    TUnpackedTimeline& operator=(const TUnpackedTimeline&) = delete;
-    const QString& Folder() const { return m_folder; }
+    const QString& Folder() const { return m_folder.Path(); }
 
 private:
-    QString m_folder;
+    TScopedPrivateFolder m_folder;
 };

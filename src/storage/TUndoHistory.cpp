@@ -153,7 +153,9 @@ void TUndoHistory::EndScope() noexcept {
                 changed.push_back(images);
         }
         step->Parts = std::move(changed);
-        if (step->Rows.IsEmpty() && step->Parts.empty())
+        const bool rowsChanged = !step->Rows.IsEmpty() &&
+                                 !(m_dm.ffDB.IsOpen() && step->Rows.ChangesNothing(m_dm.ffDB.Handle()));
+        if (!rowsChanged && step->Parts.empty())
             return;
         step->Bytes = StepBytes(*step);
         // A new step replaces the steps undone.

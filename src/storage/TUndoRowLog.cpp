@@ -12,11 +12,17 @@
 
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <sqlite3.h>
 
 namespace {
-enum TOp : quint8 { opInsert = 1, opUpdate = 2, opDelete = 3 };
-enum TTag : quint8 { tagNull, tagInteger, tagFloat, tagText, tagBlob };
+// opUpdateUnread: an update recorded with the whole row as it was; the values it wrote are read
+// when it is first undone and the change is then kept as an opUpdate.
+enum TOp : quint8 { opInsert = 1, opUpdate = 2, opDelete = 3, opUpdateUnread = 4 };
+// tagSame: in an opUpdateUnread image, a long value the update left as it was (not copied).
+enum TTag : quint8 { tagNull, tagInteger, tagFloat, tagText, tagBlob, tagSame };
+// Text and pictures longer than this are compared at once rather than copied whole.
+constexpr int kCopiedBytes = 64;
 
 template <class T>
 void Put(std::string& out, T value) {
@@ -150,6 +156,12 @@ struct TReader {
         if (rc != SQLITE_OK)
             throw EDatabaseError(QStringLiteral("Binding a recorded value failed."));
     }
+    // The packed bytes of the value at the reader.
+    std::string_view TakeValue() {
+        const char* from = p;
+        SkipValue();
+        return {from, size_t(p - from)};
+    }
     void SkipValue() {
         const auto tag = TTag(Get<quint8>());
         if (tag == tagInteger || tag == tagFloat)
@@ -232,27 +244,22 @@ void TUndoRowLog::Record(sqlite3* db, int op, const char* schema, const char* ta
     Put<qint64>(m_data, newRowId);
     Put<quint16>(m_data, quint16(columns));
     if (kind == opUpdate) {
-        const size_t countAt = m_data.size();
-        Put<quint16>(m_data, 0);
-        quint16 changed = 0;
+        // Only the row as it was: asking the engine for every new value as well costs about as
+        // much as the update itself when a statement moves many rows.
+        m_data[start] = char(opUpdateUnread);
         for (int i = 0; i < columns; ++i) {
-            sqlite3_value* before = nullptr;
+            sqlite3_value* v = nullptr;
+            if (sqlite3_preupdate_old(db, i, &v) != SQLITE_OK)
+                v = nullptr;
+            const int type = v ? sqlite3_value_type(v) : SQLITE_NULL;
             sqlite3_value* after = nullptr;
-            if (sqlite3_preupdate_old(db, i, &before) != SQLITE_OK ||
-                sqlite3_preupdate_new(db, i, &after) != SQLITE_OK)
+            if ((type == SQLITE_TEXT || type == SQLITE_BLOB) && sqlite3_value_bytes(v) > kCopiedBytes &&
+                sqlite3_preupdate_new(db, i, &after) == SQLITE_OK && SameValue(v, after)) {
+                m_data.push_back(char(tagSame));
                 continue;
-            if (SameValue(before, after))
-                continue;
-            Put<quint16>(m_data, quint16(i));
-            PutValue(m_data, before);
-            PutValue(m_data, after);
-            ++changed;
+            }
+            PutValue(m_data, v);
         }
-        if (changed == 0 && oldRowId == newRowId) {
-            m_data.resize(start); // the row was written with the values it had
-            return;
-        }
-        std::memcpy(m_data.data() + countAt, &changed, sizeof changed);
     } else if (kind == opDelete) {
         for (int i = 0; i < columns; ++i) {
             sqlite3_value* v = nullptr;
@@ -263,6 +270,46 @@ void TUndoRowLog::Record(sqlite3* db, int op, const char* schema, const char* ta
     // later change of the step has been undone before), so recording an import copies nothing.
     m_offsets.push_back(start);
     m_inserted.push_back(kind == opInsert ? kNotRead : 0);
+}
+
+bool TUndoRowLog::ChangesNothing(sqlite3* db) const {
+    TStatements statements(db);
+    std::vector<QStringList> columnNames(m_tables.size());
+    std::string current;
+    for (const size_t offset : m_offsets) {
+        TReader r{m_data.data() + offset};
+        const auto kind = TOp(r.Get<quint8>());
+        const size_t table = r.Get<quint8>();
+        const auto oldRowId = r.Get<qint64>();
+        const auto newRowId = r.Get<qint64>();
+        const int columns = r.Get<quint16>();
+        // Each update left its row as it was when the values it found are those stored now (a
+        // row changed and changed back is taken as changed).
+        if (kind != opUpdateUnread || oldRowId != newRowId)
+            return false;
+        QStringList& names = columnNames[table];
+        if (names.isEmpty())
+            names = ColumnNames(db, m_tables[table].Schema, m_tables[table].Table);
+        if (names.size() != columns)
+            return false;
+        sqlite3_stmt* read = statements.Get(
+            QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid = ?1")
+                .arg(names.join(QStringLiteral(", ")), QuoteIdentifier(QString::fromUtf8(m_tables[table].Schema)),
+                     QuoteIdentifier(QString::fromUtf8(m_tables[table].Table))));
+        sqlite3_bind_int64(read, 1, newRowId);
+        if (sqlite3_step(read) != SQLITE_ROW)
+            return false;
+        for (int i = 0; i < columns; ++i) {
+            const std::string_view before = r.TakeValue();
+            if (before.front() == char(tagSame))
+                continue;
+            current.clear();
+            PutColumn(current, read, i);
+            if (before != current)
+                return false;
+        }
+    }
+    return true;
 }
 
 void TUndoRowLog::Truncate(qsizetype count) {
@@ -294,7 +341,7 @@ void TUndoRowLog::Apply(sqlite3* db, bool undo) {
     for (qsizetype k = 0; k < n; ++k) {
         const size_t index = size_t(undo ? n - 1 - k : k);
         TReader r{m_data.data() + m_offsets[index]};
-        const auto kind = TOp(r.Get<quint8>());
+        auto kind = TOp(r.Get<quint8>());
         const size_t table = r.Get<quint8>();
         const auto oldRowId = r.Get<qint64>();
         const auto newRowId = r.Get<qint64>();
@@ -303,6 +350,45 @@ void TUndoRowLog::Apply(sqlite3* db, bool undo) {
         if (names.size() != columns)
             throw EDatabaseError(QStringLiteral("The table %1 no longer has the columns of this step.")
                                      .arg(qualified[table]));
+        if (kind == opUpdateUnread) {
+            if (!undo)
+                throw EDatabaseError(QStringLiteral("The updated row was never read."));
+            // Every later change has been undone: the row is as this update left it.
+            sqlite3_stmt* read = statements.Get(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                                    .arg(names.join(QStringLiteral(", ")), qualified[table]));
+            sqlite3_bind_int64(read, 1, newRowId);
+            if (sqlite3_step(read) != SQLITE_ROW)
+                throw EDatabaseError(QStringLiteral("The stored rows are not as this step left them (row not found)."));
+            std::string change;
+            change.push_back(char(opUpdate));
+            change.push_back(char(table));
+            Put<qint64>(change, oldRowId);
+            Put<qint64>(change, newRowId);
+            Put<quint16>(change, quint16(columns));
+            const size_t countAt = change.size();
+            Put<quint16>(change, 0);
+            quint16 changed = 0;
+            std::string after;
+            for (int i = 0; i < columns; ++i) {
+                const std::string_view before = r.TakeValue();
+                if (before.front() == char(tagSame))
+                    continue;
+                after.clear();
+                PutColumn(after, read, i);
+                if (before == after)
+                    continue;
+                Put<quint16>(change, quint16(i));
+                change.append(before);
+                change += after;
+                ++changed;
+            }
+            sqlite3_reset(read);
+            std::memcpy(change.data() + countAt, &changed, sizeof changed);
+            m_offsets[index] = m_data.size();
+            m_data += change;
+            r = TReader{m_data.data() + m_offsets[index] + countAt};
+            kind = opUpdate;
+        }
         const bool removes = (kind == opInsert && undo) || (kind == opDelete && !undo);
         if (kind == opInsert && undo && m_inserted[index] == kNotRead) {
             // The row as inserted, for a redo.
@@ -350,6 +436,8 @@ void TUndoRowLog::Apply(sqlite3* db, bool undo) {
             }
             const qint64 from = undo ? newRowId : oldRowId;
             const qint64 to = undo ? oldRowId : newRowId;
+            if (changed == 0 && from == to)
+                continue; // the row was written with the values it had
             if (from != to)
                 sets << QStringLiteral("rowid = ?%1").arg(changed + 1);
             sqlite3_stmt* st = statements.Get(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")

@@ -1,7 +1,8 @@
 // The rows one undo step changed, in the order the engine changed them: for a delete the row
 // as it was, for an update the columns that changed with their values before and after (and the
 // row id before and after), for an insert its row id (the row itself is read when the insert is
-// first undone). Values are kept as the engine stores them, packed into one buffer.
+// first undone). An update is recorded as the row was and completed with the values it wrote
+// when it is first undone. Values are kept as the engine stores them, packed into one buffer.
 //
 // Undo applies the before images in reverse order, redo the after images in order. Every row
 // must be as the step (or its undo) left it: a row that is missing or already there fails the
@@ -25,6 +26,8 @@ public:
     qsizetype Count() const { return qsizetype(m_offsets.size()); }
     bool IsEmpty() const { return m_offsets.empty(); }
     qint64 Bytes() const { return qint64(m_data.size() + m_offsets.size() * 2 * sizeof(size_t)); }
+    // True when every change is an update that left its row as it was.
+    bool ChangesNothing(sqlite3* db) const;
     // Forgets the changes after the first `count` (those the engine rolled back).
     void Truncate(qsizetype count);
 

@@ -5,7 +5,14 @@
 #include "app/TimelineDocument.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
+#include "editing/EventShifter.h"
+#include "editing/Groups.h"
+#include "exchange/ImportEngine.h"
+#include "exchange/ImportSource.h"
+#include "exchange/SmartExchange.h"
+#include "exchange/TimelineMerge.h"
 #include "search/Views.h"
+#include "storage/Container.h"
 #include "storage/TUndoScope.h"
 #include "storage/TimelineSettings.h"
 
@@ -36,11 +43,17 @@ protected:
     // What a save would write: every stored row, "Vezizivu.ini" and "Views.ini".
     QByteArray State() {
         QByteArray out;
-        TSqlStatement st = doc.Data().ffDB.Prepare("SELECT quote(rowid), quote(ID), quote(Name), quote(Start), "
-                                                   "quote(X) FROM Event ORDER BY rowid");
-        while (st.Step())
-            for (int i = 0; i < 5; ++i)
-                out += st.ColumnText(i).toUtf8() + (i == 4 ? "\n" : "|");
+        for (const char* table : {"Event", "Category"}) {
+            TSqlStatement st = doc.Data().ffDB.Prepare(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(table));
+            out += QByteArray(table) + "\n";
+            while (st.Step())
+                for (int i = 0; i < st.ColumnCount(); ++i) {
+                    const QVariant v = st.ColumnValue(i);
+                    out += QByteArray(v.typeName() ? v.typeName() : "null") + ":" +
+                           (v.typeId() == QMetaType::QByteArray ? v.toByteArray().toHex() : v.toString().toUtf8()) +
+                           (i + 1 == st.ColumnCount() ? "\n" : "|");
+                }
+        }
         const QString settings = vztest::NewTempFolder("settings") + "/Vezizivu.ini";
         WriteTimelineSettings(settings, true, doc.SettingsParts());
         out += ReadAll(settings) + "\n--views--\n" + ReadAll(ViewsPath());
@@ -104,6 +117,115 @@ TEST_F(DocumentUndoTest, SettingsViewsBackgroundAndUnitsAreSteps) {
     doc.Data().History().Clear();
     doc.Timeline().SetModified(false);
     CheckRoundTrip("Clear Positions", [&] { doc.Timeline().ClearPositions(); });
+}
+
+// The exchanges, shifts, restores and group changes through the functions the commands run.
+TEST_F(DocumentUndoTest, ExchangesShiftsRestoresAndGroupChangesAreSteps) {
+    TdtmMain& dm = doc.Data();
+    const QString files = vztest::NewTempFolder("undo-sources");
+    ASSERT_TRUE(vztest::WriteAll(files + "/rows.csv", "Name,Start,Group\r\nimported,20005,Navy\r\nmore,20006,\r\n"));
+    ASSERT_TRUE(vztest::WriteAll(files + "/stops.csv", "Name,Start\r\nkept,20007\r\nbig,123456789012\r\n"));
+    // Another timeline: one group, two events, one the other's child.
+    TDatabase::CreateTableFile(files + "/Event.ff2", EventTableDef());
+    TDatabase::CreateTableFile(files + "/Category.ff2", CategoryTableDef());
+    {
+        TDatabase other;
+        other.Open(files);
+        other.Execute("INSERT INTO Category (ID, Name) VALUES (4, 'Theirs')");
+        other.Execute("INSERT INTO Event (ID, Name, Start, CategoryID, ParentID) VALUES (1, 'theirs', 20010, 4, NULL), "
+                      "(2, 'child', 20011, 4, 1)");
+        other.Close();
+        TZipWriter zip(files + "/Other.tml");
+        zip.AddFile(files, "Event.ff2");
+        zip.AddFile(files, "Category.ff2");
+        zip.Close();
+        ScrambleFile(files + "/Other.tml");
+    }
+    const auto import = [&](const QString& source) {
+        const TImportSource read = ReadImportSource(source, TDelimitedSettings{}, doc.Timeline().Units());
+        return RunImport(dm, read.Table, ResolveColumns(read.Table, ChoicesByHeaderName(read.Table)));
+    };
+    const struct {
+        const char* Caption;
+        std::function<void()> Prepare;
+        std::function<void()> Change;
+    } cases[] = {
+        {"Import (2 events)", {}, [&] { EXPECT_EQ(import(files + "/rows.csv").Added, 2); }},
+        {"Import (1 events)", {}, [&] { EXPECT_TRUE(import(files + "/stops.csv").Stopped()); }},
+        {"Import from Vezizivu", {}, [&] { EXPECT_EQ(MergeTimeline(dm, files + "/Other.tml").Events, 2); }},
+        {"Import Back To Vezizivu",
+         [&] {
+             // The timeline's own export, changed: its event renamed, a group and an event added.
+             AssignMissingGlobalIDs(dm.ffDB);
+             doc.WriteSettings(doc.File().WorkingFolder() + "Vezizivu.ini", true);
+             TSmartExportSource source;
+             source.WorkingFolder = doc.File().WorkingFolder();
+             source.TimelinePath = files + "/History.tml";
+             source.TimelineID = "fixed";
+             source.EventIDs = {1};
+             const QString out = vztest::NewTempFolder("undo-export");
+             const QString exported = SmartExport(dm, source, out + "/Part.tml").Path;
+             const TUnpackedTimeline unpacked(exported, {"Event.ff2", "Category.ff2", "Vezizivu.ini"});
+             {
+                 TDatabase copy;
+                 copy.Open(unpacked.Folder());
+                 copy.Execute("UPDATE Event SET Name = 'renamed'");
+                 copy.Execute("INSERT INTO Category (ID, Name) VALUES (9, 'Added')");
+                 copy.Execute("INSERT INTO Event (ID, Name, Start, CategoryID, GlobalID) "
+                              "VALUES (5, 'new', 20020, 9, '20200101000000001')");
+             }
+             TZipWriter zip(files + "/Back.tml");
+             for (const char* member : {"Event.ff2", "Category.ff2", "Vezizivu.ini"})
+                 zip.AddFile(unpacked.Folder(), member);
+             zip.Close();
+             ScrambleFile(files + "/Back.tml");
+         },
+         [&] {
+             const TSmartResult back = SmartImport(dm, "fixed", files + "/Back.tml");
+             EXPECT_EQ(back.Updated, 1);
+             EXPECT_EQ(back.Added, 1);
+         }},
+        {"Shift Events", {},
+         [&] {
+             TShiftRequest request{3, TShiftUnit::Minor, TShiftDirection::Backwards};
+             EXPECT_EQ(ShiftEventRange(dm, doc.Timeline().Units(), request, {19000, 99999}), 1);
+         }},
+        {"Shift Events", {},
+         [&] {
+             const TShiftOutcome moved = ShiftEventList(dm, doc.Timeline().Units(), {}, {{1, 20000, "first"}});
+             EXPECT_EQ(moved.Moved, 1);
+         }},
+        {"Add Group", {}, [&] { AddGroup(dm, "Navy", {}); }},
+        {"Edit Group", [&] { AddGroup(dm, "Navy", {}); },
+         [&] {
+             TGroupChange change;
+             change.Name = "Fleet";
+             change.Colour = "clRed";
+             EditGroup(dm, 1, change);
+         }},
+        {"Delete Group", [&] { AddGroup(dm, "Navy", {}); }, [&] { DeleteGroup(dm, 1); }},
+        {"Restore Events",
+         [&] {
+             doc.SearchFlow().ShowAll();
+             doc.Timeline().SetMouseMode(1);
+             for (const auto& event : doc.Timeline().Events().Items())
+                 if (event->ID() == 1)
+                     event->Click(QPoint());
+             doc.Timeline().SetMouseMode(0);
+         },
+         [&] { RestoreEvents(dm, doc.Timeline(), {1}); }},
+    };
+    for (const auto& k : cases) {
+        dm.ffDB.Execute("DELETE FROM Event WHERE ID <> 1");
+        dm.ffDB.Execute("DELETE FROM Category");
+        dm.ffDB.Execute("UPDATE Event SET Start = 20000, GlobalID = NULL, Formatting = NULL, X = NULL");
+        if (k.Prepare)
+            k.Prepare();
+        dm.tblEvent.Refresh();
+        dm.History().Clear();
+        doc.Timeline().SetModified(false);
+        CheckRoundTrip(k.Caption, k.Change);
+    }
 }
 
 TEST_F(DocumentUndoTest, ASaveKeepsTheHistoryAndClosingClearsIt) {

@@ -2,6 +2,7 @@
 // window, with every question and file dialog answered by the test.
 #include "AppFixture.h"
 
+#include "app/ui/TfrmHelp.h"
 #include "app/ui/TfrmProgress.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -53,6 +55,28 @@ TEST_F(TimelineExchangeCommandTest, ShiftMovesTheTickedEventAndTheDisplayFollows
     ASSERT_NE(shown, nullptr);
     EXPECT_DOUBLE_EQ(shown->Start(), StoredStart(1)) << "the display was built again";
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// The help link of each dialog opens the topic named by its caption.
+TEST_F(TimelineExchangeCommandTest, ShiftAndRestoreOpenTheHelpTopicOfTheirCaption) {
+    const struct {
+        TCommandId Command;
+        const char* Topic;
+    } cases[] = {{actShiftEvents, "Shift Events"}, {actRestoreEvents, "Restore Events"}};
+    for (const auto& k : cases) {
+        TModalHookScope hook([](QDialog& d) {
+            auto* help = d.findChild<QLabel*>("lnkHelp");
+            if (!help)
+                return int(QDialog::Rejected);
+            Q_EMIT help->linkActivated("#");
+            d.reject();
+            return d.result();
+        });
+        window->Actions().Trigger(k.Command);
+        auto* help = window->findChild<TfrmHelp*>();
+        ASSERT_NE(help, nullptr) << k.Topic;
+        EXPECT_EQ(help->CurrentTopic(), k.Topic);
+    }
 }
 
 TEST_F(TimelineExchangeCommandTest, ImportAndSmartExchangeFromTheRibbon) {

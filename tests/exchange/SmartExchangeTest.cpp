@@ -124,6 +124,37 @@ TEST_F(SmartExchangeTest, ExportEditAndImportBackByGlobalIDs) {
     EXPECT_EQ(Count(), 4);
 }
 
+// Groups made in the copy come in under new IDs and take their events along: "Navy" (3 in the
+// copy) becomes 2, and "Army" (50) becomes 3, whose events are not then taken for Navy's. A
+// group the timeline has keeps its ID.
+TEST_F(SmartExchangeTest, GroupsAddedInTheCopyAreFollowedByTheirEvents) {
+    const QString exported = SmartExport(dm, source, exportFolder + "/Part.tml").Path;
+    EditFile(exported, {"insert into Category (ID, Name) values (3, 'Navy'), (50, 'Army')",
+                        "update Event set CategoryID = 3 where Name = 'A'",
+                        "insert into Event (ID, Name, Start, CategoryID) values (40, 'D', 7, 50), (41, 'E', 8, " +
+                            QString::number(wars) + ")"});
+    AssignMissingGlobalIDsInFile(exported);
+    const TSmartResult back = SmartImport(dm, timelineID, exported);
+    EXPECT_TRUE(back.Warnings.isEmpty()) << back.Warnings.join("|").toStdString();
+    EXPECT_EQ(back.Groups, 2);
+    ASSERT_EQ(wars, 1);
+    const struct {
+        const char* Event;
+        QVariantList Group;
+    } cases[] = {
+        {"A", {2, "Navy"}},
+        {"D", {3, "Army"}},
+        {"E", {1, "Wars"}},
+        {"B", {1, "Wars"}},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(Row(QStringLiteral("select g.ID, g.Name from Event e join Category g on g.ID = e.CategoryID "
+                                     "where e.Name = '%1'")
+                          .arg(k.Event)),
+                  k.Group)
+            << k.Event;
+}
+
 TEST_F(SmartExchangeTest, RefusalsChangeNothing) {
     // The working folder, also reached through a link and "..", is refused before anything is written.
     ASSERT_TRUE(QFile::link(folder, exportFolder + "/link"));

@@ -5,6 +5,7 @@
 #include "common/Errors.h"
 #include "exchange/TimelineMerge.h"
 #include "storage/Container.h"
+#include "storage/PrivateFolders.h"
 
 #include <QDir>
 
@@ -144,5 +145,58 @@ TEST_F(TimelineMergeTest, TablesBeyondSixteenMegabytesMergeWithinTheTableLimit) 
     const TContainerLimits previous = SetContainerLimits(small);
     EXPECT_THROW(MergeTimeline(dm, path), EVzError);
     SetContainerLimits(previous);
+    ExpectNoStaging();
+}
+
+// The other timeline is unpacked as a timeline is opened, into a private folder of its own
+// (mode 0700, only the container's members), which is gone after the merge however it ended.
+TEST_F(TimelineMergeTest, TheOtherTimelineIsUnpackedPrivatelyAndTheFolderRemovedInEveryOutcome) {
+    const QString dir = QFileInfo(MakeOther()).path();
+    const QString other = dir + "/Extra.tml";
+    {
+        TZipWriter zip(other);
+        zip.AddFile(dir, "Event.ff2");
+        zip.AddFile(dir, "Category.ff2");
+        zip.AddBytes("Vezizivu.ini", "[Settings]\n");
+        zip.AddBytes("notes.txt", "not a member");
+        zip.Close();
+    }
+    ScrambleFile(other);
+    const auto privateFolders = [] {
+        return QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const QStringList before = privateFolders();
+    QStringList seenMembers;
+    QFileDevice::Permissions seenMode;
+    TMergeOptions watching;
+    watching.Progress = [&](int) {
+        for (const QString& name : privateFolders())
+            if (!before.contains(name)) {
+                const QString path = PrivateFolderBase() + name;
+                seenMembers = QDir(path).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+                seenMode = QFileInfo(path).permissions();
+            }
+    };
+    EXPECT_EQ(MergeTimeline(dm, other, watching).Events, 4);
+    EXPECT_EQ(seenMembers, QStringList({"Category.ff2", "Event.ff2"}));
+    EXPECT_EQ(seenMode, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                            QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    EXPECT_EQ(privateFolders(), before) << "after a merge";
+
+    TMergeOptions failing;
+    failing.Progress = [](int) { throw EVzError("disk full"); };
+    EXPECT_THROW(MergeTimeline(dm, other, failing), EVzError);
+    EXPECT_EQ(privateFolders(), before) << "after a failure while copying";
+
+    ASSERT_TRUE(vztest::WriteAll(folder + "/../plain.tml", "not a timeline at all"));
+    EXPECT_THROW(MergeTimeline(dm, folder + "/../plain.tml"), ENotATimeline);
+    EXPECT_EQ(privateFolders(), before) << "after a file that is no timeline";
+
+    TContainerLimits small;
+    small.TableBytes = 1024;
+    const TContainerLimits previous = SetContainerLimits(small);
+    EXPECT_THROW(MergeTimeline(dm, other), EVzError);
+    SetContainerLimits(previous);
+    EXPECT_EQ(privateFolders(), before) << "after a table over the limit";
     ExpectNoStaging();
 }

@@ -112,6 +112,14 @@ TEST_F(UndoHistoryTest, EveryKindOfRowChangeIsTakenBackAndDoneAgainExactly) {
              dm.ffDB.Execute(QStringLiteral("DELETE FROM Category WHERE ID = 1"));
          }},
         {"Renumber", [&] { dm.ffDB.Execute(QStringLiteral("UPDATE Category SET ID = 9")); }},
+        // A long picture the update leaves alone, a long text it changes, and a row changed twice.
+        {"Long Values",
+         [&] {
+             dm.ffDB.Execute(QStringLiteral("UPDATE Event SET Backdrop = zeroblob(500), Notes = hex(zeroblob(100)) "
+                                            "WHERE ID = 1"));
+             dm.ffDB.Execute(QStringLiteral("UPDATE Event SET Notes = 'short', X = 1 WHERE ID = 1"));
+             dm.ffDB.Execute(QStringLiteral("UPDATE Event SET X = X + 1, Description = hex(zeroblob(80))"));
+         }},
         {"Several", [&] {
              AddEvent("a", 1);
              AddEvent("b", 2);
@@ -128,9 +136,11 @@ TEST_F(UndoHistoryTest, EveryKindOfRowChangeIsTakenBackAndDoneAgainExactly) {
 }
 
 TEST_F(UndoHistoryTest, ScopesWithoutChangeOrNestedMakeOneStepOrNone) {
+    dm.ffDB.Execute(QStringLiteral("UPDATE Event SET Notes = hex(zeroblob(100)) WHERE ID = 3"));
     {
         TUndoScope scope(dm, "Nothing");
         dm.ffDB.Execute(QStringLiteral("UPDATE Event SET Name = Name"));
+        dm.ffDB.Execute(QStringLiteral("UPDATE Event SET Map = Map, Notes = Notes, Start = Start"));
     }
     EXPECT_FALSE(dm.History().CanUndo());
     EXPECT_FALSE(timeline.Modified());

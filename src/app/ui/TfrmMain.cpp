@@ -866,6 +866,7 @@ void TfrmMain::CmdGroups() {
 void TfrmMain::CmdShiftEvents() {
     TfrmEventShifter dialog(m_doc.Data(), m_doc.Timeline(), this);
     dialog.OnError = [this](const std::exception& e) { HandleError(e); };
+    connect(&dialog, &TfrmEventShifter::HelpRequested, this, &TfrmMain::OpenHelpTopic);
     if (dialog.Execute())
         RerunDisplay();
 }
@@ -981,6 +982,7 @@ void TfrmMain::CmdSmartImport() {
 
 void TfrmMain::CmdRestoreEvents() {
     TfrmRestoreEvents dialog(m_doc.Data(), m_doc.Timeline(), this);
+    connect(&dialog, &TfrmRestoreEvents::HelpRequested, this, &TfrmMain::OpenHelpTopic);
     TModalRunner::Run(dialog);
 }
 

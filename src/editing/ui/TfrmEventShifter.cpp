@@ -107,12 +107,17 @@ TfrmEventShifter::TfrmEventShifter(TdtmMain& dm, const TTimeLine& timeline, QWid
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmEventShifter::Ok);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    lnkHelp = new QLabel(QStringLiteral("<a href=\"#\">Help</a>"), this);
+    lnkHelp->setObjectName(QStringLiteral("lnkHelp"));
+    lnkHelp->setCursor(Qt::PointingHandCursor);
+    connect(lnkHelp, &QLabel::linkActivated, this, [this] { Q_EMIT HelpRequested(windowTitle()); });
     // Ticking an event chooses the list.
     connect(lstEvents, &QListWidget::itemChanged, rbSelect, [this] { rbSelect->setChecked(true); });
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(chkFeedback);
     bottom->addStretch();
+    bottom->addWidget(lnkHelp);
     bottom->addWidget(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(shiftBox);

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -41,6 +42,7 @@ public:
     QCheckBox* chkFeedback;
     QPushButton* btnOK;
     QPushButton* btnCancel;
+    QLabel* lnkHelp;
 
     // What a failure (an amount that is not a whole number, a failed statement) is given to;
     // without one it is shown as an error message. The dialog stays open.
@@ -53,6 +55,10 @@ public:
     void Ok();
 
     static QString SettingsGroup() { return QStringLiteral("EventShifter"); }
+
+Q_SIGNALS:
+    // The help topic named by the dialog's caption.
+    void HelpRequested(const QString& topic);
 
 private:
     TShiftRequest Request() const;

@@ -6,6 +6,7 @@
 #include "editing/EventShifter.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,10 +33,18 @@ TfrmRestoreEvents::TfrmRestoreEvents(TdtmMain& dm, TTimeLine& timeline, QWidget*
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmRestoreEvents::Ok);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    lnkHelp = new QLabel(QStringLiteral("<a href=\"#\">Help</a>"), this);
+    lnkHelp->setObjectName(QStringLiteral("lnkHelp"));
+    lnkHelp->setCursor(Qt::PointingHandCursor);
+    connect(lnkHelp, &QLabel::linkActivated, this, [this] { Q_EMIT HelpRequested(windowTitle()); });
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lnkHelp);
+    bottom->addStretch();
+    bottom->addWidget(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(lstEvents, 1);
-    layout->addWidget(buttons);
+    layout->addLayout(bottom);
     resize(380, 320);
 }
 

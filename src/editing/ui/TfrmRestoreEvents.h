@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 class TTimeLine;
@@ -19,11 +20,16 @@ public:
     QListWidget* lstEvents;
     QPushButton* btnOK;
     QPushButton* btnCancel;
+    QLabel* lnkHelp;
 
     // "OK": restores the ticked events, lays the display out again and closes.
     void Ok();
     // IDs of the ticked events, in list order.
     std::vector<int> TickedIDs() const;
+
+Q_SIGNALS:
+    // The help topic named by the dialog's caption.
+    void HelpRequested(const QString& topic);
 
 private:
     TdtmMain& m_dm;
