@@ -33,5 +33,6 @@ enum class TCommandId {
     // Run by code, or offered by no control in normal use
     actShowTimeline, actSearch, actClearX, actProperties, actNoAxis, actAxisCentre, actAxisLeft, actZoomInMode,
     actTransLabels,
+    actHideOverlappingLabels,
     Count
 };

@@ -120,6 +120,7 @@ constexpr TCommandDef kCommands[] = {
     {actAxisLeft, "actAxisLeft", "Axis Left", "Axis on the left", TRibbonTab::None, None, 3, Checkable},
     {actZoomInMode, "actZoomInMode", "Zoom In Mode", "A click zooms in", TRibbonTab::None, None, 34, Checkable},
     {actTransLabels, "actTransLabels", "Transparent Labels", "Labels without a background", TRibbonTab::None, None, 0, Checkable},
+    {actHideOverlappingLabels, "actHideOverlappingLabels", "Hide overlapping labels", "Leave out labels that would cover labels already drawn", TRibbonTab::DisplayTab, None, 0, R | Checkable | CheckBox | Checked},
 };
 static_assert(std::size(kCommands) == std::size_t(TCommandId::Count), "one entry per command");
 
