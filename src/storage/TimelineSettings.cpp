@@ -256,11 +256,11 @@ void WriteTimelineSettings(const QString& path, bool timelineMode, const TSettin
     ini.WriteInteger(G, QStringLiteral("AxisStyle"), axis.Style);
     ini.WriteInteger(G, QStringLiteral("AxisCaptionPos"), axis.CaptionPos);
     ini.WriteBool(G, QStringLiteral("TransparentLabels"), events.TransparentLabels);
-    ini.WriteBool(G, QStringLiteral("HideOverlappingLabels"), events.HideOverlappingLabels);
     ini.WriteBool(G, QStringLiteral("Gridlines"), axis.Gridlines);
     ini.WriteString(G, QStringLiteral("LegendColor"), ColorToText(legend.Color));
     ini.WriteInteger(G, QStringLiteral("Layout"), bays.Layout);
     ini.WriteInteger(G, QStringLiteral("AxisOrientation"), int(tl.AxisOrientation) & 0x7F);
+    ini.WriteBool(G, QStringLiteral("HideOverlappingLabels"), events.HideOverlappingLabels);
     ini.UpdateFile();
 }
 
