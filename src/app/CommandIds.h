@@ -36,5 +36,7 @@ enum class TCommandId {
     actLabelFmt, actMaxEvents, actRangeZoomCont,
     // Keys only: the zoom of the timeline, and the deletion of events
     actZoomIn, actZoomOut, actDeleteRange,
+    // The Display tab's label setting
+    actHideOverlappingLabels,
     Count
 };

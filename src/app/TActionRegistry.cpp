@@ -126,6 +126,7 @@ constexpr TCommandDef kCommands[] = {
     {actZoomIn, "actZoomIn", "Zoom In", "Spread the timeline out", TRibbonTab::None, None, 0, 0},
     {actZoomOut, "actZoomOut", "Zoom Out", "Draw more of the timeline at once", TRibbonTab::None, None, 0, 0},
     {actDeleteRange, "actDeleteRange", "Delete...", "Delete events", TRibbonTab::None, None, 0, 0},
+    {actHideOverlappingLabels, "actHideOverlappingLabels", "Hide overlapping labels", "Leave out labels that would cover labels already drawn", TRibbonTab::DisplayTab, None, 0, R | Checkable | CheckBox | Checked},
 };
 static_assert(std::size(kCommands) == std::size_t(TCommandId::Count), "one entry per command");
 

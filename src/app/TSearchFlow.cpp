@@ -258,6 +258,7 @@ TSearchFlow::TOutcome TSearchFlow::Present(int count) {
 }
 
 void TSearchFlow::ClearDisplay() {
+    m_timeline.DropPendingBuild();
     m_timeline.Events().Clear();
     m_timeline.Graph().Invalidate({});
     m_timeline.Graph().Repaint();
@@ -325,6 +326,8 @@ void TSearchFlow::ShowView(const QString& name) {
     RefuseUnsafeViewSql(name);
     const TSearchRequest& r = m_viewRequest;
     RunSearch(r.Keywords, r.ShowFeedback, r.Tags(), r.Year2, r.Year1, r.UseYearArgs, r.Sql());
+    // Earlier requests held back (the search that ends a load) are merged into this build.
+    m_timeline.FlushBuild();
 
     SetStage(QStringLiteral("Loading view (retrieving events)..."));
     std::vector<TViewEventPosition> positions = DisplayedPositions();

@@ -235,6 +235,14 @@ void TTimelineDocument::RunSearchAfterLoad() {
         m_search.SearchAfterLoad();
 }
 
+void TTimelineDocument::HoldDisplay(bool hold) {
+    TPlacementOnOpen placement(m_timeline);
+    if (hold)
+        m_timeline.HoldBuilds();
+    else
+        m_timeline.ReleaseBuilds();
+}
+
 // The window steps of the file sequences go to the view.
 void TTimelineDocument::UpdateCaption() {
     if (m_view)

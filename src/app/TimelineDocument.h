@@ -99,6 +99,7 @@ public:
     void ShowAllAfterWizard() override;
     void ResetAdvancedSearch() override;
     void RunSearchAfterLoad() override;
+    void HoldDisplay(bool hold) override;
     void SetLastUsedFolder(const QString& folder) override;
 
 private:

@@ -69,7 +69,12 @@ void CliErr(const QString& line);
 // Opens `path` into `doc` the way the program opens a timeline. `forWriting` refuses a file
 // whose folder is in use instead of opening a copy. Throws TCliRefused when the file cannot be
 // opened (its message has been printed).
-void CliOpen(TTimelineDocument& doc, const QString& path, bool forWriting);
+// The application settings ("quistor.ini") are read first, as the program reads them, and
+// `--max-events N` of the command line then overrides MaxEvents. `displayOnOpen` false opens
+// without building the display (the caller shows a view itself).
+void CliOpen(TTimelineDocument& doc, const QString& path, bool forWriting, bool displayOnOpen = true);
+// The MaxEvents that `--max-events N` gave this run, if it gave one.
+std::optional<int> CliMaxEvents();
 // Saves the open timeline under its own name.
 void CliSave(TTimelineDocument& doc);
 // Closes the open timeline without saving and removes its working files.

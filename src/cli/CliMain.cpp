@@ -4,6 +4,8 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
+#include "display/TtlEventList.h"
+#include "storage/IO.h"
 #include "storage/PrivateFolders.h"
 
 #include <QGuiApplication>
@@ -14,6 +16,34 @@
 
 namespace {
 TScriptedDialogs* g_dialogs = nullptr;
+std::optional<int> g_maxEvents;
+
+// Takes "--max-events N" out of the arguments; false when its value is not a whole number in range.
+bool TakeMaxEvents(QStringList& args) {
+    const QString option = QStringLiteral("--max-events");
+    for (int at = 0; at < args.size(); ++at) {
+        QString text;
+        int taken = 1;
+        if (args[at] == option) {
+            if (at + 1 >= args.size())
+                return false;
+            text = args[at + 1];
+            taken = 2;
+        } else if (args[at].startsWith(option + QLatin1Char('='))) {
+            text = args[at].mid(option.size() + 1);
+        } else {
+            continue;
+        }
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok || value < 1 || value > 1000000)
+            return false;
+        g_maxEvents = value;
+        args.remove(at, taken);
+        return true;
+    }
+    return true;
+}
 
 void PrintUsage(const TCliRegistry& registry) {
     CliErr(QStringLiteral("Usage: vezizivu-cli COMMAND ARGUMENTS"));
@@ -54,12 +84,24 @@ void CliErr(const QString& line) {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }
 
-void CliOpen(TTimelineDocument& doc, const QString& path, bool forWriting) {
+std::optional<int> CliMaxEvents() {
+    return g_maxEvents;
+}
+
+void CliOpen(TTimelineDocument& doc, const QString& path, bool forWriting, bool displayOnOpen) {
     if (!QFileInfo(path).isFile())
         throw TCliRefused{QStringLiteral("The file \"%1\" does not exist.").arg(path)};
+    // The user's application settings, as the program reads them when it starts.
+    try {
+        doc.ReadSettings(DefaultSettingsPath(), false);
+    } catch (const EVzError& e) {
+        CliErr(e.Message());
+    }
+    if (g_maxEvents)
+        doc.Timeline().Events().SetMaxEvents(*g_maxEvents);
     // A folder in use is opened as a copy for viewing, which a command never changes.
     // A command that changes the file does not display it: only its own change is saved.
-    doc.SetDisplayOnOpen(!forWriting);
+    doc.SetDisplayOnOpen(!forWriting && displayOnOpen);
     g_dialogs->ClearAnswers();
     g_dialogs->QueueAnswer(forWriting ? TMsgButton::Cancel : TMsgButton::Ok);
     const bool opened = doc.File().OpenTimeline(path);
@@ -148,6 +190,10 @@ int main(int argc, char** argv) {
         return args.isEmpty() ? 2 : 0;
     }
     const QString name = args.takeFirst();
+    if (!TakeMaxEvents(args)) {
+        CliErr(QStringLiteral("--max-events is a whole number from 1 to 1000000."));
+        return 2;
+    }
     // Working folders and copies that ended processes left behind.
     RemoveStalePrivateFolders();
     for (const TCliCommand& command : registry) {

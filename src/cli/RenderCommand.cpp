@@ -61,7 +61,9 @@ int RunRender(const TCliArgs& args) {
 
     TTimelineDocument doc;
     TCliSession session(doc);
-    CliOpen(doc, path, false);
+    // The display is built once, below, at the size and with the overrides in force.
+    CliOpen(doc, path, false, false);
+    doc.SetDisplayOnOpen(true);
     const QString view = args.Option(QStringLiteral("view")) ? CliViewName(doc, *args.Option(QStringLiteral("view")))
                                                              : TtlViews::HomeView();
 
@@ -77,8 +79,13 @@ int RunRender(const TCliArgs& args) {
         timeline.Bays().SetLayout(layoutCode);
     if (list)
         timeline.SetDisplayMode(1);
-    // The display is built again at the size and with the overrides now in force.
     doc.SearchFlow().ShowView(view);
+    if (doc.SearchFlow().LastOutcome() == TSearchFlow::TOutcome::TooMany) {
+        // Nothing but the axis would be drawn: the program's notice instead of a picture.
+        CliErr(TSearchFlow::TooManyResultsTitle());
+        CliErr(TSearchFlow::TooManyResultsText());
+        return 1;
+    }
     SaveSurfaceArea(timeline, QRect(0, 0, width, height), out);
     return 0;
 }
@@ -89,7 +96,7 @@ void RegisterRenderCommands(TCliRegistry& registry) {
         {QStringLiteral("render"),
          QStringLiteral("render FILE.tml OUT [--width W] [--height H] [--view NAME] "
                         "[--orientation horizontal|vertical] [--axis-pos 0-4] "
-                        "[--axis-style 0-3] [--layout 0-3] [--display timeline|list]"),
+                        "[--axis-style 0-3] [--layout 0-3] [--display timeline|list] [--max-events N]"),
          {},
          RunRender});
 }

@@ -185,6 +185,28 @@ void TTimeLine::SetRange(TTimeValue end, TTimeValue start) {
     } catch (const std::exception&) {
         throw EVzError(kAxisError);
     }
+    if (m_buildHolds > 0) {
+        m_buildPending = true;
+        return;
+    }
+    m_buildPending = false;
+    m_events->Build();
+    m_graph->Layout();
+    m_graph->Repaint();
+}
+
+void TTimeLine::ReleaseBuilds() {
+    if (m_buildHolds > 0 && --m_buildHolds == 0)
+        FlushBuild();
+}
+
+void TTimeLine::FlushBuild() {
+    if (!m_buildPending)
+        return;
+    m_buildPending = false;
+    TDataSet* query = DataSource();
+    if (!query || !query->Active())
+        return;
     m_events->Build();
     m_graph->Layout();
     m_graph->Repaint();
@@ -195,6 +217,11 @@ void TTimeLine::RebuildDisplay() {
         query->Close();
         query->Open();
     }
+    if (m_buildHolds > 0) {
+        m_buildPending = true;
+        return;
+    }
+    m_buildPending = false;
     m_events->Build();
     m_graph->Layout();
     m_events->RepositionAll();

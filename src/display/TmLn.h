@@ -149,6 +149,14 @@ public:
     void SetRange(TTimeValue end, TTimeValue start);
     // Reopens the event query and builds, lays out and repaints the display.
     void RebuildDisplay();
+    // While builds are held, SetRange and RebuildDisplay only ask for a build; the requests are
+    // merged into one build, run by FlushBuild or when the last hold ends.
+    void HoldBuilds() { ++m_buildHolds; }
+    void ReleaseBuilds();
+    void FlushBuild();
+    bool BuildPending() const { return m_buildPending; }
+    // The pending build is not wanted any more (the display was cleared instead).
+    void DropPendingBuild() { m_buildPending = false; }
     // Clears the field "X" of every event record that has one.
     void ClearPositions();
 
@@ -249,4 +257,18 @@ private:
     QString m_rangePickStart;
     QImage m_background;
     QByteArray m_backgroundFile;
+    int m_buildHolds = 0;
+    bool m_buildPending = false;
+};
+
+// Holds the builds of a timeline for its lifetime (see TTimeLine::HoldBuilds).
+class TBuildHold {
+public:
+    explicit TBuildHold(TTimeLine& timeline) : m_timeline(timeline) { timeline.HoldBuilds(); }
+    ~TBuildHold() { m_timeline.ReleaseBuilds(); }
+    TBuildHold(const TBuildHold&) = delete;
+    TBuildHold& operator=(const TBuildHold&) = delete;
+
+private:
+    TTimeLine& m_timeline;
 };

@@ -109,9 +109,11 @@ void TtlBarLabel::Prepare() const {
     m_qfont = info.Font;
     m_lines = OwnLines(m_text);
     m_lineHeight = info.Metrics.height();
-    m_textSize = QSize(WidestLine(m_lines, info.Metrics), m_lineHeight * int(m_lines.size()));
+    const TtlLabelTextCache::TEntry& measured =
+        Event().List().LabelTexts().Get(info.Key, m_text, m_lines, info.Metrics);
+    m_textSize = QSize(measured.Width, m_lineHeight * int(m_lines.size()));
     m_prepared = true;
-    m_paintLines.clear();
+    m_paintLines = measured.Lines;
     m_wrapped = false;
 }
 

@@ -18,12 +18,6 @@
 #include <optional>
 
 namespace {
-// A field of the record, or NULL when the record set has no such field.
-QVariant FieldValue(TDataSet& record, const QString& name) {
-    const int index = record.FieldIndex(name);
-    return index < 0 ? QVariant() : record.Value(index);
-}
-
 // Posts made by the display keep the record's own Start and End.
 void SkipDateEntry(std::optional<TSkipDateEntryScope>& scope, TTimeLine& timeline) {
     if (TdtmMain* dm = timeline.DataModule())
@@ -53,67 +47,77 @@ TtlEvent::TtlEvent(TTimeLine& timeline, TtlEventList& list)
 
 TtlEvent::~TtlEvent() = default;
 
+TtlEvent::TFields::TFields(const TDataSet& record)
+    : ID(record.FieldIndex(QStringLiteral("ID"))), Start(record.FieldIndex(QStringLiteral("Start"))),
+      End(record.FieldIndex(QStringLiteral("End"))), Date(record.FieldIndex(QStringLiteral("Date"))),
+      Name(record.FieldIndex(QStringLiteral("Name"))),
+      Description(record.FieldIndex(QStringLiteral("Description"))),
+      Links(record.FieldIndex(QStringLiteral("Links"))), Boo1(record.FieldIndex(QStringLiteral("boo1"))),
+      Boo2(record.FieldIndex(QStringLiteral("boo2"))), Dbl1(record.FieldIndex(QStringLiteral("dbl1"))),
+      Dbl2(record.FieldIndex(QStringLiteral("dbl2"))),
+      TextStyle(record.FieldIndex(QStringLiteral("TextStyle"))),
+      Formatting(record.FieldIndex(QStringLiteral("Formatting"))),
+      GroupName(record.FieldIndex(QStringLiteral("Category.Name"))),
+      GroupID(record.FieldIndex(QStringLiteral("Category.ID"))),
+      Icon(record.FieldIndex(QStringLiteral("Icon"))), Colour(record.FieldIndex(QStringLiteral("Colour"))),
+      Format(record.FieldIndex(QStringLiteral("Format"))),
+      ParentID(record.FieldIndex(QStringLiteral("ParentID"))) {}
+
 void TtlEvent::LoadFromRecord(TDataSet& record, int mouseMode, TUnitSystem units,
                               TColor defaultBarColour) {
-    static const QString kID = QStringLiteral("ID"), kStart = QStringLiteral("Start"),
-                         kEnd = QStringLiteral("End"), kDate = QStringLiteral("Date"),
-                         kName = QStringLiteral("Name"),
-                         kDescription = QStringLiteral("Description"),
-                         kLinks = QStringLiteral("Links"), kBoo1 = QStringLiteral("boo1"),
-                         kBoo2 = QStringLiteral("boo2"), kDbl1 = QStringLiteral("dbl1"),
-                         kDbl2 = QStringLiteral("dbl2"), kTextStyle = QStringLiteral("TextStyle"),
-                         kFormatting = QStringLiteral("Formatting"),
-                         kGroupName = QStringLiteral("Category.Name"),
-                         kGroupID = QStringLiteral("Category.ID"), kIcon = QStringLiteral("Icon"),
-                         kColour = QStringLiteral("Colour"), kFormat = QStringLiteral("Format"),
-                         kParentID = QStringLiteral("ParentID");
-    m_id = FieldValue(record, kID).toInt();
+    LoadFromRecord(record, TFields(record), mouseMode, units, defaultBarColour);
+}
 
-    const QVariant start = FieldValue(record, kStart);
-    const QVariant end = FieldValue(record, kEnd);
+void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, int mouseMode, TUnitSystem units,
+                              TColor defaultBarColour) {
+    // A field of the record, or NULL when the record set has no such field.
+    auto value = [&record](int field) { return field < 0 ? QVariant() : record.Value(field); };
+    m_id = value(f.ID).toInt();
+
+    const QVariant start = value(f.Start);
+    const QVariant end = value(f.End);
     m_times = CreateDataHandler(units);
     const double s = start.toDouble();
     const double e = end.isValid() ? end.toDouble() : s;
     m_times->SetStartEnd(s, e);
     m_kind = 0;
 
-    if (record.HasField(kDate))
-        m_dateText = record.Value(kDate).toString();
+    if (f.Date >= 0)
+        m_dateText = record.Value(f.Date).toString();
     else
         m_dateText = RangeText(!start.isValid(), !end.isValid(), units, s, end.toDouble());
 
-    m_name = FieldValue(record, kName).toString();
+    m_name = value(f.Name).toString();
     m_label->SetCaption(m_name);
 
-    m_description = FieldValue(record, kDescription).toString();
-    m_links = FieldValue(record, kLinks).toString();
-    m_boo1 = FieldValue(record, kBoo1).toBool();
-    m_boo2 = FieldValue(record, kBoo2).toBool();
-    m_dbl1 = FieldValue(record, kDbl1).toDouble();
-    m_dbl2 = FieldValue(record, kDbl2).toDouble();
-    m_textStyle = FieldValue(record, kTextStyle).toBool();
-    m_formatting = SplitMemoLines(FieldValue(record, kFormatting).toString());
-    m_groupName = FieldValue(record, kGroupName).toString();
+    m_description = value(f.Description).toString();
+    m_links = value(f.Links).toString();
+    m_boo1 = value(f.Boo1).toBool();
+    m_boo2 = value(f.Boo2).toBool();
+    m_dbl1 = value(f.Dbl1).toDouble();
+    m_dbl2 = value(f.Dbl2).toDouble();
+    m_textStyle = value(f.TextStyle).toBool();
+    m_formatting = SplitMemoLines(value(f.Formatting).toString());
+    m_groupName = value(f.GroupName).toString();
 
     // Pictures are read once per group and build.
-    const int iconField = record.FieldIndex(kIcon);
-    if (iconField >= 0) {
-        const QVariant groupID = FieldValue(record, kGroupID);
+    if (f.Icon >= 0) {
+        const QVariant groupID = value(f.GroupID);
         m_icon->SetPicture(
-            m_list.GroupIcon(groupID, [&] { return record.Value(iconField).toByteArray(); }));
+            m_list.GroupIcon(groupID, [&] { return record.Value(f.Icon).toByteArray(); }));
     }
 
-    const QString colour = FieldValue(record, kColour).toString();
+    const QString colour = value(f.Colour).toString();
     m_bar->SetBarColor(colour.isEmpty() ? defaultBarColour : TextToColor(colour));
 
     m_bar->ApplyEventFormatting();
     m_label->ApplyEventFormatting();
 
-    m_groupFormat = SplitMemoLines(FieldValue(record, kFormat).toString());
+    m_groupFormat = SplitMemoLines(value(f.Format).toString());
     m_bar->ApplyGroupFormatting();
     m_label->ApplyGroupFormatting();
 
-    m_parentID = FieldValue(record, kParentID).toInt();
+    m_parentID = value(f.ParentID).toInt();
     SetMouseMode(mouseMode);
 }
 

@@ -42,6 +42,14 @@ public:
     // texts, flags, formatting, group, icon, colours, group formatting, parent, mouse mode).
     void LoadFromRecord(TDataSet& record, int mouseMode, TUnitSystem units,
                         TColor defaultBarColour);
+    // The same with the fields found once for every row of the record set.
+    struct TFields {
+        int ID, Start, End, Date, Name, Description, Links, Boo1, Boo2, Dbl1, Dbl2, TextStyle,
+            Formatting, GroupName, GroupID, Icon, Colour, Format, ParentID;
+        explicit TFields(const TDataSet& record);
+    };
+    void LoadFromRecord(TDataSet& record, const TFields& fields, int mouseMode, TUnitSystem units,
+                        TColor defaultBarColour);
 
     // Readers.
     int ID() const { return m_id; }

@@ -144,23 +144,25 @@ void TtlEventList::Build() {
         static const QString kX = QStringLiteral("X");
         const bool bottom = tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == 4;
         m_events.reserve(size_t(query->RecordCount()));
-        static const QString kStart = QStringLiteral("Start"), kEnd = QStringLiteral("End");
+        // Fields by position, found once for every row.
+        const TtlEvent::TFields fields(*query);
+        const int startField = fields.Start, endField = fields.End;
+        const int xField = query->FieldIndex(kX);
         for (query->First(); !query->Eof(); query->Next()) {
             host.ProcessEvents();
             // A Start or End the unit system cannot hold (a damaged or foreign file) is not
             // shown: the axis and the bars could not place it.
-            const int startField = query->FieldIndex(kStart), endField = query->FieldIndex(kEnd);
             if ((startField >= 0 && !IsDisplayableTime(query->Value(startField), tl.Units())) ||
                 (endField >= 0 && !IsDisplayableTime(query->Value(endField), tl.Units())))
                 continue;
             // An event joins the list once its record has loaded; a failing record ends the
             // build with the events before it.
             auto loaded = std::make_unique<TtlEvent>(tl, *this);
-            loaded->LoadFromRecord(*query, m_mouseMode, tl.Units(), m_settings.BarColor);
+            loaded->LoadFromRecord(*query, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
             m_events.push_back(std::move(loaded));
             TtlEvent& event = *m_events.back();
             AddToMaps(event);
-            const QVariant x = query->Value(kX);
+            const QVariant x = xField < 0 ? query->Value(kX) : query->Value(xField);
             if (!x.isValid()) {
                 if (TtlBay* bay = m_bays->PlaceEvent(event)) {
                     event.SetX(bottom ? -bay->X : bay->X);
@@ -329,7 +331,7 @@ const TtlEventList::TFontInfo& TtlEventList::FontInfo(const TFontDef& font) cons
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) {
         QFont f = font.ToQFont();
-        auto info = std::make_shared<TFontInfo>(TFontInfo{f, QFontMetrics(f)});
+        auto info = std::make_shared<TFontInfo>(TFontInfo{f, QFontMetrics(f), key});
         it = m_fonts.insert(key, info);
     }
     return **it;

@@ -4,6 +4,7 @@
 
 #include "common/Colour.h"
 #include "common/FontDef.h"
+#include "display/TtlLabelTextCache.h"
 #include "storage/DisplaySettings.h"
 #include "time/TimeTypes.h"
 
@@ -35,6 +36,7 @@ public:
     struct TFontInfo {
         QFont Font;
         QFontMetrics Metrics;
+        QString Key; // names the font in the label text cache
     };
     // An entry of ParentMap ("parentID=ID") or IdMap ("ID") with its event.
     struct TMapEntry {
@@ -116,6 +118,8 @@ public:
     // Shared caches: a font with its metrics, and the decoded picture of a group (read once
     // per group and build through `read`).
     const TFontInfo& FontInfo(const TFontDef& font) const;
+    // Label texts measured and shaped once, kept from build to build.
+    TtlLabelTextCache& LabelTexts() const { return m_labelTexts; }
     QImage GroupIcon(const QVariant& groupID, const std::function<QByteArray()>& read);
 
     bool Building() const { return m_building; }
@@ -142,6 +146,7 @@ private:
     QHash<int, TtlEvent*> m_byId;
     QHash<int, std::vector<TtlEvent*>> m_children;
     mutable QHash<QString, std::shared_ptr<TFontInfo>> m_fonts;
+    mutable TtlLabelTextCache m_labelTexts;
     QHash<qint64, QImage> m_icons;
     quint64 m_layoutGeneration = 0;
     quint64 m_clearCount = 0;

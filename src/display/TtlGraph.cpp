@@ -18,6 +18,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 // The value under the mouse as a whole number ("0" format: halves away from zero).
@@ -106,9 +107,12 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
     TtlCoverage coverage(area);
     std::vector<const TtlBarLabel*> labels;
     labels.reserve(events.size());
+    PlaceLabels();
     for (auto it = events.rbegin(); it != events.rend(); ++it) {
         const TtlBarLabel& label = (*it)->Label();
         if (!label.Visible() || !label.Rect().intersects(area) || coverage.Covered(label.Rect()))
+            continue;
+        if (m_labelHidden[size_t(events.rend() - it - 1)])
             continue;
         labels.push_back(&label);
         if (!label.Transparent())
@@ -161,6 +165,76 @@ void TtlGraph::SetTransparentLabels(bool on) {
     for (const auto& event : m_owner.Events().Items())
         event->Label().SetTransparent(on);
     Invalidate({});
+}
+
+bool TtlGraph::HideOverlappingLabels() const {
+    return m_owner.Events().Settings().HideOverlappingLabels;
+}
+
+void TtlGraph::SetHideOverlappingLabels(bool on) {
+    m_owner.Events().Settings().HideOverlappingLabels = on;
+    Invalidate({});
+}
+
+void TtlGraph::PlaceLabels() {
+    const auto& events = m_owner.Events().Items();
+    m_labelHidden.assign(events.size(), false);
+    if (!HideOverlappingLabels())
+        return;
+    // The placed labels by the cells of a coarse grid they touch.
+    constexpr int kCell = 64;
+    std::unordered_map<qint64, std::vector<QRect>> cells;
+    auto cellsOf = [](const QRect& r, auto&& visit) {
+        for (int cy = r.top() / kCell - (r.top() < 0); cy <= r.bottom() / kCell; ++cy)
+            for (int cx = r.left() / kCell - (r.left() < 0); cx <= r.right() / kCell; ++cx)
+                if (visit((qint64(cy) << 32) ^ quint32(cx)))
+                    return true;
+        return false;
+    };
+    auto place = [&](size_t index) {
+        const TtlBarLabel& label = events[index]->Label();
+        if (!label.Visible() || label.Rect().isEmpty())
+            return;
+        const QRect r = label.Rect();
+        const bool overlaps = cellsOf(r, [&](qint64 key) {
+            const auto it = cells.find(key);
+            if (it == cells.end())
+                return false;
+            for (const QRect& placed : it->second)
+                if (placed.intersects(r))
+                    return true;
+            return false;
+        });
+        if (overlaps) {
+            m_labelHidden[index] = true;
+            return;
+        }
+        cellsOf(r, [&](qint64 key) {
+            cells[key].push_back(r);
+            return false;
+        });
+    };
+    const TtlEvent* selected = m_owner.Events().Selected();
+    size_t selectedIndex = events.size();
+    for (size_t i = 0; i < events.size(); ++i)
+        if (events[i].get() == selected)
+            selectedIndex = i;
+    if (selectedIndex < events.size())
+        place(selectedIndex);
+    for (size_t i = 0; i < events.size(); ++i)
+        if (i != selectedIndex)
+            place(i);
+}
+
+bool TtlGraph::LabelShown(const TtlEvent& event) {
+    if (!event.Label().Visible())
+        return false;
+    PlaceLabels();
+    const auto& events = m_owner.Events().Items();
+    for (size_t i = 0; i < events.size(); ++i)
+        if (events[i].get() == &event)
+            return !m_labelHidden[i];
+    return false;
 }
 
 bool TtlGraph::Gridlines() const {
@@ -218,9 +292,14 @@ TtlCursorKind TtlGraph::CursorAt(QPoint where) {
 }
 
 QString TtlGraph::HintAt(QPoint where) {
-    if (TtlItem* item = ItemAt(where))
-        return item->Event().DateText();
-    return {};
+    TtlItem* item = ItemAt(where);
+    if (!item)
+        return {};
+    TtlEvent& event = item->Event();
+    // A label left out for an overlap still shows its text in the hint.
+    if (event.Label().Visible() && HideOverlappingLabels() && !LabelShown(event))
+        return event.Label().Text() + QLatin1Char('\n') + event.DateText();
+    return event.DateText();
 }
 
 void TtlGraph::MousePress(QPoint where, Qt::MouseButton button) {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class TTimeLine;
@@ -60,6 +61,12 @@ public:
 
     bool TransparentLabels() const;
     void SetTransparentLabels(bool on);
+    // "Hide overlapping labels": a label that would overlap a label already placed (the
+    // selected event's first, then the events in list order) is not drawn.
+    bool HideOverlappingLabels() const;
+    void SetHideOverlappingLabels(bool on);
+    // Whether the label of `event` is drawn: visible, and not left out for an overlap.
+    bool LabelShown(const TtlEvent& event);
     bool Gridlines() const;
     void SetGridlines(bool on);
     int AxisPos() const { return m_axisPos; }
@@ -109,6 +116,9 @@ private:
     TtlCursorKind m_surfaceCursor = TtlCursorKind::Arrow;
     QRect m_markerShown[2];
     TtlHitIndex m_hits;
+    // The labels left out for overlaps, worked out once per layout of the labels.
+    void PlaceLabels();
+    std::vector<bool> m_labelHidden;
     TtlItem* m_pressed = nullptr;
     quint64 m_pressClears = 0;
 };

@@ -108,6 +108,10 @@ const std::vector<TKey>& Keys() {
              t.Events().Settings().TransparentLabels = on;
              t.Graph().SetTransparentLabels(on);
          }},
+        {"General/HideOverlappingLabels",
+         [](TTimeLine& t, const QString& v) {
+             t.Graph().SetHideOverlappingLabels(Flag("HideOverlappingLabels", v));
+         }},
         {"General/ShowRealBarHeight",
          [](TTimeLine& t, const QString& v) {
              t.Events().SetShowRealBarHeight(Flag("ShowRealBarHeight", v));

@@ -50,6 +50,7 @@ struct TEventListSettings {
     TColor BarColor = clAqua;                // "BarColor"
     TColor BarOutlineColor = clBlack;        // "BarOutlineColor"
     bool TransparentLabels = false;          // "TransparentLabels"
+    bool HideOverlappingLabels = true;       // "HideOverlappingLabels"
 
     bool operator==(const TEventListSettings&) const = default;
 };

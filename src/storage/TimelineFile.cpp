@@ -200,6 +200,26 @@ bool TTimelineFile::OpenTimeline(const QString& path) {
         // Holding the lock, whatever a save that crashed left beside the file is stale.
         TidyIntermediates(file);
     }
+    // The search that ends the load and the Home view reach the display as one build.
+    struct THold {
+        TTimelineFileHost& Host;
+        bool Held = true;
+        explicit THold(TTimelineFileHost& host) : Host(host) { Host.HoldDisplay(true); }
+        void Release() {
+            Held = false;
+            Host.HoldDisplay(false);
+        }
+        // Only a failed open ends here holding: nothing is open to display then.
+        ~THold() {
+            if (Held)
+                try {
+                    Host.HoldDisplay(false);
+                } catch (...) {
+                }
+        }
+        THold(const THold&) = delete;
+        THold& operator=(const THold&) = delete;
+    } hold(m_host);
     bool loaded = false;
     try {
         loaded = LoadTimeline(file, std::move(lock));
@@ -213,6 +233,7 @@ bool TTimelineFile::OpenTimeline(const QString& path) {
     }
     m_copyFolder = copyFolder;
     m_host.ShowHomeView();
+    hold.Release();
     return true;
 }
 

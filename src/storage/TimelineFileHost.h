@@ -49,6 +49,9 @@ public:
     // Search: reset the advanced search; select the events to show after a load.
     virtual void ResetAdvancedSearch() {}
     virtual void RunSearchAfterLoad() {}
+    // Opening a timeline holds the display while it loads and shows its Home view, so the
+    // display is built once.
+    virtual void HoldDisplay(bool hold) { (void)hold; }
 
     // The folder of the last timeline loaded or saved.
     virtual void SetLastUsedFolder(const QString& folder) { (void)folder; }

@@ -201,6 +201,8 @@ std::vector<TBadSetting> ReadTimelineSettings(const QString& path, bool timeline
 
     axis.Style = r.Integer(QStringLiteral("AxisStyle"), 1, 0, L::MaxAxisStyle);
     events.TransparentLabels = r.Bool(QStringLiteral("TransparentLabels"), events.TransparentLabels);
+    events.HideOverlappingLabels =
+        r.Bool(QStringLiteral("HideOverlappingLabels"), events.HideOverlappingLabels);
     axis.Gridlines = r.Bool(QStringLiteral("Gridlines"), axis.Gridlines);
     r.Colour(QStringLiteral("LegendColor"), legend.Color);
     bays.Layout = r.Integer(QStringLiteral("Layout"), bays.Layout, 0, L::MaxLayout);
@@ -258,6 +260,7 @@ void WriteTimelineSettings(const QString& path, bool timelineMode, const TSettin
     ini.WriteString(G, QStringLiteral("LegendColor"), ColorToText(legend.Color));
     ini.WriteInteger(G, QStringLiteral("Layout"), bays.Layout);
     ini.WriteInteger(G, QStringLiteral("AxisOrientation"), int(tl.AxisOrientation) & 0x7F);
+    ini.WriteBool(G, QStringLiteral("HideOverlappingLabels"), events.HideOverlappingLabels);
     ini.UpdateFile();
 }
 

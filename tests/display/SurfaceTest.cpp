@@ -514,6 +514,7 @@ TEST_F(SurfaceTest, AHiddenLabelIsSkippedButOneUnderATransparentLabelShows) {
     tl.Axis().Settings().Gridlines = false;
     Surface(1040, 600);
     Show(0, 100);
+    tl.Graph().SetHideOverlappingLabels(false); // every label drawn
     const QRect r = Event(top).Label().Rect();
     auto blackIn = [&](const QImage& image) {
         int n = 0;
@@ -542,4 +543,87 @@ TEST_F(SurfaceTest, AHiddenLabelIsSkippedButOneUnderATransparentLabelShows) {
             hiddenRed += qRed(hidden.pixel(x, y)) > 200 && qGreen(hidden.pixel(x, y)) < 80;
     EXPECT_EQ(hiddenRed, 0);
     EXPECT_EQ(blackIn(hidden), opaque);
+}
+
+// "Hide overlapping labels": events at the given starts in the given bays (X), horizontal axis
+// over 0 to 100 on 1000 pixels; whether the second event's label is drawn.
+TEST_F(SurfaceTest, ALabelOverlappingOneAlreadyPlacedIsLeftOut) {
+    struct TCase {
+        const char* What;
+        double SecondStart;
+        int SecondX;
+        bool Hiding;
+        bool SecondShown;
+    };
+    const TCase cases[] = {
+        {"same place", 10, 125, true, false},
+        {"a little later, same bay", 12, 125, true, false},
+        {"far along the axis", 60, 125, true, true},
+        {"another bay", 10, 250, true, true},
+        {"same place, setting off", 10, 125, false, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
+        const int first = AddAt("A label of some length", 10, 20, 125);
+        const int second = AddAt("Another label of some length", c.SecondStart, c.SecondStart + 10, c.SecondX);
+        tl.SetAxisOrientation(true);
+        tl.SetAxisPos(3);
+        Surface(1000, 600);
+        tl.Graph().SetHideOverlappingLabels(c.Hiding);
+        Show(0, 100);
+        ASSERT_TRUE(Event(first).Label().Visible());
+        ASSERT_TRUE(Event(second).Label().Visible());
+        EXPECT_EQ(Event(first).Label().Rect().intersects(Event(second).Label().Rect()),
+                  !c.SecondShown || !c.Hiding);
+        EXPECT_TRUE(tl.Graph().LabelShown(Event(first)));
+        EXPECT_EQ(tl.Graph().LabelShown(Event(second)), c.SecondShown);
+    }
+}
+
+TEST_F(SurfaceTest, TheSelectedLabelWinsAndAHiddenLabelKeepsItsBarAndHint) {
+    tl.SetLabelFmt(QStringLiteral("%0:s"));
+    const int first = AddAt("ooo", 10, 20, 125);
+    const int second = AddAt("IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII", 10, 20, 125);
+    tl.SetAxisOrientation(true);
+    tl.SetAxisPos(3);
+    tl.Axis().Settings().Gridlines = false;
+    Surface(1000, 600);
+    Show(0, 100);
+    EXPECT_TRUE(tl.Graph().LabelShown(Event(first)));
+    EXPECT_FALSE(tl.Graph().LabelShown(Event(second)));
+    // The part of the hidden label beyond the first one stays clear of text; its bar is drawn.
+    const QRect a = Event(first).Label().Rect(), b = Event(second).Label().Rect();
+    ASSERT_GT(b.right(), a.right() + 20);
+    const QRect alone(QPoint(a.right() + 4, b.top()), b.bottomRight());
+    const QImage image = Render();
+    int black = 0;
+    for (int y = alone.top(); y <= alone.bottom(); ++y)
+        for (int x = alone.left(); x <= alone.right(); ++x)
+            black += qGray(image.pixel(x, y)) < 60;
+    EXPECT_EQ(black, 0);
+    EXPECT_EQ(image.pixel(Event(second).Bar().Rect().center()), qRgb(0, 255, 255));
+    // Its hint shows the label's text.
+    EXPECT_TRUE(tl.Graph().HintAt(alone.center()).startsWith(Event(second).Label().Text()))
+        << tl.Graph().HintAt(alone.center()).toStdString();
+    // Selected, the later event's label is placed first.
+    tl.Events().Select(&Event(second));
+    EXPECT_TRUE(tl.Graph().LabelShown(Event(second)));
+    EXPECT_FALSE(tl.Graph().LabelShown(Event(first)));
+}
+
+TEST_F(SurfaceTest, ZoomingInRevealsHiddenLabels) {
+    // Names only: about 170 pixels wide, their starts 100 pixels apart, 400 once zoomed in.
+    tl.SetLabelFmt(QStringLiteral("%0:s"));
+    const int first = AddAt("A label of some length", 10, 30, 125);
+    const int second = AddAt("Another label", 20, 30, 125);
+    tl.SetAxisOrientation(true);
+    tl.SetAxisPos(3);
+    Surface(1000, 600);
+    Show(0, 100);
+    ASSERT_TRUE(tl.Graph().LabelShown(Event(first)));
+    ASSERT_FALSE(tl.Graph().LabelShown(Event(second)));
+    tl.ApplyZoom(40);
+    EXPECT_TRUE(tl.Graph().LabelShown(Event(first)));
+    EXPECT_TRUE(tl.Graph().LabelShown(Event(second)));
 }

@@ -139,6 +139,7 @@ TEST_F(TimelineSettingsTest, EveryKeyRoundTripsInBothModes) {
     p.Axis = {"Kilometres \u4e2d", {"Courier New", 9, false, true, false, false, TColor(0x0000FFFF)}, RgbColour(9, 8, 7), 2, 3, false};
     p.Events = {5, 20, true, 400, true, {"Verdana", 14, false, false, true, false, clRed}, RgbColour(1, 2, 3),
                 RgbColour(0, 0, 200), true};
+    p.Events.HideOverlappingLabels = false;
     p.Bays = {90, 0.3f, 2};
     p.Legend = {40, 60, true, {"Tahoma", 7, true, true, false, false, clWhite}, TColor(0x00F0FBFF)};
     p.App = {true, true, "/data/timelines"};
@@ -175,6 +176,7 @@ TEST_F(TimelineSettingsTest, EveryKeyRoundTripsInBothModes) {
     EXPECT_EQ(p.Events.BarColor, written.Events.BarColor);
     EXPECT_EQ(p.Events.BarOutlineColor, written.Events.BarOutlineColor);
     EXPECT_TRUE(p.Events.TransparentLabels);
+    EXPECT_FALSE(p.Events.HideOverlappingLabels);
     EXPECT_EQ(p.Bays.BayWidth, 90);
     EXPECT_FLOAT_EQ(p.Bays.BayOffset, 0.3f);
     EXPECT_EQ(p.Bays.Layout, 2);
@@ -195,7 +197,8 @@ TEST_F(TimelineSettingsTest, KeysAreWrittenInTheirOrder) {
                               "BarWidthOrd", "BayOffset", "AutoWrapLabels", "LabelFmt", "LabelFont", "LegendLeft",
                               "LegendTop", "ShowLegend", "BarColor", "BarOutlineColor", "AxisFont", "LegendFont",
                               "AxisLabelColor", "AxisPos", "AxisStyle", "AxisCaptionPos", "TransparentLabels",
-                              "Gridlines", "LegendColor", "Layout", "AxisOrientation", "[Parenting]", "Display"};
+                              "Gridlines", "LegendColor", "Layout", "AxisOrientation", "HideOverlappingLabels",
+                              "[Parenting]", "Display"};
     EXPECT_EQ(KeyOrder(ReadAll(folder + "Vezizivu.ini")),
               QStringList({"[General]", "SearchText", "AxisCaption", "ID", "SourceID", "SourceName", "Checksum"}) + both);
     EXPECT_EQ(KeyOrder(ReadAll(folder + "quistor.ini")),

@@ -118,6 +118,11 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
             tl.Graph().SetTransparentLabels(s.TransparentLabels);
         });
     });
+    a.SetHandler(actHideOverlappingLabels, [this, &tl] {
+        Change(QStringLiteral("Hide overlapping labels"), false, [&tl] {
+            tl.Graph().SetHideOverlappingLabels(!tl.Graph().HideOverlappingLabels());
+        });
+    });
     a.SetHandler(actAutoWrapLabels, [this, &tl] {
         Change(QStringLiteral("Auto Wrap Labels"), true,
                [&tl] { tl.Events().SetAutoWrapLabels(!tl.Events().AutoWrapLabels()); });
@@ -282,4 +287,5 @@ void TDisplayCommands::SyncTicks() {
     m_actions.SetChecked(actAutoWrapLabels, tl.Events().AutoWrapLabels());
     m_actions.SetChecked(actShowRealBarHeight, tl.Events().ShowRealBarHeight());
     m_actions.SetChecked(actTransLabels, tl.Events().Settings().TransparentLabels);
+    m_actions.SetChecked(actHideOverlappingLabels, tl.Graph().HideOverlappingLabels());
 }

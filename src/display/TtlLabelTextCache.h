@@ -1,0 +1,41 @@
+// Label texts measured once per text and font, with their glyph runs for painting, kept between
+// builds. The least recently used entries go first once the cache holds more than its bound of
+// text characters.
+#pragma once
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QStaticText>
+#include <QString>
+#include <QStringList>
+
+#include <list>
+#include <vector>
+
+class TtlLabelTextCache {
+public:
+    struct TEntry {
+        int Width = 0;                   // the widest line in pixels
+        std::vector<QStaticText> Lines;  // one glyph run per line
+    };
+
+    explicit TtlLabelTextCache(qsizetype maxCharacters = 2 * 1024 * 1024)
+        : m_maxCharacters(maxCharacters) {}
+
+    // The entry of `lines` (the text split into its lines) in the font named by `fontKey`,
+    // measured with `metrics` when it is not cached.
+    const TEntry& Get(const QString& fontKey, const QString& text, const QStringList& lines,
+                      const QFontMetrics& metrics);
+    qsizetype Characters() const { return m_characters; }
+    qsizetype Count() const { return m_order.size(); }
+
+private:
+    struct TNode {
+        QString Key;
+        TEntry Entry;
+    };
+    qsizetype m_maxCharacters;
+    qsizetype m_characters = 0;
+    std::list<TNode> m_order; // most recently used first
+    QHash<QString, std::list<TNode>::iterator> m_index;
+};
