@@ -291,6 +291,7 @@ TEST_F(DisplayPropertiesTest, StyleButtonsWriteTheCodeAndOkStoresEverySetting) {
         tl.SetLabelFmt(c.Stored);
         tl.Bays().SetLayout(2); // matches no layout button: kept
         tl.Bays().SetBayOffset(0.1f);
+        tl.Events().Settings().HideOverlappingLabels = true;
         TModalHookScope hook([&](QDialog& d) {
             auto& dialog = *qobject_cast<TfrmLabelFmt*>(&d);
             for (int i = 0; i < 4; ++i)
@@ -301,6 +302,8 @@ TEST_F(DisplayPropertiesTest, StyleButtonsWriteTheCodeAndOkStoresEverySetting) {
             if (c.Click >= 0)
                 dialog.rbStyle[std::size_t(c.Click)]->click();
             dialog.chkAutoWrap->setChecked(true);
+            EXPECT_TRUE(dialog.chkHideOverlapping->isChecked());
+            dialog.chkHideOverlapping->setChecked(false);
             dialog.chkParentChild->setChecked(true);
             dialog.tbrBayWidth->setValue(200);
             dialog.tbrBayOffset->setValue(25);
@@ -310,6 +313,7 @@ TEST_F(DisplayPropertiesTest, StyleButtonsWriteTheCodeAndOkStoresEverySetting) {
         ASSERT_TRUE(RunDisplayPropertiesDialog(tl, nullptr));
         EXPECT_EQ(tl.LabelFmt(), c.Want);
         EXPECT_TRUE(tl.Events().AutoWrapLabels());
+        EXPECT_FALSE(tl.Events().Settings().HideOverlappingLabels);
         EXPECT_TRUE(tl.ParentChildDisplay());
         EXPECT_EQ(tl.Bays().Settings().BayWidth, 200);
         EXPECT_EQ(tl.Bays().Settings().BayOffset, 0.25f);

@@ -681,7 +681,7 @@ void TfrmMain::CmdPasswordProtection() {
 
 void TfrmMain::CmdProperties() {
     TfrmProperties dialog(m_doc, this);
-    if (dialog.exec() == QDialog::Accepted)
+    if (TModalRunner::Run(dialog) == QDialog::Accepted)
         dialog.Apply();
     SyncTicks();
 }
@@ -690,7 +690,7 @@ void TfrmMain::CmdOptions() {
     const TSettingsParts parts = m_doc.SettingsParts();
     TfrmOptions dialog(m_doc.AppOptions(), *parts.Events, this);
     connect(&dialog, &TfrmOptions::HelpRequested, this, &TfrmMain::OpenHelpTopic);
-    if (dialog.exec() != QDialog::Accepted)
+    if (TModalRunner::Run(dialog) != QDialog::Accepted)
         return;
     dialog.Apply();
     ReloadCurrentView();
@@ -1182,7 +1182,7 @@ void TfrmMain::HandleError(const std::exception& error) {
     } else {
         TfrmErrorDialog dialog(text, this);
         connect(&dialog, &TfrmErrorDialog::HelpRequested, this, [this] { OpenHelpTopic(QStringLiteral("Oops!")); });
-        dialog.exec();
+        TModalRunner::Run(dialog);
         closeProgram = dialog.CloseProgram();
     }
     if (closeProgram) {

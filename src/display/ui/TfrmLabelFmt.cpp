@@ -50,6 +50,10 @@ TfrmLabelFmt::TfrmLabelFmt(QWidget* parent, const THelpHandler& help) : QDialog(
     chkAutoWrap = new QCheckBox(QStringLiteral("Auto-wrap labels"), tshLabels);
     chkAutoWrap->setObjectName(QStringLiteral("chkAutoWrap"));
     labels->addWidget(chkAutoWrap);
+    chkHideOverlapping = new QCheckBox(QStringLiteral("Hide overlapping labels"), tshLabels);
+    chkHideOverlapping->setObjectName(QStringLiteral("chkHideOverlapping"));
+    chkHideOverlapping->setToolTip(QStringLiteral("Leave out labels that would cover labels already drawn"));
+    labels->addWidget(chkHideOverlapping);
     auto* style = new QGroupBox(QStringLiteral("Style"), tshLabels);
     auto* styleLayout = new QVBoxLayout(style);
     auto* styleText = new QLabel(QStringLiteral("The format of the information displayed next to events. "
@@ -147,6 +151,7 @@ void TfrmLabelFmt::Fill(const TDisplayProperties& values) {
         rbStyle[i]->setChecked(values.LabelFmt == StyleFormats()[i]);
     SetFormatCode(values.LabelFmt);
     chkAutoWrap->setChecked(values.AutoWrapLabels);
+    chkHideOverlapping->setChecked(values.HideOverlappingLabels);
     chkParentChild->setChecked(values.ParentChildDisplay);
     tbrBayWidth->setValue(values.BayWidth);
     tbrBayOffset->setValue(int(std::lround(double(values.BayOffset) * 100)));
@@ -159,6 +164,7 @@ TDisplayProperties TfrmLabelFmt::Result() const {
     TDisplayProperties r = m_filled;
     r.LabelFmt = FormatCode();
     r.AutoWrapLabels = chkAutoWrap->isChecked();
+    r.HideOverlappingLabels = chkHideOverlapping->isChecked();
     r.ParentChildDisplay = chkParentChild->isChecked();
     r.BayWidth = tbrBayWidth->value();
     r.BayOffset = float(tbrBayOffset->value() / 100.0);
@@ -173,7 +179,8 @@ bool RunDisplayPropertiesDialog(TTimeLine& timeline, QWidget* parent, const THel
     TfrmLabelFmt dialog(parent, help);
     TtlBayList& bays = timeline.Bays();
     TtlEventList& events = timeline.Events();
-    dialog.Fill({timeline.LabelFmt(), events.AutoWrapLabels(), timeline.ParentChildDisplay(),
+    dialog.Fill({timeline.LabelFmt(), events.AutoWrapLabels(), events.Settings().HideOverlappingLabels,
+                 timeline.ParentChildDisplay(),
                  bays.Settings().BayWidth, bays.Settings().BayOffset, bays.Settings().Layout,
                  events.Settings().EventSnap});
     if (TModalRunner::Run(dialog) != QDialog::Accepted)
@@ -181,6 +188,7 @@ bool RunDisplayPropertiesDialog(TTimeLine& timeline, QWidget* parent, const THel
     const TDisplayProperties r = dialog.Result();
     timeline.SetLabelFmt(r.LabelFmt);
     events.SetAutoWrapLabels(r.AutoWrapLabels);
+    events.Settings().HideOverlappingLabels = r.HideOverlappingLabels;
     timeline.SetParentChildDisplay(r.ParentChildDisplay);
     bays.SetBayWidth(r.BayWidth);
     bays.SetBayOffset(r.BayOffset);

@@ -23,6 +23,7 @@ class TTimeLine;
 struct TDisplayProperties {
     QString LabelFmt;
     bool AutoWrapLabels = false;
+    bool HideOverlappingLabels = true;
     bool ParentChildDisplay = false;
     int BayWidth = 120;
     float BayOffset = 0.1f;
@@ -46,6 +47,7 @@ public:
     QWidget* tshBays;
     QWidget* tshOther;
     QCheckBox* chkAutoWrap;
+    QCheckBox* chkHideOverlapping;
     // "%0:s", "%0:s %1:s", "%1:s %0:s", "%0:s\r\n%1:s".
     std::array<QRadioButton*, 4> rbStyle{};
     QPlainTextEdit* memFormat;
