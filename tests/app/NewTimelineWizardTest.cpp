@@ -405,7 +405,7 @@ TEST_F(NewTimelineWizardTest, TheSetupSwapsALoneOrReversedPairOfDates) {
 TEST_F(NewTimelineWizardTest, PicturesOfEveryPage) {
     if (qEnvironmentVariableIsEmpty("VZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "VZ_SCREENSHOT_DIR is not set";
-    for (const QString name : {"Dusk.jpg", "Graph Paper.jpg", "Meadow.jpg"})
+    for (const QString name : {"blank.jpg", "Graph Paper.jpg", "Meadow.jpg"})
         ASSERT_TRUE(QFile::copy(":/backgrounds/" + name, backgrounds + name)) << name.toStdString();
     for (const bool km : {false, true}) {
         const QString units = km ? "km" : "dates";

@@ -8,10 +8,15 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 // A check box or radio button that shows its command and runs it when clicked.
@@ -53,8 +58,20 @@ TRibbon::TRibbon(TActionRegistry& actions, QWidget* parent) : QTabWidget(parent)
     setObjectName(QStringLiteral("Ribbon"));
     setDocumentMode(true);
     setUsesScrollButtons(false);
-    for (int t = 0; t < int(TRibbonTab::Count); ++t)
-        addTab(BuildPage(TRibbonTab(t)), TActionRegistry::TabCaption(TRibbonTab(t)));
+    // Each page scrolls sideways in a narrow window instead of squeezing its captions.
+    std::vector<QScrollArea*> scrollers;
+    for (int t = 0; t < int(TRibbonTab::Count); ++t) {
+        auto* scroller = new QScrollArea(this);
+        scroller->setObjectName(QStringLiteral("RibbonScroller"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setFocusPolicy(Qt::NoFocus);
+        scroller->setWidgetResizable(true);
+        scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        scroller->setWidget(BuildPage(TRibbonTab(t)));
+        scrollers.push_back(scroller);
+        addTab(scroller, TActionRegistry::TabCaption(TRibbonTab(t)));
+    }
     setStyleSheet(QStringLiteral(
         "QTabWidget#Ribbon::pane { border: none; border-bottom: 1px solid #c5cbd3; background: #f7f8fa; }"
         "QTabWidget#Ribbon > QTabBar::tab { padding: 5px 14px; margin-right: 1px; color: #2b3440;"
@@ -63,6 +80,7 @@ TRibbon::TRibbon(TActionRegistry& actions, QWidget* parent) : QTabWidget(parent)
         "  border-top-left-radius: 3px; border-top-right-radius: 3px; color: #1f4e8c; }"
         "QTabWidget#Ribbon > QTabBar::tab:hover:!selected { background: #e8ecf1; }"
         "QWidget#RibbonPage { background: #f7f8fa; }"
+        "QScrollArea#RibbonScroller, QScrollArea#RibbonScroller > QWidget { background: #f7f8fa; }"
         "QWidget#RibbonPage QToolButton { border: 1px solid transparent; border-radius: 3px; padding: 2px 4px;"
         "  color: #222; }"
         "QWidget#RibbonPage QToolButton:hover { background: #dde8f6; border-color: #a9c2e4; }"
@@ -73,7 +91,19 @@ TRibbon::TRibbon(TActionRegistry& actions, QWidget* parent) : QTabWidget(parent)
     // Measured with the style sheet in force: the two-line caption of a drop-down button and
     // the room of its arrow fit.
     ensurePolished();
-    setFixedHeight(sizeHint().height());
+    int pageHeight = 0;
+    for (QScrollArea* scroller : scrollers) {
+        QWidget* page = scroller->widget();
+        page->ensurePolished();
+        for (QToolButton* button : page->findChildren<QToolButton*>()) {
+            button->ensurePolished();
+            button->setMinimumWidth(button->sizeHint().width());
+        }
+        page->setMinimumWidth(page->sizeHint().width());
+        pageHeight = std::max(pageHeight, page->sizeHint().height());
+    }
+    const int scrollBar = scrollers.front()->horizontalScrollBar()->sizeHint().height();
+    setFixedHeight(tabBar()->sizeHint().height() + pageHeight + scrollBar);
 }
 
 QToolButton* TRibbon::MakeToolButton(const TCommandDef& def, QWidget* parent) {
