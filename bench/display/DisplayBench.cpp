@@ -1,6 +1,7 @@
 // The display on 1,000 and 10,000 displayed events at 1600 × 1000: building the event list
 // (records read, bays placed, positions written), one axis paint, one full paint, hit-testing a
 // mouse move, and RebuildDisplay of 1,000 of 100,000 stored events.
+#include "BenchTables.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TmLn.h"
 #include "display/TtlAxis.h"
@@ -43,13 +44,8 @@ QByteArray IconBytes(QColor colour) {
 struct TBenchTimeline {
     explicit TBenchTimeline(int count) {
         Answers();
-        folder = QDir::tempPath() + QStringLiteral("/display-bench-%1").arg(count);
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        TDatabase::CreateTableFile(folder + QStringLiteral("/Event.ff2"), EventTableDef());
-        TDatabase::CreateTableFile(folder + QStringLiteral("/Category.ff2"), CategoryTableDef());
         dm.SetTimeline(&tl);
-        dm.OpenDatabase(folder);
+        dm.OpenDatabase(tables.Folder());
         {
             TTransaction t(dm.ffDB);
             const char* colours[] = {"clRed",     "clLime",    "clYellow", "",
@@ -87,7 +83,6 @@ struct TBenchTimeline {
     }
     ~TBenchTimeline() {
         dm.CloseDatabase();
-        QDir(folder).removeRecursively();
     }
     void ClearPositions() {
         dm.ffDB.Execute(QStringLiteral("UPDATE Event SET X = NULL"));
@@ -100,7 +95,7 @@ struct TBenchTimeline {
         dm.qryEvent.Open();
     }
 
-    QString folder;
+    TBenchTables tables;
     TdtmMain dm;
     TTimeLine tl;
 };

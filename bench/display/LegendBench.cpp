@@ -1,5 +1,6 @@
 // RebuildLegend over 1,000 displayed events of 100 groups (most with a colour, ten with an
 // icon), as every build of the display ends with it.
+#include "BenchTables.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TmLn.h"
 #include "display/TtlDecorations.h"
@@ -28,15 +29,11 @@ QByteArray Icon(int g) {
 void BM_RebuildLegend(benchmark::State& state) {
     TScriptedDialogs dialogs;
     TDialogsScope scope(dialogs);
-    const QString folder = QDir::tempPath() + QStringLiteral("/legend-bench");
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    TDatabase::CreateTableFile(folder + QStringLiteral("/Event.ff2"), EventTableDef());
-    TDatabase::CreateTableFile(folder + QStringLiteral("/Category.ff2"), CategoryTableDef());
+    const TBenchTables tables;
     TTimeLine tl;
     TdtmMain dm;
     dm.SetTimeline(&tl);
-    dm.OpenDatabase(folder);
+    dm.OpenDatabase(tables.Folder());
     {
         TTransaction t(dm.ffDB);
         for (int g = 1; g <= 100; ++g)
@@ -64,7 +61,6 @@ void BM_RebuildLegend(benchmark::State& state) {
     state.counters["events"] = tl.Events().Count();
     state.counters["items"] = double(tl.Decorations().Legend().Items().size());
     dm.CloseDatabase();
-    QDir(folder).removeRecursively();
 }
 BENCHMARK(BM_RebuildLegend)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -2,6 +2,7 @@
 // filled and confirmed through the modal hook (no window waits), the value set inside one undo
 // step, then the display is rebuilt from its query, laid out and painted at 1600 × 1000, as the
 // main window does when it applies the current view again.
+#include "BenchTables.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TmLn.h"
 #include "display/TtlAxis.h"
@@ -31,13 +32,8 @@ namespace {
 // 1,000 calendar events over about 55 years in 8 groups, two thirds of them spans.
 struct TViewOf1000 {
     TViewOf1000() : scope(dialogs) {
-        folder = QDir::tempPath() + QStringLiteral("/settings-bench");
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        TDatabase::CreateTableFile(folder + QStringLiteral("/Event.ff2"), EventTableDef());
-        TDatabase::CreateTableFile(folder + QStringLiteral("/Category.ff2"), CategoryTableDef());
         dm.SetTimeline(&tl);
-        dm.OpenDatabase(folder);
+        dm.OpenDatabase(tables.Folder());
         {
             TTransaction t(dm.ffDB);
             for (int g = 1; g <= 8; ++g)
@@ -69,7 +65,6 @@ struct TViewOf1000 {
     }
     ~TViewOf1000() {
         dm.CloseDatabase();
-        QDir(folder).removeRecursively();
     }
 
     // The view applied again: the query read anew, the display built, laid out and painted.
@@ -81,7 +76,7 @@ struct TViewOf1000 {
 
     TScriptedDialogs dialogs;
     TDialogsScope scope;
-    QString folder;
+    TBenchTables tables;
     TdtmMain dm;
     TTimeLine tl;
     QImage image{1600, 1000, QImage::Format_RGB32};

@@ -1,4 +1,5 @@
 // A range shift of 100,000 events: one statement over the event table.
+#include "BenchTables.h"
 #include "editing/EventShifter.h"
 #include "storage/MainDataMod.h"
 #include "storage/TableDef.h"
@@ -11,13 +12,9 @@ namespace {
 constexpr int kEvents = 100000;
 
 void BM_RangeShift(benchmark::State& state) {
-    const QString folder = QDir::tempPath() + QStringLiteral("/bench-shift");
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    TDatabase::CreateTableFile(folder + QStringLiteral("/Event.ff2"), EventTableDef());
-    TDatabase::CreateTableFile(folder + QStringLiteral("/Category.ff2"), CategoryTableDef());
+    const TBenchTables tables;
     TdtmMain dm;
-    dm.OpenDatabase(folder);
+    dm.OpenDatabase(tables.Folder());
     {
         TTransaction t(dm.ffDB);
         TSqlStatement insert = dm.ffDB.Prepare(
@@ -41,7 +38,6 @@ void BM_RangeShift(benchmark::State& state) {
                                                                            : TShiftDirection::Forwards;
     }
     dm.CloseDatabase();
-    QDir(folder).removeRecursively();
 }
 BENCHMARK(BM_RangeShift)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,5 +1,6 @@
 // Exports of 10,000 displayed events: the workbook, the word-processor document, the scale
 // report; and a poster of 4 × 3 pages of a 1600 × 1000 display printed to PDF.
+#include "BenchTables.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TmLn.h"
 #include "display/TtlEventList.h"
@@ -28,13 +29,8 @@ struct TBenchTimeline {
     TBenchTimeline() {
         static TScriptedDialogs dialogs;
         static TDialogsScope scope(dialogs);
-        folder = QDir::tempPath() + QStringLiteral("/exchange-bench");
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        TDatabase::CreateTableFile(folder + QStringLiteral("/Event.ff2"), EventTableDef());
-        TDatabase::CreateTableFile(folder + QStringLiteral("/Category.ff2"), CategoryTableDef());
         dm.SetTimeline(&tl);
-        dm.OpenDatabase(folder);
+        dm.OpenDatabase(tables.Folder());
         {
             TTransaction t(dm.ffDB);
             TSqlStatement insert = dm.ffDB.Prepare(
@@ -69,11 +65,10 @@ struct TBenchTimeline {
     }
     ~TBenchTimeline() {
         dm.CloseDatabase();
-        QDir(folder).removeRecursively();
     }
 
     static constexpr int kEvents = 10000;
-    QString folder;
+    TBenchTables tables;
     TdtmMain dm;
     TTimeLine tl;
 };
@@ -85,7 +80,7 @@ TBenchTimeline& Timeline() {
 
 void Export(benchmark::State& state, TOfficeExport kind, const char* name) {
     TBenchTimeline& t = Timeline();
-    const QString path = t.folder + QLatin1Char('/') + QLatin1String(name);
+    const QString path = t.tables.Folder() + QLatin1String(name);
     for (auto _ : state) {
         WriteOfficeExport(t.tl, kind, path);
     }
@@ -122,7 +117,7 @@ BENCHMARK(BM_ScaleReport)->Unit(benchmark::kMillisecond);
 
 void BM_Poster4x3Pdf(benchmark::State& state) {
     TBenchTimeline& t = Timeline();
-    const QString path = t.folder + QStringLiteral("/poster.pdf");
+    const QString path = t.tables.Folder() + QStringLiteral("poster.pdf");
     for (auto _ : state) {
         QPdfWriter writer(path);
         writer.setResolution(96);

@@ -1,0 +1,9 @@
+#include "BenchTables.h"
+
+#include "storage/Database.h"
+#include "storage/TableDef.h"
+
+TBenchTables::TBenchTables() {
+    TDatabase::CreateTableFile(Folder() + QStringLiteral("Event.ff2"), EventTableDef());
+    TDatabase::CreateTableFile(Folder() + QStringLiteral("Category.ff2"), CategoryTableDef());
+}
