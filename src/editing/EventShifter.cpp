@@ -8,12 +8,15 @@
 #include "display/TtlGraph.h"
 #include "storage/GroupLookup.h"
 #include "storage/MainDataMod.h"
+#include "storage/TableDef.h"
 #include "storage/TUndoScope.h"
 #include "time/DateNumbers.h"
 #include "time/UnitTable.h"
 
 #include <QDate>
 #include <QLocale>
+
+#include <vector>
 
 namespace {
 constexpr QChar kGrave(0x60);
@@ -30,6 +33,59 @@ void Refresh(TdtmMain& dm, int moved) {
         dm.tblEvent.Refresh();
     if (moved > 0 && dm.Timeline())
         dm.Timeline()->SetModified(true);
+}
+
+// Past this many moved events, dropping the event indexes that hold `Start` and building them
+// again costs less than rewriting each moved event's entries in them (about half the time of a
+// shift of 100,000 events).
+constexpr int kRebuildIndexesFrom = 5000;
+
+int EventsInRange(TdtmMain& dm, const TShiftRange& range) {
+    TSqlStatement count = dm.ffDB.Prepare(
+        QStringLiteral("SELECT count(*) FROM Event WHERE Start > ?1 AND Start < ?2"));
+    count.Bind(1, range.From - 0.0002);
+    count.Bind(2, range.To + 0.0004);
+    return count.Step() ? int(count.ColumnInt64(0)) : 0;
+}
+
+// The indexes on `Start` of the program's own event table definition that the open event table
+// has under the same names, with their creating statements.
+struct TStartIndex {
+    QString Name;
+    QString Create;
+};
+
+std::vector<TStartIndex> StartIndexes(TdtmMain& dm) {
+    const TTableDef& def = EventTableDef();
+    const QStringList create = def.CreateStatements(def.Name);
+    std::vector<TStartIndex> found;
+    for (std::size_t i = 0; i < def.Indexes.size(); ++i) {
+        const TIndexDef& index = def.Indexes[i];
+        bool onStart = false;
+        for (const TIndexColumn& column : index.Columns)
+            onStart |= column.Name == QLatin1String("Start");
+        if (!onStart)
+            continue;
+        TSqlStatement exists = dm.ffDB.Prepare(
+            QStringLiteral("SELECT 1 FROM \"Event\".sqlite_master WHERE type = 'index' AND name = ?1"));
+        exists.Bind(1, index.Name);
+        if (exists.Step())
+            found.push_back({index.Name, create[qsizetype(i) + 1]}); // after the table's own statement
+    }
+    return found;
+}
+
+// Runs `shift` with the indexes on `Start` dropped and built again around it, in one transaction.
+int ShiftWithoutStartIndexes(TdtmMain& dm, const QString& shift) {
+    TTransaction transaction(dm.ffDB);
+    const std::vector<TStartIndex> indexes = StartIndexes(dm);
+    for (const TStartIndex& index : indexes)
+        dm.ffDB.Execute(QStringLiteral("DROP INDEX \"Event\".\"%1\"").arg(index.Name));
+    const int moved = dm.ffDB.Execute(shift);
+    for (const TStartIndex& index : indexes)
+        dm.ffDB.Execute(index.Create);
+    transaction.Commit();
+    return moved;
 }
 } // namespace
 
@@ -97,7 +153,9 @@ int ShiftEventRange(TdtmMain& dm, TUnitSystem units, const TShiftRequest& reques
         throw EVzError(OutOfRangeText());
     RefuseProtected(dm);
     TUndoScope scope(dm, QStringLiteral("Shift Events"));
-    const int moved = dm.ffDB.Execute(ShiftRangeSql(shift, range));
+    const QString sql = ShiftRangeSql(shift, range);
+    const int moved = EventsInRange(dm, range) >= kRebuildIndexesFrom ? ShiftWithoutStartIndexes(dm, sql)
+                                                                      : dm.ffDB.Execute(sql);
     Refresh(dm, moved);
     return moved;
 }

@@ -153,3 +153,46 @@ TEST_F(ShiftTest, RestoringStoresBlownAwayZeroAndShowsTheEventAgain) {
     EXPECT_TRUE(BlownAwayEvents(tl).empty());
     EXPECT_EQ(Event(kept).State(), 0);
 }
+
+// A shift of thousands of events builds the indexes on Start again around the update: the
+// indexes come back as they were, open data sets go on reading, and undo takes the shift back.
+TEST_F(ShiftTest, ALargeRangeShiftKeepsTheIndexesAndIsUndoneWhole) {
+    tl.SetUnits(usYearsAndMonths);
+    {
+        TTransaction t(dm.ffDB);
+        for (int i = 0; i < 6000; ++i)
+            Add(QStringLiteral("E%1").arg(i), 1 + i * 0.001, i % 2 ? std::optional<double>(2 + i * 0.001) : std::nullopt);
+        t.Commit();
+    }
+    const int outside = Add("Outside", 50);
+    auto indexes = [&] {
+        TQuery q(dm.ffDB, QStringLiteral("q"),
+                 QStringLiteral("select name, sql from \"Event\".sqlite_master where type = 'index' order by name"));
+        q.Open();
+        QStringList all;
+        for (; !q.Eof(); q.Next())
+            all << q.Value(0).toString() + QLatin1Char('|') + q.Value(1).toString();
+        return all;
+    };
+    const QStringList before = indexes();
+    ASSERT_EQ(before.size(), 3);
+    dm.tblEvent.Open();
+    dm.tblEvent.First();
+    dm.tblEvent.Next(); // a data set in the middle of its rows
+
+    EXPECT_EQ(ShiftEventRange(dm, usYearsAndMonths, {6, TShiftUnit::Minor, TShiftDirection::Forwards}, {1, 20}), 6000);
+    EXPECT_EQ(indexes(), before);
+    EXPECT_DOUBLE_EQ(*Stored(1, "Start"), 1.5);
+    EXPECT_DOUBLE_EQ(*Stored(2, "End"), 2.501);
+    EXPECT_FALSE(Stored(1, "End"));
+    EXPECT_DOUBLE_EQ(*Stored(outside, "Start"), 50);
+    for (dm.tblEvent.First(); !dm.tblEvent.Eof(); dm.tblEvent.Next()) {
+    }
+
+    ASSERT_TRUE(dm.History().CanUndo());
+    dm.History().Undo();
+    EXPECT_DOUBLE_EQ(*Stored(1, "Start"), 1);
+    EXPECT_DOUBLE_EQ(*Stored(6000, "Start"), 1 + 5999 * 0.001);
+    EXPECT_DOUBLE_EQ(*Stored(2, "End"), 2.001);
+    EXPECT_EQ(indexes(), before);
+}
