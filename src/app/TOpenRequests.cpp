@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,12 +44,15 @@ bool TOpenRequests::Send(const QString& path) {
     const QFileInfo info(path);
     if (!IsTimeline(info) || !OwnFolder(Folder()))
         return false;
-    // Named by time and process, so requests are taken in the order they were made; written
+    // Named by time, process and a count of this process's requests, so requests are taken in
+    // the order they were made and two made in one millisecond do not share a name; written
     // whole before the name appears.
-    const QString name = QStringLiteral("%1%2-%3")
+    static std::atomic<int> sent{0};
+    const QString name = QStringLiteral("%1%2-%3-%4")
                              .arg(kPrefix)
                              .arg(QDateTime::currentMSecsSinceEpoch(), 16, 10, QLatin1Char('0'))
-                             .arg(::getpid());
+                             .arg(::getpid())
+                             .arg(sent++, 6, 10, QLatin1Char('0'));
     QSaveFile file(Folder() + QLatin1Char('/') + name);
     if (!file.open(QIODevice::WriteOnly))
         return false;
