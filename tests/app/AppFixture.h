@@ -41,6 +41,18 @@ protected:
         });
         return *window;
     }
+    // A window of 1180 x 720, past its first run, showing a made timeline of `events` events
+    // that "Open" opened.
+    TfrmMain& OpenWindowOn(const QString& name, int events) {
+        QSettings("Corvane", "Vezizivu").setValue("HasBeenRun", "1");
+        TfrmMain& w = Open();
+        w.resize(1180, 720);
+        w.show();
+        MakeTimelineFile(folder + name, events);
+        dialogs.QueueFileName(folder + name);
+        w.Actions().Trigger(TCommandId::actOpen);
+        return w;
+    }
     static void Settle() {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();

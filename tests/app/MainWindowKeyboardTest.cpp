@@ -14,13 +14,7 @@
 using enum TCommandId;
 
 TEST_F(AppFixture, TabReachesTheTimelineAndEnterOpensTheMarkedEvent) {
-    QSettings("Corvane", "Vezizivu").setValue("HasBeenRun", "1");
-    TfrmMain& w = Open();
-    w.resize(1180, 720);
-    w.show();
-    MakeTimelineFile(folder + "Keys.tml", 30);
-    dialogs.QueueFileName(folder + "Keys.tml");
-    w.Actions().Trigger(actOpen);
+    TfrmMain& w = OpenWindowOn("Keys.tml", 30);
     // The headless platform leaves the activation with the hidden progress window.
     QApplication::setActiveWindow(&w);
     auto* surface = w.findChild<TtlGraphWidget*>();

@@ -114,13 +114,7 @@ TEST_F(ScreenshotTest, MainScreens) {
 }
 
 TEST_F(ScreenshotTest, SearchAndViewScreens) {
-    QSettings("Corvane", "Vezizivu").setValue("HasBeenRun", "1");
-    TfrmMain& w = Open();
-    w.resize(1180, 720);
-    w.show();
-    MakeTimelineFile(folder + "History.tml", 40);
-    dialogs.QueueFileName(folder + "History.tml");
-    w.Actions().Trigger(actOpen);
+    TfrmMain& w = OpenWindowOn("History.tml", 40);
     TdtmMain& dm = w.Document().Data();
     dm.ffDB.Execute("INSERT INTO Category (ID, Name) VALUES (1, 'Wars'), (2, 'Kings and Queens'), (3, 'Science')");
     dm.tblCategory.Refresh();
@@ -191,13 +185,7 @@ TEST_F(ScreenshotTest, SearchAndViewScreens) {
 }
 
 TEST_F(ScreenshotTest, TitleBoxAndLegendInTheWindow) {
-    QSettings("Corvane", "Vezizivu").setValue("HasBeenRun", "1");
-    TfrmMain& w = Open();
-    w.resize(1180, 720);
-    w.show();
-    MakeTimelineFile(folder + "Decorated.tml", 30);
-    dialogs.QueueFileName(folder + "Decorated.tml");
-    w.Actions().Trigger(actOpen);
+    TfrmMain& w = OpenWindowOn("Decorated.tml", 30);
     TtlDecorations& d = w.Document().Timeline().Decorations();
     d.Title().SetText(QStringLiteral("A decorated timeline"));
     d.IntroBox().SetText(QStringLiteral("The introduction box: drag it, double-click it for a border."));
@@ -223,13 +211,7 @@ TEST_F(ScreenshotTest, BaysDialog) {
 }
 
 TEST_F(ScreenshotTest, KeyboardFocusMark) {
-    QSettings("Corvane", "Vezizivu").setValue("HasBeenRun", "1");
-    TfrmMain& w = Open();
-    w.resize(1180, 720);
-    w.show();
-    MakeTimelineFile(folder + "Keys.tml", 30);
-    dialogs.QueueFileName(folder + "Keys.tml");
-    w.Actions().Trigger(actOpen);
+    TfrmMain& w = OpenWindowOn("Keys.tml", 30);
     // The headless platform leaves the activation with the hidden progress window.
     QApplication::setActiveWindow(&w);
     auto* surface = w.findChild<TtlGraphWidget*>();
