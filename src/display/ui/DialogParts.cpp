@@ -33,6 +33,23 @@ QSlider* AddSliderGroup(QWidget* owner, QVBoxLayout* layout, const QString& titl
     return slider;
 }
 
+TBaySliders AddBaySliders(QWidget* owner, QVBoxLayout* layout) {
+    TBaySliders sliders{};
+    sliders.BayWidth = AddSliderGroup(owner, layout, QStringLiteral("Bay Width"),
+                                      QStringLiteral("Approximately to scale."), 1, 361, 50,
+                                      {QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("200"),
+                                       QStringLiteral("300"), QStringLiteral("Pixels")});
+    sliders.BayOffset = AddSliderGroup(owner, layout, QStringLiteral("Bay Offset"),
+                                       QStringLiteral("Percentage offset to LHS of bay axis.\nUseful for vertical timelines."),
+                                       1, 100, 10,
+                                       {QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("100"),
+                                        QStringLiteral("Percent")});
+    sliders.EventSnap = AddSliderGroup(owner, layout, QStringLiteral("Event Snap"),
+                                       QStringLiteral("Snap distance around bays when dragging."), 1, 100, 10,
+                                       {QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("Pixels")});
+    return sliders;
+}
+
 QHBoxLayout* AddButtonRow(QDialog& dialog, QVBoxLayout* layout, bool withHelp,
                           const THelpHandler& help, QDialogButtonBox** buttons) {
     auto* row = new QHBoxLayout;

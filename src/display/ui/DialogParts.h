@@ -21,6 +21,15 @@ using THelpHandler = std::function<void(const QString& topic)>;
 QSlider* AddSliderGroup(QWidget* owner, QVBoxLayout* layout, const QString& title,
                         const QString& text, int low, int high, int step, const QStringList& scale);
 
+// The three bay sliders ("Bay Width", "Bay Offset", "Event Snap") of the bays dialog and of the
+// Bays page of Display Properties.
+struct TBaySliders {
+    QSlider* BayWidth;
+    QSlider* BayOffset;
+    QSlider* EventSnap;
+};
+TBaySliders AddBaySliders(QWidget* owner, QVBoxLayout* layout);
+
 // The bottom row: a "Help" link (calling `help` with the dialog's caption, when set) when
 // `withHelp`, then OK (the default button) and Cancel, wired to accept and reject.
 QHBoxLayout* AddButtonRow(QDialog& dialog, QVBoxLayout* layout, bool withHelp,

@@ -22,18 +22,10 @@ TdlgBays::TdlgBays(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Bays"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Bays settings specific to the current timeline."), this));
-    tbrBayWidth = AddSliderGroup(this, layout, QStringLiteral("Bay Width"),
-                           QStringLiteral("Approximately to scale."), 1, 361, 50,
-                           {QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("200"),
-                            QStringLiteral("300"), QStringLiteral("Pixels")});
-    tbrBayOffset = AddSliderGroup(this, layout, QStringLiteral("Bay Offset"),
-                            QStringLiteral("Percentage offset to LHS of bay axis.\nUseful for vertical timelines."),
-                            1, 100, 10,
-                            {QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("100"),
-                             QStringLiteral("Percent")});
-    tbrEventSnap = AddSliderGroup(this, layout, QStringLiteral("Event Snap"),
-                            QStringLiteral("Snap distance around bays when dragging."), 1, 100, 10,
-                            {QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("Pixels")});
+    const TBaySliders sliders = AddBaySliders(this, layout);
+    tbrBayWidth = sliders.BayWidth;
+    tbrBayOffset = sliders.BayOffset;
+    tbrEventSnap = sliders.EventSnap;
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -86,18 +86,10 @@ TfrmLabelFmt::TfrmLabelFmt(QWidget* parent, const THelpHandler& help) : QDialog(
     // Page "Bays".
     tshBays = Page(pgcDisplay, QStringLiteral("tshBays"), QStringLiteral("Bays"));
     auto* bays = new QVBoxLayout(tshBays);
-    tbrBayWidth = AddSliderGroup(tshBays, bays, QStringLiteral("Bay Width"),
-                                 QStringLiteral("Approximately to scale."), 1, 361, 50,
-                                 {QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("200"),
-                                  QStringLiteral("300"), QStringLiteral("Pixels")});
-    tbrBayOffset = AddSliderGroup(tshBays, bays, QStringLiteral("Bay Offset"),
-                                  QStringLiteral("Percentage offset to LHS of bay axis.\nUseful for vertical timelines."),
-                                  1, 100, 10,
-                                  {QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("100"),
-                                   QStringLiteral("Percent")});
-    tbrEventSnap = AddSliderGroup(tshBays, bays, QStringLiteral("Event Snap"),
-                                  QStringLiteral("Snap distance around bays when dragging."), 1, 100, 10,
-                                  {QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("Pixels")});
+    const TBaySliders sliders = AddBaySliders(tshBays, bays);
+    tbrBayWidth = sliders.BayWidth;
+    tbrBayOffset = sliders.BayOffset;
+    tbrEventSnap = sliders.EventSnap;
     grpLayout = new QGroupBox(QStringLiteral("Layout Style"), tshBays);
     grpLayout->setObjectName(QStringLiteral("grpLayout"));
     auto* layoutButtons = new QVBoxLayout(grpLayout);
