@@ -2,6 +2,7 @@
 // (records read, bays placed, positions written), one axis paint, one full paint, hit-testing a
 // mouse move, and RebuildDisplay of 1,000 of 100,000 stored events.
 #include "BenchTables.h"
+#include "BenchTimeline.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TmLn.h"
 #include "display/TtlAxis.h"
@@ -73,12 +74,7 @@ struct TBenchTimeline {
             }
             t.Commit();
         }
-        dm.tblEvent.Refresh();
-        dm.qryEvent.Close();
-        dm.qryEvent.Open();
-        tl.SetDataModule(&dm);
-        tl.SetClientSize(QSize(1600, 1000));
-        tl.Events().SetMaxEvents(count <= 10000 ? count : 1000);
+        ShowTables(dm, tl, count <= 10000 ? count : 1000);
         tl.SetRange(50400, 30000);
     }
     ~TBenchTimeline() {

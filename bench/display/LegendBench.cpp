@@ -1,6 +1,7 @@
 // RebuildLegend over 1,000 displayed events of 100 groups (most with a colour, ten with an
 // icon), as every build of the display ends with it.
 #include "BenchTables.h"
+#include "BenchTimeline.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TmLn.h"
 #include "display/TtlDecorations.h"
@@ -49,12 +50,7 @@ void BM_RebuildLegend(benchmark::State& state) {
                             {i, QStringLiteral("Event %1").arg(i), 30000.0 + i, 1 + (i * 37) % 100});
         t.Commit();
     }
-    dm.tblEvent.Refresh();
-    dm.qryEvent.Close();
-    dm.qryEvent.Open();
-    tl.SetDataModule(&dm);
-    tl.SetClientSize(QSize(1600, 1000));
-    tl.Events().SetMaxEvents(1000);
+    ShowTables(dm, tl, 1000);
     tl.SetRange(31001, 30000);
     for (auto _ : state)
         tl.Decorations().RebuildLegend();

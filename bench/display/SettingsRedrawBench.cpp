@@ -3,6 +3,7 @@
 // step, then the display is rebuilt from its query, laid out and painted at 1600 × 1000, as the
 // main window does when it applies the current view again.
 #include "BenchTables.h"
+#include "BenchTimeline.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TmLn.h"
 #include "display/TtlAxis.h"
@@ -55,12 +56,7 @@ struct TViewOf1000 {
             }
             t.Commit();
         }
-        dm.tblEvent.Refresh();
-        dm.qryEvent.Close();
-        dm.qryEvent.Open();
-        tl.SetDataModule(&dm);
-        tl.SetClientSize(QSize(1600, 1000));
-        tl.Events().SetMaxEvents(1000);
+        ShowTables(dm, tl, 1000);
         tl.SetRange(50400, 30000);
     }
     ~TViewOf1000() {

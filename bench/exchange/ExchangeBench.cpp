@@ -1,6 +1,7 @@
 // Exports of 10,000 displayed events: the workbook, the word-processor document, the scale
 // report; and a poster of 4 × 3 pages of a 1600 × 1000 display printed to PDF.
 #include "BenchTables.h"
+#include "BenchTimeline.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TmLn.h"
 #include "display/TtlEventList.h"
@@ -55,12 +56,7 @@ struct TBenchTimeline {
             }
             t.Commit();
         }
-        dm.tblEvent.Refresh();
-        dm.qryEvent.Close();
-        dm.qryEvent.Open();
-        tl.SetDataModule(&dm);
-        tl.SetClientSize(QSize(1600, 1000));
-        tl.Events().SetMaxEvents(kEvents);
+        ShowTables(dm, tl, kEvents);
         tl.SetRange(50400, 30000);
     }
     ~TBenchTimeline() {
