@@ -241,6 +241,10 @@ int TDataSet::RecordCount() {
     return DoRowCount();
 }
 
+bool TDataSet::HasMoreRecordsThan(int count) {
+    return Active() && DoHasMoreRowsThan(count);
+}
+
 bool TDataSet::IsEmpty() {
     return !Active() || (!m_hasRow && m_state != dsInsert);
 }
@@ -324,24 +328,28 @@ QStringList TDataSet::FieldNames() const {
     return names;
 }
 
-QVariant TDataSet::NormaliseRead(int field, const QVariant& value) const {
+QVariant TDataSet::NormaliseRead(int field, QVariant value) const {
     if (!value.isValid())
         return value;
+    // A value already of the field's type is passed on as it is.
+    const auto as = [&value](QMetaType::Type type, auto convert) {
+        return value.typeId() == type ? std::move(value) : QVariant(convert(value));
+    };
     switch (m_fields[size_t(field)].Type) {
     case TFieldType::Integer:
     case TFieldType::AutoInc:
-        return QVariant(value.toInt());
+        return as(QMetaType::Int, [](const QVariant& v) { return v.toInt(); });
     case TFieldType::LargeInt:
-        return QVariant(value.toLongLong());
+        return as(QMetaType::LongLong, [](const QVariant& v) { return v.toLongLong(); });
     case TFieldType::Float:
-        return QVariant(value.toDouble());
+        return as(QMetaType::Double, [](const QVariant& v) { return v.toDouble(); });
     case TFieldType::Boolean:
         return QVariant(value.toLongLong() != 0);
     case TFieldType::String:
     case TFieldType::Memo:
-        return value.typeId() == QMetaType::QString ? value : QVariant(value.toString());
+        return as(QMetaType::QString, [](const QVariant& v) { return v.toString(); });
     case TFieldType::Graphic:
-        return value.typeId() == QMetaType::QByteArray ? value : QVariant(value.toByteArray());
+        return as(QMetaType::QByteArray, [](const QVariant& v) { return v.toByteArray(); });
     case TFieldType::Variant:
         return value;
     }
@@ -349,6 +357,11 @@ QVariant TDataSet::NormaliseRead(int field, const QVariant& value) const {
 }
 
 QVariant TDataSet::Value(int field) {
+    return ValueRef(field);
+}
+
+const QVariant& TDataSet::ValueRef(int field) {
+    static const QVariant null;
     RequireActive();
     if (field < 0 || field >= int(m_fields.size()))
         throw EDatabaseError(QStringLiteral("%1: field index %2 out of range").arg(m_name).arg(field));
@@ -357,16 +370,43 @@ QVariant TDataSet::Value(int field) {
         if (m_state == dsInsert || (m_state == dsEdit && m_changed[f]))
             return m_edit[f];
         if (!m_hasRow)
-            return QVariant();
-        if (!m_cached[f]) {
-            m_cache[f] = NormaliseRead(field, DoRead(field));
-            m_cached[f] = 1;
-        }
+            return null;
+        if (m_cached[f])
+            return m_cache[f];
+        // A stored value already of the field's type is read where it is.
+        if (const QVariant* stored = DoPeek(field); stored && IsOfFieldType(field, *stored))
+            return *stored;
+        m_cache[f] = NormaliseRead(field, DoRead(field));
+        m_cached[f] = 1;
         return m_cache[f];
     }
-    if (!m_hasRow && m_state != dsInsert)
-        return QVariant();
-    return Calculate(field);
+    m_calculated = !m_hasRow && m_state != dsInsert ? QVariant() : Calculate(field);
+    return m_calculated;
+}
+
+bool TDataSet::IsOfFieldType(int field, const QVariant& value) const {
+    if (!value.isValid())
+        return true;
+    const int type = value.typeId();
+    switch (m_fields[size_t(field)].Type) {
+    case TFieldType::Integer:
+    case TFieldType::AutoInc:
+        return type == QMetaType::Int;
+    case TFieldType::LargeInt:
+        return type == QMetaType::LongLong;
+    case TFieldType::Float:
+        return type == QMetaType::Double;
+    case TFieldType::Boolean:
+        return type == QMetaType::Bool;
+    case TFieldType::String:
+    case TFieldType::Memo:
+        return type == QMetaType::QString;
+    case TFieldType::Graphic:
+        return type == QMetaType::QByteArray;
+    case TFieldType::Variant:
+        return true;
+    }
+    return false;
 }
 
 QVariant TDataSet::Calculate(int field) {

@@ -93,6 +93,8 @@ public:
     bool Eof() const { return m_eof; }
     bool Bof() const { return m_bof; }
     int RecordCount();
+    // RecordCount() > `count`, found without counting every row where the set can tell sooner.
+    bool HasMoreRecordsThan(int count);
     bool IsEmpty();
     // 1-based number of the current row; 0 without one.
     int RecNo();
@@ -109,6 +111,9 @@ public:
     // Reading the current row. Reading without a current row gives NULL.
     QVariant Value(int field);
     QVariant Value(const QString& name) { return Value(CheckedIndex(name)); }
+    // The same without a copy, for reading many rows: valid until the row, the set or the
+    // field's value changes, and for a calculated field until the next calculated read.
+    const QVariant& ValueRef(int field);
     bool IsNull(const QString& name) { return !Value(name).isValid(); }
     QString AsString(const QString& name);
     int AsInteger(const QString& name);
@@ -168,15 +173,21 @@ protected:
     virtual void DoOpen(std::vector<TFieldDef>& dataFields) = 0;
     virtual void DoClose() = 0;
     virtual int DoRowCount() = 0;
+    virtual bool DoHasMoreRowsThan(int count) { return DoRowCount() > count; }
     // True when `row` exists (fetching as needed); makes it the current source row.
     virtual bool DoSeek(int row) = 0;
     // The value of data field `field` of the current source row.
     virtual QVariant DoRead(int field) = 0;
+    // The stored value of data field `field` of the current source row when the source keeps
+    // it in memory; null otherwise.
+    virtual const QVariant* DoPeek(int) const { return nullptr; }
     // Index of the current source row when the current row was reached without a position
     // (after an insert or a located row); -1 when the row no longer exists.
     virtual int DoResolvePosition() { return m_row; }
     // Normalises a value read from the engine to the field's type.
-    QVariant NormaliseRead(int field, const QVariant& value) const;
+    QVariant NormaliseRead(int field, QVariant value) const;
+    // True when NormaliseRead would give `value` back as it is.
+    bool IsOfFieldType(int field, const QVariant& value) const;
     virtual bool DoLocate(int field, const QVariant& value, TLocateOptions options, int& row);
     virtual void DoPost(bool inserting, const std::vector<QVariant>& values,
                         const std::vector<bool>& changed);
@@ -226,6 +237,7 @@ private:
     std::vector<std::unique_ptr<TSqlStatement>> m_lookupStatements;
     std::vector<QVariant> m_cache;
     std::vector<char> m_cached;
+    QVariant m_calculated; // the last calculated value read by reference
     std::vector<QVariant> m_edit;
     std::vector<bool> m_changed;
     bool m_rowModified = false;

@@ -79,7 +79,8 @@ void TQuery::DoOpen(std::vector<TFieldDef>& dataFields) {
     m_statement = Database().Prepare(TrimmedSql(), m_origin);
     BindParams(m_statement);
     m_columnCount = m_statement.ColumnCount();
-    m_rows.clear();
+    m_blocks.clear();
+    m_rowCount = 0;
     m_count = -1;
     m_done = false;
     m_deferred.assign(size_t(m_columnCount), TDeferred{});
@@ -142,11 +143,16 @@ void TQuery::DoOpen(std::vector<TFieldDef>& dataFields) {
             m_deferred[size_t(c)] = {key, f.OriginTable, f.OriginColumn};
         }
     }
+    m_readColumns.clear();
+    for (int c = 0; c < m_columnCount; ++c)
+        if (m_deferred[size_t(c)].Table.isEmpty())
+            m_readColumns.push_back(c);
 }
 
 void TQuery::DoClose() {
     m_statement.Finalize();
-    m_rows.clear();
+    m_blocks.clear();
+    m_rowCount = 0;
     m_done = true;
     m_count = -1;
 }
@@ -157,6 +163,11 @@ void TQuery::ReleaseStatements() {
     m_done = true;
 }
 
+QVariant* TQuery::RowValues(int row) const {
+    return m_blocks[size_t(row / kRowsPerBlock)].get() +
+           size_t(row % kRowsPerBlock) * size_t(m_columnCount);
+}
+
 bool TQuery::FetchOne() {
     if (m_done)
         return false;
@@ -165,11 +176,13 @@ bool TQuery::FetchOne() {
         m_statement.Finalize();
         return false;
     }
-    std::vector<QVariant> row(static_cast<size_t>(m_columnCount));
-    for (int c = 0; c < m_columnCount; ++c)
-        if (m_deferred[size_t(c)].Table.isEmpty())
-            row[size_t(c)] = m_statement.ColumnValue(c);
-    m_rows.push_back(std::move(row));
+    // Rows go into blocks of a fixed size, so a growing result is never moved.
+    if (m_rowCount % kRowsPerBlock == 0)
+        m_blocks.push_back(std::make_unique<QVariant[]>(size_t(kRowsPerBlock) * size_t(m_columnCount)));
+    QVariant* row = RowValues(m_rowCount);
+    for (const int c : m_readColumns)
+        row[c] = m_statement.ColumnValue(c);
+    ++m_rowCount;
     return true;
 }
 
@@ -180,7 +193,7 @@ void TQuery::FetchAll() {
 
 int TQuery::DoRowCount() {
     if (m_done)
-        return int(m_rows.size());
+        return m_rowCount;
     if (m_count < 0) {
         TSqlStatement count =
             Database().Prepare(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(TrimmedSql()), m_origin);
@@ -190,22 +203,40 @@ int TQuery::DoRowCount() {
     return m_count;
 }
 
+bool TQuery::DoHasMoreRowsThan(int count) {
+    if (count < 0)
+        return true;
+    if (!m_done && m_count >= 0)
+        return m_count > count;
+    // Reading up to one row past `count` tells, and keeps the rows for the reader that follows.
+    while (m_rowCount <= count)
+        if (!FetchOne())
+            return false;
+    return true;
+}
+
 bool TQuery::DoSeek(int row) {
     if (row < 0)
         return false;
-    while (row >= int(m_rows.size()))
+    while (row >= m_rowCount)
         if (!FetchOne())
             return false;
     m_row = row;
     return true;
 }
 
+const QVariant* TQuery::DoPeek(int field) const {
+    if (m_row < 0 || m_row >= m_rowCount || !m_deferred[size_t(field)].Table.isEmpty())
+        return nullptr;
+    return RowValues(m_row) + field;
+}
+
 QVariant TQuery::DoRead(int field) {
-    const std::vector<QVariant>& row = m_rows[size_t(m_row)];
+    const QVariant* row = RowValues(m_row);
     const TDeferred& deferred = m_deferred[size_t(field)];
     if (deferred.Table.isEmpty())
-        return row[size_t(field)];
-    const QVariant key = row[size_t(deferred.KeyColumn)];
+        return row[field];
+    const QVariant key = row[deferred.KeyColumn];
     if (!key.isValid() || !Database().HasTable(deferred.Table))
         return QVariant();
     TSqlStatement st = Database().Prepare(QStringLiteral("SELECT %1 FROM %2.%2 WHERE \"ID\" = ?1 LIMIT 1")

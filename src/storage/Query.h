@@ -12,6 +12,7 @@
 
 #include <QMap>
 
+#include <memory>
 #include <vector>
 
 class TQuery : public TDataSet {
@@ -47,8 +48,10 @@ protected:
     void DoOpen(std::vector<TFieldDef>& dataFields) override;
     void DoClose() override;
     int DoRowCount() override;
+    bool DoHasMoreRowsThan(int count) override;
     bool DoSeek(int row) override;
     QVariant DoRead(int field) override;
+    const QVariant* DoPeek(int field) const override;
     void DoDatabaseWillWrite(bool orderMayChange) override;
 
 private:
@@ -69,7 +72,12 @@ private:
     TSqlStatement m_statement;
     bool m_done = true;
     int m_columnCount = 0;
-    std::vector<std::vector<QVariant>> m_rows;
+    // The rows read: m_columnCount values each, kRowsPerBlock rows to a block.
+    static constexpr int kRowsPerBlock = 256;
+    QVariant* RowValues(int row) const;
+    std::vector<std::unique_ptr<QVariant[]>> m_blocks;
+    int m_rowCount = 0;
+    std::vector<int> m_readColumns; // the columns read with the row
     std::vector<TDeferred> m_deferred; // per column; Table empty when read with the row
     int m_count = -1;                  // counted rows while not all are read
     QStringList m_tablesUsed;
