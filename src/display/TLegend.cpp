@@ -6,12 +6,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-
-
+#include <QSet>
 
 namespace {
 constexpr int kStartWidth = 100;
-
 } // namespace
 
 const QFontMetrics& TLegend::Metrics() {
@@ -59,11 +57,16 @@ void TLegend::Rebuild(TDataSet& query, TColor defaultBarColour, const TIconSourc
     const int idField = query.FieldIndex(QStringLiteral("Category.ID"));
     if (nameField < 0)
         return;
+    // Names already met as written, so most rows are passed over without folding the case.
+    QSet<QString> met;
     for (query.First(); !query.Eof(); query.Next()) {
-        const QString name = query.Value(nameField).toString();
-        if (name.isEmpty() || m_index.contains(name.toCaseFolded()))
+        const QString name = query.ValueRef(nameField).toString();
+        if (name.isEmpty() || met.contains(name))
             continue;
-        const QString colourText = colourField < 0 ? QString() : query.Value(colourField).toString();
+        met.insert(name);
+        if (m_index.contains(name.toCaseFolded()))
+            continue;
+        const QString colourText = colourField < 0 ? QString() : query.ValueRef(colourField).toString();
         const TColor colour = colourText.isEmpty() ? defaultBarColour : TextToColor(colourText);
         QImage picture;
         if (iconField >= 0) {

@@ -20,6 +20,8 @@
 
 namespace {
 QStringList OwnLines(const QString& text) {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return {text};
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -106,7 +108,7 @@ void TtlBarLabel::Prepare() const {
     if (m_prepared)
         return;
     const TtlEventList::TFontInfo& info = Event().List().FontInfo(m_font);
-    m_qfont = info.Font;
+    m_qfont = &info.Font;
     m_lines = OwnLines(m_text);
     m_lineHeight = info.Metrics.height();
     const TtlLabelTextCache::TEntry& measured =
@@ -133,7 +135,7 @@ void TtlBarLabel::Layout(bool wrap, int wrapWidth, int wrapHeight) {
     const QFontMetrics& fm = Event().List().FontInfo(m_font).Metrics;
     QStringList lines;
     if (wrapWidth > 0) {
-        lines = WrapLines(m_lines, m_qfont, wrapWidth);
+        lines = WrapLines(m_lines, *m_qfont, wrapWidth);
         SetBounds(Left(), Top(), wrapWidth, m_lineHeight * int(lines.size()));
     } else {
         // Wrapping within a height: the narrowest width whose lines still fit the height (at
@@ -144,7 +146,7 @@ void TtlBarLabel::Layout(bool wrap, int wrapWidth, int wrapHeight) {
         QStringList best = m_lines;
         while (lo < hi) {
             const int mid = (lo + hi) / 2;
-            const QStringList trial = WrapLines(m_lines, m_qfont, mid);
+            const QStringList trial = WrapLines(m_lines, *m_qfont, mid);
             if (trial.size() <= maxLines && WidestLine(trial, fm) <= mid) {
                 hi = mid;
                 best = trial;
@@ -249,7 +251,7 @@ void TtlBarLabel::Paint(QPainter& painter) const {
         }
     }
     const std::vector<QStaticText>& lines = m_wrapped ? m_wrappedLines : m_paintLines;
-    painter.setFont(m_qfont);
+    painter.setFont(*m_qfont);
     painter.setPen(ToQColor(m_font.Color));
     const bool clip = m_wordWrap;
     if (clip) {

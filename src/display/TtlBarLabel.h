@@ -64,7 +64,7 @@ private:
 
     // Text layout, computed when text or font change.
     mutable bool m_prepared = false;
-    mutable QFont m_qfont;
+    mutable const QFont* m_qfont = nullptr; // kept by the event list's font cache
     mutable QStringList m_lines; // the text's own lines
     mutable int m_lineHeight = 0;
     mutable QSize m_textSize; // one line per line break

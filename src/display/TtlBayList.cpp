@@ -32,6 +32,7 @@ void TtlBayList::Clear() {
     m_byGroup.clear();
     m_allPosition.clear();
     m_groupPosition.clear();
+    m_groupTree.clear();
 }
 
 TtlBay& TtlBayList::Append(int x, const QString& group) {
@@ -41,6 +42,7 @@ TtlBay& TtlBayList::Append(int x, const QString& group) {
     bay.Group = group;
     m_allPosition.push_back(-1);
     m_groupPosition.push_back(-1);
+    m_groupTree.push_back(nullptr);
     return bay;
 }
 
@@ -104,6 +106,7 @@ TtlBay* TtlBayList::PlaceFirstFit(const TtlEvent& event, bool byGroup) {
             m_bays[size_t(index)]->Group = group;
         if (!group.isEmpty()) {
             m_groupPosition[size_t(index)] = tree->Count();
+            m_groupTree[size_t(index)] = tree;
             tree->Append(index, kNotYet);
         }
     }
@@ -115,8 +118,8 @@ TtlBay* TtlBayList::PlaceFirstFit(const TtlEvent& event, bool byGroup) {
     }
     bay.OccupiedUntil = occupied;
     m_all.Update(m_allPosition[size_t(index)], occupied);
-    if (m_groupPosition[size_t(index)] >= 0)
-        m_byGroup[bay.Group.toCaseFolded()].Update(m_groupPosition[size_t(index)], occupied);
+    if (TtlFirstFit* groupTree = m_groupTree[size_t(index)])
+        groupTree->Update(m_groupPosition[size_t(index)], occupied);
     return &bay;
 }
 

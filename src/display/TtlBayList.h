@@ -60,4 +60,5 @@ private:
     std::unordered_map<QString, TtlFirstFit> m_byGroup;
     std::vector<int> m_allPosition;
     std::vector<int> m_groupPosition;
+    std::vector<TtlFirstFit*> m_groupTree; // per bay: the tree of its group (kept by m_byGroup)
 };

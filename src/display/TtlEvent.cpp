@@ -33,8 +33,7 @@ TtlEvent::TtlEvent(TTimeLine& timeline, TtlEventList& list)
     m_bar->SetOrientation(m_horizontal);
     m_bar->SetAxisPos(m_axisPos);
     m_bar->SetPenColor(list.BarOutlineColor());
-    m_bar->SetThickness(timeline.BarWidthOrd());
-    m_bar->SetBarColor(list.DefaultBarColor());
+    // Thickness, colour and formatting come with the record (LoadFromRecord).
     m_label = std::make_unique<TtlBarLabel>(*this);
     m_label->SetOrientation(m_horizontal);
     m_label->SetAxisPos(m_axisPos);
@@ -71,7 +70,10 @@ void TtlEvent::LoadFromRecord(TDataSet& record, int mouseMode, TUnitSystem units
 void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, int mouseMode, TUnitSystem units,
                               TColor defaultBarColour) {
     // A field of the record, or NULL when the record set has no such field.
-    auto value = [&record](int field) { return field < 0 ? QVariant() : record.Value(field); };
+    static const QVariant null;
+    auto value = [&record](int field) -> const QVariant& {
+        return field < 0 ? null : record.ValueRef(field);
+    };
     m_id = value(f.ID).toInt();
 
     const QVariant start = value(f.Start);
@@ -83,7 +85,7 @@ void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, int mouseMode,
     m_kind = 0;
 
     if (f.Date >= 0)
-        m_dateText = record.Value(f.Date).toString();
+        m_dateText = record.ValueRef(f.Date).toString();
     else
         m_dateText = RangeText(!start.isValid(), !end.isValid(), units, s, end.toDouble());
 
@@ -108,7 +110,7 @@ void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, int mouseMode,
     }
 
     const QString colour = value(f.Colour).toString();
-    m_bar->SetBarColor(colour.isEmpty() ? defaultBarColour : TextToColor(colour));
+    m_bar->SetBarColor(colour.isEmpty() ? defaultBarColour : m_list.GroupColour(colour));
 
     m_bar->ApplyEventFormatting();
     m_label->ApplyEventFormatting();

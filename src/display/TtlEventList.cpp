@@ -1,5 +1,6 @@
 #include "display/TtlEventList.h"
 
+#include "common/ColourText.h"
 #include "common/Progress.h"
 #include "display/TmLn.h"
 #include "display/TtlAxis.h"
@@ -137,10 +138,11 @@ void TtlEventList::Build() {
     graph.SetBuilding(true);
     m_bays->Clear();
     m_icons.clear();
+    m_colours.clear();
     host.ProcessEvents();
     host.ProcessEvents();
 
-    if (query && query->Active() && m_settings.MaxEvents >= query->RecordCount()) {
+    if (query && query->Active() && !query->HasMoreRecordsThan(m_settings.MaxEvents)) {
         static const QString kX = QStringLiteral("X");
         const bool bottom = tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == 4;
         m_events.reserve(size_t(query->RecordCount()));
@@ -152,8 +154,8 @@ void TtlEventList::Build() {
             host.ProcessEvents();
             // A Start or End the unit system cannot hold (a damaged or foreign file) is not
             // shown: the axis and the bars could not place it.
-            if ((startField >= 0 && !IsDisplayableTime(query->Value(startField), tl.Units())) ||
-                (endField >= 0 && !IsDisplayableTime(query->Value(endField), tl.Units())))
+            if ((startField >= 0 && !IsDisplayableTime(query->ValueRef(startField), tl.Units())) ||
+                (endField >= 0 && !IsDisplayableTime(query->ValueRef(endField), tl.Units())))
                 continue;
             // An event joins the list once its record has loaded; a failing record ends the
             // build with the events before it.
@@ -162,7 +164,7 @@ void TtlEventList::Build() {
             m_events.push_back(std::move(loaded));
             TtlEvent& event = *m_events.back();
             AddToMaps(event);
-            const QVariant x = xField < 0 ? query->Value(kX) : query->Value(xField);
+            const QVariant x = xField < 0 ? query->Value(kX) : query->ValueRef(xField);
             if (!x.isValid()) {
                 if (TtlBay* bay = m_bays->PlaceEvent(event)) {
                     event.SetX(bottom ? -bay->X : bay->X);
@@ -326,15 +328,19 @@ std::pair<int, int> TtlEventList::ContentExtent() const {
     return {low, high};
 }
 
+size_t TtlEventList::TFontHash::operator()(const TFontDef& f) const noexcept {
+    return qHashMulti(0, f.Name, f.Size, f.Bold, f.Italic, f.Underline, f.StrikeOut);
+}
+
 const TtlEventList::TFontInfo& TtlEventList::FontInfo(const TFontDef& font) const {
-    const QString key = FontKey(font);
-    auto it = m_fonts.find(key);
+    TFontDef shape = font;
+    shape.Color = clBlack;
+    auto it = m_fonts.find(shape);
     if (it == m_fonts.end()) {
-        QFont f = font.ToQFont();
-        auto info = std::make_shared<TFontInfo>(TFontInfo{f, QFontMetrics(f), key});
-        it = m_fonts.insert(key, info);
+        QFont f = shape.ToQFont();
+        it = m_fonts.emplace(shape, std::make_unique<TFontInfo>(TFontInfo{f, QFontMetrics(f), FontKey(shape)})).first;
     }
-    return **it;
+    return *it->second;
 }
 
 QImage TtlEventList::GroupIcon(const QVariant& groupID, const std::function<QByteArray()>& read) {
@@ -344,5 +350,12 @@ QImage TtlEventList::GroupIcon(const QVariant& groupID, const std::function<QByt
     auto it = m_icons.find(key);
     if (it == m_icons.end())
         it = m_icons.insert(key, DecodeIconPicture(read()));
+    return *it;
+}
+
+TColor TtlEventList::GroupColour(const QString& text) {
+    auto it = m_colours.constFind(text);
+    if (it == m_colours.cend())
+        it = m_colours.insert(text, TextToColor(text));
     return *it;
 }

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,8 @@ public:
     // Label texts measured and shaped once, kept from build to build.
     TtlLabelTextCache& LabelTexts() const { return m_labelTexts; }
     QImage GroupIcon(const QVariant& groupID, const std::function<QByteArray()>& read);
+    // TextToColor of a group's colour text, read once per text.
+    TColor GroupColour(const QString& text);
 
     bool Building() const { return m_building; }
     // The rectangles or visibility of items changed (hit-testing builds its index again).
@@ -145,9 +148,14 @@ private:
     std::vector<TMapEntry> m_idMap;
     QHash<int, TtlEvent*> m_byId;
     QHash<int, std::vector<TtlEvent*>> m_children;
-    mutable QHash<QString, std::shared_ptr<TFontInfo>> m_fonts;
+    // Keyed by the font without its colour, which does not change the layout.
+    struct TFontHash {
+        size_t operator()(const TFontDef& f) const noexcept;
+    };
+    mutable std::unordered_map<TFontDef, std::unique_ptr<TFontInfo>, TFontHash> m_fonts;
     mutable TtlLabelTextCache m_labelTexts;
     QHash<qint64, QImage> m_icons;
+    QHash<QString, TColor> m_colours;
     quint64 m_layoutGeneration = 0;
     quint64 m_clearCount = 0;
 };

@@ -5,11 +5,7 @@
 const TtlLabelTextCache::TEntry& TtlLabelTextCache::Get(const QString& fontKey, const QString& text,
                                                         const QStringList& lines,
                                                         const QFontMetrics& metrics) {
-    QString key;
-    key.reserve(fontKey.size() + 1 + text.size());
-    key += fontKey;
-    key += QChar(0x1F);
-    key += text;
+    const TKey key{fontKey, text};
     if (const auto found = m_index.constFind(key); found != m_index.cend()) {
         m_order.splice(m_order.begin(), m_order, *found);
         return m_order.front().Entry;
@@ -24,11 +20,11 @@ const TtlLabelTextCache::TEntry& TtlLabelTextCache::Get(const QString& fontKey, 
     }
     m_order.push_front(TNode{key, std::move(entry)});
     m_index.insert(key, m_order.begin());
-    m_characters += key.size();
+    m_characters += key.Font.size() + key.Text.size();
     // The newest entry always stays, however long its text.
     while (m_characters > m_maxCharacters && m_order.size() > 1) {
         const TNode& oldest = m_order.back();
-        m_characters -= oldest.Key.size();
+        m_characters -= oldest.Key.Font.size() + oldest.Key.Text.size();
         m_index.remove(oldest.Key);
         m_order.pop_back();
     }

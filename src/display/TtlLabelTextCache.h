@@ -30,12 +30,19 @@ public:
     qsizetype Count() const { return m_order.size(); }
 
 private:
+    struct TKey {
+        QString Font, Text;
+        bool operator==(const TKey&) const = default;
+        friend size_t qHash(const TKey& key, size_t seed = 0) noexcept {
+            return qHashMulti(seed, key.Font, key.Text);
+        }
+    };
     struct TNode {
-        QString Key;
+        TKey Key;
         TEntry Entry;
     };
     qsizetype m_maxCharacters;
     qsizetype m_characters = 0;
     std::list<TNode> m_order; // most recently used first
-    QHash<QString, std::list<TNode>::iterator> m_index;
+    QHash<TKey, std::list<TNode>::iterator> m_index;
 };

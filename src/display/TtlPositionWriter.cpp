@@ -7,12 +7,17 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 void TtlPositionWriter::Write() {
     std::vector<std::pair<int, int>> pending;
     pending.swap(m_pending);
     auto* table = dynamic_cast<TTable*>(m_timeline.EventTableDataSource());
     if (pending.empty() || !table || !table->Active() || table->ReadOnly())
         return;
+    // In key order the rows are reached page after page; a repeated ID keeps its last position.
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     TDatabase& db = table->Database();
     const QString name = table->TableName();
     db.NotifyWrite(name, nullptr, false);
