@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <bit>
+
 #include <sqlite3.h>
 
 TQuery::TQuery(TDatabase& db, QString name, QString sql)
@@ -79,8 +82,7 @@ void TQuery::DoOpen(std::vector<TFieldDef>& dataFields) {
     m_statement = Database().Prepare(TrimmedSql(), m_origin);
     BindParams(m_statement);
     m_columnCount = m_statement.ColumnCount();
-    m_blocks.clear();
-    m_rowCount = 0;
+    ClearRows();
     m_count = -1;
     m_done = false;
     m_deferred.assign(size_t(m_columnCount), TDeferred{});
@@ -151,8 +153,7 @@ void TQuery::DoOpen(std::vector<TFieldDef>& dataFields) {
 
 void TQuery::DoClose() {
     m_statement.Finalize();
-    m_blocks.clear();
-    m_rowCount = 0;
+    ClearRows();
     m_done = true;
     m_count = -1;
 }
@@ -163,9 +164,22 @@ void TQuery::ReleaseStatements() {
     m_done = true;
 }
 
-QVariant* TQuery::RowValues(int row) const {
-    return m_blocks[size_t(row / kRowsPerBlock)].get() +
-           size_t(row % kRowsPerBlock) * size_t(m_columnCount);
+void TQuery::ClearRows() {
+    m_rows = {};
+    m_rowCount = 0;
+    m_blocks.clear();
+    m_free = nullptr;
+    m_freeCount = 0;
+}
+
+const QVariant& TQuery::Cell(int row, int column) const {
+    static const QVariant null;
+    const TRow& r = m_rows[size_t(row)];
+    if (column < kSparseColumns) {
+        const quint64 bit = quint64(1) << column;
+        return (r.Present & bit) ? r.Values[std::popcount(r.Present & (bit - 1))] : null;
+    }
+    return r.Values[std::popcount(r.Present) + (column - kSparseColumns)];
 }
 
 bool TQuery::FetchOne() {
@@ -176,12 +190,28 @@ bool TQuery::FetchOne() {
         m_statement.Finalize();
         return false;
     }
-    // Rows go into blocks of a fixed size, so a growing result is never moved.
-    if (m_rowCount % kRowsPerBlock == 0)
-        m_blocks.push_back(std::make_unique<QVariant[]>(size_t(kRowsPerBlock) * size_t(m_columnCount)));
-    QVariant* row = RowValues(m_rowCount);
-    for (const int c : m_readColumns)
-        row[c] = m_statement.ColumnValue(c);
+    if (m_freeCount < size_t(m_columnCount)) {
+        const size_t size = std::max(kValuesPerBlock, size_t(m_columnCount));
+        m_blocks.push_back(std::make_unique<QVariant[]>(size));
+        m_free = m_blocks.back().get();
+        m_freeCount = size;
+    }
+    TRow row{m_free, 0};
+    QVariant* next = m_free;
+    for (const int c : m_readColumns) {
+        if (c >= kSparseColumns)
+            break;
+        if (m_statement.ColumnIsNull(c))
+            continue;
+        row.Present |= quint64(1) << c;
+        *next++ = m_statement.ColumnValue(c);
+    }
+    for (int c = kSparseColumns; c < m_columnCount; ++c, ++next)
+        if (m_deferred[size_t(c)].Table.isEmpty())
+            *next = m_statement.ColumnValue(c);
+    m_freeCount -= size_t(next - m_free);
+    m_free = next;
+    m_rows.push_back(row);
     ++m_rowCount;
     return true;
 }
@@ -228,15 +258,14 @@ bool TQuery::DoSeek(int row) {
 const QVariant* TQuery::DoPeek(int field) const {
     if (m_row < 0 || m_row >= m_rowCount || !m_deferred[size_t(field)].Table.isEmpty())
         return nullptr;
-    return RowValues(m_row) + field;
+    return &Cell(m_row, field);
 }
 
 QVariant TQuery::DoRead(int field) {
-    const QVariant* row = RowValues(m_row);
     const TDeferred& deferred = m_deferred[size_t(field)];
     if (deferred.Table.isEmpty())
-        return row[field];
-    const QVariant key = row[deferred.KeyColumn];
+        return Cell(m_row, field);
+    const QVariant key = Cell(m_row, deferred.KeyColumn);
     if (!key.isValid() || !Database().HasTable(deferred.Table))
         return QVariant();
     TSqlStatement st = Database().Prepare(QStringLiteral("SELECT %1 FROM %2.%2 WHERE \"ID\" = ?1 LIMIT 1")

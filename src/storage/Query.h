@@ -72,11 +72,22 @@ private:
     TSqlStatement m_statement;
     bool m_done = true;
     int m_columnCount = 0;
-    // The rows read: m_columnCount values each, kRowsPerBlock rows to a block.
-    static constexpr int kRowsPerBlock = 256;
-    QVariant* RowValues(int row) const;
-    std::vector<std::unique_ptr<QVariant[]>> m_blocks;
+    // The rows read. A row keeps the values of its first 64 columns that are not NULL, in
+    // column order and marked in `Present`, then one value for every further column; values
+    // are kept in blocks, so a growing result is never moved.
+    struct TRow {
+        QVariant* Values;
+        quint64 Present;
+    };
+    static constexpr int kSparseColumns = 64;
+    static constexpr size_t kValuesPerBlock = 4096;
+    const QVariant& Cell(int row, int column) const;
+    void ClearRows();
+    std::vector<TRow> m_rows;
     int m_rowCount = 0;
+    std::vector<std::unique_ptr<QVariant[]>> m_blocks;
+    QVariant* m_free = nullptr; // the next unused value of the last block
+    size_t m_freeCount = 0;
     std::vector<int> m_readColumns; // the columns read with the row
     std::vector<TDeferred> m_deferred; // per column; Table empty when read with the row
     int m_count = -1;                  // counted rows while not all are read
