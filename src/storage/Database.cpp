@@ -147,7 +147,9 @@ void TDatabase::AttachFile(const QString& path, const QString& schema) {
         attached = true;
         // Reading the schema fails at once for a file that is not a table file.
         RunSimple(m_db, QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(q));
-        RunSimple(m_db, QStringLiteral("PRAGMA %1.synchronous=NORMAL").arg(q));
+        // Table files are private working copies, made anew for every opening: they reach a
+        // user's file only by packing, so a commit need not wait for the disk.
+        RunSimple(m_db, QStringLiteral("PRAGMA %1.synchronous=OFF").arg(q));
         // Rows are read in index order, which jumps about the table: keep the file mapped and
         // a generous page cache so large tables stay fast.
         RunSimple(m_db, QStringLiteral("PRAGMA %1.mmap_size=1073741824").arg(q));
