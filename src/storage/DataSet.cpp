@@ -4,6 +4,7 @@
 #include "storage/Database.h"
 #include "storage/SqlStatement.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -73,6 +74,8 @@ void TDataSet::Open() {
     for (const TFieldDef& extra : m_extraDefs)
         fields.push_back(extra);
     m_fields = std::move(fields);
+    static std::atomic<quint64> generations{0};
+    m_fieldsGeneration = ++generations;
     m_fieldIndex.clear();
     for (int i = 0; i < int(m_fields.size()); ++i)
         if (!m_fieldIndex.contains(m_fields[size_t(i)].Name))

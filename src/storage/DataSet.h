@@ -104,6 +104,9 @@ public:
 
     // Field definitions: data fields, then calculated and lookup fields.
     const std::vector<TFieldDef>& Fields() const { return m_fields; }
+    // Changes whenever the fields may have changed (each opening), and differs between sets:
+    // a reader may keep field positions while it stays the same.
+    quint64 FieldsGeneration() const { return m_fieldsGeneration; }
     int FieldIndex(const QString& name) const;
     bool HasField(const QString& name) const { return FieldIndex(name) >= 0; }
     QStringList FieldNames() const;
@@ -230,6 +233,7 @@ private:
     bool m_readOnly = false;
     std::vector<TFieldDef> m_fields;
     int m_dataFieldCount = 0;
+    quint64 m_fieldsGeneration = 0;
     QHash<QString, int> m_fieldIndex;
     std::vector<TFieldDef> m_extraDefs;
     std::vector<TCalcFunction> m_calc;          // by field index − data field count

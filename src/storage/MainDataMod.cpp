@@ -90,15 +90,22 @@ QString TdtmMain::DefaultEventSql() {
 
 void TdtmMain::AddDerivedFields(TDataSet& events) {
     events.AddCalculatedField(QStringLiteral("Date"), TFieldType::String, 100,
-                              [this](TDataSet& ds) -> QVariant {
+                              [this, start = -1, end = -1](TDataSet& ds) mutable -> QVariant {
                                   static const QString startName = QStringLiteral("Start");
                                   static const QString endName = QStringLiteral("End");
-                                  const int start = ds.FieldIndex(startName);
-                                  const int end = ds.FieldIndex(endName);
+                                  // Positions found once, and again only when the fields change.
+                                  const auto find = [&ds](int& index, const QString& name) {
+                                      const std::vector<TFieldDef>& fields = ds.Fields();
+                                      if (index < 0 || index >= int(fields.size()) ||
+                                          fields[size_t(index)].Name != name)
+                                          index = ds.FieldIndex(name);
+                                  };
+                                  find(start, startName);
+                                  find(end, endName);
                                   if (start < 0 || end < 0)
                                       return QString();
-                                  const QVariant s = ds.Value(start);
-                                  const QVariant e = ds.Value(end);
+                                  const QVariant& s = ds.ValueRef(start);
+                                  const QVariant& e = ds.ValueRef(end);
                                   const TUnitSystem units =
                                       m_timeline ? m_timeline->Units() : usCalendarDates;
                                   return RangeText(!s.isValid(), !e.isValid(), units,
