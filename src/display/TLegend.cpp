@@ -57,13 +57,25 @@ void TLegend::Rebuild(TDataSet& query, TColor defaultBarColour, const TIconSourc
     const int idField = query.FieldIndex(QStringLiteral("Category.ID"));
     if (nameField < 0)
         return;
-    // Names already met as written, so most rows are passed over without folding the case.
-    QSet<QString> met;
+    // Groups already met, by ID (else by name as written), so most rows are passed over
+    // without reading the name or folding its case.
+    QSet<qint64> metIds;
+    QSet<QString> metNames;
     for (query.First(); !query.Eof(); query.Next()) {
+        if (idField >= 0) {
+            const QVariant& id = query.ValueRef(idField);
+            if (id.isValid()) {
+                const qint64 key = id.toLongLong();
+                if (metIds.contains(key))
+                    continue;
+                metIds.insert(key);
+            }
+        }
         const QString name = query.ValueRef(nameField).toString();
-        if (name.isEmpty() || met.contains(name))
+        if (name.isEmpty() || (idField < 0 && metNames.contains(name)))
             continue;
-        met.insert(name);
+        if (idField < 0)
+            metNames.insert(name);
         if (m_index.contains(name.toCaseFolded()))
             continue;
         const QString colourText = colourField < 0 ? QString() : query.ValueRef(colourField).toString();

@@ -250,7 +250,7 @@ void TtlBarLabel::Paint(QPainter& painter) const {
             m_paintLines.push_back(st);
         }
     }
-    const std::vector<QStaticText>& lines = m_wrapped ? m_wrappedLines : m_paintLines;
+    const QList<QStaticText>& lines = m_wrapped ? m_wrappedLines : m_paintLines;
     painter.setFont(*m_qfont);
     painter.setPen(ToQColor(m_font.Color));
     const bool clip = m_wordWrap;

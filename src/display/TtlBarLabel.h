@@ -10,10 +10,10 @@
 #include "display/TtlItem.h"
 
 #include <QFont>
+#include <QList>
 #include <QStaticText>
 #include <QString>
 
-#include <vector>
 
 class TtlBarLabel : public TtlItem {
 public:
@@ -68,7 +68,7 @@ private:
     mutable QStringList m_lines; // the text's own lines
     mutable int m_lineHeight = 0;
     mutable QSize m_textSize; // one line per line break
-    mutable std::vector<QStaticText> m_paintLines;
-    std::vector<QStaticText> m_wrappedLines;
+    mutable QList<QStaticText> m_paintLines;
+    QList<QStaticText> m_wrappedLines;
     mutable bool m_wrapped = false;
 };

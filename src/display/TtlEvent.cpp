@@ -26,22 +26,19 @@ void SkipDateEntry(std::optional<TSkipDateEntryScope>& scope, TTimeLine& timelin
 } // namespace
 
 TtlEvent::TtlEvent(TTimeLine& timeline, TtlEventList& list)
-    : m_timeline(timeline), m_list(list), m_times(CreateDataHandler(timeline.Units())) {
+    : m_timeline(timeline), m_list(list), m_bar(*this), m_label(*this), m_icon(*this) {
     m_horizontal = timeline.EffectiveHorizontal();
     m_axisPos = timeline.EffectiveAxisPos();
-    m_bar = std::make_unique<TtlBar>(*this);
-    m_bar->SetOrientation(m_horizontal);
-    m_bar->SetAxisPos(m_axisPos);
-    m_bar->SetPenColor(list.BarOutlineColor());
-    // Thickness, colour and formatting come with the record (LoadFromRecord).
-    m_label = std::make_unique<TtlBarLabel>(*this);
-    m_label->SetOrientation(m_horizontal);
-    m_label->SetAxisPos(m_axisPos);
-    m_label->SetTransparent(timeline.Graph().TransparentLabels());
-    m_label->SetFont(list.DefaultLabelFont());
-    m_icon = std::make_unique<TtlBarIcon>(*this);
-    m_icon->SetOrientation(m_horizontal);
-    m_icon->SetAxisPos(m_axisPos);
+    m_bar.SetOrientation(m_horizontal);
+    m_bar.SetAxisPos(m_axisPos);
+    m_bar.SetPenColor(list.BarOutlineColor());
+    // Times, thickness, colour and formatting come with the record (LoadFromRecord).
+    m_label.SetOrientation(m_horizontal);
+    m_label.SetAxisPos(m_axisPos);
+    m_label.SetTransparent(timeline.Graph().TransparentLabels());
+    m_label.SetFont(list.DefaultLabelFont());
+    m_icon.SetOrientation(m_horizontal);
+    m_icon.SetAxisPos(m_axisPos);
 }
 
 TtlEvent::~TtlEvent() = default;
@@ -60,7 +57,8 @@ TtlEvent::TFields::TFields(const TDataSet& record)
       GroupID(record.FieldIndex(QStringLiteral("Category.ID"))),
       Icon(record.FieldIndex(QStringLiteral("Icon"))), Colour(record.FieldIndex(QStringLiteral("Colour"))),
       Format(record.FieldIndex(QStringLiteral("Format"))),
-      ParentID(record.FieldIndex(QStringLiteral("ParentID"))) {}
+      ParentID(record.FieldIndex(QStringLiteral("ParentID"))),
+      X(record.FieldIndex(QStringLiteral("X"))), Generation(record.FieldsGeneration()) {}
 
 void TtlEvent::LoadFromRecord(TDataSet& record, int mouseMode, TUnitSystem units,
                               TColor defaultBarColour) {
@@ -90,7 +88,7 @@ void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, int mouseMode,
         m_dateText = RangeText(!start.isValid(), !end.isValid(), units, s, end.toDouble());
 
     m_name = value(f.Name).toString();
-    m_label->SetCaption(m_name);
+    m_label.SetCaption(m_name);
 
     m_description = value(f.Description).toString();
     m_links = value(f.Links).toString();
@@ -105,19 +103,19 @@ void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, int mouseMode,
     // Pictures are read once per group and build.
     if (f.Icon >= 0) {
         const QVariant groupID = value(f.GroupID);
-        m_icon->SetPicture(
+        m_icon.SetPicture(
             m_list.GroupIcon(groupID, [&] { return record.Value(f.Icon).toByteArray(); }));
     }
 
     const QString colour = value(f.Colour).toString();
-    m_bar->SetBarColor(colour.isEmpty() ? defaultBarColour : m_list.GroupColour(colour));
+    m_bar.SetBarColor(colour.isEmpty() ? defaultBarColour : m_list.GroupColour(colour));
 
-    m_bar->ApplyEventFormatting();
-    m_label->ApplyEventFormatting();
+    m_bar.ApplyEventFormatting();
+    m_label.ApplyEventFormatting();
 
     m_groupFormat = SplitMemoLines(value(f.Format).toString());
-    m_bar->ApplyGroupFormatting();
-    m_label->ApplyGroupFormatting();
+    m_bar.ApplyGroupFormatting();
+    m_label.ApplyGroupFormatting();
 
     m_parentID = value(f.ParentID).toInt();
     SetMouseMode(mouseMode);
@@ -138,21 +136,21 @@ int TtlEvent::EventKind() const {
 }
 
 int TtlEvent::State() const {
-    return m_bar->State();
+    return m_bar.State();
 }
 
 void TtlEvent::SetOrientation(bool horizontal) {
     m_horizontal = horizontal;
-    m_bar->SetOrientation(horizontal);
-    m_label->SetOrientation(horizontal);
-    m_icon->SetOrientation(horizontal);
+    m_bar.SetOrientation(horizontal);
+    m_label.SetOrientation(horizontal);
+    m_icon.SetOrientation(horizontal);
 }
 
 void TtlEvent::SetAxisPos(int code) {
     m_axisPos = code;
-    m_bar->SetAxisPos(code);
-    m_label->SetAxisPos(code);
-    m_icon->SetAxisPos(code);
+    m_bar.SetAxisPos(code);
+    m_label.SetAxisPos(code);
+    m_icon.SetAxisPos(code);
 }
 
 void TtlEvent::SetMouseMode(int mode) {
@@ -164,19 +162,19 @@ void TtlEvent::SetMouseMode(int mode) {
 }
 
 void TtlEvent::Reposition(bool recomputeExtent) {
-    m_bar->Position(recomputeExtent);
-    m_label->Position(recomputeExtent);
-    m_icon->Position(recomputeExtent);
+    m_bar.Position(recomputeExtent);
+    m_label.Position(recomputeExtent);
+    m_icon.Position(recomputeExtent);
 }
 
 void TtlEvent::UpdateVisibility() {
-    m_bar->UpdateVisibility();
-    m_icon->UpdateVisibility();
-    m_label->UpdateVisibility();
+    m_bar.UpdateVisibility();
+    m_icon.UpdateVisibility();
+    m_label.UpdateVisibility();
 }
 
 void TtlEvent::UpdateFill() {
-    m_bar->UpdateFill();
+    m_bar.UpdateFill();
 }
 
 void TtlEvent::Refresh() {
@@ -188,9 +186,9 @@ void TtlEvent::Refresh() {
 void TtlEvent::SetState(int state) {
     SetLineValue(m_formatting, QStringLiteral("BlownAway"),
                  state == 2 ? QStringLiteral("1") : QStringLiteral("0"));
-    m_bar->SetState(state);
-    m_label->SetState(state);
-    m_icon->SetState(state);
+    m_bar.SetState(state);
+    m_label.SetState(state);
+    m_icon.SetState(state);
     if (state == 1) {
         if (TDataSet* query = m_timeline.DataSource(); query && query->Active())
             query->Locate(QStringLiteral("ID"), m_id);
@@ -244,7 +242,7 @@ bool TtlEvent::IsShown() const {
 }
 
 bool TtlEvent::HasIcon() const {
-    return m_icon->HasPicture();
+    return m_icon.HasPicture();
 }
 
 bool TtlEvent::AllChildrenVisible() const {
@@ -313,7 +311,7 @@ void TtlEvent::MouseMove(TtlItem& item, QPoint where) {
         m_mover.Moving = true;
         m_mover.Button = 0;
         m_mover.StartX = m_x;
-        m_mover.LabelAlong = m_horizontal ? m_label->Left() : m_label->Top();
+        m_mover.LabelAlong = m_horizontal ? m_label.Left() : m_label.Top();
         m_timeline.Host().SetScreenCursor(TtlCursorKind::Drag);
         Follow(item, where);
     }
@@ -328,11 +326,11 @@ void TtlEvent::Follow(TtlItem& item, QPoint where) {
     SetX(m_horizontal && m_axisPos == 4 ? m_mover.StartX - across : m_mover.StartX + across);
     Reposition(false);
     const int labelShift =
-        &item == m_label.get() && !m_list.LockLabels() ? (m_horizontal ? dx : dy) : 0;
+        &item == &m_label && !m_list.LockLabels() ? (m_horizontal ? dx : dy) : 0;
     if (m_horizontal)
-        m_label->SetLeft(m_mover.LabelAlong + labelShift);
+        m_label.SetLeft(m_mover.LabelAlong + labelShift);
     else
-        m_label->SetTop(m_mover.LabelAlong + labelShift);
+        m_label.SetTop(m_mover.LabelAlong + labelShift);
     const QRect after = VisibleRect();
     if (after != before) {
         m_timeline.Graph().Invalidate(before);
@@ -354,24 +352,24 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
         SetX(startX);
         Reposition(false);
         if (m_horizontal)
-            m_label->SetLeft(labelAlong);
+            m_label.SetLeft(labelAlong);
         else
-            m_label->SetTop(labelAlong);
+            m_label.SetTop(labelAlong);
     };
     putBack();
     const int dx = where.x() - m_mover.DownX;
     const int dy = where.y() - m_mover.DownY;
     const int axisLine = m_timeline.Axis().AxisLine();
-    const int raw = m_horizontal ? m_bar->Top() - axisLine + dy : m_bar->Left() - axisLine + dx;
+    const int raw = m_horizontal ? m_bar.Top() - axisLine + dy : m_bar.Left() - axisLine + dx;
     m_x = m_timeline.Bays().SnapToBay(raw);
     m_mover.Reset();
     m_timeline.Host().SetScreenCursor(TtlCursorKind::Arrow);
     Reposition(false);
-    if (&item == m_label.get() && !m_list.LockLabels()) {
+    if (&item == &m_label && !m_list.LockLabels()) {
         if (m_horizontal)
-            m_label->SetLeft(m_label->Left() + dx);
+            m_label.SetLeft(m_label.Left() + dx);
         else
-            m_label->SetTop(m_label->Top() + dy);
+            m_label.SetTop(m_label.Top() + dy);
     }
     m_timeline.Graph().Invalidate(shown);
     m_timeline.Graph().Invalidate(VisibleRect());
@@ -418,8 +416,8 @@ void TtlEvent::ItemChanged() {
 QRect TtlEvent::VisibleRect() const {
     QRect r;
     for (const TtlItem* item :
-         {static_cast<const TtlItem*>(m_bar.get()), static_cast<const TtlItem*>(m_label.get()),
-          static_cast<const TtlItem*>(m_icon.get())})
+         {static_cast<const TtlItem*>(&m_bar), static_cast<const TtlItem*>(&m_label),
+          static_cast<const TtlItem*>(&m_icon)})
         if (item->Visible())
             r = r.united(item->Rect());
     return r;

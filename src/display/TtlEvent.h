@@ -4,6 +4,9 @@
 #pragma once
 
 #include "common/Colour.h"
+#include "display/TtlBar.h"
+#include "display/TtlBarIcon.h"
+#include "display/TtlBarLabel.h"
 #include "display/TtlHost.h"
 #include "display/TtlMover.h"
 #include "time/TAbstractDataHandler.h"
@@ -19,9 +22,6 @@
 
 class TDataSet;
 class TTimeLine;
-class TtlBar;
-class TtlBarIcon;
-class TtlBarLabel;
 class TtlEventList;
 class TtlItem;
 
@@ -45,7 +45,8 @@ public:
     // The same with the fields found once for every row of the record set.
     struct TFields {
         int ID, Start, End, Date, Name, Description, Links, Boo1, Boo2, Dbl1, Dbl2, TextStyle,
-            Formatting, GroupName, GroupID, Icon, Colour, Format, ParentID;
+            Formatting, GroupName, GroupID, Icon, Colour, Format, ParentID, X;
+        quint64 Generation; // the record set's FieldsGeneration when found
         explicit TFields(const TDataSet& record);
     };
     void LoadFromRecord(TDataSet& record, const TFields& fields, int mouseMode, TUnitSystem units,
@@ -56,6 +57,7 @@ public:
     QString Name() const { return m_name; }
     TTimeValue Start() const;
     TTimeValue End() const;
+    // Null until the event is loaded from its record.
     const TAbstractDataHandler* Times() const { return m_times.get(); }
     // 1 point, 2 span; computed on first use.
     int EventKind() const;
@@ -83,9 +85,10 @@ public:
     // Kept within ±1,000,000 pixels, whatever a table or a view holds.
     void SetX(int x) { m_x = std::clamp(x, -1000000, 1000000); }
 
-    TtlBar& Bar() const { return *m_bar; }
-    TtlBarLabel& Label() const { return *m_label; }
-    TtlBarIcon& Icon() const { return *m_icon; }
+    // The items are parts of the event, changed as before through a const event.
+    TtlBar& Bar() const { return const_cast<TtlBar&>(m_bar); }
+    TtlBarLabel& Label() const { return const_cast<TtlBarLabel&>(m_label); }
+    TtlBarIcon& Icon() const { return const_cast<TtlBarIcon&>(m_icon); }
     TtlMover& Mover() { return m_mover; }
 
     // Copies of the effective orientation and axis position, pushed to bar, label and icon.
@@ -145,6 +148,9 @@ private:
 
     TTimeLine& m_timeline;
     TtlEventList& m_list;
+    TtlBar m_bar;
+    TtlBarLabel m_label;
+    TtlBarIcon m_icon;
     int m_mouseMode = 0;
     bool m_horizontal = false;
     int m_axisPos = 1;
@@ -157,9 +163,6 @@ private:
     bool m_boo2 = false;
     double m_dbl1 = 0;
     double m_dbl2 = 0;
-    std::unique_ptr<TtlBar> m_bar;
-    std::unique_ptr<TtlBarLabel> m_label;
-    std::unique_ptr<TtlBarIcon> m_icon;
     mutable int m_kind = 0;
     TtlMover m_mover;
     int m_id = 0;

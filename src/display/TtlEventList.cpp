@@ -146,10 +146,11 @@ void TtlEventList::Build() {
         static const QString kX = QStringLiteral("X");
         const bool bottom = tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == 4;
         m_events.reserve(size_t(query->RecordCount()));
-        // Fields by position, found once for every row.
-        const TtlEvent::TFields fields(*query);
-        const int startField = fields.Start, endField = fields.End;
-        const int xField = query->FieldIndex(kX);
+        // Fields by position, found once for each opening of the set.
+        if (!m_fields || m_fields->Generation != query->FieldsGeneration())
+            m_fields.emplace(*query);
+        const TtlEvent::TFields& fields = *m_fields;
+        const int startField = fields.Start, endField = fields.End, xField = fields.X;
         for (query->First(); !query->Eof(); query->Next()) {
             host.ProcessEvents();
             // A Start or End the unit system cannot hold (a damaged or foreign file) is not

@@ -4,6 +4,7 @@
 
 #include "common/Colour.h"
 #include "common/FontDef.h"
+#include "display/TtlEvent.h"
 #include "display/TtlLabelTextCache.h"
 #include "storage/DisplaySettings.h"
 #include "time/TimeTypes.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -156,6 +158,7 @@ private:
     mutable TtlLabelTextCache m_labelTexts;
     QHash<qint64, QImage> m_icons;
     QHash<QString, TColor> m_colours;
+    std::optional<TtlEvent::TFields> m_fields; // of the set last built from
     quint64 m_layoutGeneration = 0;
     quint64 m_clearCount = 0;
 };

@@ -11,7 +11,7 @@ const TtlLabelTextCache::TEntry& TtlLabelTextCache::Get(const QString& fontKey, 
         return m_order.front().Entry;
     }
     TEntry entry;
-    entry.Lines.reserve(size_t(lines.size()));
+    entry.Lines.reserve(lines.size());
     for (const QString& line : lines) {
         entry.Width = std::max(entry.Width, metrics.horizontalAdvance(line));
         QStaticText run(line);

@@ -5,18 +5,18 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QList>
 #include <QStaticText>
 #include <QString>
 #include <QStringList>
 
 #include <list>
-#include <vector>
 
 class TtlLabelTextCache {
 public:
     struct TEntry {
         int Width = 0;                   // the widest line in pixels
-        std::vector<QStaticText> Lines;  // one glyph run per line
+        QList<QStaticText> Lines;        // one glyph run per line, shared with the labels
     };
 
     explicit TtlLabelTextCache(qsizetype maxCharacters = 2 * 1024 * 1024)

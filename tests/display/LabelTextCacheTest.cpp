@@ -26,7 +26,7 @@ TEST(LabelTextCacheTest, MeasuresLikeTheFontAndKeepsTheMostRecentWithinItsBound)
             widest = std::max(widest, metrics.horizontalAdvance(line));
         const TtlLabelTextCache::TEntry& entry = cache.Get("f", c.Text, c.Lines, metrics);
         EXPECT_EQ(entry.Width, widest);
-        ASSERT_EQ(entry.Lines.size(), size_t(c.Lines.size()));
+        ASSERT_EQ(entry.Lines.size(), c.Lines.size());
         EXPECT_EQ(entry.Lines.back().text(), c.Lines.back());
     }
     // The same text in another font is another entry; the bound drops the oldest first.
