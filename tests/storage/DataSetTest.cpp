@@ -503,3 +503,47 @@ TEST_F(DataSetTest, UntrustedSqlIsOnePlainSearchOfTheEventsAndGroups) {
     ASSERT_TRUE(count.Step());
     EXPECT_EQ(count.ColumnInt64(0), 4);
 }
+
+// A row keeps its first 64 columns apart from the rest: values and NULLs on both sides of that
+// line, read through a copy and in place, in every row of a result larger than one block.
+TEST_F(DataSetTest, WideRowsReadEveryColumnOnBothSidesOfTheSparseLine) {
+    QStringList columns;
+    for (int c = 0; c < 80; ++c)
+        columns << (c % 3 == 0 ? QStringLiteral("NULL") : QStringLiteral("r.n * 100 + %1").arg(c)) +
+                       QStringLiteral(" AS c%1").arg(c);
+    TQuery q(db, "q",
+             QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 300) "
+                            "SELECT %1 FROM r ORDER BY r.n")
+                 .arg(columns.join(QStringLiteral(", "))));
+    q.Open();
+    int rows = 0;
+    for (q.First(); !q.Eof(); q.Next(), ++rows)
+        for (int c = 0; c < 80; ++c) {
+            const QVariant expected = c % 3 == 0 ? QVariant() : QVariant((rows + 1) * 100 + c);
+            ASSERT_EQ(q.Value(c).isValid(), expected.isValid()) << "row " << rows << " column " << c;
+            ASSERT_EQ(q.ValueRef(c).toInt(), expected.toInt()) << "row " << rows << " column " << c;
+        }
+    EXPECT_EQ(rows, 300);
+}
+
+TEST_F(DataSetTest, HasMoreRecordsThanCountsOnlyAsFarAsItMust) {
+    struct TCase {
+        int Limit;
+        bool Counted; // the caller told the count beforehand
+        bool Expected;
+    };
+    for (const TCase c : {TCase{-1, false, true}, TCase{0, false, true}, TCase{3, false, true},
+                          TCase{4, false, false}, TCase{100, false, false}, TCase{3, true, true},
+                          TCase{4, true, false}}) {
+        TQuery q(db, "q", "select Name from Event order by ID");
+        q.Open();
+        if (c.Counted)
+            q.SetCountedRows(4);
+        EXPECT_EQ(q.HasMoreRecordsThan(c.Limit), c.Expected) << c.Limit << " " << c.Counted;
+        // Reading ahead leaves the current row where it was.
+        EXPECT_EQ(q.AsString("Name"), "delta");
+        EXPECT_EQ(Walk(q, "Name"), (QStringList{"delta", "Alpha", "charlie", "bravo"}));
+    }
+    TQuery closed(db, "c", "select Name from Event");
+    EXPECT_FALSE(closed.HasMoreRecordsThan(0));
+}
