@@ -135,6 +135,8 @@ void TtlEventList::Build() {
     TGuard guard{*this, query, host, graph, TtlPositionWriter(tl)};
 
     Clear();
+    ++m_buildCount;
+    m_buildSurface = graph.Size();
     graph.SetBuilding(true);
     m_bays->Clear();
     m_icons.clear();

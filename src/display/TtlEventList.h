@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 
@@ -134,6 +135,9 @@ public:
     // Counts the clearings of the list: a handler that may rebuild the display tells by it
     // whether the events it held were freed.
     quint64 ClearCount() const { return m_clearCount; }
+    // How many builds have run, and the surface size the last one placed its events for.
+    quint64 BuildCount() const { return m_buildCount; }
+    QSize BuildSurface() const { return m_buildSurface; }
 
 private:
     void AddToMaps(TtlEvent& event);
@@ -161,6 +165,8 @@ private:
     std::optional<TtlEvent::TFields> m_fields; // of the set last built from
     quint64 m_layoutGeneration = 0;
     quint64 m_clearCount = 0;
+    quint64 m_buildCount = 0;
+    QSize m_buildSurface;
 };
 
 // Decodes picture bytes (JPEG or bitmap). A bitmap without transparency gets the colour of its

@@ -4,6 +4,7 @@
 #include "display/TtlDecorations.h"
 #include "display/TtlGraph.h"
 #include "app/ui/TAppEventFilter.h"
+#include "app/ui/TDesktopOpener.h"
 #include "app/ui/TRibbon.h"
 #include "app/ui/TfrmErrorDialog.h"
 #include "app/ui/TfrmOptions.h"
@@ -273,6 +274,38 @@ TEST_F(MainWindowTest, PasswordCheckBoxOnTheRibbon) {
     box->click();
     EXPECT_TRUE(box->isChecked()) << "a wrong password ticks the command again";
     EXPECT_EQ(dialogs.Shown().back().Text, "Incorrect.");
+}
+
+// However a timeline is opened, its display is built once, for the surface it is shown on: on the
+// first run the window is maximized before the timeline given on the command line is built.
+TEST_F(MainWindowTest, OpeningBuildsTheDisplayOnceForTheSizeItIsShownAt) {
+    MakeTimelineFile(folder + "Once.tml", 30);
+    enum class TWay { FirstRunArgument, Argument, OpenCommand, HandedOver };
+    for (const TWay way : {TWay::FirstRunArgument, TWay::Argument, TWay::OpenCommand, TWay::HandedOver}) {
+        ResetAccount(); // no window placement kept from the way before
+        QSettings("Corvane", "Vezizivu").setValue("HasBeenRun", way == TWay::FirstRunArgument ? "" : "1");
+        const bool argument = way == TWay::FirstRunArgument || way == TWay::Argument;
+        TfrmMain& w = Open(argument ? QStringList{"vezizivu", folder + "Once.tml"} : QStringList{"vezizivu"});
+        if (way != TWay::FirstRunArgument)
+            w.resize(1000, 700);
+        w.show();
+        Settle();
+        const TtlEventList& events = w.Document().Timeline().Events();
+        const quint64 before = events.BuildCount();
+        if (way == TWay::OpenCommand) {
+            dialogs.QueueFileName(folder + "Once.tml");
+            w.Actions().Trigger(actOpen);
+        } else if (way == TWay::HandedOver) {
+            TDesktopOpener(w).Open(folder + "Once.tml");
+        }
+        Settle();
+        const int way_ = int(way);
+        ASSERT_EQ(events.Count(), 30) << way_;
+        EXPECT_EQ(events.BuildCount() - (argument ? 0 : before), 1u) << way_;
+        EXPECT_EQ(events.BuildSurface(), w.Document().Timeline().Graph().Size()) << way_;
+        EXPECT_EQ(w.isMaximized(), way == TWay::FirstRunArgument) << way_;
+        window.reset();
+    }
 }
 
 TEST_F(MainWindowTest, FirstRunMaximisesOnceAndStoresTheValue) {

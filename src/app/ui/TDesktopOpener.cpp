@@ -32,8 +32,8 @@ void TDesktopOpener::OpenWaiting() {
     try {
         const QString open = m_window.Document().Timeline().FileName();
         const bool already = !open.isEmpty() && QFileInfo(open) == QFileInfo(path);
-        if (!already && m_window.Document().File().OpenTimeline(path))
-            m_window.ReloadCurrentView();
+        if (!already)
+            m_window.OpenTimelineFile(path);
     } catch (const std::exception& e) {
         m_window.HandleError(e);
     }

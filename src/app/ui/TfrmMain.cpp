@@ -653,8 +653,16 @@ void TfrmMain::CmdOpen() {
     const std::optional<QString> path = Dialogs().OpenFileName(options);
     if (!path || path->isEmpty())
         return;
-    if (m_doc.File().OpenTimeline(*path))
-        ReloadCurrentView();
+    OpenTimelineFile(*path);
+}
+
+bool TfrmMain::OpenTimelineFile(const QString& path) {
+    // The open shows and selects the Home view: showing the selected view again would only
+    // build the same display twice.
+    if (!m_doc.File().OpenTimeline(path))
+        return false;
+    SyncTicks();
+    return true;
 }
 
 void TfrmMain::CmdClose() {
@@ -1079,6 +1087,9 @@ void TfrmMain::ShowPage(QWidget* page) {
     }
     pgcMain->setCurrentWidget(page);
     UpdatePlaceholder();
+    // The panels and the page take their sizes now, not when the event loop next runs: a
+    // timeline opening is built for the surface it is shown on.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void TfrmMain::UpdatePlaceholder() {
@@ -1096,21 +1107,25 @@ void TfrmMain::UpdatePlaceholder() {
 }
 
 void TfrmMain::FormShow() {
-    const QString path = m_arguments.value(1);
-    const QFileInfo info(path);
-    if (!path.isEmpty() && info.isFile() && info.suffix().compare(QLatin1String("tml"), Qt::CaseInsensitive) == 0) {
-        try {
-            if (m_doc.File().OpenTimeline(info.absoluteFilePath()))
-                ReloadCurrentView();
-        } catch (const std::exception& e) {
-            HandleError(e);
-        }
-    }
+    // The first run's window is maximized before a timeline is opened, so the timeline is built
+    // once, for the size it is shown at.
+    FirstRunStep();
     // The detail page is made once, so its controls exist before their first use.
     QWidget* active = ActivePage();
     pgcMain->setCurrentWidget(tshSel);
     pgcMain->setCurrentWidget(active);
-    QTimer::singleShot(0, this, &TfrmMain::FirstRunStep);
+    const QString path = m_arguments.value(1);
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.suffix().compare(QLatin1String("tml"), Qt::CaseInsensitive) != 0)
+        return;
+    // Opened once the showing has ended and the window's widgets have their sizes.
+    QTimer::singleShot(0, this, [this, file = info.absoluteFilePath()] {
+        try {
+            OpenTimelineFile(file);
+        } catch (const std::exception& e) {
+            HandleError(e);
+        }
+    });
 }
 
 void TfrmMain::FirstRunStep() {

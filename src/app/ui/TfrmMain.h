@@ -109,6 +109,9 @@ public:
 
     // Applies the selected view again and re-ticks the display commands.
     void ReloadCurrentView();
+    // Opens the timeline at `path`, which shows its Home view (one build); false when it was
+    // not opened.
+    bool OpenTimelineFile(const QString& path);
 
     void OpenHelpTopic(const QString& topic);
 
