@@ -57,3 +57,11 @@ void SetLineValue(QStringList& lines, const QString& name, const QString& value)
     else
         lines[i] = NameOf(lines[i]).toString() + QLatin1Char('=') + value;
 }
+
+void SetLine(QStringList& lines, const QString& name, const QString& line) {
+    const qsizetype i = FindLine(lines, name);
+    if (i < 0)
+        lines << line;
+    else
+        lines[i] = NameOf(lines[i]).toString() + QStringView(line).mid(name.size());
+}

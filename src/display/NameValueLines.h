@@ -17,3 +17,6 @@ QString JoinMemoLines(const QStringList& lines);
 std::optional<QString> LineValue(const QStringList& lines, const QString& name);
 // Replaces the value of the first line named `name`, or appends "name=value".
 void SetLineValue(QStringList& lines, const QString& name, const QString& value);
+// The same with the whole line "name=value" made already: appended as it is when no line has
+// that name.
+void SetLine(QStringList& lines, const QString& name, const QString& line);

@@ -30,7 +30,7 @@ int TtlBar::ThicknessPixels(int ordinal) {
 
 void TtlBar::SetThickness(int ordinal) {
     m_thickness = ordinal;
-    SetLineValue(Event().Formatting(), QStringLiteral("BarWidth"), QString::number(ordinal));
+    SetLine(Event().Formatting(), QStringLiteral("BarWidth"), Event().List().BarWidthLine(ordinal));
     if (Horizontal())
         SetBounds(Left(), Top(), Width(), ThicknessPixels(ordinal));
     else
@@ -48,7 +48,7 @@ TColor TtlBar::BarColor() const {
 }
 
 void TtlBar::SetBarColor(TColor colour) {
-    SetLineValue(Event().Formatting(), QStringLiteral("BarColor"), ColorToText(colour));
+    SetLine(Event().Formatting(), QStringLiteral("BarColor"), Event().List().BarColorLine(colour));
     if (m_state == 0)
         m_fill = colour;
 }

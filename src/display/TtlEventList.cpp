@@ -362,3 +362,17 @@ TColor TtlEventList::GroupColour(const QString& text) {
         it = m_colours.insert(text, TextToColor(text));
     return *it;
 }
+
+const QString& TtlEventList::BarColorLine(TColor colour) {
+    auto it = m_barColorLines.find(colour);
+    if (it == m_barColorLines.end())
+        it = m_barColorLines.insert(colour, QStringLiteral("BarColor=") + ColorToText(colour));
+    return *it;
+}
+
+const QString& TtlEventList::BarWidthLine(int ordinal) {
+    auto it = m_barWidthLines.find(ordinal);
+    if (it == m_barWidthLines.end())
+        it = m_barWidthLines.insert(ordinal, QStringLiteral("BarWidth=") + QString::number(ordinal));
+    return *it;
+}

@@ -127,6 +127,10 @@ public:
     QImage GroupIcon(const QVariant& groupID, const std::function<QByteArray()>& read);
     // TextToColor of a group's colour text, read once per text.
     TColor GroupColour(const QString& text);
+    // The formatting lines "BarColor=…" and "BarWidth=…" every event is given, made once per
+    // value.
+    const QString& BarColorLine(TColor colour);
+    const QString& BarWidthLine(int ordinal);
 
     bool Building() const { return m_building; }
     // The rectangles or visibility of items changed (hit-testing builds its index again).
@@ -162,6 +166,8 @@ private:
     mutable TtlLabelTextCache m_labelTexts;
     QHash<qint64, QImage> m_icons;
     QHash<QString, TColor> m_colours;
+    QHash<TColor, QString> m_barColorLines;
+    QHash<int, QString> m_barWidthLines;
     std::optional<TtlEvent::TFields> m_fields; // of the set last built from
     quint64 m_layoutGeneration = 0;
     quint64 m_clearCount = 0;

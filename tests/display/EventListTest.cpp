@@ -145,7 +145,12 @@ TEST_F(EventListTest, LoadReadsTheMemoAndTheGroupFormatting) {
     r.Formatting = QStringLiteral("BlownAway=1\r\n");
     const int b = Add(r);
     const int c = Add(TEventRow{QStringLiteral("plain"), 2, 3, std::nullopt, 0, 0, {}});
+    const int d = Add(TEventRow{QStringLiteral("lower"), 2, 3, std::nullopt, 0, 0,
+                                QStringLiteral("barcolor=clLime\r\n")});
     Show();
+    // A line is given its new value under the name as the memo spells it; new lines follow.
+    EXPECT_EQ(Event(d).Formatting(), (QStringList{"barcolor=clAqua", "BarWidth=1"}));
+    EXPECT_EQ(Event(c).Formatting(), (QStringList{"BarColor=clAqua", "BarWidth=1"}));
     const TtlEvent& ea = Event(a);
     EXPECT_EQ(ea.GroupName(), QStringLiteral("Kings"));
     EXPECT_EQ(ea.Bar().FillColor(), clRed); // the group colour replaces the memo's
