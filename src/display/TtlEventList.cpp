@@ -147,7 +147,10 @@ void TtlEventList::Build() {
     if (query && query->Active() && !query->HasMoreRecordsThan(m_settings.MaxEvents)) {
         static const QString kX = QStringLiteral("X");
         const bool bottom = tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == 4;
-        m_events.reserve(size_t(query->RecordCount()));
+        const int rows = query->RecordCount();
+        m_events.reserve(size_t(rows));
+        m_idMap.reserve(size_t(rows));
+        m_byId.reserve(rows);
         // Fields by position, found once for each opening of the set.
         if (!m_fields || m_fields->Generation != query->FieldsGeneration())
             m_fields.emplace(*query);
