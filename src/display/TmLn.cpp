@@ -185,14 +185,19 @@ void TTimeLine::SetRange(TTimeValue end, TTimeValue start) {
     } catch (const std::exception&) {
         throw EVzError(kAxisError);
     }
+    if (BuildUnlessHeld())
+        m_graph->Repaint();
+}
+
+bool TTimeLine::BuildUnlessHeld() {
     if (m_buildHolds > 0) {
         m_buildPending = true;
-        return;
+        return false;
     }
     m_buildPending = false;
     m_events->Build();
     m_graph->Layout();
-    m_graph->Repaint();
+    return true;
 }
 
 void TTimeLine::ReleaseBuilds() {
@@ -217,13 +222,8 @@ void TTimeLine::RebuildDisplay() {
         query->Close();
         query->Open();
     }
-    if (m_buildHolds > 0) {
-        m_buildPending = true;
+    if (!BuildUnlessHeld())
         return;
-    }
-    m_buildPending = false;
-    m_events->Build();
-    m_graph->Layout();
     m_events->RepositionAll();
     m_graph->Repaint();
 }

@@ -228,6 +228,9 @@ public:
     TSeams Seams;
 
 private:
+    // Builds and lays out at once unless builds are held; then only asks. True when it built.
+    bool BuildUnlessHeld();
+
     TTimelineSettings m_settings;
     TLegendSettings m_legend;
     TtlFixedHost m_fixedHost;
