@@ -332,27 +332,24 @@ QStringList TDataSet::FieldNames() const {
 }
 
 QVariant TDataSet::NormaliseRead(int field, QVariant value) const {
-    if (!value.isValid())
-        return value;
     // A value already of the field's type is passed on as it is.
-    const auto as = [&value](QMetaType::Type type, auto convert) {
-        return value.typeId() == type ? std::move(value) : QVariant(convert(value));
-    };
+    if (IsOfFieldType(field, value))
+        return value;
     switch (m_fields[size_t(field)].Type) {
     case TFieldType::Integer:
     case TFieldType::AutoInc:
-        return as(QMetaType::Int, [](const QVariant& v) { return v.toInt(); });
+        return QVariant(value.toInt());
     case TFieldType::LargeInt:
-        return as(QMetaType::LongLong, [](const QVariant& v) { return v.toLongLong(); });
+        return QVariant(value.toLongLong());
     case TFieldType::Float:
-        return as(QMetaType::Double, [](const QVariant& v) { return v.toDouble(); });
+        return QVariant(value.toDouble());
     case TFieldType::Boolean:
         return QVariant(value.toLongLong() != 0);
     case TFieldType::String:
     case TFieldType::Memo:
-        return as(QMetaType::QString, [](const QVariant& v) { return v.toString(); });
+        return QVariant(value.toString());
     case TFieldType::Graphic:
-        return as(QMetaType::QByteArray, [](const QVariant& v) { return v.toByteArray(); });
+        return QVariant(value.toByteArray());
     case TFieldType::Variant:
         return value;
     }
