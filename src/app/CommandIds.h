@@ -22,7 +22,7 @@ enum class TCommandId {
     // Exports / Imports
     actCopyTimeline, actSaveImage, actExportToExcel, actExportToWord, actImportFromExcel, actImportEvents,
     actMiniSmartExport, actMiniSmartImport, mnuReport, actMilageWordReport, actMilageWordReportScreen,
-    actPublishToWeb,
+    actPublishToWeb, actExportWebPage,
     // Other
     actHelp, actOptions, actAbout, mnuAdvancedDisplay, actBays, actMinimumBarHeight, actBarWidth, mnuDefaults, actBarColour,
     actBarOutlineColor, actLabelFont, actSetAsDef, actDefaultBarWidth, actScale, actShowHints,

@@ -87,6 +87,7 @@ constexpr TCommandDef kCommands[] = {
     {actMilageWordReport, "actMilageWordReport", "Report - All Events", "Report of every event", TRibbonTab::ExportsImports, mnuReport, 0, R},
     {actMilageWordReportScreen, "actMilageWordReportScreen", "Report - Events On Screen", "Report of the events shown", TRibbonTab::ExportsImports, mnuReport, 0, R},
     {actPublishToWeb, "actPublishToWeb", "Publish to Web...", "Publish the timeline online", TRibbonTab::ExportsImports, None, 0, R},
+    {actExportWebPage, "actExportWebPage", "Export as Web Page...", "Save the timeline as one web page that opens anywhere, offline", TRibbonTab::ExportsImports, None, 0, R},
 
     {actHelp, "actHelp", "Help...", "Open the help", TRibbonTab::Other, None, 0, NF},
     {actOptions, "actOptions", "Options...", "General options, not specific to any one timeline", TRibbonTab::Other, None, 0, NF},

@@ -352,6 +352,59 @@ void TSearchFlow::ShowView(const QString& name) {
     m_source = dsView;
 }
 
+std::optional<TSearchFlow::TViewSelection> TSearchFlow::ViewContents(const QString& name) {
+    if (!m_dm.IsDatabaseOpen() || name.isEmpty() || ViewsPath().isEmpty())
+        return std::nullopt;
+    TSearchRequest request;
+    TtlViews(ViewsPath()).LoadView(name, request, [](int) { return QString(); });
+    QString sql = request.Sql();
+    if (!sql.trimmed().isEmpty()) {
+        try {
+            m_dm.ffDB.PrepareUntrusted(sql);
+        } catch (const EUnsafeSqlError&) {
+            // As ShowView: the view's own criteria, never the stored text.
+            request.BuildSQL(m_sql);
+            sql = request.Sql();
+        }
+    }
+    std::optional<TState> s = Prepare(request.Keywords, false, request.Tags(), request.Year2,
+                                      request.Year1, request.UseYearArgs, sql);
+    if (!s)
+        return std::nullopt;
+    TQuery& query = m_dm.qryEvent;
+    const QString previousSql = query.SQL();
+    const QString previousRun = query.RunSQL();
+    const bool wasOpen = query.Active();
+    struct TRestore {
+        TSearchFlow& Flow;
+        const QString &Sql, &Run;
+        bool WasOpen;
+        ~TRestore() {
+            try {
+                Flow.OpenEventQuery(Sql, Run);
+                if (!WasOpen)
+                    Flow.m_dm.qryEvent.Close();
+            } catch (...) {
+            }
+        }
+    } restore{*this, previousSql, previousRun, wasOpen};
+    Select(*s);
+    TViewSelection selection;
+    std::vector<TViewEventPosition> states;
+    const int idField = query.FieldIndex(QStringLiteral("ID"));
+    for (query.First(); !query.Eof(); query.Next())
+        states.push_back({query.Value(idField).toInt(), TtlEvent::NoX, 0});
+    TtlViews(ViewsPath()).ApplyViewPositions(name, states);
+    for (const TViewEventPosition& p : states)
+        if (p.State != 2)
+            selection.Ids.push_back(p.ID);
+    const bool display = IsSet(s->DisplayLow);
+    selection.Start = display ? s->DisplayLow : s->Low;
+    selection.End = display ? s->DisplayHigh : s->High;
+    selection.Decorations = TViewDecorations::FromRequest(request);
+    return selection;
+}
+
 void TSearchFlow::RefuseUnsafeViewSql(const QString& name) {
     if (m_viewRequest.Sql().trimmed().isEmpty())
         return;

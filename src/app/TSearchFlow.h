@@ -65,6 +65,15 @@ public:
     void ShowView(const QString& name);
     // ShowView with the view selected in the list.
     void ReloadCurrentView();
+    // What a stored view would show, found without building the display: the events its search
+    // selects that it does not keep blown away, the range of its axis and its title. The event
+    // query holds the displayed result again afterwards. Nothing when the view's search stops.
+    struct TViewSelection {
+        std::vector<int> Ids;
+        double Start = 0, End = 0;
+        TViewDecorations Decorations;
+    };
+    std::optional<TViewSelection> ViewContents(const QString& name);
 
     // The view names the selector shows, in order, and the selected one (-1 / empty: none).
     void FillViewsList();

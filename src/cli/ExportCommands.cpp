@@ -12,6 +12,7 @@
 #include "exchange/PrintLayout.h"
 #include "exchange/ScaleReport.h"
 #include "app/TSearchFlow.h"
+#include "app/WebPageExport.h"
 #include "search/Views.h"
 
 #include <QFileInfo>
@@ -143,7 +144,29 @@ int RunScale(const TCliArgs& args) {
     return 0;
 }
 
+// The page of the view (or search) with its saved views; pictures unless --no-pictures.
+int RunWebPageExport(const TCliArgs& args) {
+    args.AllowOnly({QStringLiteral("view"), QStringLiteral("search"), QStringLiteral("no-pictures"),
+                    QStringLiteral("width"), QStringLiteral("height")});
+    if (args.Option(QStringLiteral("view")) && args.Option(QStringLiteral("search")))
+        throw TCliUsageError{QStringLiteral("Give --view or --search, not both.")};
+    const QSize client(args.WholeOption(QStringLiteral("width"), 1600, {200, 20000}),
+                       args.WholeOption(QStringLiteral("height"), 1000, {200, 20000}));
+    TTimelineDocument doc;
+    TCliSession session(doc);
+    Show(doc, args, client);
+    QString view;
+    if (!args.Option(QStringLiteral("search")))
+        view = args.Option(QStringLiteral("view")) ? CliViewName(doc, *args.Option(QStringLiteral("view")))
+                                                   : TtlViews::HomeView();
+    ExportWebPage(doc, Output(args), view, !args.Flag(QStringLiteral("no-pictures")));
+    return 0;
+}
+
 int RunExport(const TCliArgs& args) {
+    if (args.Positional().size() == 2 &&
+        QFileInfo(args.Positional()[1]).suffix().compare(QLatin1String("html"), Qt::CaseInsensitive) == 0)
+        return RunWebPageExport(args);
     args.AllowOnly({QStringLiteral("view"), QStringLiteral("search")});
     NeedTwoFiles(args);
     if (args.Option(QStringLiteral("view")) && args.Option(QStringLiteral("search")))
@@ -151,7 +174,7 @@ int RunExport(const TCliArgs& args) {
     const QString out = Output(args);
     const QString ext = QFileInfo(out).suffix();
     if (ext != QLatin1String("xlsx") && ext != QLatin1String("docx"))
-        throw TCliUsageError{QStringLiteral("The output file must end in .xlsx or .docx.")};
+        throw TCliUsageError{QStringLiteral("The output file must end in .xlsx, .docx or .html.")};
     TTimelineDocument doc;
     TCliSession session(doc);
     Show(doc, args, QSize(1600, 1000));
@@ -197,8 +220,9 @@ void RegisterExportCommands(TCliRegistry& registry) {
          RunScale});
     registry.push_back(
         {QStringLiteral("export"),
-         QStringLiteral("export FILE.tml OUT.xlsx|OUT.docx [--view NAME | --search TEXT]"),
-         {},
+         QStringLiteral("export FILE.tml OUT.xlsx|OUT.docx|OUT.html [--view NAME | --search TEXT] "
+                        "[--no-pictures] [--width W --height H]"),
+         {QStringLiteral("no-pictures")},
          RunExport});
     registry.push_back({QStringLiteral("report"),
                         QStringLiteral("report FILE.tml OUT.docx --all|--screen [--view NAME]"),

@@ -62,6 +62,7 @@ const char* PictureOf(TCommandId id) {
     case actMiniSmartImport: return "import-timeline";
     case mnuReport: return "page";
     case actPublishToWeb: return "globe";
+    case actExportWebPage: return "screen";
     case actHelp: return "help";
     case actOptions: return "gear";
     case actAbout: return "info";

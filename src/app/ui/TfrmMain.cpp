@@ -11,6 +11,7 @@
 #include "app/ApplicationTitle.h"
 #include "app/ErrorReport.h"
 #include "app/UserFolders.h"
+#include "app/WebPageExport.h"
 #include "app/ui/TRibbon.h"
 #include "app/ui/TfrmErrorDialog.h"
 #include "app/ui/TfrmAbout.h"
@@ -614,6 +615,24 @@ void TfrmMain::WireExchangeCommands() {
     m_actions.SetHandler(actMilageWordReportScreen, [&x] { x.Office(TOfficeExport::ReportOnScreen); });
     // "Export to Word" only where the desktop has an application for documents.
     m_actions.SetAllowed(actExportToWord, OfficeAvailable(TOfficeDocument::Document));
+    m_actions.SetHandler(actExportWebPage, [this] {
+        TFileDialogOptions options;
+        options.Title = QStringLiteral("Export as Web Page");
+        options.Filter = QStringLiteral("Web pages (*.html)");
+        options.DefaultExt = QStringLiteral("html");
+        options.OverwritePrompt = true;
+        const auto path = Dialogs().SaveFileName(options);
+        if (!path)
+            return;
+        try {
+            TBusyCursor busy;
+            const TSearchFlow& flow = m_doc.SearchFlow();
+            ExportWebPage(m_doc, *path, flow.DisplaySource() == dsView ? flow.SelectedView() : QString(),
+                          true);
+        } catch (const std::exception& e) {
+            HandleError(e);
+        }
+    });
 }
 
 void TfrmMain::WireWebCommands() {

@@ -1,0 +1,39 @@
+#include "app/WebPageExport.h"
+
+#include "app/TSearchFlow.h"
+#include "app/TimelineDocument.h"
+#include "common/Progress.h"
+#include "display/TmLn.h"
+
+#include <QFileInfo>
+
+TWebPageOptions WebPageOptionsFor(TTimelineDocument& doc, const QString& shownView, bool pictures) {
+    TSearchFlow& flow = doc.SearchFlow();
+    TWebPageOptions options;
+    options.Pictures = pictures;
+    options.ViewName = shownView;
+    options.DocumentTitle = QFileInfo(doc.Timeline().FileName()).completeBaseName();
+    const QStringList names = flow.ViewNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        SetStage(QStringLiteral("Reading the views (%1 of %2)...").arg(i + 1).arg(names.size()));
+        const auto selection = flow.ViewContents(names[i]);
+        if (!selection)
+            continue;
+        TWebPageView view;
+        view.Name = names[i];
+        view.Ids = selection->Ids;
+        view.Start = selection->Start;
+        view.End = selection->End;
+        view.Title = selection->Decorations.Title;
+        view.TitleVisible = selection->Decorations.TitleVisible;
+        options.Views.push_back(std::move(view));
+    }
+    return options;
+}
+
+void ExportWebPage(TTimelineDocument& doc, const QString& path, const QString& shownView,
+                   bool pictures) {
+    TProgressHider hider;
+    const TWebPageOptions options = WebPageOptionsFor(doc, shownView, pictures);
+    WriteWebPage(doc.Timeline(), options, path);
+}
