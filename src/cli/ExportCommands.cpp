@@ -30,9 +30,12 @@ void NeedTwoFiles(const TCliArgs& args) {
 
 // Opens the timeline for reading and shows the view (or search) the command asks for, on a
 // control of `client` size. The notices of a search that shows nothing go to standard error;
-// what the page then shows (the empty axis) is still written.
-void Show(TTimelineDocument& doc, const TCliArgs& args, const QSize& client) {
-    CliOpen(doc, args.Positional()[0], false);
+// what the page then shows (the empty axis) is still written. `buildOnce`: the display is built
+// only for the view, at that size, as `render` builds it (bays are placed for the size shown).
+void Show(TTimelineDocument& doc, const TCliArgs& args, const QSize& client, bool buildOnce = false) {
+    CliOpen(doc, args.Positional()[0], false, !buildOnce);
+    if (buildOnce)
+        doc.SetDisplayOnOpen(true);
     doc.Timeline().SetClientSize(client);
     TSearchFlow& flow = doc.SearchFlow();
     if (const auto search = args.Option(QStringLiteral("search"))) {
@@ -154,7 +157,7 @@ int RunWebPageExport(const TCliArgs& args) {
                        args.WholeOption(QStringLiteral("height"), 1000, {200, 20000}));
     TTimelineDocument doc;
     TCliSession session(doc);
-    Show(doc, args, client);
+    Show(doc, args, client, true);
     QString view;
     if (!args.Option(QStringLiteral("search")))
         view = args.Option(QStringLiteral("view")) ? CliViewName(doc, *args.Option(QStringLiteral("view")))

@@ -159,8 +159,8 @@ TEST_F(WebPageTest, OnlyThePagesOwnScriptAndStyleMayRun) {
     ASSERT_FALSE(parts.Style.isEmpty());
     EXPECT_TRUE(parts.Policy.contains("default-src 'none'"));
     EXPECT_TRUE(parts.Policy.contains("connect-src 'none'"));
-    EXPECT_TRUE(parts.Policy.contains("script-src 'sha256-" + Sha256(parts.Script) + "'"));
-    EXPECT_TRUE(parts.Policy.contains("style-src 'sha256-" + Sha256(parts.Style) + "'"));
+    EXPECT_TRUE(parts.Policy.contains(QByteArray("script-src 'sha256-" + Sha256(parts.Script) + "'")));
+    EXPECT_TRUE(parts.Policy.contains(QByteArray("style-src 'sha256-" + Sha256(parts.Style) + "'")));
     EXPECT_FALSE(parts.Policy.contains("unsafe"));
 }
 

@@ -1168,6 +1168,7 @@
       if (!e) return;
       focusedId = e.id;
       reveal(e);
+      placeRing();
     });
     list.addEventListener("focusout", function () { focusedId = null; ring.hidden = true; });
     list.addEventListener("click", function (ev) {

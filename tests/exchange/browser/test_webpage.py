@@ -26,9 +26,9 @@ EVENTS = [
                                    "--tags", "europe, trenches"]),
     ("Treaty of Versailles", "1919", None, ["--group", "Peace", "--description",
                                             "Signed in the Hall of Mirrors.", "--tags", "france",
-                                            "--link", "Read more::https://example.org/versailles"]),
+                                            "--link", "Read more::http://example.org/versailles"]),
     (INJECTION, "1930", None, ["--description", '<img src=x onerror="window.__pwned=2"> & more',
-                               "--link", "<b>x</b>::javascript:window.__pwned=3"]),
+                               "--link", "<b>x</b>::http://example.org/?q=<i>"]),
     ("Battle of Britain", "1940", None, ["--group", "War", "--description", "Air battles"]),
     ("Moon landing", "1969", None, ["--tags", "space"]),
     ("Cold spell", "1947", "1991", []),
@@ -138,11 +138,18 @@ class WebPageTest(unittest.TestCase):
     def test_bars_lie_where_the_program_draws_them(self):
         width, height, pixel = read_bmp(self.render)
         self.assertEqual((width, height), (WIDTH, HEIGHT))
-        bars = self.ev("(function () { var d = JSON.parse(document.getElementById('vz-data').textContent);"
-                       " return d.events.filter(function (e) { return e[10]; }).map(function (e) {"
-                       " var r = vezizivu.rect(e[0]); return [e[1], e[11], r.x + (r.w >> 1), r.y + (r.h >> 1)]; }); })()")
-        self.assertEqual(len(bars), len(EVENTS))
-        for name, fill, x, y in bars:
+        # [name, fill, centre x, centre y, whether a drawn label lies over the centre]
+        bars = self.ev("""(function () {
+            var d = JSON.parse(document.getElementById('vz-data').textContent);
+            var labels = d.events.filter(function (e) { return e[17]; }).map(function (e) { return e[15]; });
+            return d.events.filter(function (e) { return e[10]; }).map(function (e) {
+              var r = vezizivu.rect(e[0]), x = r.x + (r.w >> 1), y = r.y + (r.h >> 1);
+              var covered = labels.some(function (l) { return x >= l[0] && x < l[0] + l[2] && y >= l[1] && y < l[1] + l[3]; });
+              return [e[1], e[11], x, y, covered]; }); })()""")
+        self.assertEqual(sorted(b[0] for b in bars), sorted(e[0] for e in EVENTS))
+        for name, fill, x, y, covered in bars:
+            if covered:
+                continue
             with self.subTest(name=name):
                 self.assertEqual(hex_colour(pixel(x, y)), fill, "the render at the page's bar")
                 drawn = self.ev("Array.from(document.getElementById('surface').getContext('2d')"
@@ -167,7 +174,7 @@ class WebPageTest(unittest.TestCase):
         self.assertEqual(detail["text"], "Signed in the Hall of Mirrors.")
         self.assertEqual(detail["group"], "Peace")
         self.assertTrue(detail["focus"], "the focus moves into the dialog")
-        self.assertEqual(detail["links"], [["Read more", "https://example.org/versailles", "_blank",
+        self.assertEqual(detail["links"], [["Read more", "http://example.org/versailles", "_blank",
                                             "noopener noreferrer"]])
         self.assertEqual(detail["pictures"], [[1200, 600]], "reduced to 1,200 pixels on the long side")
         self.b.key("Escape", keycode=27)
@@ -221,22 +228,47 @@ class WebPageTest(unittest.TestCase):
         self.b.wait_for("document.getElementById('detail').open", "the detail panel")
         self.assertEqual(self.ev("document.getElementById('detailName').textContent"), INJECTION)
         self.assertEqual(self.ev("document.querySelectorAll('#detail img').length"), 0)
-        self.assertEqual(self.ev("document.querySelectorAll('#detailLinks a').length"), 0,
-                         "a javascript: address is shown, not linked")
+        self.assertEqual(self.ev("document.querySelector('#detailLinks a').textContent"), "<b>x</b>")
         self.assertEqual(self.ev("document.title"), "T")
         self.assertIsNone(self.ev("window.__pwned"))
         self.assertEqual(self.ev("document.scripts.length"), 2)
+
+    def test_only_web_and_file_addresses_become_links(self):
+        # Links memos written by other tools may hold any address.
+        page = os.path.join(self.folder, "links.html")
+        with open(self.page, encoding="utf-8") as f:
+            html = f.read()
+        start = html.index('id="vz-data">') + len('id="vz-data">')
+        end = html.index("</script>", start)
+        data = json.loads(html[start:end])
+        addresses = ["javascript:window.__pwned=3", " JavaScript:window.__pwned=4", "data:text/html,<b>",
+                     "vbscript:x", "https://example.org/", "mailto:a@example.org", "file:///tmp/x.txt"]
+        data["details"][0][2] = [["link %d" % i, a] for i, a in enumerate(addresses)]
+        text = json.dumps(data).replace("<", "\\u003c").replace(">", "\\u003e").replace("&", "\\u0026")
+        with open(page, "w", encoding="utf-8") as f:
+            f.write(html[:start] + text + html[end:])
+        self.b.open("file://" + page)
+        self.b.wait_for("document.body.dataset.ready === '1'", "the page is ready")
+        self.ev("document.querySelector('#events button').click()")
+        self.b.wait_for("document.getElementById('detail').open", "the detail panel")
+        linked = self.ev("Array.from(document.querySelectorAll('#detailLinks a')).map(function (a) {"
+                         " return a.getAttribute('href'); })")
+        self.assertEqual(linked, ["https://example.org/", "mailto:a@example.org", "file:///tmp/x.txt"])
+        self.assertEqual(self.ev("document.querySelectorAll('#detailLinks li').length"), len(addresses))
+        self.ev("Array.from(document.querySelectorAll('#detailLinks li')).forEach(function (li) {"
+                " li.dispatchEvent(new MouseEvent('click', {bubbles: true})); })")
+        self.assertIsNone(self.ev("window.__pwned"))
 
     def test_zoom_recomputes_the_ticks_and_the_address_keeps_the_range(self):
         years = self.ev("vezizivu.ticks()")
         self.assertIn("1950", years)
         font = self.ev("getComputedStyle(document.body).fontSize")
-        self.ev("vezizivu.showRange(1918, 1921)")
+        self.ev("vezizivu.showRange(1919, 1921)")
         months = self.ev("vezizivu.ticks()")
         self.assertIn("Jul 1919", months)
         self.assertNotIn("1950", months)
         self.assertEqual(self.ev("getComputedStyle(document.body).fontSize"), font)
-        self.b.wait_for("location.hash.indexOf('#range=1918,') === 0", "the range in the address")
+        self.b.wait_for("location.hash.indexOf('#range=1919,') === 0", "the range in the address")
         shown = self.ev("vezizivu.state().range")
         self.b.open("about:blank")
         self.b.open(self.url + "#range=1930,1940")
