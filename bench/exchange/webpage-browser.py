@@ -49,7 +49,7 @@ def make_timeline(cli, env, folder, count):
                           "What happened at event %d." % i, "Group %d" % (1 + i % 6), "tag%d" % (i % 50)])
     run(cli, env, "import", path, source)
     page = os.path.join(folder, "t%d.html" % count)
-    run(cli, env, "--max-events", str(count + 10), "export", path, page, "--no-pictures")
+    run(cli, env, "export", path, page, "--no-pictures", "--max-events", str(count + 10))
     return page
 
 

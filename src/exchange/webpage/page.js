@@ -196,7 +196,12 @@
       '", "DejaVu Sans", "Liberation Sans", sans-serif';
   }
   const labelFonts = data.fonts.map(font);
-  const icons = data.icons.map(function (url) { const img = new Image(); img.src = url; img.onload = invalidate; return img; });
+  const icons = data.icons.map(function (url) {
+    const img = new Image();
+    img.onload = function () { textGeneration++; invalidate(); };
+    img.src = url;
+    return img;
+  });
 
   const events = data.events.map(function (r, index) {
     const bar = { x: r[9][0], y: r[9][1], w: r[9][2], h: r[9][3] };
@@ -211,7 +216,8 @@
       font: r[19], labelBg: r[20], wrap: !!r[21], icon0: icon, iconImage: r[23],
       description: detail[0], tags: detail[1], links: detail[2], pictures: detail[3],
       // At the current zoom, in surface pixels:
-      bar: bar, label: label, icon: icon, labelShown: !!r[17],
+      bar: { x: bar.x, y: bar.y, w: bar.w, h: bar.h }, label: { x: label.x, y: label.y, w: label.w, h: label.h },
+      icon: { x: icon.x, y: icon.y, w: icon.w, h: icon.h }, labelShown: !!r[17],
       match: true
     };
   });
@@ -220,7 +226,7 @@
   // ---------------------------------------------------------------- view state
 
   const canvas = document.getElementById("surface");
-  const ctx = canvas.getContext("2d");
+  const ctx = canvas.getContext("2d", { alpha: false });
   const stage = document.getElementById("stage");
   let viewW = 0, viewH = 0, dpr = 1;
   let zoom = 1;
@@ -255,12 +261,17 @@
 
   // Bars, labels and icons at the zoom: along the axis from the time values, across from the
   // program's layout.
+  function copyRect(to, from) { to.x = from.x; to.y = from.y; to.w = from.w; to.h = from.h; }
+  function setAlong(r, a, len) {
+    if (horizontal) { r.x = a; if (len !== undefined) r.w = len; }
+    else { r.y = a; if (len !== undefined) r.h = len; }
+  }
   function layout() {
     if (layoutZoom === zoom) return;
     layoutZoom = zoom;
     labelsDirty = true;
     if (zoom === 1) {
-      for (const e of events) { e.bar = e.bar0; e.label = e.label0; e.icon = e.icon0; }
+      for (const e of events) { copyRect(e.bar, e.bar0); copyRect(e.label, e.label0); copyRect(e.icon, e.icon0); }
       return;
     }
     const width = surfaceAlong();
@@ -270,7 +281,8 @@
       if (e.kind === 1 && !calendar) { a = bars.minLength; p -= Math.round(a / 2); }
       else a = Math.ceil(e.extent * zoom - 1e-7);
       if (!bars.showReal) a = Math.max(a, bars.minLength);
-      const bar = withAlong(e.bar0, p, a);
+      const bar = e.bar, label = e.label;
+      setAlong(bar, p, a);
       let la;
       if (horizontal) {
         la = bar.x + (e.label0.x - e.bar0.x);
@@ -280,22 +292,36 @@
         la = bar.y + Math.round(bar.h / 2) - Math.round(e.label0.h / 2);
         if (bar.y < 0 && bar.y + bar.h > 0 && la < 10) la = 10;
       }
-      const label = withAlong(e.label0, la);
-      const ia = horizontal ? Math.round(bar.x + bar.w / 2 - e.icon0.w / 2)
-        : Math.round(label.y + label.h / 2 - e.icon0.h / 2);
-      e.bar = bar; e.label = label; e.icon = withAlong(e.icon0, ia);
+      setAlong(label, la);
+      setAlong(e.icon, horizontal ? Math.round(bar.x + bar.w / 2 - e.icon0.w / 2)
+        : Math.round(label.y + label.h / 2 - e.icon0.h / 2));
     }
   }
 
-  // Labels that would overlap one placed before them are left out, as the program does.
-  function placeLabels() {
-    if (!labelsDirty) return;
+  // Labels that would overlap one placed before them are left out, as the program does. Only
+  // labels that reach into a band of three views along the axis take part (a label wholly outside
+  // cannot overlap one in view); the band is placed again once the view leaves it.
+  let placedFrom = 0, placedTo = -1, placedZoom = NaN;
+  let settleTimer = 0;
+  function placeLabels(force) {
+    const from = scrollAlong, to = scrollAlong + viewAlong();
+    if (!labelsDirty && from >= placedFrom && to <= placedTo && placedZoom === zoom) return;
+    if (!force && !isNaN(placedZoom) && placedZoom !== zoom && zooming()) {
+      // A zoom in progress keeps the last placement; it is done again when the zoom rests.
+      clearTimeout(settleTimer);
+      settleTimer = setTimeout(function () { placeLabels(true); invalidate(true); }, 150);
+      return;
+    }
     labelsDirty = false;
+    placedZoom = zoom;
+    textGeneration++;
     const everyMatch = events.every(function (e) { return e.match; });
     if (!bars.hideOverlaps || (zoom === 1 && everyMatch)) {
       for (const e of events) e.labelShown = bars.hideOverlaps ? e.labelShown0 : e.labelVisible;
+      placedFrom = -Infinity; placedTo = Infinity;
       return;
     }
+    placedFrom = from - viewAlong(); placedTo = to + viewAlong();
     const cell = 64;
     const grid = new Map();
     for (const e of events) {
@@ -303,6 +329,8 @@
       if (!e.labelVisible || !e.match) continue;
       const r = e.label;
       if (r.w <= 0 || r.h <= 0) continue;
+      const a0 = horizontal ? r.x : r.y, a1 = a0 + (horizontal ? r.w : r.h);
+      if (a1 < placedFrom || a0 > placedTo) continue;
       const x0 = Math.floor(r.x / cell), x1 = Math.floor((r.x + r.w - 1) / cell);
       const y0 = Math.floor(r.y / cell), y1 = Math.floor((r.y + r.h - 1) / cell);
       let hit = false;
@@ -322,6 +350,8 @@
       }
     }
   }
+  let lastZoomAt = 0;
+  function zooming() { return performance.now() - lastZoomAt < 120; }
 
   // ---------------------------------------------------------------- painting
 
@@ -331,8 +361,6 @@
     offY = horizontal ? scrollAcross : scrollAlong;
   }
   function toScreen(r) { setOffsets(); return { x: r.x - offX, y: r.y - offY, w: r.w, h: r.h }; }
-  // The rectangle lies in the view (offsets set).
-  function inView(r) { return r.x - offX < viewW && r.y - offY < viewH && r.x - offX + r.w > 0 && r.y - offY + r.h > 0; }
   // A point along and across the axis on the screen.
   function pt(a, c) { return horizontal ? [a - scrollAlong, c - scrollAcross] : [c - scrollAcross, a - scrollAlong]; }
 
@@ -627,29 +655,99 @@
     if (axis.style !== 3) paintCaption();
   }
 
-  function paintBar(e) {
+  // Bars are drawn into a layer of their own that covers the view and a view's length beyond it
+  // on either side. Panning only moves the layer; while a zoom goes on the layer is stretched
+  // along the axis (which is what a zoom does to bars) and drawn again once the zoom rests.
+  const barLayer = document.createElement("canvas");
+  const bctx = barLayer.getContext("2d");
+  let barCache = null;
+  let matchGeneration = 0;
+
+  // The bars lying in the surface rectangle (x0, y0)-(x1, y1), drawn with that corner at the
+  // layer's origin, by colour: outlines first, then fills (hatched and round ones alone).
+  function paintBars(g, x0, y0, x1, y1) {
+    const outlines = new Map(), fills = new Map(), single = [];
+    for (const e of events) {
+      if (!e.match || !e.barVisible) continue;
+      const b = e.bar;
+      if (b.x >= x1 || b.y >= y1 || b.x + b.w <= x0 || b.y + b.h <= y0) continue;
+      if (e.circle || e.hatched) { single.push(e); continue; }
+      let o = outlines.get(e.pen);
+      if (!o) outlines.set(e.pen, o = []);
+      o.push(b);
+      if (b.w > 2 && b.h > 2) {
+        let f = fills.get(e.fill);
+        if (!f) fills.set(e.fill, f = []);
+        f.push(b);
+      }
+    }
+    for (const [colour, list] of outlines) {
+      g.fillStyle = colour;
+      for (const b of list) g.fillRect(b.x - x0, b.y - y0, b.w, b.h);
+    }
+    for (const [colour, list] of fills) {
+      g.fillStyle = colour;
+      for (const b of list) g.fillRect(b.x - x0 + 1, b.y - y0 + 1, b.w - 2, b.h - 2);
+    }
+    for (const e of single) paintBar(g, e, x0, y0);
+  }
+
+  function renderBarLayer() {
+    const va = viewAlong(), vc = viewAcross();
+    const a0 = Math.floor(scrollAlong - va / 2), a1 = Math.ceil(scrollAlong + 1.5 * va);
+    const c0 = Math.floor(scrollAcross - vc / 4), c1 = Math.ceil(scrollAcross + 1.25 * vc);
+    const w = horizontal ? a1 - a0 : c1 - c0, h = horizontal ? c1 - c0 : a1 - a0;
+    barLayer.width = Math.ceil(w * dpr);
+    barLayer.height = Math.ceil(h * dpr);
+    bctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+    bctx.clearRect(0, 0, w, h);
+    if (horizontal) paintBars(bctx, a0, c0, a1, c1); else paintBars(bctx, c0, a0, c1, a1);
+    barCache = { zoom: zoom, generation: matchGeneration, a0: a0, a1: a1, c0: c0, c1: c1 };
+  }
+
+  function drawBarLayer() {
+    const c = barCache;
+    const inside = c && scrollAlong >= c.a0 && scrollAlong + viewAlong() <= c.a1 &&
+      scrollAcross >= c.c0 && scrollAcross + viewAcross() <= c.c1;
+    if (!c || c.generation !== matchGeneration || (c.zoom !== zoom && !zooming()) || (c.zoom === zoom && !inside)) {
+      renderBarLayer();
+    } else if (c.zoom !== zoom) {
+      clearTimeout(settleTimer);
+      settleTimer = setTimeout(function () { invalidate(); }, 150);
+    }
+    const k = zoom / barCache.zoom;
+    let from = 20 + (barCache.a0 - 20) * k - scrollAlong, across = barCache.c0 - scrollAcross;
+    const length = (barCache.a1 - barCache.a0) * k, depth = barCache.c1 - barCache.c0;
+    if (k === 1) { from = Math.round(from); across = Math.round(across); }
+    // Stretched pixels need no smoothing: the layer is drawn anew once the zoom rests.
+    ctx.imageSmoothingEnabled = false;
+    if (horizontal) ctx.drawImage(barLayer, from, across, length, depth);
+    else ctx.drawImage(barLayer, across, from, depth, length);
+    ctx.imageSmoothingEnabled = true;
+  }
+
+  function paintBar(g, e, x0, y0) {
     const b = e.bar;
-    if (!inView(b)) return;
-    const r = { x: b.x - offX, y: b.y - offY, w: b.w, h: b.h };
+    const r = { x: b.x - x0, y: b.y - y0, w: b.w, h: b.h };
     if (e.circle) {
       const d = Math.min(r.w, r.h);
       const cx = r.x + (r.w - d) / 2 + d / 2, cy = r.y + (r.h - d) / 2 + d / 2;
-      ctx.beginPath();
-      ctx.ellipse(cx, cy, Math.max(0.5, d / 2 - 0.5), Math.max(0.5, d / 2 - 0.5), 0, 0, 2 * Math.PI);
-      ctx.fillStyle = e.hatched ? hatchPattern(e.fill) : e.fill;
-      ctx.fill();
-      ctx.strokeStyle = e.pen; ctx.lineWidth = 1; ctx.stroke();
+      g.beginPath();
+      g.ellipse(cx, cy, Math.max(0.5, d / 2 - 0.5), Math.max(0.5, d / 2 - 0.5), 0, 0, 2 * Math.PI);
+      g.fillStyle = e.hatched ? hatchPattern(e.fill) : e.fill;
+      g.fill();
+      g.strokeStyle = e.pen; g.lineWidth = 1; g.stroke();
       return;
     }
-    ctx.fillStyle = e.pen;
-    ctx.fillRect(r.x, r.y, r.w, r.h);
+    g.fillStyle = e.pen;
+    g.fillRect(r.x, r.y, r.w, r.h);
     if (r.w > 2 && r.h > 2) {
-      ctx.fillStyle = e.hatched ? hatchPattern(e.fill) : e.fill;
-      ctx.fillRect(r.x + 1, r.y + 1, r.w - 2, r.h - 2);
+      g.fillStyle = e.hatched ? hatchPattern(e.fill) : e.fill;
+      g.fillRect(r.x + 1, r.y + 1, r.w - 2, r.h - 2);
     }
   }
 
-  function wrapLines(e) {
+  function wrapLines(g, e) {
     if (e.wrapped) return e.wrapped;
     const out = [];
     for (const paragraph of e.lines) {
@@ -657,7 +755,7 @@
       let lineText = "";
       for (const w of words) {
         const trial = lineText ? lineText + " " + w : w;
-        if (lineText && ctx.measureText(trial).width > e.label0.w) { out.push(lineText); lineText = w; }
+        if (lineText && g.measureText(trial).width > e.label0.w) { out.push(lineText); lineText = w; }
         else lineText = trial;
       }
       out.push(lineText);
@@ -666,27 +764,72 @@
     return out;
   }
 
-  function paintLabel(e) {
-    const l = e.label;
-    if (!inView(l)) return;
-    const r = { x: l.x - offX, y: l.y - offY, w: l.w, h: l.h };
-    if (e.labelBg) { ctx.fillStyle = e.labelBg; ctx.fillRect(r.x, r.y, r.w, r.h); }
-    const f = data.fonts[e.font];
-    ctx.font = labelFonts[e.font];
-    const lines = e.wrap ? wrapLines(e) : e.lines;
-    const lh = e.wrap ? Math.round(f.px * 1.15) : r.h / Math.max(1, e.lines.length);
-    ctx.fillStyle = f.color;
-    if (e.wrap) { ctx.save(); ctx.beginPath(); ctx.rect(r.x, r.y, r.w, r.h); ctx.clip(); }
-    for (let i = 0; i < lines.length; i++) {
-      const y = r.y + i * lh;
-      ctx.fillText(lines[i], r.x, y + Math.max(0, (lh - f.px * 1.15) / 2));
-      if (f.underline || f.strike) {
-        const w = ctx.measureText(lines[i]).width;
-        if (f.underline) ctx.fillRect(r.x, y + Math.round(f.px * 1.05), w, 1);
-        if (f.strike) ctx.fillRect(r.x, y + Math.round(f.px * 0.6), w, 1);
+  // Icons, then labels, of the surface rectangle (x0, y0)-(x1, y1), drawn with that corner at
+  // the origin of `g`.
+  function paintText(g, x0, y0, x1, y1) {
+    const meets = function (r) { return r.x < x1 && r.y < y1 && r.x + r.w > x0 && r.y + r.h > y0; };
+    for (const e of events) {
+      if (!e.match || e.iconImage < 0 || !meets(e.icon)) continue;
+      const r = e.icon;
+      const img = icons[e.iconImage];
+      if (img.complete) {
+        const w = Math.min(r.w, img.width), h = Math.min(r.h, img.height);
+        g.drawImage(img, 0, 0, w, h, r.x - x0, r.y - y0, w, h);
       }
     }
-    if (e.wrap) ctx.restore();
+    g.textBaseline = "top";
+    let current = -1; // setting a font is not cheap
+    for (const e of events) {
+      if (!e.match || !e.labelShown || !meets(e.label)) continue;
+      const l = e.label;
+      const r = { x: l.x - x0, y: l.y - y0, w: l.w, h: l.h };
+      if (e.labelBg) { g.fillStyle = e.labelBg; g.fillRect(r.x, r.y, r.w, r.h); }
+      const f = data.fonts[e.font];
+      if (current !== e.font) { g.font = labelFonts[e.font]; current = e.font; }
+      const lines = e.wrap ? wrapLines(g, e) : e.lines;
+      const lh = e.wrap ? Math.round(f.px * 1.15) : r.h / Math.max(1, e.lines.length);
+      g.fillStyle = f.color;
+      if (e.wrap) { g.save(); g.beginPath(); g.rect(r.x, r.y, r.w, r.h); g.clip(); }
+      for (let i = 0; i < lines.length; i++) {
+        const y = r.y + i * lh;
+        g.fillText(lines[i], r.x, y + Math.max(0, (lh - f.px * 1.15) / 2));
+        if (f.underline || f.strike) {
+          const w = g.measureText(lines[i]).width;
+          if (f.underline) g.fillRect(r.x, y + Math.round(f.px * 1.05), w, 1);
+          if (f.strike) g.fillRect(r.x, y + Math.round(f.px * 0.6), w, 1);
+        }
+      }
+      if (e.wrap) g.restore();
+    }
+  }
+
+  // Icons and labels keep their size at every zoom: their layer is used while the zoom stays,
+  // and they are drawn directly while a zoom goes on.
+  const textLayer = document.createElement("canvas");
+  const tctx = textLayer.getContext("2d");
+  let textCache = null;
+  let textGeneration = 0;
+  function drawTextLayer() {
+    const c = textCache;
+    if ((!c || c.zoom !== zoom) && zooming()) {
+      paintText(ctx, offX, offY, offX + viewW, offY + viewH);
+      return;
+    }
+    const inside = c && offX >= c.x0 && offY >= c.y0 && offX + viewW <= c.x1 && offY + viewH <= c.y1;
+    if (!c || c.zoom !== zoom || c.generation !== textGeneration || !inside) {
+      const x0 = Math.floor(offX - (horizontal ? viewW / 2 : viewW / 4));
+      const y0 = Math.floor(offY - (horizontal ? viewH / 4 : viewH / 2));
+      const x1 = Math.ceil(offX + viewW + (horizontal ? viewW / 2 : viewW / 4));
+      const y1 = Math.ceil(offY + viewH + (horizontal ? viewH / 4 : viewH / 2));
+      textLayer.width = Math.ceil((x1 - x0) * dpr);
+      textLayer.height = Math.ceil((y1 - y0) * dpr);
+      tctx.setTransform(dpr, 0, 0, dpr, 0, 0);
+      tctx.clearRect(0, 0, x1 - x0, y1 - y0);
+      paintText(tctx, x0, y0, x1, y1);
+      textCache = { zoom: zoom, generation: textGeneration, x0: x0, y0: y0, x1: x1, y1: y1 };
+    }
+    ctx.drawImage(textLayer, Math.round(textCache.x0 - offX), Math.round(textCache.y0 - offY),
+                  textCache.x1 - textCache.x0, textCache.y1 - textCache.y0);
   }
 
   let backgroundImage = null;
@@ -706,16 +849,8 @@
     }
     paintAxis();
     setOffsets();
-    ctx.textBaseline = "top";
-    for (const e of events) if (e.match && e.barVisible) paintBar(e);
-    for (const e of events) {
-      if (!e.match || e.iconImage < 0) continue;
-      if (!inView(e.icon)) continue;
-      const r = toScreen(e.icon);
-      const img = icons[e.iconImage];
-      if (img.complete) ctx.drawImage(img, 0, 0, Math.min(r.w, img.width), Math.min(r.h, img.height), r.x, r.y, Math.min(r.w, img.width), Math.min(r.h, img.height));
-    }
-    for (const e of events) if (e.match && e.labelShown) paintLabel(e);
+    drawBarLayer();
+    drawTextLayer();
     placeRing();
     paints++;
     if (!firstPaint) { firstPaint = performance.now(); document.body.dataset.painted = "1"; }
@@ -726,7 +861,7 @@
   function invalidate() {
     if (dirty) return;
     dirty = true;
-    requestAnimationFrame(paint);
+    requestAnimationFrame(function () { if (dirty) paint(); });
   }
 
   // ---------------------------------------------------------------- moving around
@@ -751,6 +886,7 @@
     if (at === undefined) at = viewAlong() / 2;
     const value = valueOf(scrollAlong + at);
     zoom = Math.min(maxZoom(), Math.max(minZoom(), zoom * factor));
+    lastZoomAt = performance.now();
     scrollAlong = pixelOf(value) - at;
     changed();
   }
@@ -1035,6 +1171,7 @@
       if (m) shown++;
     }
     labelsDirty = true;
+    matchGeneration++;
     countText.textContent = shown === events.length ? events.length + " events" : shown + " of " + events.length + " events";
     invalidate();
   }
