@@ -78,6 +78,7 @@ const TTopicPage kTopics[] = {
     {"Print Poster", "images-printing.html"},
     {"Scale Your Vezizivu", "scale.html"},
     {"Publish to Web", "publish-web.html"},
+    {"Export as Web Page", "web-page.html"},
     {"Netshelf", "publish-web.html"},
     {"Secure Area", "publish-web.html"},
     {"Feedback", "feedback.html"},

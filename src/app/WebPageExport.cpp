@@ -2,6 +2,7 @@
 
 #include "app/TSearchFlow.h"
 #include "app/TimelineDocument.h"
+#include "common/Errors.h"
 #include "common/Progress.h"
 #include "display/TmLn.h"
 
@@ -16,7 +17,12 @@ TWebPageOptions WebPageOptionsFor(TTimelineDocument& doc, const QString& shownVi
     const QStringList names = flow.ViewNames();
     for (qsizetype i = 0; i < names.size(); ++i) {
         SetStage(QStringLiteral("Reading the views (%1 of %2)...").arg(i + 1).arg(names.size()));
-        const auto selection = flow.ViewContents(names[i]);
+        std::optional<TSearchFlow::TViewSelection> selection;
+        try {
+            selection = flow.ViewContents(names[i]);
+        } catch (const EVzError&) {
+            // A view whose search the engine refuses is not offered; the display keeps its own.
+        }
         if (!selection)
             continue;
         TWebPageView view;

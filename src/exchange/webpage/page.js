@@ -1226,6 +1226,7 @@
     const intro = document.getElementById("intro");
     place(intro, deco.intro.rect);
     intro.style.background = deco.intro.colour;
+    intro.style.borderColor = deco.intro.edge;
     styleFont(intro, deco.intro.font);
     intro.textContent = deco.intro.text;
     intro.hidden = !deco.intro.visible;
