@@ -942,6 +942,7 @@
     canvas.height = Math.round(viewH * dpr);
     canvas.style.width = viewW + "px";
     canvas.style.height = viewH + "px";
+    barCache = textCache = null;
     clampScroll();
     invalidate();
   }
@@ -1185,9 +1186,10 @@
     titleBox.hidden = !visible;
   }
   const exported = { title: deco.title.text, visible: deco.title.visible };
+  // The views list: the saved views, and first "As exported" when the page shows a search.
+  const viewOptions = [];
   function chooseView() {
-    const index = viewsBox.selectedIndex - 1;
-    const v = index >= 0 ? data.views[index] : null;
+    const v = viewOptions[viewsBox.selectedIndex] || null;
     if (!v || v.name === data.view) {
       viewIds = null;
       showTitle(exported.title, exported.visible);
@@ -1316,14 +1318,16 @@
   }
 
   function fillViews() {
-    const own = document.createElement("option");
-    own.textContent = data.view ? data.view + " (as exported)" : "As exported";
-    viewsBox.append(own);
-    for (const v of data.views) {
+    const add = function (text, view) {
       const o = document.createElement("option");
-      o.textContent = v.name;
+      o.textContent = text;
       viewsBox.append(o);
-    }
+      viewOptions.push(view);
+    };
+    const shown = data.views.findIndex(function (v) { return v.name === data.view; });
+    if (shown < 0) add("As exported", null);
+    for (const v of data.views) add(v.name, v);
+    viewsBox.selectedIndex = shown < 0 ? 0 : shown;
     viewsBox.hidden = data.views.length === 0;
   }
 

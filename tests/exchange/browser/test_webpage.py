@@ -194,6 +194,8 @@ class WebPageTest(unittest.TestCase):
         self.b.key("Enter", keycode=13, text="\r")
         self.b.wait_for("document.getElementById('detail').open", "the detail panel")
         self.assertEqual(self.ev("document.getElementById('detailName').textContent"), "Moon landing")
+        self.assertEqual(self.ev("getComputedStyle(document.getElementById('detailGroup')).display"), "none",
+                         "no group line for an event without a group")
         self.b.key("Escape", keycode=27)
         self.b.wait_for("document.activeElement.getAttribute('aria-label') === 'Moon landing, 1969'",
                         "the focus back on the event")
@@ -290,12 +292,16 @@ class WebPageTest(unittest.TestCase):
 
     def test_views_are_offered_and_show_their_events(self):
         options = self.ev("Array.from(document.getElementById('views').options).map(function (o) { return o.textContent; })")
-        self.assertEqual(options, ["Home (as exported)", "Home", "Wars"])
-        self.ev("(function () { var v = document.getElementById('views'); v.selectedIndex = 2;"
+        self.assertEqual(options, ["Home", "Wars"])
+        self.assertEqual(self.ev("document.getElementById('views').selectedIndex"), 0, "the view shown")
+        self.ev("(function () { var v = document.getElementById('views'); v.selectedIndex = 1;"
                 " v.dispatchEvent(new Event('change')); })()")
         shown = self.ev("Array.from(document.querySelectorAll('#events li')).filter(function (li) {"
                         " return !li.hidden; }).map(function (li) { return li.textContent; })")
         self.assertEqual(shown, ["World War"])
+        self.ev("(function () { var v = document.getElementById('views'); v.selectedIndex = 0;"
+                " v.dispatchEvent(new Event('change')); })()")
+        self.assertEqual(self.ev("document.querySelectorAll('#events li:not([hidden])').length"), len(EVENTS))
 
     def test_no_request_leaves_the_page(self):
         self.b.click(*self.centre("Treaty of Versailles"))
