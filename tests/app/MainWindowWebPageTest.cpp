@@ -2,6 +2,7 @@
 // file dialog says, with the progress window gone afterwards and the display as it was.
 #include "AppFixture.h"
 
+#include "app/ui/TfrmProgress.h"
 #include "display/TmLn.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
