@@ -237,6 +237,15 @@ bool TtlGraph::LabelShown(const TtlEvent& event) {
     return false;
 }
 
+std::vector<bool> TtlGraph::LabelsShown() {
+    PlaceLabels();
+    const auto& events = m_owner.Events().Items();
+    std::vector<bool> shown(events.size());
+    for (size_t i = 0; i < events.size(); ++i)
+        shown[i] = events[i]->Label().Visible() && !m_labelHidden[i];
+    return shown;
+}
+
 bool TtlGraph::Gridlines() const {
     return m_owner.Axis().Settings().Gridlines;
 }

@@ -67,6 +67,8 @@ public:
     void SetHideOverlappingLabels(bool on);
     // Whether the label of `event` is drawn: visible, and not left out for an overlap.
     bool LabelShown(const TtlEvent& event);
+    // LabelShown of every event of the list, in list order, worked out at once.
+    std::vector<bool> LabelsShown();
     bool Gridlines() const;
     void SetGridlines(bool on);
     int AxisPos() const { return m_axisPos; }

@@ -281,10 +281,13 @@ QByteArray WebPageData(TTimeLine& timeline, const TWebPageOptions& options) {
     QJsonArray groups;
     QJsonArray events;
     QJsonArray details;
+    QHash<int, int> position; // event ID → index in `events`
     const auto& items = list.Items();
+    const std::vector<bool> labelShown = graph.LabelsShown();
     const qint64 total = qint64(items.size());
     qint64 done = 0;
     for (const auto& e : items) {
+        const bool shownLabel = labelShown[size_t(done)];
         if (++done % 500 == 0)
             Progress().SetMeter(done, total);
         const TtlBar& bar = e->Bar();
@@ -311,12 +314,13 @@ QByteArray WebPageData(TTimeLine& timeline, const TWebPageOptions& options) {
         const double start = e->Start();
         const double extent = calendar ? e->End() - start + 1 : e->End() - start;
         const int kind = e->EventKind();
+        position.insert(e->ID(), int(events.size()));
         events.append(QJsonArray{
             e->ID(), e->Name(), e->DateText(), group, Short(start), Short(e->End()), kind,
             Short((start - axisStart) * ppu), Short(kind == 1 && calendar ? ppu : extent * ppu),
             RectJson(bar.Rect()), bar.Visible() ? 1 : 0, Html(bar.FillColor()),
             Html(bar.PenColor()), bar.Hatched() ? 1 : 0, bar.Circle() ? 1 : 0,
-            RectJson(label.Rect()), label.Visible() ? 1 : 0, graph.LabelShown(*e) ? 1 : 0,
+            RectJson(label.Rect()), label.Visible() ? 1 : 0, shownLabel ? 1 : 0,
             label.Text(), font, label.Transparent() ? QJsonValue() : QJsonValue(Html(label.Color())),
             label.WordWrap() ? 1 : 0, RectJson(icon.Rect()),
             icon.Visible() ? icons.Add(icon.Picture()) : -1});
@@ -325,9 +329,6 @@ QByteArray WebPageData(TTimeLine& timeline, const TWebPageOptions& options) {
     }
 
     // Keyboard order: by start, end and place in the list.
-    QHash<int, int> position;
-    for (int i = 0; i < events.size(); ++i)
-        position.insert(events[i].toArray()[0].toInt(), i);
     QJsonArray order;
     TtlEventOrder walk(list);
     for (const TtlEvent* e : walk.Events())
