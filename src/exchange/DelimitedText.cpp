@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <cstring>
+#include <deque>
+#include <limits>
 
 namespace {
 char AsciiOf(const QString& box, char fallback, const char* what) {
@@ -64,6 +66,15 @@ private:
     unsigned char m_low = 0x80, m_high = 0xBF;
 };
 
+// Turns bytes into rows. Finished rows wait in a queue until they are taken, so a caller that
+// takes them as they come holds only a few rows at a time.
+// Blank rows before the header are passed over for at most this many bytes.
+constexpr qint64 kMaxLeadingBlankBytes = qint64(1) << 20;
+
+QString NoRowsMessage() {
+    return QStringLiteral("The source holds no rows.");
+}
+
 class TDelimitedParser {
 public:
     TDelimitedParser(const TDelimitedSettings& settings, bool utf8) : m_s(settings), m_utf8(utf8) {}
@@ -71,9 +82,15 @@ public:
     void Feed(const char* data, qsizetype size) {
         for (qsizetype i = 0; i < size; ++i)
             Byte(data[i]);
+        m_fed += size;
     }
 
-    TImportTable Finish() {
+    // The input has ended.
+    void End() {
+        if (m_closing) {
+            m_closing = false;
+            m_inQuotes = false;
+        }
         if (!m_field.isEmpty()) {
             if (m_field.endsWith(m_s.LineEnd))
                 m_field.chop(m_s.LineEnd.size());
@@ -81,36 +98,32 @@ public:
                 StoreField();
         }
         if (!m_row.isEmpty())
-            m_table.Rows.append(std::move(m_row));
-        TImportTable table = std::move(m_table);
-        if (table.Rows.isEmpty())
-            return table;
-        const qsizetype width = table.Rows.first().size();
-        QList<TImportRow> rows;
-        rows.reserve(table.Rows.size());
-        rows.append(table.Rows.first());
-        for (qsizetype r = 1; r < table.Rows.size(); ++r) {
-            TImportRow& row = table.Rows[r];
-            bool allEmpty = true;
-            for (const QVariant& cell : row)
-                if (!cell.toString().isEmpty()) {
-                    allEmpty = false;
-                    break;
-                }
-            if (allEmpty)
-                continue;
-            if (row.size() > width)
-                row.resize(width);
-            while (row.size() < width)
-                row.append(QString());
-            rows.append(std::move(row));
-        }
-        table.Rows = std::move(rows);
-        return table;
+            EndRow();
+    }
+
+    bool HasHeader() const { return m_haveHeader; }
+    const TImportRow& Header() const { return m_header; }
+
+    // The next finished data row, if one is ready.
+    bool Take(TImportRow& row) {
+        if (m_ready.empty())
+            return false;
+        row = std::move(m_ready.front());
+        m_ready.pop_front();
+        return true;
     }
 
 private:
     void Byte(char c) {
+        if (m_closing) {
+            // An enclosure character inside an enclosed field: doubled, it is a literal one.
+            m_closing = false;
+            if (c == *m_s.Enclosure) {
+                Append(c);
+                return;
+            }
+            m_inQuotes = false;
+        }
         if (c == m_s.Separator) {
             if (m_field.isEmpty()) {
                 AppendCell(QString());
@@ -124,8 +137,10 @@ private:
             if (m_escaped) {
                 Append(c);
                 m_escaped = false;
+            } else if (m_inQuotes) {
+                m_closing = true;
             } else {
-                m_inQuotes = !m_inQuotes;
+                m_inQuotes = true;
             }
         } else if (c == m_s.Escape) {
             if (m_escaped) {
@@ -141,11 +156,46 @@ private:
                 m_field.chop(m_s.LineEnd.size());
                 if (!m_field.isEmpty())
                     StoreField();
-                m_table.Rows.append(std::move(m_row));
-                m_row = TImportRow();
+                EndRow();
                 ++m_line;
             }
         }
+    }
+
+    static bool AllEmpty(const TImportRow& row) {
+        for (const QVariant& cell : row)
+            if (!cell.toString().isEmpty())
+                return false;
+        return true;
+    }
+
+    void EndRow() {
+        TImportRow row = std::move(m_row);
+        m_row = TImportRow();
+        if (AllEmpty(row)) {
+            if (!m_haveHeader && m_fed > kMaxLeadingBlankBytes)
+                throw EImportError(NoRowsMessage());
+            return;
+        }
+        if (!m_haveHeader) {
+            for (QVariant& cell : row) {
+                QString text = cell.toString();
+                while (!text.isEmpty() && (text.back() == QLatin1Char('\r') || text.back() == QLatin1Char('\n')))
+                    text.chop(1);
+                while (!text.isEmpty() && (text.front() == QLatin1Char('\r') || text.front() == QLatin1Char('\n')))
+                    text.remove(0, 1);
+                cell = text;
+            }
+            m_header = std::move(row);
+            m_haveHeader = true;
+            return;
+        }
+        const qsizetype width = m_header.size();
+        if (row.size() > width)
+            row.resize(width);
+        while (row.size() < width)
+            row.append(QString());
+        m_ready.push_back(std::move(row));
     }
 
     void Append(char c) {
@@ -173,17 +223,114 @@ private:
     bool m_utf8;
     QByteArray m_field;
     bool m_inQuotes = false;
+    bool m_closing = false; // an enclosure character met inside an enclosed field
     bool m_escaped = false;
     TImportRow m_row;
-    TImportTable m_table;
+    bool m_haveHeader = false;
+    TImportRow m_header;
+    std::deque<TImportRow> m_ready;
     qint64 m_line = 1;
+    qint64 m_fed = 0;
 };
 
 QString NotTextMessage() {
     return QStringLiteral("The file is not a delimited text file (it holds binary data).");
 }
 
+[[noreturn]] void CannotRead(const QString& path, const QFile& file) {
+    throw EImportError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()));
+}
+
 constexpr qsizetype kBlock = 1024;
+// How much of a file the line end is looked for in.
+constexpr qsizetype kLineEndScan = 64 * 1024;
+
+// The settings with the file's own line end when the user left the default.
+TDelimitedSettings ForFile(TDelimitedSettings settings, QByteArrayView head) {
+    if (settings.DetectLineEnd)
+        settings.LineEnd = DetectLineEnd(head, settings.Enclosure);
+    return settings;
+}
+
+// A file's rows read block by block as they are asked for.
+class TDelimitedFileRows : public TImportRows {
+public:
+    TDelimitedFileRows(const QString& path, const TDelimitedSettings& settings) : m_path(path), m_file(path) {
+        if (!m_file.open(QIODevice::ReadOnly))
+            CannotRead(path, m_file);
+        if (m_file.size() > kMaxTextFileBytes)
+            throw EImportError(QStringLiteral("The file \"%1\" is larger than %2 MB; split it and import the parts.")
+                                   .arg(path)
+                                   .arg(kMaxTextFileBytes >> 20));
+        m_size = m_file.size();
+        // First pass: the encoding (and whether it is text at all) and the line end.
+        TTextCheck check;
+        QByteArray head;
+        for (;;) {
+            const qint64 n = m_file.read(m_block, kBlock);
+            if (n < 0)
+                CannotRead(path, m_file);
+            if (n == 0)
+                break;
+            check.Feed(m_block, qsizetype(n));
+            if (head.size() < kLineEndScan)
+                head.append(m_block, qsizetype(n));
+        }
+        if (check.Binary())
+            throw EImportError(NotTextMessage());
+        m_parser.emplace(ForFile(settings, head), check.Utf8());
+        if (!m_file.seek(0))
+            CannotRead(path, m_file);
+        m_skipMark = check.Utf8();
+        while (!m_parser->HasHeader() && ReadBlock()) {
+        }
+        if (!m_parser->HasHeader())
+            throw EImportError(NoRowsMessage());
+    }
+
+    const TImportRow& Header() const override { return m_parser->Header(); }
+
+    bool Next(TImportRow& row) override {
+        while (!m_parser->Take(row))
+            if (!ReadBlock())
+                return m_parser->Take(row);
+        return true;
+    }
+
+    double Fraction() const override { return m_size == 0 ? 1.0 : double(m_file.pos()) / double(m_size); }
+
+private:
+    // Feeds the next block; false at the end of the file (the parser told so).
+    bool ReadBlock() {
+        if (m_ended)
+            return false;
+        qint64 n = m_file.read(m_block, kBlock);
+        if (n < 0)
+            CannotRead(m_path, m_file);
+        if (n == 0) {
+            m_parser->End();
+            m_ended = true;
+            return true;
+        }
+        const char* data = m_block;
+        if (m_skipMark && n >= 3 && QByteArrayView(data, 3) == QByteArrayView("\xEF\xBB\xBF")) {
+            data += 3;
+            n -= 3;
+        }
+        m_skipMark = false;
+        m_parser->Feed(data, qsizetype(n));
+        return true;
+    }
+
+    QString m_path;
+    QFile m_file;
+    qint64 m_size = 0;
+    char m_block[kBlock];
+    std::optional<TDelimitedParser> m_parser;
+    bool m_skipMark = false;
+    bool m_ended = false;
+};
+
 } // namespace
 
 TDelimitedSettings TDelimitedSettings::From(const TDelimitedChoices& c) {
@@ -202,7 +349,10 @@ TDelimitedSettings TDelimitedSettings::From(const TDelimitedChoices& c) {
     case TFieldEnclosure::Custom: s.Enclosure = AsciiOf(c.CustomEnclosure, '"', "enclosure"); break;
     }
     switch (c.LineEnd) {
-    case TLineTerminator::CrLf: s.LineEnd = "\r\n"; break;
+    case TLineTerminator::CrLf:
+        s.LineEnd = "\r\n";
+        s.DetectLineEnd = !c.LineEndChosen;
+        break;
     case TLineTerminator::Lf: s.LineEnd = "\n"; break;
     case TLineTerminator::Cr: s.LineEnd = "\r"; break;
     case TLineTerminator::Custom:
@@ -216,6 +366,23 @@ TDelimitedSettings TDelimitedSettings::From(const TDelimitedChoices& c) {
     return s;
 }
 
+QByteArray DetectLineEnd(QByteArrayView bytes, std::optional<char> enclosure) {
+    bool inQuotes = false;
+    const qsizetype n = std::min(bytes.size(), kLineEndScan);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (enclosure && c == *enclosure)
+            inQuotes = !inQuotes;
+        else if (inQuotes)
+            continue;
+        else if (c == '\n')
+            return "\n";
+        else if (c == '\r')
+            return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? QByteArray("\r\n") : QByteArray("\r");
+    }
+    return "\r\n";
+}
+
 TImportTable ParseDelimitedText(const QByteArray& bytes, const TDelimitedSettings& settings) {
     TTextCheck check;
     check.Feed(bytes.constData(), bytes.size());
@@ -224,46 +391,39 @@ TImportTable ParseDelimitedText(const QByteArray& bytes, const TDelimitedSetting
     qsizetype start = 0;
     if (check.Utf8() && bytes.startsWith("\xEF\xBB\xBF"))
         start = 3;
-    TDelimitedParser parser(settings, check.Utf8());
-    parser.Feed(bytes.constData() + start, bytes.size() - start);
-    return parser.Finish();
+    TDelimitedParser parser(ForFile(settings, QByteArrayView(bytes).sliced(start)), check.Utf8());
+    TImportTable table;
+    TImportRow row;
+    auto take = [&] {
+        if (table.Rows.isEmpty() && parser.HasHeader())
+            table.Rows.append(parser.Header());
+        while (parser.Take(row))
+            table.Rows.append(std::move(row));
+    };
+    // Fed in blocks, as a file is: rows are taken as they are finished.
+    for (qsizetype i = start; i < bytes.size(); i += kBlock) {
+        parser.Feed(bytes.constData() + i, std::min(kBlock, bytes.size() - i));
+        take();
+    }
+    parser.End();
+    take();
+    return table;
+}
+
+TImportTable ReadDelimitedFile(const QString& path, const TDelimitedSettings& settings, qsizetype maxRows) {
+    TImportTable table;
+    TImportRow row;
+    TDelimitedFileRows rows(path, settings);
+    table.Rows.append(rows.Header());
+    while (table.DataRowCount() < maxRows && rows.Next(row))
+        table.Rows.append(std::move(row));
+    return table;
 }
 
 TImportTable ReadDelimitedFile(const QString& path, const TDelimitedSettings& settings) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EImportError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()));
-    if (file.size() > kMaxTextFileBytes)
-        throw EImportError(QStringLiteral("The file \"%1\" is larger than %2 MB; split it and import the parts.")
-                               .arg(path)
-                               .arg(kMaxTextFileBytes >> 20));
-    char block[kBlock];
-    auto readAll = [&](auto&& consume) {
-        if (!file.seek(0))
-            throw EImportError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()));
-        for (;;) {
-            const qint64 n = file.read(block, kBlock);
-            if (n < 0)
-                throw EImportError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()));
-            if (n == 0)
-                break;
-            consume(block, qsizetype(n));
-        }
-    };
-    // First pass: the encoding (and whether it is text at all); second pass: the rows.
-    TTextCheck check;
-    readAll([&](const char* data, qsizetype n) { check.Feed(data, n); });
-    if (check.Binary())
-        throw EImportError(NotTextMessage());
-    TDelimitedParser parser(settings, check.Utf8());
-    bool first = true;
-    readAll([&](const char* data, qsizetype n) {
-        if (first && check.Utf8() && n >= 3 && QByteArrayView(data, 3) == QByteArrayView("\xEF\xBB\xBF")) {
-            data += 3;
-            n -= 3;
-        }
-        first = false;
-        parser.Feed(data, n);
-    });
-    return parser.Finish();
+    return ReadDelimitedFile(path, settings, std::numeric_limits<qsizetype>::max());
+}
+
+std::unique_ptr<TImportRows> ReadDelimitedRows(const QString& path, const TDelimitedSettings& settings) {
+    return std::make_unique<TDelimitedFileRows>(path, settings);
 }
