@@ -4,6 +4,7 @@
 #include "cli/CliCommand.h"
 #include "exchange/ImportEngine.h"
 #include "exchange/ImportError.h"
+#include "app/TSearchFlow.h"
 #include "exchange/ImportSource.h"
 
 namespace {
@@ -46,6 +47,7 @@ TDelimitedChoices ReadChoices(const TCliArgs& args) {
             c.LineEnd = TLineTerminator::Custom;
             c.CustomLineEnd = *v;
         }
+        c.LineEndChosen = true;
     }
     if (const auto v = args.Option(QStringLiteral("escape"))) {
         if (v->toLower() == QLatin1String("backslash")) {
@@ -58,12 +60,11 @@ TDelimitedChoices ReadChoices(const TCliArgs& args) {
     return c;
 }
 
+// The columns by header name, with the targets --map names taken from it.
 TColumnChoices ReadMaps(const TCliArgs& args, const TImportTable& table) {
     const QStringList maps = args.Options(QStringLiteral("map"));
-    if (maps.isEmpty())
-        return ChoicesByHeaderName(table);
     const QStringList header = table.HeaderTexts();
-    TColumnChoices choices;
+    std::vector<std::pair<TImportTarget, QString>> overrides;
     for (const QString& map : maps) {
         const qsizetype eq = map.indexOf(QLatin1Char('='));
         const auto target = eq > 0 ? ImportTargetFromName(map.left(eq).trimmed()) : std::nullopt;
@@ -75,9 +76,9 @@ TColumnChoices ReadMaps(const TCliArgs& args, const TImportTable& table) {
         if (!header.contains(column))
             throw TCliRefused{QStringLiteral("The source has no column \"%1\". Its columns are: %2")
                                   .arg(column, header.join(QStringLiteral(", ")))};
-        choices[size_t(*target)] = column;
+        overrides.emplace_back(*target, column);
     }
-    return choices;
+    return ChoicesWithOverrides(header, overrides);
 }
 
 QString PreviewCell(const QVariant& cell) {
@@ -103,21 +104,28 @@ int ImportInto(TTimelineDocument& doc, const TCliArgs& args) {
     const TDelimitedSettings settings = TDelimitedSettings::From(ReadChoices(args));
     const TImportSource source = ReadImportSource(sourcePath, settings, doc.Timeline().Units());
     const TColumnChoices choices = ReadMaps(args, source.Table);
+    const std::unique_ptr<TImportRows> rows = source.OpenRows();
     if (preview) {
-        for (const TImportRow& row : source.Table.Rows) {
+        auto print = [](const TImportRow& row) {
             QStringList cells;
             for (const QVariant& cell : row)
                 cells << PreviewCell(cell);
             CliOut(cells.join(QLatin1Char('\t')));
-        }
+        };
+        print(rows->Header());
+        TImportRow row;
+        while (rows->Next(row))
+            print(row);
         return 0;
     }
-    TImportOptions options;
-    options.NudgeWholeNumbers = source.Kind != TImportSourceKind::TimelineFile;
-    options.GroupColours = source.GroupColours;
+    TImportOptions options = source.Options(doc.Timeline().Units());
     options.OnProgress = [](qsizetype, qsizetype) {};
-    const TImportReport report = RunImport(doc.Data(), source.Table, ResolveColumns(source.Table, choices), options);
+    const TImportReport report = RunImport(doc.Data(), *rows, ResolveColumns(source.Table, choices), options);
+    if (ApplySourceTitle(doc.SearchFlow().ViewsPath(), source))
+        doc.Timeline().SetModified(true);
     CliOut(report.Summary());
+    for (const QString& line : report.Details())
+        CliOut(line);
     if (report.Stopped()) {
         CliErr(QStringLiteral("The import stopped at row %1 of the source:").arg(report.StopRow));
         CliErr(QString(report.StopMessage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -7,6 +7,8 @@
 #include "storage/TUndoScope.h"
 #include "storage/TimelineState.h"
 #include "time/DateNumbers.h"
+#include "time/TimeValues.h"
+#include "time/UnitTable.h"
 
 #include <QLocale>
 
@@ -30,12 +32,18 @@ int Column(const TColumnMap& map, TImportTarget target) {
 }
 
 // The event fields the import writes, in statement order.
-enum TField { fID, fName, fDescription, fNotes, fStart, fEnd, fStr1, fStr2, fCategoryID, fFormatting, fCount };
+enum TField { fID, fName, fDescription, fNotes, fStart, fEnd, fStr1, fStr2, fCategoryID, fFormatting, fLinks, fCount };
 constexpr const char* kFieldColumns[fCount] = {"ID", "Name", "Description", "Notes", "Start", "\"End\"",
-                                               "str1", "str2", "CategoryID", "Formatting"};
-constexpr const char* kFieldNames[fCount] = {"ID", "Name", "Description", "Notes", "Start", "End",
-                                             "str1", "str2", "CategoryID", "Formatting"};
-constexpr int kFieldLimits[fCount] = {0, 256, 4000, 2048, 0, 0, 255, 255, 0, 0};
+                                               "str1", "str2", "CategoryID", "Formatting", "Links"};
+constexpr int kFieldLimits[fCount] = {0, 256, 4000, 2048, 0, 0, 255, 255, 0, 0, 0};
+
+// `text` cut to at most `limit` UTF-16 units, never inside a surrogate pair.
+QString CutAt(const QString& text, qsizetype limit) {
+    qsizetype n = limit;
+    if (n > 0 && text[n - 1].isHighSurrogate())
+        --n;
+    return text.left(n);
+}
 
 struct TRowValues {
     QVariant Values[fCount];
@@ -43,6 +51,20 @@ struct TRowValues {
     void Put(TField f, const QVariant& v) {
         Values[f] = v;
         Set |= 1u << f;
+    }
+    // Cuts the texts longer than their field; the number cut.
+    int FitToFields() {
+        int cut = 0;
+        for (int f = 0; f < fCount; ++f) {
+            if (!(Set & (1u << f)) || kFieldLimits[f] == 0 || !Values[f].isValid())
+                continue;
+            const QString text = Values[f].toString();
+            if (text.size() > kFieldLimits[f]) {
+                Values[f] = CutAt(text, kFieldLimits[f]);
+                ++cut;
+            }
+        }
+        return cut;
     }
 };
 
@@ -56,16 +78,6 @@ public:
 
 private:
     void Run(bool inserting, const TRowValues& row, qint64 rowId) {
-        for (int f = 0; f < fCount; ++f) {
-            if (!(row.Set & (1u << f)) || kFieldLimits[f] == 0 || !row.Values[f].isValid())
-                continue;
-            const qsizetype length = row.Values[f].toString().size();
-            if (length > kFieldLimits[f])
-                throw EDatabaseError(QStringLiteral("The field \"%1\" holds at most %2 characters; this value has %3.")
-                                         .arg(QLatin1String(kFieldNames[f]))
-                                         .arg(kFieldLimits[f])
-                                         .arg(length));
-        }
         if (!inserting && row.Set == 0)
             return;
         const unsigned key = row.Set | (inserting ? 1u << 31 : 0u);
@@ -147,9 +159,12 @@ QStringList ColumnChoiceEntries(const TImportTable& table, bool withEmptyEntry) 
 }
 
 TColumnMap ResolveColumns(const TImportTable& table, const TColumnChoices& choices) {
+    return ResolveColumns(table.HeaderTexts(), choices);
+}
+
+TColumnMap ResolveColumns(const QStringList& header, const TColumnChoices& choices) {
     TColumnMap map;
     map.fill(-1);
-    const QStringList header = table.HeaderTexts();
     for (int t = 0; t < kImportTargetCount; ++t) {
         if (choices[size_t(t)].isEmpty())
             continue;
@@ -161,11 +176,64 @@ TColumnMap ResolveColumns(const TImportTable& table, const TColumnChoices& choic
 }
 
 TColumnChoices ChoicesByHeaderName(const TImportTable& table) {
+    return ChoicesByHeaderName(table.HeaderTexts());
+}
+
+TColumnChoices ChoicesByHeaderName(const QStringList& header) {
+    static const std::pair<const char*, TImportTarget> kAliases[] = {
+        {"Start Value", TImportTarget::Start}, {"End Value", TImportTarget::End}, {"End", TImportTarget::End}};
     TColumnChoices choices;
-    for (const QString& text : table.HeaderTexts())
+    for (const QString& text : header)
         if (const auto target = ImportTargetFromName(text.trimmed()))
             choices[size_t(*target)] = text;
+    // The other names only where no header has the target's own name.
+    for (const QString& text : header)
+        for (const auto& [alias, target] : kAliases)
+            if (choices[size_t(target)].isEmpty() && text.trimmed().compare(QLatin1String(alias), Qt::CaseInsensitive) == 0)
+                choices[size_t(target)] = text;
     return choices;
+}
+
+TColumnChoices ChoicesWithOverrides(const QStringList& header,
+                                    const std::vector<std::pair<TImportTarget, QString>>& overrides) {
+    TColumnChoices choices = ChoicesByHeaderName(header);
+    for (const auto& [target, column] : overrides)
+        choices[size_t(target)] = column;
+    return choices;
+}
+
+std::optional<double> DateInUnits(const QDateTime& dateTime, TUnitSystem units) {
+    const QDate date = dateTime.date();
+    if (!date.isValid())
+        return std::nullopt;
+    double value = 0;
+    switch (units) {
+    case usCalendarDates:
+        if (date.year() < 1 || date.year() > 9999)
+            return std::nullopt;
+        return DateTimeToValue(date, dateTime.time());
+    case usYearsAndMonths:
+    case usYearsAndWeeks: {
+        const int minor = units == usYearsAndMonths ? date.month() - 1 : std::min(51, (date.dayOfYear() - 1) / 7);
+        const double fraction = double(minor) / (units == usYearsAndMonths ? 12.0 : 52.0);
+        value = date.year() < 0 ? date.year() - fraction : date.year() + fraction;
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    if (!IsValueInUnitRange(value, units))
+        return std::nullopt;
+    return value;
+}
+
+QString DateMessageText(const QDateTime& dateTime) {
+    const QDate d = dateTime.date();
+    const QString year = d.year() < 0 ? QStringLiteral("%1 BC").arg(-qint64(d.year())) : QString::number(d.year());
+    QString text = QStringLiteral("%1-%2-%3").arg(year).arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.day(), 2, 10, QLatin1Char('0'));
+    if (dateTime.time() != QTime(0, 0))
+        text += dateTime.time().toString(QStringLiteral(" HH:mm:ss"));
+    return text;
 }
 
 TTimeCellReader::TDateFormat TTimeCellReader::Shape(const QString& format) {
@@ -208,6 +276,17 @@ TTimeCellReader::TTimeCellReader() {
 }
 
 std::optional<double> TTimeCellReader::Read(const QVariant& cell) const {
+    const std::optional<TCellTime> time = ReadTime(cell);
+    if (!time)
+        return std::nullopt;
+    if (time->Date)
+        return DateInUnits(*time->Date, usCalendarDates);
+    return time->Number;
+}
+
+std::optional<TTimeCellReader::TCellTime> TTimeCellReader::ReadTime(const QVariant& cell) const {
+    auto number = [](double v) { return std::optional<TCellTime>(TCellTime{v, std::nullopt}); };
+    auto date = [](const QDateTime& dt) { return std::optional<TCellTime>(TCellTime{0, dt}); };
     switch (cell.typeId()) {
     case QMetaType::UnknownType:
         return std::nullopt;
@@ -215,12 +294,12 @@ std::optional<double> TTimeCellReader::Read(const QVariant& cell) const {
     case QMetaType::Int:
     case QMetaType::LongLong: {
         const double v = cell.toDouble();
-        return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+        return std::isfinite(v) ? number(v) : std::nullopt;
     }
     case QMetaType::QDate:
-        return cell.toDate().isValid() ? std::optional<double>(DateToValue(cell.toDate())) : std::nullopt;
+        return cell.toDate().isValid() ? date(QDateTime(cell.toDate(), QTime(0, 0), Qt::UTC)) : std::nullopt;
     case QMetaType::QDateTime:
-        return cell.toDateTime().isValid() ? std::optional<double>(DateTimeToValue(cell.toDateTime())) : std::nullopt;
+        return cell.toDateTime().isValid() ? date(cell.toDateTime()) : std::nullopt;
     default:
         break;
     }
@@ -239,13 +318,13 @@ std::optional<double> TTimeCellReader::Read(const QVariant& cell) const {
         bool ok = false;
         const double v = l.Locale.toDouble(text, &ok);
         if (ok && std::isfinite(v))
-            return v;
+            return number(v);
         for (const TDateFormat& format : l.DateFormats) {
             if (!fits(format))
                 continue;
             const QDateTime dt = l.Locale.toDateTime(text, format.Format);
             if (dt.isValid() && dt.date().year() >= 1)
-                return DateTimeToValue(dt.date(), dt.time());
+                return date(QDateTime(dt.date(), dt.time(), Qt::UTC));
         }
     }
     for (const TDateFormat& format : m_iso) {
@@ -253,13 +332,34 @@ std::optional<double> TTimeCellReader::Read(const QVariant& cell) const {
             continue;
         const QDateTime dt = QDateTime::fromString(text, format.Format);
         if (dt.isValid())
-            return DateTimeToValue(dt.date(), dt.time());
+            return date(QDateTime(dt.date(), dt.time(), Qt::UTC));
     }
     return std::nullopt;
 }
 
 QString TImportReport::Summary() const {
     return QStringLiteral("%1 events added, %2 updated, %3 groups created").arg(Added).arg(Updated).arg(GroupsCreated);
+}
+
+QStringList TImportReport::Details() const {
+    QStringList lines;
+    const QLocale locale;
+    if (TextsShortened > 0)
+        lines << QStringLiteral("%1 texts were shortened to fit their fields.").arg(locale.toString(TextsShortened));
+    if (Notes.RowsSkipped > 0) {
+        QString line = QStringLiteral("%1 rows skipped: %2").arg(locale.toString(Notes.RowsSkipped), Notes.Skipped.join(QStringLiteral("; ")));
+        if (Notes.RowsSkipped > Notes.Skipped.size())
+            line += QStringLiteral("; ...");
+        lines << line;
+    }
+    if (Notes.RepeatsCut > 0)
+        lines << QStringLiteral("%1 recurring events were cut at %2 occurrences each.")
+                     .arg(locale.toString(Notes.RepeatsCut), locale.toString(kMaxRepeatsPerEvent));
+    if (Notes.ErasSkipped > 0)
+        lines << QStringLiteral("%1 eras skipped: a timeline has no eras.").arg(locale.toString(Notes.ErasSkipped));
+    for (const QString& message : Notes.Messages)
+        lines << message;
+    return lines;
 }
 
 QString NumberTooBigText(const QString& written) {
@@ -271,8 +371,14 @@ QString NumberTooBigText(const QString& written) {
 
 TImportReport RunImport(TdtmMain& dm, const TImportTable& table, const TColumnMap& columns,
                         const TImportOptions& options) {
+    TTableRows rows(table);
+    return RunImport(dm, rows, columns, options);
+}
+
+TImportReport RunImport(TdtmMain& dm, TImportRows& rows, const TColumnMap& columns, const TImportOptions& options) {
     TImportReport report;
-    if (!table.HasHeader() || table.DataRowCount() == 0)
+    report.Notes = options.Notes;
+    if (rows.Header().isEmpty())
         return report;
     if (!dm.tblEvent.Active())
         dm.tblEvent.Open();
@@ -283,12 +389,12 @@ TImportReport RunImport(TdtmMain& dm, const TImportTable& table, const TColumnMa
 
     TUndoScope undo(dm, QStringLiteral("Import"));
     TDatabase& db = dm.ffDB;
-    const qsizetype total = table.DataRowCount();
+    const qsizetype total = rows.Count();
     auto progress = [&](qsizetype done) {
         if (options.OnProgress) {
-            options.OnProgress(done, total);
+            options.OnProgress(done, total < 0 ? 0 : total);
         } else {
-            Progress().SetMeter(done, total);
+            Progress().SetMeter(qint64(rows.Fraction() * 1000), 1000);
             Progress().ProcessEvents();
         }
     };
@@ -310,6 +416,9 @@ TImportReport RunImport(TdtmMain& dm, const TImportTable& table, const TColumnMa
     int nextId = dm.NextEventID();
     const TTimeCellReader reader;
     TEventWriter writer(db);
+    // Data row number → new event ID, and the rows that name a parent row.
+    QHash<qint64, int> idOfRow;
+    std::vector<std::pair<int, qint64>> parentOf;
 
     const int nameColumns[3] = {Column(columns, TImportTarget::Name), Column(columns, TImportTarget::Description),
                                 Column(columns, TImportTarget::Notes)};
@@ -320,16 +429,65 @@ TImportReport RunImport(TdtmMain& dm, const TImportTable& table, const TColumnMa
     const int endColumn = Column(columns, TImportTarget::End);
     const int groupColumn = Column(columns, TImportTarget::Group);
 
-    qsizetype r = 1;
-    while (r <= total && !report.Stopped()) {
+    // A Start or Finish cell as a value of the timeline; nothing for a date the unit system
+    // cannot hold (the reason is set).
+    QString skipReason;
+    // Outer nothing: skip the row (skipReason tells why); inner nothing: an empty or unreadable cell.
+    auto timeValue = [&](const QVariant& cell) -> std::optional<std::optional<double>> {
+        const std::optional<TTimeCellReader::TCellTime> time = reader.ReadTime(cell);
+        if (!time)
+            return std::optional<double>();
+        if (!time->Date)
+            return std::optional<double>(Checked(time->Number, options.NudgeWholeNumbers));
+        const std::optional<double> value = DateInUnits(*time->Date, options.Units);
+        if (!value) {
+            const bool dated = options.Units == usCalendarDates || options.Units == usYearsAndMonths ||
+                               options.Units == usYearsAndWeeks;
+            skipReason = (dated ? QStringLiteral("%1 lies outside what a %2 timeline holds")
+                                : QStringLiteral("%1 is a date; this timeline measures %2"))
+                             .arg(DateMessageText(*time->Date), UnitSystemListName(options.Units));
+            return std::nullopt;
+        }
+        return std::optional<double>(options.Units == usCalendarDates ? Checked(*value, options.NudgeWholeNumbers) : *value);
+    };
+    // The next row; a source that cannot be read further stops the import there.
+    TImportRow row;
+    qint64 r = 1;
+    auto next = [&] {
+        try {
+            return rows.Next(row);
+        } catch (const EVzError& e) {
+            report.Stop = TImportStop::ReadFailed;
+            report.StopMessage = e.Message();
+            report.StopRow = r;
+            return false;
+        }
+    };
+
+    bool more = next();
+    while (more && !report.Stopped()) {
         db.NotifyWrite(QString(), nullptr, true);
         TTransaction transaction(db);
-        const qsizetype batchEnd = std::min(total, r + kRowsPerTransaction - 1);
-        for (; r <= batchEnd; ++r) {
-            const TImportRow& row = table.Rows[r];
+        const qint64 batchEnd = r + kRowsPerTransaction - 1;
+        for (; more && r <= batchEnd; ++r, more = more && next()) {
             auto cell = [&](int column) { return column >= 0 && column < row.size() ? row[column] : QVariant(); };
             try {
                 TRowValues v;
+                skipReason.clear();
+                const std::optional<std::optional<double>> start =
+                    startColumn < 0 ? std::optional<double>(0.0) : timeValue(cell(startColumn));
+                std::optional<std::optional<double>> end;
+                if (start && endColumn >= 0)
+                    end = timeValue(cell(endColumn));
+                if (!skipReason.isEmpty()) {
+                    const QString name = nameColumns[0] >= 0 ? CellText(cell(nameColumns[0])) : QString();
+                    report.Notes.Skip(name.isEmpty() ? QStringLiteral("row %1 (%2)").arg(r).arg(skipReason)
+                                                     : QStringLiteral("row %1 \"%2\" (%3)").arg(r).arg(name.left(60), skipReason));
+                    continue;
+                }
+                v.Put(fStart, *start ? **start : Checked(0.0, options.NudgeWholeNumbers));
+                if (end)
+                    v.Put(fEnd, *end ? QVariant(**end) : QVariant());
                 std::optional<qint64> target;
                 QString key;
                 if (keyColumn >= 0 && cell(keyColumn).isValid()) {
@@ -345,19 +503,13 @@ TImportReport RunImport(TdtmMain& dm, const TImportTable& table, const TColumnMa
                     else if (cell(nameColumns[i]).isValid())
                         v.Put(nameFields[i], CellText(cell(nameColumns[i])));
                 }
-                if (startColumn < 0)
-                    v.Put(fStart, 0.0);
-                else
-                    v.Put(fStart, Checked(reader.Read(cell(startColumn)).value_or(0.0), options.NudgeWholeNumbers));
-                if (endColumn >= 0) {
-                    const std::optional<double> end = reader.Read(cell(endColumn));
-                    v.Put(fEnd, end ? QVariant(Checked(*end, options.NudgeWholeNumbers)) : QVariant());
-                }
                 QString tags;
                 for (int column : tagColumns)
                     if (column >= 0)
                         tags += CellText(cell(column)) + QStringLiteral(", ");
                 v.Put(fStr1, tags);
+                if (options.LinksColumn >= 0 && cell(options.LinksColumn).isValid())
+                    v.Put(fLinks, CellText(cell(options.LinksColumn)));
                 if (groupColumn >= 0 && cell(groupColumn).isValid()) {
                     const QString name = CellText(cell(groupColumn)).trimmed();
                     if (name.isEmpty()) {
@@ -366,7 +518,7 @@ TImportReport RunImport(TdtmMain& dm, const TImportTable& table, const TColumnMa
                         const QString folded = name.toCaseFolded();
                         auto it = groups.find(folded);
                         if (it == groups.end()) {
-                            const TGroupLookup found = LookupOrCreateGroup(db, name);
+                            const TGroupLookup found = LookupOrCreateGroup(db, name.left(kFieldLimits[fName]));
                             if (found.Created) {
                                 ++report.GroupsCreated;
                                 const QString colour = options.GroupColours.value(name);
@@ -380,6 +532,7 @@ TImportReport RunImport(TdtmMain& dm, const TImportTable& table, const TColumnMa
                             v.Put(fCategoryID, it.value());
                     }
                 }
+                report.TextsShortened += v.FitToFields();
                 if (target) {
                     writer.Update(*target, v);
                     ++report.Updated;
@@ -389,6 +542,13 @@ TImportReport RunImport(TdtmMain& dm, const TImportTable& table, const TColumnMa
                     writer.Insert(v);
                     if (!key.isEmpty())
                         keys.insert(key, db.LastInsertRowId());
+                    if (options.ParentColumn >= 0) {
+                        idOfRow.insert(r, nextId);
+                        bool ok = false;
+                        const qint64 parentRow = cell(options.ParentColumn).toLongLong(&ok);
+                        if (ok && parentRow > 0)
+                            parentOf.emplace_back(nextId, parentRow);
+                    }
                     ++nextId;
                     ++report.Added;
                 }
@@ -403,14 +563,20 @@ TImportReport RunImport(TdtmMain& dm, const TImportTable& table, const TColumnMa
                 report.StopRow = r;
                 break;
             }
-            if (r % kRowsPerProgress == 0 && r < batchEnd) {
+            if (r % kRowsPerProgress == 0) {
                 progress(r);
                 db.NotifyWrite(QString(), nullptr, true);
             }
         }
+        if (!more && !parentOf.empty()) {
+            // Parents named by row: the events inserted from those rows (a skipped row gives none).
+            for (const auto& [child, parentRow] : parentOf)
+                if (const auto it = idOfRow.constFind(parentRow); it != idOfRow.constEnd() && it.value() != child)
+                    db.Execute(QStringLiteral("UPDATE Event SET ParentID = ?1 WHERE ID = ?2"), {it.value(), child});
+        }
         transaction.Commit();
         if (!report.Stopped())
-            progress(std::min(r - 1, total));
+            progress(r - 1);
     }
 
     const int imported = report.Added + report.Updated;

@@ -5,9 +5,11 @@
 // first event in table order whose str2 equals it exactly is updated (it keeps its ID, so
 // references to it stay), otherwise a new event with the next ID is inserted. Name, Description
 // and Notes become the empty text without a chosen column and keep their value for a null cell.
-// Start is 0 without a column; Start and Finish cells are converted (ReadTimeCell), a value of more
-// than 10 digits stops the import, and a whole number moves 0.0002 away from zero. An empty or
-// unreadable Finish gives no end. The search tags are the chosen "Metatags:" cells, each followed
+// Start is 0 without a column; Start and Finish cells are converted (TTimeCellReader), a number of
+// more than 10 digits stops the import, and a whole number moves 0.0002 away from zero. An empty
+// or unreadable Finish gives no end. A date becomes a value of the timeline's unit system (see
+// DateInUnits); a row with a date the unit system cannot hold is skipped and counted. A text
+// longer than its field is cut at the field's length and counted. The search tags are the chosen "Metatags:" cells, each followed
 // by ", ". A group cell names a group, found without regard to letter case or created; an empty
 // one gives no group.
 //
@@ -16,6 +18,7 @@
 #pragma once
 
 #include "exchange/ImportTable.h"
+#include "time/TimeTypes.h"
 
 #include <QHash>
 #include <QLocale>
@@ -44,8 +47,21 @@ using TColumnMap = std::array<int, kImportTargetCount>;
 QStringList ColumnChoiceEntries(const TImportTable& table, bool withEmptyEntry);
 // Each choice compared with every header cell; when several are equal the last one counts.
 TColumnMap ResolveColumns(const TImportTable& table, const TColumnChoices& choices);
-// A header that equals a target's name, ignoring letter case, feeds that target.
+TColumnMap ResolveColumns(const QStringList& header, const TColumnChoices& choices);
+// A header that equals a target's name, ignoring letter case, feeds that target; so do "Start
+// Value" and "End Value" (the headers of the program's own spreadsheet export) and "End".
 TColumnChoices ChoicesByHeaderName(const TImportTable& table);
+TColumnChoices ChoicesByHeaderName(const QStringList& header);
+// The choices by header name with the given targets overridden (an empty text clears one).
+TColumnChoices ChoicesWithOverrides(const QStringList& header, const std::vector<std::pair<TImportTarget, QString>>& overrides);
+
+// The value of a date in a unit system: the day number in Calendar Dates (years 1 to 9999), the
+// year with the month as twelfths in Years and Months and with the week as 52nds in Years and
+// Weeks (years before 1 are negative: 44 BC is -44, as the timeline shows it). Nothing for the
+// other unit systems or outside their range.
+std::optional<double> DateInUnits(const QDateTime& dateTime, TUnitSystem units);
+// A date for messages: "1975-03-15", "44 BC-03-15", with the time when it is not midnight.
+QString DateMessageText(const QDateTime& dateTime);
 
 // The value of a Start or Finish cell. A number or date cell gives its value (a date its day
 // number counted from 30 December 1899, the time as the fraction). A text is read as a number,
@@ -55,7 +71,14 @@ TColumnChoices ChoicesByHeaderName(const TImportTable& table);
 class TTimeCellReader {
 public:
     TTimeCellReader();
+    // The value as a calendar day number.
     std::optional<double> Read(const QVariant& cell) const;
+    // A number cell or text as the number; a date cell or text as the date.
+    struct TCellTime {
+        double Number = 0;
+        std::optional<QDateTime> Date;
+    };
+    std::optional<TCellTime> ReadTime(const QVariant& cell) const;
 
 private:
     // A date format with what a text must look like to be worth trying (QLocale's reading is
@@ -74,12 +97,17 @@ private:
     std::vector<TDateFormat> m_iso;
 };
 
-enum class TImportStop { None, NumberTooBig, WriteFailed };
+// Why an import stopped before the end: a number of more than 10 digits, a row that could not be
+// written, a source that could not be read further.
+enum class TImportStop { None, NumberTooBig, WriteFailed, ReadFailed };
 
 struct TImportReport {
     int Added = 0;
     int Updated = 0;
     int GroupsCreated = 0;
+    int TextsShortened = 0;
+    // Rows skipped by the import (a date the unit system cannot hold) and by the reader.
+    TSourceNotes Notes;
     TImportStop Stop = TImportStop::None;
     qsizetype StopRow = 0; // the table row (1 = first data row) where the import stopped
     QString StopMessage;
@@ -87,6 +115,9 @@ struct TImportReport {
     bool Stopped() const { return Stop != TImportStop::None; }
     // "N events added, M updated, K groups created"
     QString Summary() const;
+    // One line for each thing left out or changed on the way: "N texts were shortened to fit
+    // their fields.", "N rows skipped: ...", "N eras skipped ...", the file's parser messages.
+    QStringList Details() const;
 };
 
 struct TImportOptions {
@@ -94,6 +125,14 @@ struct TImportOptions {
     bool NudgeWholeNumbers = true;
     // Colours (colour text) of groups the source defines, by name; used for groups it creates.
     QHash<QString, QString> GroupColours;
+    // The timeline's unit system: dates are converted into it.
+    TUnitSystem Units = usCalendarDates;
+    // Columns beyond the ten targets, used by the readers of other programs' timelines: the
+    // event's "Links" memo, and the data row number (1 = first) of the event's parent.
+    int LinksColumn = -1;
+    int ParentColumn = -1;
+    // What the reader met; copied into the report.
+    TSourceNotes Notes;
     // Called every few hundred rows and at the end with the rows done and the total; the
     // default moves the progress window's meter and lets pending events run.
     std::function<void(qsizetype done, qsizetype total)> OnProgress;
@@ -109,3 +148,5 @@ inline constexpr int kMaxImportDigits = 10;
 // (reported, not thrown).
 TImportReport RunImport(TdtmMain& dm, const TImportTable& table, const TColumnMap& columns,
                         const TImportOptions& options = {});
+// The same, reading the rows as they come (a source too big to hold in memory).
+TImportReport RunImport(TdtmMain& dm, TImportRows& rows, const TColumnMap& columns, const TImportOptions& options = {});

@@ -31,3 +31,26 @@ QString CellText(const QVariant& cell) {
         return cell.toString();
     }
 }
+
+void TSourceNotes::Skip(const QString& what) {
+    ++RowsSkipped;
+    if (Skipped.size() < kNamedSkips)
+        Skipped << what;
+}
+
+const TImportRow& TTableRows::Header() const {
+    static const TImportRow none;
+    return m_table.Rows.isEmpty() ? none : m_table.Rows.first();
+}
+
+bool TTableRows::Next(TImportRow& row) {
+    if (m_next >= m_table.Rows.size())
+        return false;
+    row = m_table.Rows[m_next++];
+    return true;
+}
+
+double TTableRows::Fraction() const {
+    const qsizetype n = m_table.DataRowCount();
+    return n == 0 ? 1.0 : double(m_next - 1) / double(n);
+}

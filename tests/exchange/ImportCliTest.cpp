@@ -88,3 +88,24 @@ TEST_F(ImportCliTest, AStopExitsWithOneAndKeepsEarlierRowsAndBadFilesChangeNothi
     }
     EXPECT_EQ(vztest::ReadAll(file), before) << "the timeline is left as it was";
 }
+
+TEST_F(ImportCliTest, TheFilesOwnLineEndQuotesAsSpreadsheetsWriteThemAndMapsThatNameOneTarget) {
+    // As LibreOffice writes a CSV: LF lines, a quote inside a quoted text doubled.
+    const QString csv = Write("lo.csv", "Name,Start,Notes,When\n\"Say \"\"hi\"\"\",1975,\"a, b\",1980\n");
+    const TRun run = Cli({"import", file, csv, "--map", "Start=When"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, "1 events added, 0 updated, 0 groups created\n");
+    EXPECT_EQ(Cli({"list", file}).Out, "02/06/1905\tSay \"hi\"\n") << "Name by its header, Start from --map";
+
+    // A source with nothing but blank lines says so.
+    const TRun blank = Cli({"import", file, Write("blank.csv", QByteArray(5000, '\n'))});
+    EXPECT_EQ(blank.Status, 1);
+    EXPECT_TRUE(blank.Err.contains("The source holds no rows.")) << blank.Err.toStdString();
+}
+
+TEST_F(ImportCliTest, WhatIsLeftOutOrShortenedIsReported) {
+    const QString csv = Write("long.csv", "Name,Description\nlong," + QByteArray(4100, 'd') + "\nshort,d\n");
+    const TRun run = Cli({"import", file, csv});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, "2 events added, 0 updated, 0 groups created\n1 texts were shortened to fit their fields.\n");
+}

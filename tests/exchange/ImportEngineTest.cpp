@@ -79,13 +79,87 @@ TEST_F(ImportEngineTest, TwelveDigitsStopTheImportWithEarlierRowsKept) {
 }
 
 TEST_F(ImportEngineTest, AFailingRowStopsTheImportWithEarlierRowsKept) {
-    const TImportTable t = TextTable({{"Name"}, {"fine"}, {QString(300, 'x')}, {"never"}});
+    dm.ffDB.Execute("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Event WHEN NEW.Name = 'boom' "
+                    "BEGIN SELECT RAISE(ABORT, 'the row is refused'); END");
+    const TImportTable t = TextTable({{"Name"}, {"fine"}, {"boom"}, {"never"}});
     const TImportReport r = Import(t, Choose({{T::Name, "Name"}}));
     EXPECT_EQ(r.Stop, TImportStop::WriteFailed);
     EXPECT_EQ(r.StopRow, 2);
-    EXPECT_TRUE(r.StopMessage.contains("\"Name\" holds at most 256 characters")) << r.StopMessage.toStdString();
+    EXPECT_TRUE(r.StopMessage.contains("the row is refused")) << r.StopMessage.toStdString();
     ASSERT_EQ(Events().size(), 1u);
     EXPECT_EQ(Events()[0].Name, "fine");
+}
+
+TEST_F(ImportEngineTest, TextsLongerThanTheirFieldAreCutAndCountedAndTheRowKept) {
+    // A character outside the basic plane straddles the Name limit: it goes whole or not at all.
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");
+    const QString longName = QString(255, 'n') + clef + QStringLiteral("tail");
+    const TImportTable t = TextTable({{"Name", "Description", "Notes", "Key"},
+                                      {longName, QString(5423, 'd'), "short", QString(300, 'k')},
+                                      {"next", "fine", QString(2049, 'o'), "k2"}});
+    const TImportReport r = Import(t, Choose({{T::Name, "Name"}, {T::Description, "Description"}, {T::Notes, "Notes"},
+                                               {T::UniqueID, "Key"}}));
+    EXPECT_FALSE(r.Stopped()) << r.StopMessage.toStdString();
+    EXPECT_EQ(r.Added, 2);
+    EXPECT_EQ(r.TextsShortened, 4);
+    EXPECT_EQ(r.Details(), QStringList{"4 texts were shortened to fit their fields."});
+    const auto events = Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].Name, QString(255, 'n'));
+    EXPECT_EQ(events[0].Description.toString().size(), 4000);
+    EXPECT_EQ(events[0].Key.toString().size(), 255);
+    EXPECT_EQ(events[1].Notes.toString().size(), 2048);
+}
+
+TEST_F(ImportEngineTest, DatesBecomeValuesOfTheUnitSystemAndRowsItCannotHoldAreSkipped) {
+    const QDateTime ides(QDate(-44, 3, 15), QTime(0, 0), Qt::UTC); // 44 BC
+    const QDateTime moon(QDate(1969, 7, 20), QTime(20, 17), Qt::UTC);
+    const QDateTime newYear(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime december(QDate(2024, 12, 31), QTime(0, 0), Qt::UTC);
+    const struct {
+        TUnitSystem Units;
+        QDateTime Date;
+        std::optional<double> Value;
+    } cases[] = {
+        {usCalendarDates, moon, DateTimeToValue(moon)},
+        {usCalendarDates, ides, std::nullopt},
+        {usYearsAndMonths, moon, 1969 + 6.0 / 12},
+        {usYearsAndMonths, ides, -44 - 2.0 / 12},
+        {usYearsAndMonths, newYear, 2024.0},
+        {usYearsAndWeeks, december, 2024 + 51.0 / 52},
+        {usYearsAndWeeks, ides, -44 - 10.0 / 52},
+        {usSteps, moon, std::nullopt},
+        {usDaysAndHours, moon, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 in %2").arg(DateMessageText(c.Date)).arg(int(c.Units)).toStdString());
+        const std::optional<double> value = DateInUnits(c.Date, c.Units);
+        ASSERT_EQ(value.has_value(), c.Value.has_value());
+        if (value) {
+            EXPECT_NEAR(*value, *c.Value, 1e-9);
+        }
+    }
+    EXPECT_EQ(DateMessageText(ides), "44 BC-03-15");
+    EXPECT_EQ(DateMessageText(moon), "1969-07-20 20:17:00");
+
+    // A row whose date the timeline cannot hold is skipped and named; the others come in.
+    TImportTable t;
+    t.Rows = {{"Name", "Start", "Finish"}, {"Caesar", ides, QVariant()}, {"Moon", moon, QVariant()},
+              {"Ends too early", moon, ides}, {"Number", 1975.0, QVariant()}};
+    TImportOptions options;
+    options.Units = usCalendarDates;
+    const TImportReport r = RunImport(dm, t, ResolveColumns(t, Choose({{T::Name, "Name"}, {T::Start, "Start"}, {T::End, "Finish"}})), options);
+    EXPECT_FALSE(r.Stopped());
+    EXPECT_EQ(r.Added, 2);
+    EXPECT_EQ(r.Notes.RowsSkipped, 2);
+    EXPECT_EQ(r.Details(), QStringList{"2 rows skipped: row 1 \"Caesar\" (44 BC-03-15 lies outside what a Calendar Dates "
+                                       "timeline holds); row 3 \"Ends too early\" (44 BC-03-15 lies outside what a "
+                                       "Calendar Dates timeline holds)"});
+    const auto events = Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].Name, "Moon");
+    EXPECT_EQ(events[1].Name, "Number");
+    EXPECT_NEAR(events[1].Start.toDouble(), 1975.0002, 1e-9);
 }
 
 TEST_F(ImportEngineTest, SecondImportWithUniqueIdUpdatesAndKeepsIdsAndParents) {
@@ -173,4 +247,17 @@ TEST(ImportColumns, ChoicesResolveToTheLastEqualHeaderAndEntriesAreSorted) {
     EXPECT_EQ(byName[size_t(T::Start)], "start");
     EXPECT_EQ(byName[size_t(T::Name)], "Name");
     EXPECT_TRUE(byName[size_t(T::Group)].isEmpty());
+
+    // The program's own spreadsheet export names Start and Finish "Start Value" and "End Value";
+    // a target's own name wins over them.
+    const TColumnChoices exported = ChoicesByHeaderName(QStringList{"Name", "Description", "Start Value", "End Value", "Links"});
+    EXPECT_EQ(exported[size_t(T::Start)], "Start Value");
+    EXPECT_EQ(exported[size_t(T::End)], "End Value");
+    EXPECT_EQ(ChoicesByHeaderName(QStringList{"End Value", "Finish"})[size_t(T::End)], "Finish");
+    // Overrides change only the targets they name.
+    const TColumnChoices mapped =
+        ChoicesWithOverrides(QStringList{"Name", "Start", "When"}, {{T::Start, "When"}, {T::Notes, "Name"}});
+    EXPECT_EQ(mapped[size_t(T::Name)], "Name");
+    EXPECT_EQ(mapped[size_t(T::Start)], "When");
+    EXPECT_EQ(mapped[size_t(T::Notes)], "Name");
 }

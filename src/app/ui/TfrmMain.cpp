@@ -44,6 +44,7 @@
 #include "editing/EventDetail.h"
 #include "editing/ui/TEventDetailPage.h"
 #include "editing/ui/TfrmEditItem.h"
+#include "exchange/ImportSource.h"
 #include "exchange/ui/TImportDialog.h"
 #include "search/ViewEditorContext.h"
 #include "search/ui/TModalRunner.h"
@@ -849,6 +850,8 @@ void TfrmMain::CmdImportFromExcel() {
         TImportDialog wizard(dm, m_doc.Timeline().Units(), this);
         TModalRunner::Run(wizard);
         imported = wizard.Imported();
+        if (imported && ApplySourceTitle(m_doc.SearchFlow().ViewsPath(), wizard.Source()))
+            m_doc.Timeline().SetModified(true);
     }
     if (imported)
         m_doc.SearchFlow().ShowAll();

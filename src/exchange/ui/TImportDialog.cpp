@@ -113,6 +113,7 @@ TImportDialog::TImportDialog(TdtmMain& dm, TUnitSystem units, QWidget* parent)
                 [box, custom](int index) { custom->setVisible(index == box->count() - 1); });
         ++r;
     }
+    connect(cboLineEnd, &QComboBox::activated, this, [this] { m_lineEndChosen = true; });
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(r, 1);
     m_pages->addWidget(settingsPage);
@@ -237,6 +238,7 @@ TDelimitedChoices TImportDialog::Choices() const {
     c.CustomEnclosure = edtEnclosure->text();
     c.LineEnd = TLineTerminator(cboLineEnd->currentIndex());
     c.CustomLineEnd = edtLineEnd->text();
+    c.LineEndChosen = m_lineEndChosen || cboLineEnd->currentIndex() != 0;
     c.Escape = TFieldEscape(cboEscape->currentIndex());
     c.CustomEscape = edtEscape->text();
     return c;
@@ -337,17 +339,18 @@ void TImportDialog::Finish() {
     const TColumnMap columns = ResolveColumns(m_source.Table, choices);
 
     ShowPage(TPage::Wait);
-    TImportOptions options;
-    options.NudgeWholeNumbers = m_source.Kind != TImportSourceKind::TimelineFile;
-    options.GroupColours = m_source.GroupColours;
+    TImportOptions options = m_source.Options(m_units);
+    const qsizetype shown = m_source.Table.DataRowCount();
     options.OnProgress = [this](qsizetype done, qsizetype total) {
-        lblProgress->setText(QStringLiteral("%1 of %2 rows").arg(QLocale().toString(qint64(done)), QLocale().toString(qint64(total))));
+        lblProgress->setText(total > 0 ? QStringLiteral("%1 of %2 rows").arg(QLocale().toString(qint64(done)), QLocale().toString(qint64(total)))
+                                       : QStringLiteral("%1 rows").arg(QLocale().toString(qint64(done))));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    options.OnProgress(0, m_source.Table.DataRowCount());
+    options.OnProgress(0, m_source.Path.isEmpty() ? shown : 0);
     try {
         TBusyCursor busy;
-        m_report = RunImport(m_dm, m_source.Table, columns, options);
+        const std::unique_ptr<TImportRows> rows = m_source.OpenRows();
+        m_report = RunImport(m_dm, *rows, columns, options);
         m_imported = true;
     } catch (const EVzError& e) {
         Dialogs().ShowMessage(TMsgKind::Error, ErrorText() + e.Message(), Caption());
@@ -356,9 +359,12 @@ void TImportDialog::Finish() {
     }
     if (m_report.Stop == TImportStop::NumberTooBig)
         Dialogs().ShowMessage(TMsgKind::Warning, m_report.StopMessage, QStringLiteral("Oops!"));
-    else if (m_report.Stop == TImportStop::WriteFailed)
+    else if (m_report.Stopped())
         Dialogs().ShowMessage(TMsgKind::Error,
                               QStringLiteral("The import stopped at row %1: %2").arg(m_report.StopRow).arg(m_report.StopMessage),
                               Caption());
+    else if (!m_report.Details().isEmpty())
+        Dialogs().ShowMessage(TMsgKind::Information,
+                              m_report.Summary() + QStringLiteral(".\n\n") + m_report.Details().join(QLatin1Char('\n')), Caption());
     accept();
 }

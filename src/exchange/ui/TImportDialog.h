@@ -84,6 +84,8 @@ private:
     QLabel* m_subtitle;
     TImportSource m_source;
     QString m_path;
+    // The user picked a line end (otherwise the file's own is used).
+    bool m_lineEndChosen = false;
     bool m_imported = false;
     TImportReport m_report;
 };
