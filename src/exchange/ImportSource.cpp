@@ -1,9 +1,11 @@
 #include "exchange/ImportSource.h"
 
 #include "exchange/ImportError.h"
-#include "exchange/TimelineFormats.h"
 #include "exchange/XlsReader.h"
 #include "exchange/XlsxReader.h"
+#include "display/TtlIntroBox.h"
+#include "search/Views.h"
+#include "time/UnitTable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +28,10 @@ QByteArray ReadBounded(const QString& path, qint64 limit) {
         throw EImportError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()));
     return bytes;
 }
+
+bool HoldsDates(TUnitSystem units) {
+    return units == usCalendarDates || units == usYearsAndMonths || units == usYearsAndWeeks;
+}
 } // namespace
 
 TImportSourceKind ImportSourceKind(const QString& path) {
@@ -37,6 +43,25 @@ TImportSourceKind ImportSourceKind(const QString& path) {
     return TImportSourceKind::DelimitedText;
 }
 
+std::unique_ptr<TImportRows> TImportSource::OpenRows() const {
+    if (!Path.isEmpty())
+        return ReadDelimitedRows(Path, Settings);
+    return std::make_unique<TTableRows>(Table);
+}
+
+TImportOptions TImportSource::Options(TUnitSystem units) const {
+    TImportOptions options;
+    options.NudgeWholeNumbers = Kind != TImportSourceKind::TimelineFile;
+    options.GroupColours = GroupColours;
+    options.Units = units;
+    options.Notes = Notes;
+    if (Kind == TImportSourceKind::TimelineFile) {
+        options.LinksColumn = kTimelineLinksColumn;
+        options.ParentColumn = kTimelineParentColumn;
+    }
+    return options;
+}
+
 TImportSource ReadImportSource(const QString& path, const TDelimitedSettings& settings, TUnitSystem units) {
     if (!QFileInfo(path).isFile())
         throw EImportError(QStringLiteral("The file \"%1\" does not exist.").arg(path));
@@ -46,21 +71,60 @@ TImportSource ReadImportSource(const QString& path, const TDelimitedSettings& se
     case TImportSourceKind::Workbook:
         source.Table = BuildWorkbookTable(Suffix(path) == QLatin1String("XLSX")
                                               ? ReadXlsxWorkbook(ReadBounded(path, kMaxXlsBytes))
-                                              : ReadXlsWorkbook(path));
+                                              : ReadXlsWorkbook(ReadBounded(path, kMaxXlsBytes)));
         break;
     case TImportSourceKind::TimelineFile: {
+        if (!HoldsDates(units))
+            throw EImportError(QStringLiteral("The events of \"%1\" are dated by the calendar; this timeline measures %2. "
+                                              "Import them into a timeline of Calendar Dates or Years and Months.")
+                                   .arg(QFileInfo(path).fileName(), UnitSystemListName(units)));
         TTimelineEvents events = ReadTimelineFormat(TimelineFormatOf(path), ReadBounded(path, kMaxTimelineFileBytes));
-        if (units != usCalendarDates)
-            throw EImportError(QStringLiteral("The events of \"%1\" are dated by the calendar; this timeline measures time in "
-                                              "other units. Import them into a timeline of Calendar Dates.")
-                                   .arg(QFileInfo(path).fileName()));
         source.Table = std::move(events.Table);
         source.GroupColours = std::move(events.GroupColours);
+        source.Eras = std::move(events.Eras);
+        source.Title = std::move(events.Title);
+        source.Introduction = std::move(events.Introduction);
+        source.Notes = std::move(events.Notes);
         break;
     }
     case TImportSourceKind::DelimitedText:
-        source.Table = ReadDelimitedFile(path, settings);
+        // A file of no more rows than the preview is read once; a longer one again by the import.
+        source.Table = ReadDelimitedFile(path, settings, kPreviewRows + 1);
+        if (source.Table.DataRowCount() > kPreviewRows) {
+            source.Table.Rows.removeLast();
+            source.Path = path;
+            source.Settings = settings;
+        }
         break;
     }
     return source;
+}
+
+bool ApplySourceTitle(const QString& viewsPath, const TImportSource& source) {
+    if (source.Title.isEmpty() && source.Introduction.isEmpty())
+        return false;
+    TtlViews views(viewsPath);
+    TSearchRequest r;
+    r.Clear();
+    views.LoadView(TtlViews::HomeView(), r, [](int) { return QString(); });
+    bool changed = false;
+    if (r.Title.isEmpty() && !source.Title.isEmpty()) {
+        r.Title = source.Title.section(QLatin1Char('\n'), 0, 0).left(256);
+        r.TitleVisible = true;
+        changed = true;
+    }
+    if (r.TextBox.isEmpty() && !source.Introduction.isEmpty()) {
+        r.TextBox = QString(source.Introduction).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).left(4000);
+        r.TextBoxVisible = true;
+        if (r.TextBoxWidth <= 0 || r.TextBoxHeight <= 0) {
+            r.TextBoxLeft = TtlIntroBox::DefaultLeft;
+            r.TextBoxTop = TtlIntroBox::DefaultTop;
+            r.TextBoxWidth = TtlIntroBox::DefaultWidth;
+            r.TextBoxHeight = TtlIntroBox::DefaultHeight;
+        }
+        changed = true;
+    }
+    if (changed)
+        views.SaveView(TtlViews::HomeView(), false, r, {});
+    return changed;
 }

@@ -1,7 +1,10 @@
 #include "exchange/TimelineFormats.h"
 
 #include "common/ColourText.h"
+#include "exchange/HtmlText.h"
+#include "exchange/ICalendarReader.h"
 #include "exchange/ImportError.h"
+#include "storage/TLinksList.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -11,15 +14,15 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-#include <libical/ical.h>
-
-#include <memory>
+#include <cmath>
+#include <limits>
 
 namespace {
 TImportTable NewTable() {
     TImportTable table;
     table.Rows.append({QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("Start"),
-                       QStringLiteral("Finish"), QStringLiteral("Group")});
+                       QStringLiteral("Finish"), QStringLiteral("Group"), QStringLiteral("Links"),
+                       QStringLiteral("Parent")});
     return table;
 }
 
@@ -27,18 +30,63 @@ QVariant TextOrNull(const QString& text) {
     return text.isNull() ? QVariant() : QVariant(text);
 }
 
-// "YYYY-MM-DD[ HH:MM[:SS]]" (a leading minus for years before 1 is refused by the date range).
-QDateTime ReadIsoDateTime(const QString& text, const QString& what) {
-    static const QRegularExpression re(QStringLiteral(
-        "^\\s*(-?\\d{1,4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?)?Z?\\s*$"));
-    const QRegularExpressionMatch m = re.match(text);
-    if (m.hasMatch()) {
-        const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
-        if (date.isValid() && date.year() >= 1 && time.isValid())
-            return QDateTime(date, time, Qt::UTC);
+QVariant LinksMemo(const QList<TLink>& links) {
+    if (links.isEmpty())
+        return {};
+    TLinksList list;
+    for (const TLink& link : links)
+        list.Add() = link;
+    return list.SaveToText();
+}
+
+// A date of a file: its year as written (any size), the rest checked.
+struct TFileDate {
+    qint64 Year = 0; // as the file numbers it
+    int Month = 1, Day = 1, Hour = 0, Minute = 0, Second = 0;
+};
+
+enum class TYearCount { ZeroIsOneBc, NegativeIsBc };
+
+// The date as a cell, or nothing with the reason when no timeline can hold it.
+std::optional<QDateTime> ToDateTime(const TFileDate& d, TYearCount count, QString& reason) {
+    // QDate counts 1 BC as -1 (no year 0).
+    qint64 year = d.Year;
+    if (year <= 0)
+        year = count == TYearCount::ZeroIsOneBc ? year - 1 : (year == 0 ? -1 : year);
+    if (year < -999999999 || year > 999999999) {
+        reason = QStringLiteral("the year %1 is beyond what a timeline holds").arg(d.Year);
+        return std::nullopt;
     }
-    throw EImportError(QStringLiteral("The %1 \"%2\" is not a date this program can hold (years 1 to 9999).").arg(what, text));
+    const QDate date(int(year), d.Month, d.Day);
+    const QTime time(d.Hour, d.Minute, d.Second);
+    if (!date.isValid() || !time.isValid()) {
+        reason = QStringLiteral("%1-%2-%3 %4:%5:%6 is no date")
+                     .arg(d.Year)
+                     .arg(d.Month)
+                     .arg(d.Day)
+                     .arg(d.Hour)
+                     .arg(d.Minute)
+                     .arg(d.Second);
+        return std::nullopt;
+    }
+    return QDateTime(date, time, Qt::UTC);
+}
+
+// "YYYY-MM-DD[ HH:MM[:SS]]", the year with an optional minus and any number of digits.
+std::optional<TFileDate> ReadIsoDate(const QString& text) {
+    static const QRegularExpression re(QStringLiteral(
+        "^\\s*(-?\\d{1,18})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?)?Z?\\s*$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    TFileDate d;
+    d.Year = m.captured(1).toLongLong();
+    d.Month = m.captured(2).toInt();
+    d.Day = m.captured(3).toInt();
+    d.Hour = m.captured(4).toInt();
+    d.Minute = m.captured(5).toInt();
+    d.Second = m.captured(6).toInt();
+    return d;
 }
 
 QString RgbToColour(const QString& rgb) {
@@ -55,14 +103,73 @@ QString RgbToColour(const QString& rgb) {
     return ColorToText(TColor(quint32(v[0]) | quint32(v[1]) << 8 | quint32(v[2]) << 16));
 }
 
-// <timeline> ... <categories><category><name/><color/></category></categories>
-// <events><event><start/><end/><text/><category/><description/></event></events>
+// The text of the current element; `unresolved` tells whether it held an entity reference the
+// reader did not expand.
+QString ElementText(QXmlStreamReader& xml, bool& unresolved) {
+    QString text;
+    const qint64 from = xml.characterOffset();
+    const qsizetype endTag = xml.name().size() + 3;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters: text += xml.text(); break;
+        case QXmlStreamReader::EntityReference: unresolved = true; break;
+        case QXmlStreamReader::StartElement: ++depth; break;
+        case QXmlStreamReader::EndElement: --depth; break;
+        default: break;
+        }
+    }
+    // Content that gave no text: an entity the reader did not expand.
+    if (text.isEmpty() && xml.characterOffset() - from > endTag)
+        unresolved = true;
+    return text;
+}
+
+QString ElementText(QXmlStreamReader& xml) {
+    bool unresolved = false;
+    return ElementText(xml, unresolved);
+}
+
+// The Timeline program's name markers: "[N]name" a container, "(N)name" a subevent of
+// container N, " (" or " [" a name that starts with the bracket.
+struct TMarkedName {
+    QString Name;
+    QString Container; // N of "[N]"
+    QString MemberOf;  // N of "(N)"
+};
+
+TMarkedName ReadMarkers(const QString& text) {
+    static const QRegularExpression container(QStringLiteral("^\\[(\\d+)\\](.*)$"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression member(QStringLiteral("^\\((\\d+)\\)(.*)$"), QRegularExpression::DotMatchesEverythingOption);
+    if (const QRegularExpressionMatch m = container.match(text); m.hasMatch())
+        return {m.captured(2), m.captured(1), {}};
+    if (const QRegularExpressionMatch m = member.match(text); m.hasMatch())
+        return {m.captured(2), {}, m.captured(1)};
+    if (text.startsWith(QLatin1String(" (")) || text.startsWith(QLatin1String(" [")))
+        return {text.mid(1), {}, {}};
+    return {text, {}, {}};
+}
+
+bool IsTrue(const QString& text) {
+    return text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
 TTimelineEvents ReadTimelineXml(const QByteArray& bytes) {
     TTimelineEvents out;
     out.Table = NewTable();
     QXmlStreamReader xml(bytes);
     bool sawRoot = false;
     QString timeType;
+    QHash<QString, qsizetype> containerRow;          // N → data row
+    std::vector<std::pair<qsizetype, QString>> members; // data row → N
+    auto date = [&](const QString& text, QString& reason) -> std::optional<QDateTime> {
+        const std::optional<TFileDate> d = ReadIsoDate(text);
+        if (!d) {
+            reason = QStringLiteral("\"%1\" is no date").arg(text.left(40));
+            return std::nullopt;
+        }
+        return ToDateTime(*d, TYearCount::ZeroIsOneBc, reason);
+    };
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -72,44 +179,85 @@ TTimelineEvents ReadTimelineXml(const QByteArray& bytes) {
                 break;
             sawRoot = true;
         } else if (name == QLatin1String("timetype")) {
-            timeType = xml.readElementText().trimmed();
+            timeType = ElementText(xml).trimmed();
             if (timeType != QLatin1String("gregoriantime"))
                 throw EImportError(QStringLiteral("The timeline measures time as \"%1\"; only calendar dates (gregoriantime) can be imported.")
-                                       .arg(timeType));
+                                       .arg(timeType.left(40)));
         } else if (name == QLatin1String("category")) {
             QString catName, colour;
             while (xml.readNextStartElement()) {
                 if (xml.name() == QLatin1String("name"))
-                    catName = xml.readElementText();
+                    catName = ElementText(xml);
                 else if (xml.name() == QLatin1String("color"))
-                    colour = RgbToColour(xml.readElementText());
+                    colour = RgbToColour(ElementText(xml));
                 else
                     xml.skipCurrentElement();
             }
             if (!catName.trimmed().isEmpty() && !colour.isEmpty())
                 out.GroupColours.insert(catName.trimmed(), colour);
-        } else if (name == QLatin1String("event")) {
-            QString start, end, text, category, description;
+        } else if (name == QLatin1String("era")) {
+            QString eraName, start, end, colour;
             while (xml.readNextStartElement()) {
                 const auto field = xml.name();
-                if (field == QLatin1String("start"))
-                    start = xml.readElementText();
+                if (field == QLatin1String("name"))
+                    eraName = ElementText(xml);
+                else if (field == QLatin1String("start"))
+                    start = ElementText(xml);
                 else if (field == QLatin1String("end"))
-                    end = xml.readElementText();
-                else if (field == QLatin1String("text"))
-                    text = xml.readElementText();
-                else if (field == QLatin1String("category"))
-                    category = xml.readElementText();
-                else if (field == QLatin1String("description"))
-                    description = xml.readElementText();
+                    end = ElementText(xml);
+                else if (field == QLatin1String("color"))
+                    colour = RgbToColour(ElementText(xml));
                 else
                     xml.skipCurrentElement();
             }
-            if (start.trimmed().isEmpty())
-                throw EImportError(QStringLiteral("The event \"%1\" has no start.").arg(text));
-            const QDateTime s = ReadIsoDateTime(start, QStringLiteral("start"));
-            const QVariant e = end.trimmed().isEmpty() ? QVariant() : QVariant(ReadIsoDateTime(end, QStringLiteral("end")));
-            out.Table.Rows.append({text, TextOrNull(description), s, e, TextOrNull(category)});
+            QString reason;
+            const std::optional<QDateTime> s = date(start, reason), e = date(end, reason);
+            out.Eras.push_back({eraName, s.value_or(QDateTime()), e.value_or(QDateTime()), colour});
+        } else if (name == QLatin1String("event")) {
+            QString start, end, text, category, description, hyperlink;
+            bool milestone = false, unresolved = false;
+            while (xml.readNextStartElement()) {
+                const auto field = xml.name();
+                if (field == QLatin1String("start"))
+                    start = ElementText(xml);
+                else if (field == QLatin1String("end"))
+                    end = ElementText(xml);
+                else if (field == QLatin1String("text"))
+                    text = ElementText(xml, unresolved);
+                else if (field == QLatin1String("category"))
+                    category = ElementText(xml);
+                else if (field == QLatin1String("description"))
+                    description = ElementText(xml);
+                else if (field == QLatin1String("hyperlink"))
+                    hyperlink = ElementText(xml).trimmed();
+                else if (field == QLatin1String("milestone"))
+                    milestone = IsTrue(ElementText(xml));
+                else
+                    xml.skipCurrentElement();
+            }
+            const TMarkedName marked = ReadMarkers(text);
+            const qsizetype row = out.Table.DataRowCount() + 1;
+            QString reason;
+            std::optional<QDateTime> s, e;
+            if (unresolved && marked.Name.trimmed().isEmpty())
+                reason = QStringLiteral("its name is an entity the file does not define");
+            else if (start.trimmed().isEmpty())
+                reason = QStringLiteral("it has no start");
+            else if ((s = date(start, reason)) && !milestone && !end.trimmed().isEmpty())
+                e = date(end, reason);
+            if (!reason.isEmpty()) {
+                out.Notes.Skip(QStringLiteral("event \"%1\" (%2)").arg(marked.Name.left(60), reason));
+                continue;
+            }
+            QList<TLink> links;
+            if (!hyperlink.isEmpty())
+                links.append({hyperlink, hyperlink});
+            out.Table.Rows.append({marked.Name, TextOrNull(description), *s, e ? QVariant(*e) : QVariant(),
+                                   TextOrNull(category), LinksMemo(links), QVariant()});
+            if (!marked.Container.isEmpty())
+                containerRow.insert(marked.Container, row);
+            if (!marked.MemberOf.isEmpty())
+                members.emplace_back(row, marked.MemberOf);
         }
     }
     if (xml.hasError())
@@ -118,42 +266,68 @@ TTimelineEvents ReadTimelineXml(const QByteArray& bytes) {
                                .arg(xml.lineNumber()));
     if (!sawRoot)
         throw EImportError(QStringLiteral("The file is not a .timeline file (it has no <timeline> element)."));
+    for (const auto& [row, container] : members)
+        if (const auto it = containerRow.constFind(container); it != containerRow.constEnd())
+            out.Table.Rows[row][kTimelineParentColumn] = it.value();
+    out.Notes.ErasSkipped = int(out.Eras.size());
     return out;
 }
 
-int JsonInt(const QJsonValue& v, int fallback, bool& ok) {
+// A number of a TimelineJS date: a JSON number or a text of digits; `fallback` when absent.
+std::optional<qint64> JsonNumber(const QJsonValue& v, qint64 fallback) {
     if (v.isUndefined() || v.isNull() || (v.isString() && v.toString().trimmed().isEmpty()))
         return fallback;
-    if (v.isDouble())
-        return v.toInt(fallback);
-    bool good = false;
-    const int n = v.toString().trimmed().toInt(&good);
-    ok = ok && good;
-    return n;
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (d != std::trunc(d) || std::abs(d) > 1e17)
+            return std::nullopt;
+        return qint64(d);
+    }
+    bool ok = false;
+    const qint64 n = v.toString().trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
-QVariant JsonDate(const QJsonValue& value, const QString& what) {
-    if (!value.isObject())
-        return {};
+// A TimelineJS date object; nothing without one (`present` false) or with the reason.
+std::optional<QDateTime> JsonDate(const QJsonValue& value, bool& present, QString& reason) {
+    present = value.isObject();
+    if (!present)
+        return std::nullopt;
     const QJsonObject o = value.toObject();
-    if (!o.contains(QLatin1String("year")))
-        throw EImportError(QStringLiteral("A %1 of the TimelineJS file has no year.").arg(what));
-    bool ok = true;
-    const int year = JsonInt(o.value(QLatin1String("year")), 0, ok);
-    const int month = JsonInt(o.value(QLatin1String("month")), 1, ok);
-    const int day = JsonInt(o.value(QLatin1String("day")), 1, ok);
-    const int hour = JsonInt(o.value(QLatin1String("hour")), 0, ok);
-    const int minute = JsonInt(o.value(QLatin1String("minute")), 0, ok);
-    const int second = JsonInt(o.value(QLatin1String("second")), 0, ok);
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second);
-    if (!ok || !date.isValid() || year < 1 || !time.isValid())
-        throw EImportError(QStringLiteral("A %1 of the TimelineJS file is not a date this program can hold (%2-%3-%4).")
-                               .arg(what)
-                               .arg(year)
-                               .arg(month)
-                               .arg(day));
-    return QDateTime(date, time, Qt::UTC);
+    if (!o.contains(QLatin1String("year"))) {
+        reason = QStringLiteral("a date without a year");
+        return std::nullopt;
+    }
+    const char* keys[] = {"year", "month", "day", "hour", "minute", "second"};
+    const qint64 fallbacks[] = {0, 1, 1, 0, 0, 0};
+    qint64 n[6];
+    for (int i = 0; i < 6; ++i) {
+        const std::optional<qint64> v = JsonNumber(o.value(QLatin1String(keys[i])), fallbacks[i]);
+        if (!v || (i > 0 && (*v < 0 || *v > 99))) {
+            reason = QStringLiteral("its %1 is no number").arg(QLatin1String(keys[i]));
+            return std::nullopt;
+        }
+        n[i] = *v;
+    }
+    return ToDateTime({n[0], int(n[1]), int(n[2]), int(n[3]), int(n[4]), int(n[5])}, TYearCount::NegativeIsBc, reason);
+}
+
+QString JsonText(const QJsonObject& o, const char* key) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? v.toString() : QString();
+}
+
+// The first words of a plain text, at most 60 characters.
+QString FirstWords(const QString& plain) {
+    QString line = plain.section(QLatin1Char('\n'), 0, 0).simplified();
+    if (line.size() > 60) {
+        line.truncate(60);
+        const qsizetype blank = line.lastIndexOf(QLatin1Char(' '));
+        if (blank > 20)
+            line.truncate(blank);
+        line += QStringLiteral("...");
+    }
+    return line;
 }
 
 TTimelineEvents ReadTimelineJs(const QByteArray& bytes) {
@@ -165,74 +339,66 @@ TTimelineEvents ReadTimelineJs(const QByteArray& bytes) {
         throw EImportError(QStringLiteral("The file is not a TimelineJS file (it has no \"events\" list)."));
     TTimelineEvents out;
     out.Table = NewTable();
+    const QJsonObject title = doc.object().value(QLatin1String("title")).toObject().value(QLatin1String("text")).toObject();
+    out.Title = HtmlToPlainText(JsonText(title, "headline"));
+    out.Introduction = HtmlToPlainText(JsonText(title, "text"));
     for (const QJsonValue& v : doc.object().value(QLatin1String("events")).toArray()) {
         const QJsonObject e = v.toObject();
-        const QVariant start = JsonDate(e.value(QLatin1String("start_date")), QStringLiteral("start date"));
-        if (!start.isValid())
-            throw EImportError(QStringLiteral("An event of the TimelineJS file has no start date."));
         const QJsonObject text = e.value(QLatin1String("text")).toObject();
+        const QJsonObject media = e.value(QLatin1String("media")).toObject();
+        const QString description = HtmlToPlainText(JsonText(text, "text"));
+        const QString caption = HtmlToPlainText(JsonText(media, "caption"));
+        QString name = HtmlToPlainText(JsonText(text, "headline")).simplified();
+        if (name.isEmpty())
+            name = FirstWords(description);
+        if (name.isEmpty())
+            name = FirstWords(caption);
+        if (name.isEmpty())
+            name = QStringLiteral("Untitled event");
+        bool present = false, hasEnd = false;
+        QString reason;
+        const std::optional<QDateTime> start = JsonDate(e.value(QLatin1String("start_date")), present, reason);
+        std::optional<QDateTime> end;
+        if (start)
+            end = JsonDate(e.value(QLatin1String("end_date")), hasEnd, reason);
+        if (!present && reason.isEmpty())
+            reason = QStringLiteral("it has no start date");
+        if (!reason.isEmpty()) {
+            out.Notes.Skip(QStringLiteral("event \"%1\" (%2)").arg(name.left(60), reason));
+            continue;
+        }
+        QList<TLink> links;
+        const QString url = JsonText(media, "url").trimmed();
+        if (!url.isEmpty())
+            links.append({caption.isEmpty() ? url : FirstWords(caption), url});
         const QJsonValue group = e.value(QLatin1String("group"));
-        out.Table.Rows.append({text.value(QLatin1String("headline")).toString(),
-                               text.contains(QLatin1String("text")) ? QVariant(text.value(QLatin1String("text")).toString()) : QVariant(),
-                               start, JsonDate(e.value(QLatin1String("end_date")), QStringLiteral("end date")),
-                               group.isString() ? QVariant(group.toString()) : QVariant()});
+        out.Table.Rows.append({name, text.contains(QLatin1String("text")) ? QVariant(description) : QVariant(), *start,
+                               end ? QVariant(*end) : QVariant(), group.isString() ? QVariant(group.toString()) : QVariant(),
+                               LinksMemo(links), QVariant()});
     }
+    for (const QJsonValue& v : doc.object().value(QLatin1String("eras")).toArray()) {
+        const QJsonObject e = v.toObject();
+        bool present = false;
+        QString reason;
+        const std::optional<QDateTime> start = JsonDate(e.value(QLatin1String("start_date")), present, reason);
+        const std::optional<QDateTime> end = JsonDate(e.value(QLatin1String("end_date")), present, reason);
+        out.Eras.push_back({HtmlToPlainText(JsonText(e.value(QLatin1String("text")).toObject(), "headline")),
+                            start.value_or(QDateTime()), end.value_or(QDateTime()), QString()});
+    }
+    out.Notes.ErasSkipped = int(out.Eras.size());
     return out;
 }
 
-QVariant IcalTime(const icaltimetype& t) {
-    if (icaltime_is_null_time(t))
-        return {};
-    const QDate date(t.year, t.month, t.day);
-    const QTime time = t.is_date ? QTime(0, 0) : QTime(t.hour, t.minute, t.second);
-    if (!date.isValid() || date.year() < 1 || !time.isValid())
-        throw EImportError(QStringLiteral("An event of the calendar file has a date this program cannot hold (%1-%2-%3).")
-                               .arg(t.year)
-                               .arg(t.month)
-                               .arg(t.day));
-    return QDateTime(date, time, Qt::UTC);
-}
-
-struct TIcalFree {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-
-TTimelineEvents ReadICalendar(const QByteArray& bytes) {
-    icalerror_set_errors_are_fatal(0);
-    const QByteArray text = bytes; // NUL-terminated copy for the parser
-    std::unique_ptr<icalcomponent, TIcalFree> root(icalparser_parse_string(text.constData()));
-    if (!root)
-        throw EImportError(QStringLiteral("The file is not a readable iCalendar file."));
+TTimelineEvents ReadICalendarFile(const QByteArray& bytes) {
     TTimelineEvents out;
     out.Table = NewTable();
-    auto add = [&](icalcomponent* ev) {
-        const QVariant start = IcalTime(icalcomponent_get_dtstart(ev));
-        if (!start.isValid())
-            return;
-        const icaltimetype st = icalcomponent_get_dtstart(ev);
-        QVariant end = IcalTime(icalcomponent_get_dtend(ev));
-        if (st.is_date && end.isValid()) {
-            const QDateTime last = end.toDateTime().addDays(-1);
-            end = last > start.toDateTime() ? QVariant(last) : QVariant();
-        }
-        const char* summary = icalcomponent_get_summary(ev);
-        const char* description = icalcomponent_get_description(ev);
-        QVariant group;
-        if (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_CATEGORIES_PROPERTY))
-            if (const char* c = icalproperty_get_categories(p))
-                group = QString::fromUtf8(c).section(QLatin1Char(','), 0, 0).trimmed();
-        out.Table.Rows.append({summary ? QString::fromUtf8(summary) : QString(),
-                               description ? QVariant(QString::fromUtf8(description)) : QVariant(), start, end, group});
-    };
-    if (icalcomponent_isa(root.get()) == ICAL_VEVENT_COMPONENT) {
-        add(root.get());
-    } else {
-        for (icalcomponent* ev = icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT); ev;
-             ev = icalcomponent_get_next_component(root.get(), ICAL_VEVENT_COMPONENT))
-            add(ev);
-        if (icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT && out.Table.DataRowCount() == 0)
-            throw EImportError(QStringLiteral("The file is not an iCalendar file (it has no calendar)."));
-    }
+    ReadICalendar(bytes, [&](const TCalendarEvent& e) {
+        QList<TLink> links;
+        if (!e.Url.isEmpty())
+            links.append({e.Url, e.Url});
+        out.Table.Rows.append({e.Summary, TextOrNull(e.Description), e.Start, e.End.isValid() ? QVariant(e.End) : QVariant(),
+                               TextOrNull(e.Category), LinksMemo(links), QVariant()});
+    }, out.Notes);
     return out;
 }
 } // namespace
@@ -252,7 +418,7 @@ TTimelineEvents ReadTimelineFormat(TTimelineFormat format, const QByteArray& byt
     switch (format) {
     case TTimelineFormat::TimelineXml: return ReadTimelineXml(bytes);
     case TTimelineFormat::TimelineJs: return ReadTimelineJs(bytes);
-    case TTimelineFormat::ICalendar: return ReadICalendar(bytes);
+    case TTimelineFormat::ICalendar: return ReadICalendarFile(bytes);
     case TTimelineFormat::None: break;
     }
     throw EImportError(QStringLiteral("The file is not a timeline of a known program."));
