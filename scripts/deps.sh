@@ -7,9 +7,10 @@ VZ_PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libxcb1-dev
-    libsqlite3-dev libzip-dev libfreexl-dev libxlsxwriter-dev libcurl4-openssl-dev libsimpleini-dev libical-dev
+    libsqlite3-dev libzip-dev libxlsxwriter-dev libcurl4-openssl-dev libsimpleini-dev libical-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth poppler-utils espeak-ng
+    libreoffice-calc-nogui
     python3-openpyxl python3-docx python3-xlrd python3-pyftpdlib python3-openssl openssl libspreadsheet-writeexcel-perl
     desktop-file-utils appstream shared-mime-info
     chromium

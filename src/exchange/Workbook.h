@@ -11,6 +11,8 @@
 
 #include "exchange/ImportTable.h"
 
+#include <QDateTime>
+
 #include <utility>
 #include <vector>
 
@@ -35,3 +37,11 @@ TImportTable BuildWorkbookTable(TWorkbook workbook);
 // Largest sheet the readers accept (the limits of the spreadsheet programs).
 inline constexpr int kMaxSheetRows = 1048576;
 inline constexpr int kMaxSheetColumns = 16384;
+
+// Whether a number format code shows a date or time (d, m, y, h or s outside quotes and
+// brackets, in its first section), and whether a built-in format number is one of dates.
+bool IsDateFormatCode(const QString& code);
+bool IsBuiltInDateFormat(int id);
+// A spreadsheet's date serial number (days from 30 December 1899, or from 1 January 1904) as a
+// date-time marked UTC; invalid for a number no date has.
+QDateTime SerialToDateTime(double serial, bool date1904);

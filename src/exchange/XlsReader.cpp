@@ -1,103 +1,368 @@
 #include "exchange/XlsReader.h"
 
+#include "exchange/CompoundFile.h"
 #include "exchange/ImportError.h"
 
-#include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
+#include <QHash>
+#include <QtEndian>
 
-#include <freexl.h>
+#include <cmath>
+#include <cstring>
+#include <map>
 
 namespace {
-class TXlsHandle {
-public:
-    ~TXlsHandle() {
-        if (m_handle)
-            freexl_close(m_handle);
-    }
-    const void** Out() { return &m_handle; }
-    const void* Get() const { return m_handle; }
-
-private:
-    const void* m_handle = nullptr;
+enum TRecord : quint16 {
+    rFormula = 0x0006,
+    rEof = 0x000A,
+    rFilePass = 0x002F,
+    rDateMode = 0x0022,
+    rContinue = 0x003C,
+    rBoundSheet = 0x0085,
+    rMulRk = 0x00BD,
+    rXf = 0x00E0,
+    rSst = 0x00FC,
+    rLabelSst = 0x00FD,
+    rNumber = 0x0203,
+    rLabel = 0x0204,
+    rBoolErr = 0x0205,
+    rString = 0x0207,
+    rRk = 0x027E,
+    rFormat = 0x041E,
+    rBof = 0x0809,
 };
 
-[[noreturn]] void Unreadable(const QString& what, int code) {
-    throw EImportError(QStringLiteral("The file is not a readable .xls workbook (%1, FreeXL error %2).").arg(what).arg(code));
+[[noreturn]] void Damaged(const QString& what) {
+    throw EImportError(QStringLiteral("The file is not a readable .xls workbook (%1).").arg(what));
 }
+
+struct TRecordView {
+    quint16 Type = 0;
+    QByteArrayView Data;
+    quint16 U16(qsizetype at) const {
+        if (at + 2 > Data.size())
+            Damaged(QStringLiteral("a record is cut short"));
+        return qFromLittleEndian<quint16>(Data.data() + at);
+    }
+    quint32 U32(qsizetype at) const {
+        if (at + 4 > Data.size())
+            Damaged(QStringLiteral("a record is cut short"));
+        return qFromLittleEndian<quint32>(Data.data() + at);
+    }
+    double F64(qsizetype at) const {
+        if (at + 8 > Data.size())
+            Damaged(QStringLiteral("a record is cut short"));
+        quint64 bits = qFromLittleEndian<quint64>(Data.data() + at);
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        return d;
+    }
+};
+
+// The records of a stream from an offset; a record never reaches past the stream.
+class TRecordReader {
+public:
+    TRecordReader(const QByteArray& stream, qsizetype from) : m_stream(stream), m_at(from) {}
+    bool Next(TRecordView& record) {
+        if (m_at + 4 > m_stream.size())
+            return false;
+        record.Type = qFromLittleEndian<quint16>(m_stream.constData() + m_at);
+        const quint16 size = qFromLittleEndian<quint16>(m_stream.constData() + m_at + 2);
+        if (m_at + 4 + size > m_stream.size())
+            Damaged(QStringLiteral("a record reaches past the end of the workbook"));
+        record.Data = QByteArrayView(m_stream.constData() + m_at + 4, size);
+        m_at += 4 + size;
+        return true;
+    }
+    // The type of the next record, 0 at the end.
+    quint16 PeekType() const {
+        return m_at + 4 <= m_stream.size() ? qFromLittleEndian<quint16>(m_stream.constData() + m_at) : 0;
+    }
+
+private:
+    const QByteArray& m_stream;
+    qsizetype m_at;
+};
+
+// Characters of a BIFF8 text, which may go on in CONTINUE records (each starting with a new
+// flags byte that says whether its characters are one byte or two).
+class TTextPieces {
+public:
+    explicit TTextPieces(std::vector<QByteArrayView> pieces) : m_pieces(std::move(pieces)) {}
+
+    bool AtEnd() const {
+        for (size_t p = m_piece; p < m_pieces.size(); ++p)
+            if ((p == m_piece ? m_pieces[p].size() - m_at : m_pieces[p].size()) > 0)
+                return false;
+        return true;
+    }
+    quint8 U8() {
+        Need(1);
+        return quint8(m_pieces[m_piece][m_at++]);
+    }
+    quint16 U16() {
+        const quint8 a = U8();
+        return quint16(a | U8() << 8);
+    }
+    quint32 U32() {
+        const quint16 a = U16();
+        return quint32(a) | quint32(U16()) << 16;
+    }
+    void Skip(quint32 n) {
+        while (n > 0) {
+            Need(1);
+            const qsizetype take = std::min<qsizetype>(n, m_pieces[m_piece].size() - m_at);
+            m_at += take;
+            n -= quint32(take);
+        }
+    }
+    // `count` characters, one byte each (Latin-1) or two (UTF-16) as the flags say; at the start
+    // of each further piece a flags byte says it again.
+    QString Characters(quint32 count, bool wide) {
+        QString out;
+        out.reserve(qsizetype(std::min<quint32>(count, 32768)));
+        while (count > 0) {
+            if (m_at >= m_pieces[m_piece].size()) {
+                NextPiece();
+                wide = (U8() & 1) != 0;
+            }
+            const QByteArrayView piece = m_pieces[m_piece];
+            const qsizetype width = wide ? 2 : 1;
+            const qsizetype fits = std::min<qsizetype>(count, (piece.size() - m_at) / width);
+            if (fits == 0)
+                Damaged(QStringLiteral("a text is cut short"));
+            if (wide)
+                out.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(piece.data() + m_at), fits));
+            else
+                out.append(QString::fromLatin1(piece.data() + m_at, fits));
+            m_at += fits * width;
+            count -= quint32(fits);
+        }
+        return out;
+    }
+    // An XLUnicodeRichExtendedString (the shared texts) or, with a one- or two-byte count, the
+    // plainer forms.
+    QString RichString() {
+        const quint16 count = U16();
+        const quint8 flags = U8();
+        const bool rich = flags & 0x08, extended = flags & 0x04;
+        const quint16 runs = rich ? U16() : 0;
+        const quint32 extra = extended ? U32() : 0;
+        QString text = Characters(count, flags & 0x01);
+        Skip(quint32(runs) * 4);
+        Skip(extra);
+        return text;
+    }
+
+private:
+    // A byte to read: numbers and the parts after the characters go on in the next piece
+    // without a flags byte.
+    void Need(qsizetype) {
+        while (m_piece < m_pieces.size() && m_at >= m_pieces[m_piece].size()) {
+            ++m_piece;
+            m_at = 0;
+        }
+        if (m_piece >= m_pieces.size())
+            Damaged(QStringLiteral("a text is cut short"));
+    }
+    void NextPiece() {
+        ++m_piece;
+        m_at = 0;
+        if (m_piece >= m_pieces.size())
+            Damaged(QStringLiteral("a text is cut short"));
+    }
+    std::vector<QByteArrayView> m_pieces;
+    size_t m_piece = 0;
+    qsizetype m_at = 0;
+};
+
+// A text with a two-byte count inside one record (LABEL, STRING, FORMAT).
+QString ShortString(const TRecordView& r, qsizetype at) {
+    TTextPieces text({r.Data.sliced(std::min(at, r.Data.size()))});
+    const quint16 count = text.U16();
+    const quint8 flags = text.U8();
+    return text.Characters(count, flags & 0x01);
+}
+
+double RkNumber(quint32 rk) {
+    double d;
+    if (rk & 0x02) {
+        d = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bits = quint64(rk & 0xFFFFFFFC) << 32;
+        std::memcpy(&d, &bits, sizeof d);
+    }
+    return rk & 0x01 ? d / 100.0 : d;
+}
+
+class TBiffReader {
+public:
+    explicit TBiffReader(const QByteArray& stream) : m_stream(stream) {}
+
+    TWorkbook Read() {
+        struct TSheetStart {
+            quint32 Offset;
+            QString Name;
+        };
+        std::vector<TSheetStart> sheets;
+        TRecordReader globals(m_stream, 0);
+        TRecordView r;
+        if (!globals.Next(r) || r.Type != rBof || r.U16(0) != 0x0600)
+            Damaged(QStringLiteral("it is not an Excel 97 or later workbook"));
+        while (globals.Next(r)) {
+            switch (r.Type) {
+            case rEof: goto done;
+            case rFilePass:
+                throw EImportError(QStringLiteral("The workbook is protected with a password; save it without one and import it again."));
+            case rDateMode: m_date1904 = r.U16(0) == 1; break;
+            case rFormat: m_customFormats.insert(r.U16(0), IsDateFormatCode(ShortString(r, 2))); break;
+            case rXf: m_xfFormats.push_back(r.U16(2)); break;
+            case rBoundSheet: {
+                TTextPieces name({r.Data.sliced(std::min<qsizetype>(6, r.Data.size()))});
+                const quint8 count = name.U8();
+                const quint8 flags = name.U8();
+                const quint8 kind = quint8(r.U16(4) >> 8);
+                if (kind == 0) // a worksheet (not a chart or macro sheet)
+                    sheets.push_back({r.U32(0), name.Characters(count, flags & 0x01)});
+                break;
+            }
+            case rSst: {
+                std::vector<QByteArrayView> pieces{r.Data};
+                while (globals.PeekType() == rContinue && globals.Next(r))
+                    pieces.push_back(r.Data);
+                ReadSharedTexts(std::move(pieces));
+                break;
+            }
+            default: break;
+            }
+        }
+    done:
+        TWorkbook workbook;
+        for (const TSheetStart& s : sheets) {
+            if (s.Offset >= quint32(m_stream.size()))
+                Damaged(QStringLiteral("sheet \"%1\" lies outside the workbook").arg(s.Name));
+            workbook.Sheets.push_back(ReadSheet(s.Offset, s.Name));
+        }
+        return workbook;
+    }
+
+private:
+    void ReadSharedTexts(std::vector<QByteArrayView> pieces) {
+        TTextPieces text(std::move(pieces));
+        text.U32(); // references in the workbook
+        const quint32 unique = text.U32();
+        // Each text takes at least three bytes: the count bounds the list by the record's size.
+        for (quint32 i = 0; i < unique && !text.AtEnd(); ++i)
+            m_shared.append(text.RichString());
+    }
+
+    bool IsDate(quint16 xf) const {
+        if (xf >= m_xfFormats.size())
+            return false;
+        const quint16 format = m_xfFormats[xf];
+        const auto custom = m_customFormats.constFind(format);
+        return custom != m_customFormats.constEnd() ? custom.value() : IsBuiltInDateFormat(format);
+    }
+
+    QVariant Number(double value, quint16 xf) const {
+        if (!std::isfinite(value))
+            return {};
+        if (IsDate(xf)) {
+            const QDateTime dt = SerialToDateTime(value, m_date1904);
+            if (dt.isValid())
+                return dt;
+        }
+        return value;
+    }
+
+    TSheet ReadSheet(quint32 offset, const QString& name) {
+        TSheet sheet;
+        sheet.Name = name;
+        std::map<int, std::map<int, QVariant>> cells;
+        auto put = [&](const TRecordView& r, quint16 column, QVariant value) {
+            const quint16 row = r.U16(0);
+            if (column >= kMaxSheetColumns)
+                Damaged(QStringLiteral("a cell of sheet \"%1\" lies outside the sheet").arg(name));
+            if (value.isValid())
+                cells[row][column] = std::move(value);
+        };
+        TRecordReader records(m_stream, offset);
+        TRecordView r;
+        if (!records.Next(r) || r.Type != rBof)
+            Damaged(QStringLiteral("sheet \"%1\" does not start where the workbook says").arg(name));
+        while (records.Next(r) && r.Type != rEof) {
+            switch (r.Type) {
+            case rNumber: put(r, r.U16(2), Number(r.F64(6), r.U16(4))); break;
+            case rRk: put(r, r.U16(2), Number(RkNumber(r.U32(6)), r.U16(4))); break;
+            case rMulRk: {
+                const quint16 first = r.U16(2);
+                const qsizetype count = (r.Data.size() - 6) / 6;
+                for (qsizetype i = 0; i < count; ++i)
+                    put(r, quint16(first + i), Number(RkNumber(r.U32(4 + 6 * i + 2)), r.U16(4 + 6 * i)));
+                break;
+            }
+            case rLabelSst: {
+                const quint32 index = r.U32(6);
+                if (index >= quint32(m_shared.size()))
+                    Damaged(QStringLiteral("a cell of sheet \"%1\" names a text the workbook does not have").arg(name));
+                put(r, r.U16(2), m_shared[index]);
+                break;
+            }
+            case rLabel: put(r, r.U16(2), ShortString(r, 6)); break;
+            case rBoolErr:
+                if (r.Data.size() >= 8 && r.Data[7] == 0) // a boolean, not an error
+                    put(r, r.U16(2), r.Data[6] != 0);
+                break;
+            case rFormula: {
+                // The result the file stores: a number, or a marker for a text (in the STRING
+                // record that follows), a boolean, an error or an empty text.
+                if (r.Data.size() < 14)
+                    Damaged(QStringLiteral("a record is cut short"));
+                const bool special = quint8(r.Data[12]) == 0xFF && quint8(r.Data[13]) == 0xFF;
+                if (!special) {
+                    put(r, r.U16(2), Number(r.F64(6), r.U16(4)));
+                } else if (r.Data[6] == 0) {
+                    const TRecordView formula = r;
+                    TRecordView next;
+                    while (records.PeekType() != 0 && records.PeekType() != rString && records.PeekType() != rEof &&
+                           records.PeekType() != rFormula && records.Next(next)) {
+                        // Shared or array formula records come between the two.
+                    }
+                    if (records.PeekType() == rString && records.Next(next))
+                        put(formula, formula.U16(2), ShortString(next, 0));
+                } else if (r.Data[6] == 1) {
+                    put(r, r.U16(2), r.Data[8] != 0);
+                }
+                break;
+            }
+            default: break;
+            }
+        }
+        for (auto& [row, columns] : cells) {
+            TSheetRow out;
+            out.Row = row;
+            for (auto& [column, value] : columns)
+                out.Cells.emplace_back(column, std::move(value));
+            sheet.Rows.push_back(std::move(out));
+        }
+        return sheet;
+    }
+
+    const QByteArray& m_stream;
+    bool m_date1904 = false;
+    QHash<quint16, bool> m_customFormats; // format number → shows a date
+    std::vector<quint16> m_xfFormats;     // cell style → format number
+    QStringList m_shared;
+};
 } // namespace
 
-TWorkbook ReadXlsWorkbook(const QString& path) {
-    const QFileInfo info(path);
-    if (info.size() > kMaxXlsBytes)
+TWorkbook ReadXlsWorkbook(const QByteArray& bytes) {
+    if (bytes.size() > kMaxXlsBytes)
         throw EImportError(QStringLiteral("The workbook is larger than %1 MB; such a file cannot be imported.").arg(kMaxXlsBytes >> 20));
-    TXlsHandle xls;
-    int rc = freexl_open(QFile::encodeName(path).constData(), xls.Out());
-    if (rc != FREEXL_OK)
-        Unreadable(QStringLiteral("it cannot be opened"), rc);
-    unsigned int value = 0;
-    if (freexl_get_info(xls.Get(), FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK && value != FREEXL_BIFF_PLAIN)
-        throw EImportError(QStringLiteral("The workbook is protected with a password; save it without one and import it again."));
-    unsigned int sheets = 0;
-    rc = freexl_get_info(xls.Get(), FREEXL_BIFF_SHEET_COUNT, &sheets);
-    if (rc != FREEXL_OK)
-        Unreadable(QStringLiteral("its sheets cannot be counted"), rc);
-    TWorkbook workbook;
-    for (unsigned int s = 0; s < sheets && s < 65536; ++s) {
-        TSheet sheet;
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(xls.Get(), (unsigned short)s, &name) == FREEXL_OK && name)
-            sheet.Name = QString::fromUtf8(name);
-        rc = freexl_select_active_worksheet(xls.Get(), (unsigned short)s);
-        if (rc != FREEXL_OK)
-            Unreadable(QStringLiteral("sheet %1 cannot be selected").arg(s + 1), rc);
-        unsigned int rows = 0;
-        unsigned short columns = 0;
-        rc = freexl_worksheet_dimensions(xls.Get(), &rows, &columns);
-        if (rc != FREEXL_OK)
-            Unreadable(QStringLiteral("sheet \"%1\" has no dimensions").arg(sheet.Name), rc);
-        if (rows > unsigned(kMaxSheetRows) || columns > kMaxSheetColumns)
-            throw EImportError(QStringLiteral("The workbook's sheet \"%1\" is larger than a sheet can be.").arg(sheet.Name));
-        for (unsigned int r = 0; r < rows; ++r) {
-            TSheetRow row;
-            row.Row = int(r);
-            for (unsigned short c = 0; c < columns; ++c) {
-                FreeXL_CellValue cell;
-                rc = freexl_get_cell_value(xls.Get(), r, c, &cell);
-                if (rc != FREEXL_OK)
-                    Unreadable(QStringLiteral("cell %1,%2 of sheet \"%3\" cannot be read").arg(r + 1).arg(c + 1).arg(sheet.Name), rc);
-                QVariant v;
-                switch (cell.type) {
-                case FREEXL_CELL_INT: v = double(cell.value.int_value); break;
-                case FREEXL_CELL_DOUBLE: v = cell.value.double_value; break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                    v = cell.value.text_value ? QString::fromUtf8(cell.value.text_value) : QString();
-                    break;
-                case FREEXL_CELL_DATE:
-                    if (cell.value.text_value)
-                        v = QDateTime(QDate::fromString(QString::fromLatin1(cell.value.text_value), Qt::ISODate), QTime(0, 0), Qt::UTC);
-                    break;
-                case FREEXL_CELL_DATETIME:
-                    if (cell.value.text_value)
-                        {
-                        const QString t = QString::fromLatin1(cell.value.text_value);
-                        v = QDateTime(QDate::fromString(t.left(10), Qt::ISODate), QTime::fromString(t.mid(11), Qt::ISODate), Qt::UTC);
-                    }
-                    break;
-                case FREEXL_CELL_TIME:
-                    if (cell.value.text_value)
-                        v = QString::fromLatin1(cell.value.text_value);
-                    break;
-                default: break;
-                }
-                if (v.isValid())
-                    row.Cells.emplace_back(int(c), std::move(v));
-            }
-            if (!row.Cells.empty())
-                sheet.Rows.push_back(std::move(row));
-        }
-        workbook.Sheets.push_back(std::move(sheet));
+    std::optional<QByteArray> stream = ReadCompoundStream(bytes, QStringLiteral("Workbook"));
+    if (!stream) {
+        if (ReadCompoundStream(bytes, QStringLiteral("Book")))
+            throw EImportError(QStringLiteral("The workbook is in the format of Excel 95 or older; save it as a newer workbook and import it again."));
+        throw EImportError(QStringLiteral("The file is not a readable .xls workbook (it holds no workbook)."));
     }
-    return workbook;
+    return TBiffReader(*stream).Read();
 }

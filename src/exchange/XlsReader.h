@@ -1,9 +1,18 @@
-// Reads the typed cells of every sheet of an ".xls" workbook (BIFF) through FreeXL.
+// Reads the typed cells of every sheet of an ".xls" workbook (BIFF8, as Excel 97 to 2003 and
+// LibreOffice write it) with the program's own reader: the "Workbook" stream of the compound
+// file, its shared texts, number formats and the sheets' cell records. Formula cells give the
+// result the file stores with them (number, text, boolean); a number whose format shows a date
+// is a date, counted on continuously from 30 December 1899 (or 1904), so dates before 1900 as
+// LibreOffice stores them come in right. Error cells and empty cells are left out.
+//
+// The file is untrusted: every record is read within its bounds and the stream's, texts within
+// their records, cells within the sheet limits. Every failure throws EImportError.
 #pragma once
 
 #include "exchange/Workbook.h"
 
+#include <QByteArray>
+
 inline constexpr qint64 kMaxXlsBytes = qint64(256) << 20;
 
-// Throws EImportError when the file cannot be read as a workbook.
-TWorkbook ReadXlsWorkbook(const QString& path);
+TWorkbook ReadXlsWorkbook(const QByteArray& bytes);

@@ -177,44 +177,6 @@ QString ResolveTarget(const QString& base, const QString& target) {
     return parts.join(QLatin1Char('/'));
 }
 
-bool IsDateFormatCode(const QString& code) {
-    QString plain;
-    bool quoted = false, bracket = false;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code[i];
-        if (quoted) {
-            quoted = c != QLatin1Char('"');
-        } else if (bracket) {
-            if (c == QLatin1Char(']'))
-                bracket = false;
-            else if (c == QLatin1Char('h') || c == QLatin1Char('H') || c == QLatin1Char('m') || c == QLatin1Char('s'))
-                plain += c; // elapsed time [h]:mm
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char('[')) {
-            bracket = true;
-        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
-            ++i; // an escaped or padding character
-        } else if (c == QLatin1Char(';')) {
-            break; // the first section decides
-        } else {
-            plain += c;
-        }
-    }
-    plain = plain.toLower();
-    if (plain.contains(QLatin1String("general")))
-        return false;
-    for (const QChar c : plain)
-        if (c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y') || c == QLatin1Char('h') ||
-            c == QLatin1Char('s'))
-            return true;
-    return false;
-}
-
-bool IsBuiltInDateFormat(int id) {
-    return (id >= 14 && id <= 22) || (id >= 45 && id <= 47) || (id >= 27 && id <= 36) || (id >= 50 && id <= 58);
-}
-
 // For each cell style index: whether its number format shows a date or time.
 std::vector<char> ReadDateStyles(TPackage& package, const QString& part) {
     std::vector<char> styles;
@@ -388,9 +350,7 @@ private:
         if (!ok)
             return v;
         if (style >= 0 && size_t(style) < m_dateStyles.size() && m_dateStyles[size_t(style)]) {
-            if (m_date1904)
-                number += 1462;
-            const QDateTime dt = ValueToDateTime(number);
+            const QDateTime dt = SerialToDateTime(number, m_date1904);
             if (dt.isValid())
                 return dt;
         }

@@ -7,6 +7,7 @@
 #include "exchange/XlsxReader.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <xlsxwriter.h>
 
@@ -104,7 +105,30 @@ TEST_F(WorkbookFilesTest, LibxlsxwriterWorkbookWithATitleRowAndAGapInTheHeader) 
     EXPECT_EQ(Texts(Read(path)), (TRows{{"A title"}, {"Name"}, {"first"}}));
 }
 
-TEST_F(WorkbookFilesTest, WriteExcelXlsThroughFreeXL) {
+TEST_F(WorkbookFilesTest, LibreOfficeXlsWithFormulasDatesBefore1900AndLongSharedTexts) {
+    // Made by tests/data/exchange/make-workbooks.py with LibreOffice.
+    const TImportTable t = Read(vztest::TestDataFolder() + "/exchange/formulas.xls");
+    ASSERT_EQ(t.DataRowCount(), 5 + 600);
+    const TRows all = Texts(t);
+    const TRows head(all.begin(), all.begin() + 6);
+    EXPECT_EQ(head, (TRows{{"Name", "Start", "Finish", "Description"},
+                           {"LAUNCH", "2024-02-01", "2024-02-08", "formula results"},
+                           {"Caesar", "1850-03-15", "1899-12-31", "pre-1900"},
+                           {"ONLY FORMULAS", "2000-01-01", "2000-01-02", "True"},
+                           {"Numbers", "1975", "1975.5", "<null>"},
+                           {"Second sheet", "1066-10-14", "<null>", "<null>"}}));
+    EXPECT_EQ(t.Rows.last().first().toString(), "Distinct text number 0599 of the shared list");
+    EXPECT_EQ(t.Rows[2][1].typeId(), QMetaType::QDateTime);
+}
+
+TEST_F(WorkbookFilesTest, LibreOfficeOfThisMachineWritesWhatTheReaderReads) {
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: scripts/deps.sh installs libreoffice-calc-nogui";
+    RunTool(QStringLiteral("/usr/bin/python3"), {vztest::TestDataFolder() + "/exchange/make-workbooks.py", dir});
+    EXPECT_EQ(Texts(Read(dir + "/formulas.xls")), Texts(Read(vztest::TestDataFolder() + "/exchange/formulas.xls")));
+}
+
+TEST_F(WorkbookFilesTest, WriteExcelXls) {
     const QString path = dir + "/perl.xls";
     RunTool(QStringLiteral("perl"), {QStringLiteral("-MSpreadsheet::WriteExcel"), QStringLiteral("-e"), QStringLiteral(R"(
 my $wb = Spreadsheet::WriteExcel->new($ARGV[0]) or die;
@@ -146,6 +170,14 @@ TEST_F(WorkbookFilesTest, DamagedWorkbooksGiveAClearMessage) {
     const QString notXml = dir + "/xml.xlsx";
     Craft(notXml, R"(<row><c><v>1</v></row>)");
     EXPECT_TRUE(MessageOf([&] { Read(notXml); }).contains("not well-formed XML"));
+
+    // Cut or changed .xls workbooks: refused with a message, never read past their bytes.
+    const QByteArray xls = vztest::ReadAll(vztest::TestDataFolder() + "/exchange/formulas.xls");
+    for (const qsizetype cut : {qsizetype(100), qsizetype(600), xls.size() / 2, xls.size() - 700}) {
+        const QString path = dir + "/cut.xls";
+        ASSERT_TRUE(vztest::WriteAll(path, xls.left(cut)));
+        EXPECT_TRUE(MessageOf([&] { Read(path); }).contains("not a readable .xls workbook")) << cut;
+    }
 
     const QString junk = dir + "/junk.xls";
     QByteArray noise(5000, '\0');
