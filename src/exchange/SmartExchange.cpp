@@ -267,12 +267,15 @@ TSmartResult SmartImport(TdtmMain& dm, const QString& timelineID, const QString&
         try {
             TTransaction t(dm.ffDB);
             // The groups the timeline does not have come under new IDs; the imported events follow
-            // them. The list is made first, so a group just added is not taken for one of the copy's.
+            // them. A group whose ID the timeline gives to a group of another name (each side added
+            // one since the export) is one the timeline does not have. The list is made first, so
+            // a group just added is not taken for one of the copy's.
             std::vector<std::pair<qint64, QVariant>> copied;
             {
                 TSqlStatement missing = dm.ffDB.Prepare(QStringLiteral(
                     "SELECT c.rowid, c.ID FROM Category2 c "
-                    "WHERE c.ID IS NULL OR NOT EXISTS (SELECT 1 FROM Category g WHERE g.ID = c.ID) ORDER BY c.rowid"));
+                    "WHERE c.ID IS NULL OR NOT EXISTS (SELECT 1 FROM Category g WHERE g.ID = c.ID "
+                    "AND (g.Name IS c.Name OR g.Name = c.Name COLLATE NOCASE)) ORDER BY c.rowid"));
                 while (missing.Step())
                     copied.emplace_back(missing.ColumnInt64(0), missing.ColumnValue(1));
             }

@@ -155,6 +155,25 @@ TEST_F(SmartExchangeTest, GroupsAddedInTheCopyAreFollowedByTheirEvents) {
             << k.Event;
 }
 
+TEST_F(SmartExchangeTest, AGroupOfTheCopyWhoseIdTheOriginGaveAnotherGroupIsAddedAnew) {
+    const QString exported = SmartExport(dm, source, exportFolder + "/Part.tml").Path;
+    ASSERT_EQ(wars, 1);
+    // Both sides add a group after the export, and both get ID 2.
+    EditFile(exported, {"insert into Category (ID, Name) values (2, 'Navy')", "update Event set CategoryID = 2 where Name = 'A'"});
+    AssignMissingGlobalIDsInFile(exported);
+    const int air = AddGroup("Air");
+    ASSERT_EQ(air, 2);
+    const TSmartResult back = SmartImport(dm, timelineID, exported);
+    EXPECT_TRUE(back.Warnings.isEmpty()) << back.Warnings.join("|").toStdString();
+    EXPECT_EQ(back.Groups, 1);
+    EXPECT_EQ(Row("select g.ID, g.Name from Event e join Category g on g.ID = e.CategoryID where e.Name = 'A'"),
+              (QVariantList{3, "Navy"}));
+    EXPECT_EQ(Row("select Name from Category where ID = 2"), QVariantList{"Air"});
+    // A group met by ID under the same name (letter case aside) is the same group.
+    EXPECT_EQ(Row("select g.Name from Event e join Category g on g.ID = e.CategoryID where e.Name = 'B'"),
+              QVariantList{"Wars"});
+}
+
 TEST_F(SmartExchangeTest, RefusalsChangeNothing) {
     // The working folder, also reached through a link and "..", is refused before anything is written.
     ASSERT_TRUE(QFile::link(folder, exportFolder + "/link"));
