@@ -83,3 +83,42 @@ for i, text in enumerate(["clAqua", "clbtnface", "$00FF8040", "0x7FFFFFFF", "-1"
 
 write("links", "two.txt", "Home::https://example.invalid/\n\rDocs::file:///tmp/a::b\n\r")
 write("links", "mixed-breaks.txt", "only name\r\n::address only\r\rx::\n")
+
+exchange = top / "tests" / "data" / "exchange"
+write("xls", "libreoffice.xls", (exchange / "formulas.xls").read_bytes())
+
+timeline = (exchange / "events_100.timeline").read_text(encoding="utf-8")
+write("timeline", "events.timeline", timeline[:6000] + "</events></timeline>\n" if "</events>" not in timeline[:6000] else timeline)
+write("timeline", "markers.timeline", """<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE timeline [<!ENTITY e SYSTEM "file:///nowhere">]>
+<timeline><version>2.4.0</version><timetype>gregoriantime</timetype>
+<eras><era><name>Era</name><start>-508-01-01 00:00:00</start><end>-26-01-16 00:00:00</end><color>1,2,3</color></era></eras>
+<categories><category><name>C</name><color>255,165,0</color></category></categories>
+<events>
+<event><start>2020-01-01 00:00:00</start><end>2020-12-31 00:00:00</end><text>[8]Box</text><category>C</category></event>
+<event><start>2020-02-01 00:00:00</start><end>2020-03-01 00:00:00</end><text>(8)Sub</text><hyperlink>https://example.org</hyperlink></event>
+<event><start>2020-06-01 00:00:00</start><end>2020-06-01 00:00:00</end><text> (x)</text><milestone>True</milestone></event>
+<event><start>-43-03-15 00:00:00</start><end>-43-03-15 00:00:00</end><text>&e;</text></event>
+</events></timeline>
+""")
+
+write("timelinejs", "events.json", """{"title": {"text": {"headline": "T", "text": "<p>Intro &amp; more</p>"}},
+"events": [
+ {"start_date": {"year": "1969", "month": "7", "day": "20", "hour": "20", "minute": "17"},
+  "text": {"headline": "Moon", "text": "<p>Apollo <b>11</b>&#8230;</p>"}, "group": "Space",
+  "media": {"url": "https://example.org/m.jpg", "caption": "Photo"}},
+ {"start_date": {"year": -500}, "end_date": {"year": "-13800000000"}, "text": {"text": "no headline"}}],
+"eras": [{"start_date": {"year": 1914}, "end_date": {"year": 1918}, "text": {"headline": "War"}}]}
+""")
+
+write("ics", "recurring.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//a//a//EN\r\n"
+      "BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\nBEGIN:STANDARD\r\nDTSTART:19701101T020000\r\n"
+      "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\nTZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nEND:STANDARD\r\n"
+      "END:VTIMEZONE\r\n"
+      "BEGIN:VEVENT\r\nUID:w\r\nSUMMARY:Weekly\r\nDTSTART:20240105T143000Z\r\nDTEND:20240105T153000Z\r\n"
+      "RRULE:FREQ=WEEKLY;COUNT=5\r\nEXDATE:20240119T143000Z\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:w\r\nRECURRENCE-ID:20240112T143000Z\r\nSUMMARY:Moved\r\nDTSTART:20240113T143000Z\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:ny\r\nSUMMARY:New\r\n  York\r\nDTSTART;TZID=America/New_York:20240110T093000\r\n"
+      "DURATION:PT1H\r\nCATEGORIES:Work,Home\r\nURL:https://example.org\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\nBEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Daily\r\nDTSTART;VALUE=DATE:20240101\r\n"
+      "DTEND;VALUE=DATE:20240102\r\nRRULE:FREQ=DAILY;INTERVAL=3\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
