@@ -8,7 +8,6 @@
 #include <libical/ical.h>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -215,7 +214,6 @@ private:
 void ReadICalendar(const QByteArray& bytes, const std::function<void(const TCalendarEvent&)>& add, TSourceNotes& notes) {
     icalerror_set_errors_are_fatal(0);
     TCalendarReader reader(add, notes);
-    std::vector<TComponent> roots;
     bool sawBegin = false;
     {
         TErrorCapture capture;
@@ -230,12 +228,9 @@ void ReadICalendar(const QByteArray& bytes, const std::function<void(const TCale
                 return;
             if (!sawBegin && line.startsWith("BEGIN:"))
                 sawBegin = true;
-            char* copy = static_cast<char*>(icalmemory_new_buffer(size_t(line.size()) + 1));
-            if (!copy)
-                throw EImportError(QStringLiteral("The calendar file cannot be read (out of memory)."));
-            memcpy(copy, line.constData(), size_t(line.size()) + 1);
-            if (icalcomponent* c = icalparser_add_line(parser.get(), copy))
-                roots.emplace_back(c);
+            // The parser reads the line in place; it stays ours.
+            if (icalcomponent* c = icalparser_add_line(parser.get(), line.data()))
+                reader.Read(TComponent(c).get());
             line.clear();
         };
         const qsizetype n = bytes.size();
@@ -266,9 +261,7 @@ void ReadICalendar(const QByteArray& bytes, const std::function<void(const TCale
         }
         flush();
         if (icalcomponent* rest = icalparser_clean(parser.get()))
-            roots.emplace_back(rest);
-        for (const TComponent& root : roots)
-            reader.Read(root.get());
+            reader.Read(TComponent(rest).get());
         for (const QString& message : capture.Lines())
             AddMessage(notes, reader.MessageCount(), message);
     }
