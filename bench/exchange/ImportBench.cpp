@@ -1,6 +1,8 @@
 // Importing 100,000 rows into a new timeline: a CSV with a unique-ID column (first import, then
-// the same file again, all updates) and an .xlsx workbook. Each figure includes reading and
-// parsing the file; "peak_rss_mb" is the process's peak resident memory so far.
+// the same file again, all updates) and an .xlsx workbook; 10,000 events of a ".timeline" file;
+// an iCalendar file of long lines. Each figure includes reading and parsing the file;
+// "peak_rss_mb" is the process's peak resident memory so far (run one benchmark alone with
+// --benchmark_filter to read its own peak).
 #include "app/TimelineDocument.h"
 #include "common/ScriptedDialogs.h"
 #include "exchange/ImportEngine.h"
@@ -10,12 +12,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <memory>
 
 #include <sys/resource.h>
 #include <xlsxwriter.h>
 
 namespace {
 constexpr int kRows = 100000;
+constexpr int kTimelineEvents = 10000;
+constexpr int kCalendarEvents = 40;
 const char* const kGroups[] = {"Politics", "Science", "Art", "Sport", "Economy", "War", "Religion", "Technology", "Music", "Travel"};
 
 struct TSources {
@@ -60,8 +67,52 @@ struct TSources {
         }
         if (workbook_close(wb) != LXW_NO_ERROR)
             std::abort();
+
+        // 10,000 events of the Timeline program: containers of nine subevents, categories,
+        // hyperlinks and descriptions.
+        timeline = folder + QStringLiteral("/events.timeline");
+        QFile t(timeline);
+        if (!t.open(QIODevice::WriteOnly))
+            std::abort();
+        t.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<timeline><version>2.4.0</version>"
+                "<timetype>gregoriantime</timetype><categories>");
+        for (const char* g : kGroups)
+            t.write(QStringLiteral("<category><name>%1</name><color>10,20,30</color></category>").arg(QLatin1String(g)).toUtf8());
+        t.write("</categories><events>\n");
+        for (int i = 0; i < kTimelineEvents; ++i) {
+            const int year = 1000 + i % 1000;
+            const QString text = i % 10 == 0 ? QStringLiteral("[%1]Container %1").arg(i / 10)
+                                             : QStringLiteral("(%1)Event number %2").arg(i / 10).arg(i);
+            t.write(QStringLiteral("<event><start>%1-03-01 00:00:00</start><end>%1-09-30 12:00:00</end><text>%2</text>"
+                                   "<progress>0</progress><fuzzy>False</fuzzy><locked>False</locked>"
+                                   "<ends_today>False</ends_today><category>%3</category>"
+                                   "<description>A description of event %4, with some words in it</description>"
+                                   "<hyperlink>https://example.org/%4</hyperlink></event>\n")
+                        .arg(year)
+                        .arg(text)
+                        .arg(QLatin1String(kGroups[i % 10]))
+                        .arg(i)
+                        .toUtf8());
+        }
+        t.write("</events></timeline>\n");
+        t.close();
+
+        // iCalendar: 40 events whose descriptions are folded lines of nearly 1 MB each.
+        ics = folder + QStringLiteral("/long.ics");
+        QFile c(ics);
+        if (!c.open(QIODevice::WriteOnly))
+            std::abort();
+        c.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//bench//EN\r\n");
+        QByteArray folded;
+        for (int k = 0; k < 13000; ++k)
+            folded += QByteArray(74, 'x') + "\r\n ";
+        for (int i = 0; i < kCalendarEvents; ++i)
+            c.write("BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) + "\r\nSUMMARY:Event " + QByteArray::number(i) +
+                    "\r\nDTSTART:20240105T093000Z\r\nDESCRIPTION:" + folded + "end\r\nEND:VEVENT\r\n");
+        c.write("END:VCALENDAR\r\n");
+        c.close();
     }
-    QString folder, csv, xlsx;
+    QString folder, csv, xlsx, timeline, ics;
 };
 
 TSources& Sources() {
@@ -84,9 +135,10 @@ double PeakRssMb() {
 
 TImportReport ImportFile(TTimelineDocument& doc, const QString& path) {
     const TImportSource source = ReadImportSource(path, TDelimitedSettings(), doc.Timeline().Units());
-    TImportOptions options;
+    TImportOptions options = source.Options(doc.Timeline().Units());
     options.OnProgress = [](qsizetype, qsizetype) {};
-    return RunImport(doc.Data(), source.Table, ResolveColumns(source.Table, ChoicesByHeaderName(source.Table)), options);
+    const std::unique_ptr<TImportRows> rows = source.OpenRows();
+    return RunImport(doc.Data(), *rows, ResolveColumns(source.Table, ChoicesByHeaderName(source.Table)), options);
 }
 
 void CheckReport(benchmark::State& state, const TImportReport& r, int added, int updated) {
@@ -142,6 +194,34 @@ void BM_ImportXlsxIntoEmptyTimeline(benchmark::State& state) {
     state.counters["peak_rss_mb"] = PeakRssMb();
 }
 BENCHMARK(BM_ImportXlsxIntoEmptyTimeline)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// Runs the import of `path` into a new timeline per iteration and checks the number added.
+void ImportIntoNewTimeline(benchmark::State& state, const QString& path, int added) {
+    Answers();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<TTimelineDocument>();
+        doc->File().NewTimeline();
+        state.ResumeTiming();
+        CheckReport(state, ImportFile(*doc, path), added, 0);
+        state.PauseTiming();
+        doc->File().CloseTimeline();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_rss_mb"] = PeakRssMb();
+    state.counters["file_mb"] = double(QFileInfo(path).size()) / (1 << 20);
+}
+
+void BM_ImportTimelineProgramFile(benchmark::State& state) {
+    ImportIntoNewTimeline(state, Sources().timeline, kTimelineEvents);
+}
+BENCHMARK(BM_ImportTimelineProgramFile)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void BM_ImportCalendarOfLongLines(benchmark::State& state) {
+    ImportIntoNewTimeline(state, Sources().ics, kCalendarEvents);
+}
+BENCHMARK(BM_ImportCalendarOfLongLines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 } // namespace
 
 namespace {
