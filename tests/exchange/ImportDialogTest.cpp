@@ -127,3 +127,32 @@ TEST_F(ImportDialogTest, WorkbooksGoStraightToTheMatchAndTooBigNumbersSayOops) {
     EXPECT_TRUE(dialogs.Shown()[0].Text.startsWith("Number too big (99999999999)."));
     EXPECT_EQ(Events().size(), 1u);
 }
+
+TEST_F(ImportDialogTest, WhatWasLeftOutIsShownAndTheFilesLineEndIsUsedUnlessOneIsPicked) {
+    // An LF file with the line end left at its default: the file's own is used.
+    const QString csv = Write("lf.csv", "Name,Description\nlong," + QByteArray(4100, 'd') + "\nshort,x\n");
+    wizard.edtFileName->setText(csv);
+    wizard.btnNext->click();
+    ASSERT_EQ(wizard.Page(), TPage::Settings);
+    wizard.btnNext->click();
+    ASSERT_EQ(wizard.Page(), TPage::Match);
+    EXPECT_EQ(Entries(wizard.cboTargets[size_t(TImportTarget::Name)]), (QStringList{"", "Description", "Name"}));
+    Pick(wizard, TImportTarget::Name, "Name");
+    Pick(wizard, TImportTarget::Description, "Description");
+    dialogs.ClearShown();
+    wizard.btnFinish->click();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].Kind, TMsgKind::Information);
+    EXPECT_EQ(dialogs.Shown()[0].Text, "2 events added, 0 updated, 0 groups created.\n\n1 texts were shortened to fit their fields.");
+    EXPECT_EQ(Events().size(), 2u);
+
+    // A line end the user picks is used as picked, even the default one.
+    TImportDialog again(dm, usCalendarDates);
+    again.edtFileName->setText(csv);
+    again.btnNext->click();
+    again.cboLineEnd->activated(0);
+    EXPECT_TRUE(again.Choices().LineEndChosen);
+    again.btnNext->click();
+    ASSERT_EQ(again.Page(), TPage::Match);
+    EXPECT_EQ(again.Source().Table.Rows.size(), 1) << "CR LF picked: the LF file is one line";
+}
