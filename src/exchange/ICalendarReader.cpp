@@ -260,8 +260,8 @@ void ReadICalendar(const QByteArray& bytes, const std::function<void(const TCale
             i = end + 1;
         }
         flush();
-        if (icalcomponent* rest = icalparser_clean(parser.get()))
-            reader.Read(TComponent(rest).get());
+        // A calendar the file does not end is left out: libical's parser, asked for what it holds
+        // after an unbalanced END line, gives a component it frees again itself.
         for (const QString& message : capture.Lines())
             AddMessage(notes, reader.MessageCount(), message);
     }
