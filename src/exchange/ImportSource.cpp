@@ -116,7 +116,8 @@ bool ApplySourceTitle(const QString& viewsPath, const TImportSource& source) {
     if (r.TextBox.isEmpty() && !source.Introduction.isEmpty()) {
         r.TextBox = QString(source.Introduction).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).left(4000);
         r.TextBoxVisible = true;
-        if (r.TextBoxWidth <= 0 || r.TextBoxHeight <= 0) {
+        // Placed where it leaves the title free unless the view has a place for it.
+        if (r.TextBoxWidth <= 0 || r.TextBoxHeight <= 0 || (r.TextBoxLeft == 0 && r.TextBoxTop == 0)) {
             r.TextBoxLeft = TtlIntroBox::DefaultLeft;
             r.TextBoxTop = TtlIntroBox::DefaultTop;
             r.TextBoxWidth = TtlIntroBox::DefaultWidth;

@@ -282,8 +282,12 @@ private:
             const quint16 row = r.U16(0);
             if (column >= kMaxSheetColumns)
                 Damaged(QStringLiteral("a cell of sheet \"%1\" lies outside the sheet").arg(name));
-            if (value.isValid())
-                cells[row][column] = std::move(value);
+            if (!value.isValid())
+                return;
+            if (++m_cells > kMaxXlsCells)
+                throw EImportError(QStringLiteral("The workbook holds more than %1 cells; such a workbook cannot be imported.")
+                                       .arg(kMaxXlsCells));
+            cells[row][column] = std::move(value);
         };
         TRecordReader records(m_stream, offset);
         TRecordView r;
@@ -348,6 +352,7 @@ private:
     }
 
     const QByteArray& m_stream;
+    qint64 m_cells = 0;
     bool m_date1904 = false;
     QHash<quint16, bool> m_customFormats; // format number → shows a date
     std::vector<quint16> m_xfFormats;     // cell style → format number

@@ -6,7 +6,8 @@
 // LibreOffice stores them come in right. Error cells and empty cells are left out.
 //
 // The file is untrusted: every record is read within its bounds and the stream's, texts within
-// their records, cells within the sheet limits. Every failure throws EImportError.
+// their records, cells within the sheet limits and at most kMaxXlsCells of them. Every failure
+// throws EImportError.
 #pragma once
 
 #include "exchange/Workbook.h"
@@ -14,5 +15,7 @@
 #include <QByteArray>
 
 inline constexpr qint64 kMaxXlsBytes = qint64(256) << 20;
+// Values a workbook may hold (each takes memory until the import has read it).
+inline constexpr qint64 kMaxXlsCells = 4000000;
 
 TWorkbook ReadXlsWorkbook(const QByteArray& bytes);
