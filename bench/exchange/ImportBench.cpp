@@ -146,55 +146,6 @@ void CheckReport(benchmark::State& state, const TImportReport& r, int added, int
         state.SkipWithError(r.Summary().toUtf8().constData());
 }
 
-void BM_ImportCsvIntoEmptyTimeline(benchmark::State& state) {
-    Answers();
-    const QString csv = Sources().csv;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto doc = std::make_unique<TTimelineDocument>();
-        doc->File().NewTimeline();
-        state.ResumeTiming();
-        CheckReport(state, ImportFile(*doc, csv), kRows, 0);
-        state.PauseTiming();
-        doc->File().CloseTimeline();
-        doc.reset();
-        state.ResumeTiming();
-    }
-    state.counters["peak_rss_mb"] = PeakRssMb();
-}
-BENCHMARK(BM_ImportCsvIntoEmptyTimeline)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-
-void BM_ReimportCsvAllUpdates(benchmark::State& state) {
-    Answers();
-    const QString csv = Sources().csv;
-    TTimelineDocument doc;
-    doc.File().NewTimeline();
-    ImportFile(doc, csv);
-    for (auto _ : state)
-        CheckReport(state, ImportFile(doc, csv), 0, kRows);
-    state.counters["peak_rss_mb"] = PeakRssMb();
-    doc.File().CloseTimeline();
-}
-BENCHMARK(BM_ReimportCsvAllUpdates)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-
-void BM_ImportXlsxIntoEmptyTimeline(benchmark::State& state) {
-    Answers();
-    const QString xlsx = Sources().xlsx;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto doc = std::make_unique<TTimelineDocument>();
-        doc->File().NewTimeline();
-        state.ResumeTiming();
-        CheckReport(state, ImportFile(*doc, xlsx), kRows, 0);
-        state.PauseTiming();
-        doc->File().CloseTimeline();
-        doc.reset();
-        state.ResumeTiming();
-    }
-    state.counters["peak_rss_mb"] = PeakRssMb();
-}
-BENCHMARK(BM_ImportXlsxIntoEmptyTimeline)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-
 // Runs the import of `path` into a new timeline per iteration and checks the number added.
 void ImportIntoNewTimeline(benchmark::State& state, const QString& path, int added) {
     Answers();
@@ -212,6 +163,29 @@ void ImportIntoNewTimeline(benchmark::State& state, const QString& path, int add
     state.counters["peak_rss_mb"] = PeakRssMb();
     state.counters["file_mb"] = double(QFileInfo(path).size()) / (1 << 20);
 }
+
+void BM_ImportCsvIntoEmptyTimeline(benchmark::State& state) {
+    ImportIntoNewTimeline(state, Sources().csv, kRows);
+}
+BENCHMARK(BM_ImportCsvIntoEmptyTimeline)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void BM_ReimportCsvAllUpdates(benchmark::State& state) {
+    Answers();
+    const QString csv = Sources().csv;
+    TTimelineDocument doc;
+    doc.File().NewTimeline();
+    ImportFile(doc, csv);
+    for (auto _ : state)
+        CheckReport(state, ImportFile(doc, csv), 0, kRows);
+    state.counters["peak_rss_mb"] = PeakRssMb();
+    doc.File().CloseTimeline();
+}
+BENCHMARK(BM_ReimportCsvAllUpdates)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void BM_ImportXlsxIntoEmptyTimeline(benchmark::State& state) {
+    ImportIntoNewTimeline(state, Sources().xlsx, kRows);
+}
+BENCHMARK(BM_ImportXlsxIntoEmptyTimeline)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void BM_ImportTimelineProgramFile(benchmark::State& state) {
     ImportIntoNewTimeline(state, Sources().timeline, kTimelineEvents);

@@ -35,18 +35,10 @@ public:
             m_blank = !m_out.isEmpty() && !m_out.endsWith(QLatin1Char('\n'));
             return;
         }
-        if (m_blank)
-            m_out += QLatin1Char(' ');
-        m_blank = false;
-        if (c > 0xFFFF) {
-            const char16_t pair[2] = {QChar::highSurrogate(c), QChar::lowSurrogate(c)};
-            m_out += QString(reinterpret_cast<const QChar*>(pair), 2);
-        } else {
-            m_out += QChar(char16_t(c));
-        }
+        Literal(c);
     }
+    // A decoded reference is text as it stands, a blank included.
     void Literal(char32_t c) {
-        // A decoded reference is text as it stands (a non-breaking space is a plain blank).
         if (m_blank)
             m_out += QLatin1Char(' ');
         m_blank = false;
