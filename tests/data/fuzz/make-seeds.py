@@ -11,6 +11,7 @@ Usage: tests/data/fuzz/make-seeds.py
 """
 import io
 import pathlib
+import subprocess
 import zipfile
 
 here = pathlib.Path(__file__).resolve().parent
@@ -86,6 +87,17 @@ write("links", "mixed-breaks.txt", "only name\r\n::address only\r\rx::\n")
 
 exchange = top / "tests" / "data" / "exchange"
 write("xls", "libreoffice.xls", (exchange / "formulas.xls").read_bytes())
+# A small one by Spreadsheet::WriteExcel (libspreadsheet-writeexcel-perl), quicker to mutate.
+subprocess.run(["perl", "-MSpreadsheet::WriteExcel", "-e", r"""
+my $wb = Spreadsheet::WriteExcel->new($ARGV[0]) or die;
+my $ws = $wb->add_worksheet("Data");
+my $date = $wb->add_format(num_format => "yyyy-mm-dd");
+$ws->write(0, 0, "Name"); $ws->write(0, 1, "Start"); $ws->write(0, 2, "Group");
+$ws->write(1, 0, "Battle"); $ws->write(1, 1, 1066); $ws->write(1, 2, "War");
+$ws->write_string(2, 0, "Caf\x{e9}"); $ws->write_date_time(2, 1, "2001-03-12T", $date);
+$ws->write_formula(3, 0, "=UPPER(\"x\")"); $ws->write(3, 1, 1.5);
+$wb->close();
+""", str(here / "xls" / "seed-writeexcel.xls")], check=True)
 
 timeline = (exchange / "events_100.timeline").read_text(encoding="utf-8")
 write("timeline", "events.timeline", timeline[:6000] + "</events></timeline>\n" if "</events>" not in timeline[:6000] else timeline)
