@@ -175,12 +175,14 @@ private:
                 skipIt = skipIt || icaltime_compare(at, x) == 0;
             if (skipIt)
                 continue;
-            if (taken == kMaxRepeatsPerEvent) {
+            if (taken == kMaxRepeatsPerEvent || (taken > 0 && m_repeats >= kMaxRepeatsPerFile)) {
                 ++m_notes.RepeatsCut;
                 return;
             }
             Occurrence(e, at, length, hasEnd);
-            ++taken;
+            // The first occurrence is the event itself; the others draw on the file's budget.
+            if (taken++ > 0)
+                ++m_repeats;
         }
     }
 
@@ -208,6 +210,7 @@ private:
     TSourceNotes& m_notes;
     bool m_sawEvent = false;
     int m_messages = 0;
+    int m_repeats = 0; // occurrences after the first, in the whole file
 };
 } // namespace
 

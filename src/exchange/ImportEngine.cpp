@@ -353,8 +353,9 @@ QStringList TImportReport::Details() const {
         lines << line;
     }
     if (Notes.RepeatsCut > 0)
-        lines << QStringLiteral("%1 recurring events were cut at %2 occurrences each.")
-                     .arg(locale.toString(Notes.RepeatsCut), locale.toString(kMaxRepeatsPerEvent));
+        lines << QStringLiteral("%1 recurring events were cut short (at most %2 occurrences each, %3 in all).")
+                     .arg(locale.toString(Notes.RepeatsCut), locale.toString(kMaxRepeatsPerEvent),
+                          locale.toString(kMaxRepeatsPerFile));
     if (Notes.ErasSkipped > 0)
         lines << QStringLiteral("%1 eras skipped: a timeline has no eras.").arg(locale.toString(Notes.ErasSkipped));
     for (const QString& message : Notes.Messages)

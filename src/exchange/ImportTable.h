@@ -47,15 +47,17 @@ private:
     qsizetype m_next = 1;
 };
 
-// Occurrences of one recurring calendar event read at most.
+// Occurrences of one recurring calendar event read at most, and of all of a file's recurring
+// events together (so a small file cannot ask for millions of rows).
 inline constexpr int kMaxRepeatsPerEvent = 1000;
+inline constexpr int kMaxRepeatsPerFile = 100000;
 
 // What a reader met in a file beside its rows; the import's report tells it.
 struct TSourceNotes {
     int RowsSkipped = 0;      // rows the reader left out (damaged, or a date no timeline holds)
     QStringList Skipped;      // the first few of them, named
     int ErasSkipped = 0;      // eras of the file: this program's timelines have none
-    int RepeatsCut = 0;       // recurring events whose occurrences were cut at kMaxRepeatsPerEvent
+    int RepeatsCut = 0;       // recurring events whose occurrences were cut short
     QStringList Messages;     // the file's parser's own messages
 
     // Counts a skipped row; names it while fewer than kNamedSkips are named.

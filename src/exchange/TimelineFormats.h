@@ -19,7 +19,8 @@
 // - ".ics" (iCalendar, through libical): every VCALENDAR of the file; VEVENT with SUMMARY,
 //   DTSTART, DTEND (or DURATION), DESCRIPTION, the first CATEGORIES value and URL (a link).
 //   Recurring events (RRULE, less EXDATE and the occurrences given again by RECURRENCE-ID) give
-//   one row per occurrence, at most kMaxRepeatsPerEvent. Times with a time zone or in UTC are
+//   one row per occurrence, at most kMaxRepeatsPerEvent, and at most kMaxRepeatsPerFile beyond
+//   their first occurrences in the whole file. Times with a time zone or in UTC are
 //   converted to the machine's local time; floating times are taken as written. An all-day
 //   event ends on its last day (DTEND is the day after); a one-day event has no end. A logical
 //   line (after unfolding) of more than kMaxCalendarLine bytes refuses the file. The parser's

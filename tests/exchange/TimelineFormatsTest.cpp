@@ -283,7 +283,7 @@ TEST_F(TimelineFormatsTest, CalendarRecurrencesZonesAndSeveralCalendars) {
     const TImportReport r = ImportFile(ics);
     EXPECT_EQ(r.Added, 4 + 1 + 1 + kMaxRepeatsPerEvent + 1);
     EXPECT_EQ(r.Notes.RepeatsCut, 1);
-    EXPECT_EQ(r.Details(), QStringList{"1 recurring events were cut at 1,000 occurrences each."});
+    EXPECT_EQ(r.Details(), QStringList{"1 recurring events were cut short (at most 1,000 occurrences each, 100,000 in all)."});
     std::multimap<QString, TEventRow> byName;
     for (const auto& e : Events())
         byName.emplace(e.Name, e);
@@ -302,6 +302,18 @@ TEST_F(TimelineFormatsTest, CalendarRecurrencesZonesAndSeveralCalendars) {
     EXPECT_DOUBLE_EQ(trip.Start.toDouble(), DateToValue(QDate(2024, 2, 1)));
     EXPECT_DOUBLE_EQ(trip.End.toDouble(), DateToValue(QDate(2024, 2, 3))) << "all-day events stay whole days";
     EXPECT_EQ(byName.count("Daily for ever"), size_t(kMaxRepeatsPerEvent));
+}
+
+TEST_F(TimelineFormatsTest, AFewLinesOfCalendarCannotAskForMillionsOfRows) {
+    QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    const int events = 150;
+    for (int i = 0; i < events; ++i)
+        ics += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) +
+               "\r\nSUMMARY:Daily\r\nDTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY\r\nEND:VEVENT\r\n";
+    ics += "END:VCALENDAR\r\n";
+    TTimelineEvents read = ReadTimelineFormat(TTimelineFormat::ICalendar, ics);
+    EXPECT_EQ(read.Table.DataRowCount(), events + kMaxRepeatsPerFile);
+    EXPECT_EQ(read.Notes.RepeatsCut, events);
 }
 
 TEST_F(TimelineFormatsTest, CalendarParserMessagesGoToTheReportAndLongLinesAreRefused) {
