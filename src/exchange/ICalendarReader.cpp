@@ -3,10 +3,12 @@
 #include "exchange/ImportError.h"
 #include "exchange/TimelineFormats.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -97,7 +99,9 @@ QString Text(const char* text) {
 
 class TCalendarReader {
 public:
-    TCalendarReader(const std::function<void(const TCalendarEvent&)>& add, TSourceNotes& notes) : m_add(add), m_notes(notes) {}
+    TCalendarReader(const std::function<void(const TCalendarEvent&)>& add, TSourceNotes& notes) : m_add(add), m_notes(notes) {
+        m_clock.start();
+    }
 
     // One top-level component of the file.
     void Read(icalcomponent* root) {
@@ -149,40 +153,88 @@ private:
         const icaldurationtype length = hasEnd ? icalcomponent_get_duration(ev) : icaldurationtype_null_duration();
 
         icalproperty* rule = icalcomponent_get_first_property(ev, ICAL_RRULE_PROPERTY);
-        if (!rule) {
+        if (!rule || m_clock.hasExpired(kRecurrenceMs)) {
             Occurrence(e, start, length, hasEnd);
+            if (rule)
+                ++m_notes.RepeatsCut;
             return;
         }
         std::vector<icaltimetype> excluded = skip;
         for (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(ev, ICAL_EXDATE_PROPERTY))
             excluded.push_back(icalproperty_get_exdate(p));
-        std::unique_ptr<icalrecur_iterator, TIcalFree> it(icalrecur_iterator_new(icalproperty_get_rrule(rule), start));
+        icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
+        const int count = recurrence.count;
+        Bound(recurrence, start);
+        std::unique_ptr<icalrecur_iterator, TIcalFree> it(icalrecur_iterator_new(recurrence, start));
         if (!it) {
             Occurrence(e, start, length, hasEnd);
             return;
         }
+        auto isExcluded = [&](const icaltimetype& at) {
+            for (const icaltimetype& x : excluded)
+                if (icaltime_compare(at, x) == 0)
+                    return true;
+            return false;
+        };
+        // DTSTART is always the first instance, whether or not it fits the rule; COUNT counts
+        // the instances before EXDATE takes any away.
         int taken = 0;
-        // Excluded occurrences are passed over; the walk is bounded all the same.
+        int generated = 1;
+        if (!isExcluded(start)) {
+            Occurrence(e, start, length, hasEnd);
+            taken = 1;
+        }
         const size_t bound = size_t(kMaxRepeatsPerEvent) + excluded.size() + 1;
         for (size_t step = 0; step < bound; ++step) {
             icaltimetype at = icalrecur_iterator_next(it.get());
             if (icaltime_is_null_time(at) || at.year > 9999)
                 return;
             at.zone = start.zone;
-            bool skipIt = false;
-            for (const icaltimetype& x : excluded)
-                skipIt = skipIt || icaltime_compare(at, x) == 0;
-            if (skipIt)
+            if (icaltime_compare(at, start) == 0)
                 continue;
-            if (taken == kMaxRepeatsPerEvent || (taken > 0 && m_repeats >= kMaxRepeatsPerFile)) {
+            if (count > 0 && ++generated > count)
+                return;
+            if (isExcluded(at))
+                continue;
+            if (taken >= kMaxRepeatsPerEvent || m_repeats >= kMaxRepeatsPerFile ||
+                (step % 64 == 63 && m_clock.hasExpired(kRecurrenceMs))) {
                 ++m_notes.RepeatsCut;
                 return;
             }
             Occurrence(e, at, length, hasEnd);
-            // The first occurrence is the event itself; the others draw on the file's budget.
-            if (taken++ > 0)
-                ++m_repeats;
+            ++taken;
+            ++m_repeats;
+        }
+    }
+
+    // libical's iterator looks at every candidate of the rule's frequency for one that matches
+    // its other parts; a rule that seldom or never matches (every second of 30 February) would
+    // keep it looking for ever. The rule ends where 100,000 candidates are passed, and within the
+    // years 1 to 9999; COUNT is counted by the caller then.
+    static void Bound(icalrecurrencetype& rule, const icaltimetype& start) {
+        static constexpr int kCandidates = 100000;
+        const int interval = std::max<int>(1, rule.interval);
+        icaldurationtype span = icaldurationtype_null_duration();
+        switch (rule.freq) {
+        case ICAL_SECONDLY_RECURRENCE: span.seconds = unsigned(kCandidates * interval); break;
+        case ICAL_MINUTELY_RECURRENCE: span.minutes = unsigned(kCandidates * interval); break;
+        case ICAL_HOURLY_RECURRENCE: span.hours = unsigned(std::min(kCandidates * interval, 10000 * 8766)); break;
+        case ICAL_DAILY_RECURRENCE: span.days = unsigned(std::min(kCandidates * interval, 10000 * 366)); break;
+        default: break;
+        }
+        icaltimetype last = start;
+        if (!icaldurationtype_is_null_duration(span))
+            last = icaltime_add(start, span);
+        if (icaldurationtype_is_null_duration(span) || last.year > 9999) {
+            last = start;
+            last.year = 9999;
+            last.month = 12;
+            last.day = 31;
+        }
+        if (rule.count > 0 || icaltime_is_null_time(rule.until) || icaltime_compare(rule.until, last) > 0) {
+            rule.until = last;
+            rule.count = 0;
         }
     }
 
@@ -208,6 +260,10 @@ private:
 
     const std::function<void(const TCalendarEvent&)>& m_add;
     TSourceNotes& m_notes;
+    // However a file's rules are made, their expansion takes at most this long; recurring events
+    // after that come in with their first occurrence and are counted as cut.
+    static constexpr qint64 kRecurrenceMs = 10000;
+    QElapsedTimer m_clock;
     bool m_sawEvent = false;
     int m_messages = 0;
     int m_repeats = 0; // occurrences after the first, in the whole file

@@ -20,7 +20,9 @@
 //   DTSTART, DTEND (or DURATION), DESCRIPTION, the first CATEGORIES value and URL (a link).
 //   Recurring events (RRULE, less EXDATE and the occurrences given again by RECURRENCE-ID) give
 //   one row per occurrence, at most kMaxRepeatsPerEvent, and at most kMaxRepeatsPerFile beyond
-//   their first occurrences in the whole file. Times with a time zone or in UTC are
+//   their first occurrences in the whole file; a rule ends where libical's iterator has passed
+//   100,000 candidates, and the expansion of one file's rules stops after 10 s (the recurring
+//   events after that come with their first occurrence). Times with a time zone or in UTC are
 //   converted to the machine's local time; floating times are taken as written. An all-day
 //   event ends on its last day (DTEND is the day after); a one-day event has no end. A logical
 //   line (after unfolding) of more than kMaxCalendarLine bytes refuses the file. The parser's

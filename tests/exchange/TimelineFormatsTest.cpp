@@ -314,6 +314,15 @@ TEST_F(TimelineFormatsTest, AFewLinesOfCalendarCannotAskForMillionsOfRows) {
     TTimelineEvents read = ReadTimelineFormat(TTimelineFormat::ICalendar, ics);
     EXPECT_EQ(read.Table.DataRowCount(), events + kMaxRepeatsPerFile);
     EXPECT_EQ(read.Notes.RepeatsCut, events);
+
+    // Rules that never match again: every second or day of 30 February, and a COUNT that is
+    // never reached. Each gives its start and the reading ends.
+    for (const char* rule : {"FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30", "FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30;COUNT=3",
+                             "FREQ=MINUTELY;INTERVAL=7;BYMONTH=2;BYMONTHDAY=30"}) {
+        const QByteArray never = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Never\r\nDTSTART:20240101T000000Z\r\nRRULE:" +
+                                 QByteArray(rule) + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        EXPECT_EQ(ReadTimelineFormat(TTimelineFormat::ICalendar, never).Table.DataRowCount(), 1) << rule;
+    }
 }
 
 TEST_F(TimelineFormatsTest, CalendarParserMessagesGoToTheReportAndLongLinesAreRefused) {
