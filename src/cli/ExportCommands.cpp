@@ -1,11 +1,16 @@
 // image, print, scale, export and report: pictures, printed pages, the scale report and office
 // documents of what the timeline page shows, written to the given file without a window. The
-// display is the view named by --view (or --search for export), else the Home view.
+// display is the view named by --view (or --search for export), else the Home view. "export" to
+// the formats of other programs writes every event, or those of the view or search given.
+#include "app/TExportFlow.h"
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"
 #include "common/Errors.h"
 #include "display/TmLn.h"
+#include "display/TtlEvent.h"
+#include "display/TtlEventList.h"
 #include "display/TtlRender.h"
+#include "exchange/ExportFormats.h"
 #include "exchange/OfficeExport.h"
 #include "exchange/PictureFile.h"
 #include "exchange/PictureRules.h"
@@ -166,6 +171,32 @@ int RunWebPageExport(const TCliArgs& args) {
     return 0;
 }
 
+// .csv, .timeline, .json, .ics: the events as a list prints "N events exported." and a line for
+// each kind of event the format could not hold.
+int ExportForOtherPrograms(const TCliArgs& args, const QString& out) {
+    TTimelineDocument doc;
+    TCliSession session(doc);
+    std::optional<std::vector<int>> ids;
+    if (args.Option(QStringLiteral("view")) || args.Option(QStringLiteral("search"))) {
+        Show(doc, args, QSize(1600, 1000));
+        ids.emplace();
+        for (const auto& e : doc.Timeline().Events().Items())
+            if (e->State() != 2) // blown away: hidden by the view
+                ids->push_back(e->ID());
+    } else {
+        CliOpen(doc, args.Positional()[0], false);
+    }
+    try {
+        const TExportResult result = TExportFlow(doc).Export(out, ids);
+        CliOut(result.WrittenText());
+        for (const QString& note : result.Notes())
+            CliErr(note);
+    } catch (const EExportRefused& e) {
+        throw TCliRefused{e.Message()};
+    }
+    return 0;
+}
+
 int RunExport(const TCliArgs& args) {
     if (args.Positional().size() == 2 &&
         QFileInfo(args.Positional()[1]).suffix().compare(QLatin1String("html"), Qt::CaseInsensitive) == 0)
@@ -176,8 +207,11 @@ int RunExport(const TCliArgs& args) {
         throw TCliUsageError{QStringLiteral("Give --view or --search, not both.")};
     const QString out = Output(args);
     const QString ext = QFileInfo(out).suffix();
+    if (ExportFormatOf(out))
+        return ExportForOtherPrograms(args, out);
     if (ext != QLatin1String("xlsx") && ext != QLatin1String("docx"))
-        throw TCliUsageError{QStringLiteral("The output file must end in .xlsx, .docx or .html.")};
+        throw TCliUsageError{QStringLiteral("The output file must end in .xlsx, .docx, .html, %1.")
+                                 .arg(TExportFlow::ExtensionsText())};
     TTimelineDocument doc;
     TCliSession session(doc);
     Show(doc, args, QSize(1600, 1000));
@@ -223,8 +257,8 @@ void RegisterExportCommands(TCliRegistry& registry) {
          RunScale});
     registry.push_back(
         {QStringLiteral("export"),
-         QStringLiteral("export FILE.tml OUT.xlsx|OUT.docx|OUT.html [--view NAME | --search TEXT] "
-                        "[--no-pictures] [--width W --height H]"),
+         QStringLiteral("export FILE.tml OUT.xlsx|.docx|.html|.csv|.timeline|.json|.ics "
+                        "[--view NAME | --search TEXT] [--no-pictures] [--width W --height H]"),
          {QStringLiteral("no-pictures")},
          RunExport});
     registry.push_back({QStringLiteral("report"),

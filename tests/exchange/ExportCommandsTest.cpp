@@ -74,5 +74,17 @@ TEST_F(ExportCommandsTest, PrintScaleExportAndReportWriteTheirFiles) {
     EXPECT_EQ(Cli({"report", file, folder + "/r.docx", "--all"}).Status, 0);
     EXPECT_EQ(Cli({"report", file, folder + "/r2.docx", "--screen"}).Status, 0);
     EXPECT_EQ(Cli({"report", file, folder + "/r3.docx"}).Status, 2) << "one of --all and --screen";
-    EXPECT_EQ(Cli({"export", file, folder + "/e.csv"}).Status, 2);
+    EXPECT_EQ(Cli({"export", file, folder + "/e.txt"}).Status, 2);
+}
+
+// The formats of other programs take every event, or those the search or view shows.
+TEST_F(ExportCommandsTest, ExportForOtherProgramsTakesTheSearchedEventsOrAll) {
+    const TRun all = Cli({"export", file, folder + "/all.csv"});
+    ASSERT_EQ(all.Status, 0) << all.Err.toStdString();
+    EXPECT_EQ(all.Out, "2 events exported.\n");
+    const TRun war = Cli({"export", file, folder + "/war.CSV", "--search", "War"});
+    ASSERT_EQ(war.Status, 0) << war.Err.toStdString();
+    EXPECT_EQ(war.Out, "1 event exported.\n");
+    EXPECT_EQ(vztest::ReadAll(folder + "/war.CSV"),
+              "\xEF\xBB\xBFName,Start,End,Group,Description,Tags,Links,ID,Parent ID\r\nWar,1914.0002,1918.0002,,,,,1,\r\n");
 }
