@@ -1,24 +1,35 @@
-// The picture, print, scale and office commands in the main window: enabled on the timeline
-// page, "Export to Word" only where the desktop has an application for documents, and the
-// commands reaching the clipboard, the scale report and the desktop.
+// The picture, print, scale, office and export commands in the main window: enabled on the
+// timeline page, "Export to Word" only where the desktop has an application for documents, the
+// commands reaching the clipboard, the scale report and the desktop, and "Export As..." with its
+// Save dialog.
 #include "AppFixture.h"
 
+#include "app/ui/TQtDialogs.h"
+#include "common/Progress.h"
 #include "display/TmLn.h"
 #include "display/TtlRender.h"
 #include "display/ui/TTimeLineView.h"
+#include "exchange/ExportFormats.h"
 #include "exchange/OfficeApps.h"
 #include "exchange/PictureRules.h"
 #include "exchange/ui/TdlgScale.h"
 #include "exchange/ui/TfrmExportAsImage.h"
 #include "search/ui/TModalHookScope.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 using enum TCommandId;
 
@@ -124,5 +135,100 @@ TEST_F(MainWindowExchangeTest, TimelinePictureMatchesTheWindow) {
             for (int x = 0; x < same.width(); ++x)
                 differing += drawn.pixel(x, y) != same.pixel(x, y);
         EXPECT_LT(differing, same.width() * same.height() / 1000) << "pixels differing";
+    }
+}
+
+namespace {
+// Scripted answers that also keep what each Save dialog was asked to show.
+class TSaveDialogs : public TScriptedDialogs {
+public:
+    std::optional<QString> SaveFileName(const TFileDialogOptions& options) override {
+        Asked.push_back(options);
+        return TScriptedDialogs::SaveFileName(options);
+    }
+    std::vector<TFileDialogOptions> Asked;
+};
+} // namespace
+
+// "Export As...": the chosen name's extension picks the format, the next export starts where
+// and as the last one ended, refusals and unknown extensions are shown and write nothing, and a
+// large timeline shows the progress window.
+TEST_F(MainWindowExchangeTest, ExportAsWritesTheChosenFormatAndRemembersWhereAndWhich) {
+    TSaveDialogs save;
+    TDialogsScope scope(save);
+    const QString path = folder + "History.tml";
+    MakeTimelineFile(path, 2500);
+    QSettings("Corvane", "Vezizivu").setValue("HasBeenRun", "1");
+    TfrmMain& w = Open({"vezizivu", path});
+    w.show();
+    Settle();
+    ASSERT_TRUE(w.Actions().IsEnabled(actExportAs));
+    const QString out = vztest::NewTempFolder("exports");
+
+    TRecordingProgress progress;
+    TProgress* windowProgress = SetProgress(&progress);
+    save.QueueFileName(out + "/History.json");
+    ASSERT_TRUE(w.Actions().Trigger(actExportAs));
+    SetProgress(windowProgress);
+    EXPECT_EQ(progress.Stages(), QStringList{"Exporting..."});
+    EXPECT_FALSE(progress.Visible());
+    const QJsonObject json = QJsonDocument::fromJson(vztest::ReadAll(out + "/History.json")).object();
+    EXPECT_EQ(json["events"].toArray().size(), 2500);
+    EXPECT_EQ(json["title"]["text"]["headline"].toString(), "History");
+    ASSERT_EQ(save.Asked.size(), 1u);
+    EXPECT_EQ(save.Asked[0].FileName, "History.csv");
+    EXPECT_TRUE(save.Asked[0].Filter.startsWith("CSV for spreadsheets (*.csv)|*.csv|"));
+    EXPECT_TRUE(save.Asked[0].OverwritePrompt);
+    EXPECT_TRUE(save.ShownTexts().isEmpty()) << save.ShownTexts().join("\n").toStdString();
+
+    save.QueueFileCancel();
+    ASSERT_TRUE(w.Actions().Trigger(actExportAs));
+    ASSERT_EQ(save.Asked.size(), 2u);
+    EXPECT_EQ(save.Asked[1].InitialFolder, out);
+    EXPECT_EQ(save.Asked[1].FileName, "History.json");
+    EXPECT_TRUE(save.Asked[1].Filter.startsWith("TimelineJS (*.json)|*.json|"));
+
+    w.Document().ChangeUnitSystem(usSteps);
+    for (const char* name : {"/History.ics", "/History.txt"}) {
+        SCOPED_TRACE(name);
+        save.ClearShown();
+        save.QueueFileName(out + name);
+        ASSERT_TRUE(w.Actions().Trigger(actExportAs));
+        ASSERT_EQ(save.Shown().size(), 1u);
+        EXPECT_EQ(save.Shown()[0].Kind, TMsgKind::Warning);
+        EXPECT_EQ(save.Shown()[0].Caption, "Export As");
+        EXPECT_FALSE(QFileInfo::exists(out + name));
+    }
+    EXPECT_TRUE(save.Shown()[0].Text.contains("does not end in .csv, .timeline, .json or .ics"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// In the Save dialog, a name typed without extension takes that of the file type chosen.
+TEST_F(MainWindowExchangeTest, TheSaveDialogGivesATypedNameTheChosenTypesExtension) {
+    const QString out = vztest::NewTempFolder("typed");
+    TQtDialogs qt(nullptr);
+    TFileDialogOptions options;
+    options.Filter = ExportFilter();
+    options.DefaultExt = "csv";
+    options.InitialFolder = out;
+    for (const auto& [type, expected] : {std::pair{-1, "History.csv"}, std::pair{2, "History.json"}}) {
+        QTimer::singleShot(0, [type] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            if (types && type >= 0) {
+                // As a click on the list does.
+                types->setCurrentIndex(type);
+                Q_EMIT types->activated(type);
+                Q_EMIT types->textActivated(types->itemText(type));
+            }
+            if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                name->setText("History");
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const std::optional<QString> chosen = qt.SaveFileName(options);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->toStdString(), QString(out + "/" + QString::fromLatin1(expected)).toStdString());
     }
 }

@@ -60,7 +60,7 @@ TEST_F(ScreenshotTest, MainScreens) {
     w.Actions().Trigger(actOpen);
     w.Ribbon().setCurrentIndex(int(TRibbonTab::File));
     Save(w, "file-tab.png");
-    for (TRibbonTab tab : {TRibbonTab::Setup, TRibbonTab::DisplayTab, TRibbonTab::Other}) {
+    for (TRibbonTab tab : {TRibbonTab::Setup, TRibbonTab::DisplayTab, TRibbonTab::ExportsImports, TRibbonTab::Other}) {
         w.Ribbon().setCurrentIndex(int(tab));
         Save(w, QStringLiteral("tab-%1.png").arg(int(tab)));
     }

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 QString ForDisplay(const QString& text) {
@@ -86,8 +87,16 @@ std::optional<QString> TQtDialogs::RunFileDialog(const TFileDialogOptions& optio
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(FilterToNameFilters(options.Filter));
-    if (!options.DefaultExt.isEmpty())
+    if (!options.DefaultExt.isEmpty()) {
         dialog.setDefaultSuffix(options.DefaultExt);
+        // A name typed without extension takes that of the file type chosen, when the type
+        // has exactly one ("TimelineJS (*.json)").
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            static const QRegularExpression one(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+            if (const QRegularExpressionMatch m = one.match(filter); m.hasMatch())
+                dialog.setDefaultSuffix(m.captured(1));
+        });
+    }
     if (!options.InitialFolder.isEmpty())
         dialog.setDirectory(options.InitialFolder);
     if (!options.FileName.isEmpty())
