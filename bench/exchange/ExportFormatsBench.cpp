@@ -54,7 +54,7 @@ TExportTables& Tables() {
     return tables;
 }
 
-void Export(benchmark::State& state, TExportFormat format) {
+void BM_ExportForPrograms(benchmark::State& state, TExportFormat format) {
     TExportTables& t = Tables();
     const QString path = t.tables.Folder() + QStringLiteral("events") + ExportExtension(format);
     TExportTimeline timeline;
@@ -70,7 +70,7 @@ void Export(benchmark::State& state, TExportFormat format) {
 }
 } // namespace
 
-BENCHMARK_CAPTURE(Export, csv, TExportFormat::Csv)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Export, timeline, TExportFormat::TimelineXml)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Export, timelinejs, TExportFormat::TimelineJs)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Export, icalendar, TExportFormat::ICalendar)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportForPrograms, csv, TExportFormat::Csv)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportForPrograms, timeline, TExportFormat::TimelineXml)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportForPrograms, timelinejs, TExportFormat::TimelineJs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportForPrograms, icalendar, TExportFormat::ICalendar)->Unit(benchmark::kMillisecond);
