@@ -43,12 +43,12 @@ void Element(QString& out, const char* indent, const char* name, const QString& 
     out += QStringLiteral("</") + QLatin1String(name) + QStringLiteral(">\n");
 }
 
-QString Hyperlinks(const std::vector<TLink>& links) {
-    QStringList addresses;
+// The format holds one hyperlink per event: the first link with an address.
+QString Hyperlink(const std::vector<TLink>& links) {
     for (const TLink& link : links)
         if (!link.Address.trimmed().isEmpty())
-            addresses << QString(link.Address.trimmed()).replace(QLatin1Char(';'), QStringLiteral("%3B"));
-    return addresses.join(QLatin1Char(';'));
+            return link.Address.trimmed();
+    return {};
 }
 } // namespace
 
@@ -155,8 +155,8 @@ TExportResult TimelineXmlExport(const TExportSnapshot& snapshot) {
                 Element(out, "      ", "category", it.value());
         if (!e.Description.isEmpty())
             Element(out, "      ", "description", XmlText(e.Description));
-        if (const QString links = Hyperlinks(e.Links); !links.isEmpty())
-            Element(out, "      ", "hyperlink", XmlText(links));
+        if (const QString link = Hyperlink(e.Links); !link.isEmpty())
+            Element(out, "      ", "hyperlink", XmlText(link));
         Element(out, "      ", "default_color", defaultColour);
         out += QStringLiteral("    </event>\n");
         ++result.Written;

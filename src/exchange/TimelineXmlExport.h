@@ -3,14 +3,14 @@
 // - Groups become categories with their colour ("R,G,B"; the lighter progress and done colours
 //   derived from it) and the label colour as font colour; groups without a name are left out.
 // - Events are written with start and end ("YYYY-MM-DD HH:MM:SS"; a point event ends where it
-//   starts; an end before the start is put first), text, category, description and hyperlinks
-//   (the addresses, separated by ";", a ";" inside one written as "%3B"). Events without a start
-//   date are left out.
+//   starts; an end before the start is put first), text, category, description and hyperlink
+//   (the first link's address; the format holds one). Events without a start date are left out.
 // - An event with children and no parent of its own becomes a container, "[ID]Name", directly
 //   followed by its children as subevents, "(ID)Name". The format holds one level: children of
 //   subevents are written as plain events. A plain event whose name begins with "(" or "[" gets a
 //   leading blank, as the format asks, so that it is not read as a container or a subevent.
-// Dropped: notes, tags, link names, pictures, formatting, event IDs and the extra fields.
+// Dropped: notes, tags, link names and further links, pictures, formatting, event IDs and the
+// extra fields.
 #pragma once
 
 #include "exchange/ExportResult.h"

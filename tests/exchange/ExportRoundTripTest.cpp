@@ -203,30 +203,44 @@ TEST_F(ExportRoundTripTest, DISABLED_CsvKeepsDoubledQuotes) {
     RoundTrips(file, {FormatCases()[0]});
 }
 
-// Parents and children as containers and subevents, links as hyperlinks, and names that look
-// like the format's container marks.
-TEST_F(ExportRoundTripTest, DISABLED_TimelineKeepsContainersHyperlinksAndBracketedNames) {
+// Parents and children as containers and subevents, and names that look like the format's
+// container marks.
+TEST_F(ExportRoundTripTest, DISABLED_TimelineKeepsContainersAndBracketedNames) {
     const QString file = folder + "/Containers.tml";
     Run({"new", file});
-    Run({"add", file, "--name", "Apollo 11", "--start", "16/07/1969", "--end", "24/07/1969", "--link",
-         "NASA::http://www.nasa.gov", "--link", "Wiki::http://en.wikipedia.org/wiki/Apollo_11"});
+    Run({"add", file, "--name", "Apollo 11", "--start", "16/07/1969", "--end", "24/07/1969"});
     Run({"add", file, "--name", "Launch", "--start", "16/07/1969", "--parent", "1"});
     Run({"add", file, "--name", "Splashdown", "--start", "24/07/1969", "--parent", "1"});
     Run({"add", file, "--name", "(draft) note", "--start", "01/08/1969"});
     Run({"add", file, "--name", "[1] not a container", "--start", "02/08/1969"});
     TFormatCase timeline = FormatCases()[1];
-    timeline.Carried = {Name, Start, End, Parent, Links};
+    timeline.Carried = {Name, Start, End, Parent};
     RoundTrips(file, {timeline});
 }
 
-// HTML in headlines and texts comes back as the plain text it was; the first link as media.
-TEST_F(ExportRoundTripTest, DISABLED_TimelineJsKeepsTextsAndTheFirstLink) {
+// The first link of an event, which each of these formats holds once.
+TEST_F(ExportRoundTripTest, DISABLED_TheFirstLinkComesBack) {
+    const QString file = folder + "/Links.tml";
+    Run({"new", file});
+    Run({"add", file, "--name", "Apollo 11", "--start", "16/07/1969", "--link", "NASA::http://www.nasa.gov",
+         "--link", "Wiki::http://en.wikipedia.org/wiki/Apollo_11"});
+    Run({"add", file, "--name", "No link", "--start", "20/07/1969"});
+    std::vector<TFormatCase> cases = {FormatCases()[1], FormatCases()[2], FormatCases()[3]};
+    for (TFormatCase& c : cases) {
+        c.Carried = {Name, Links};
+        c.AsCarried = [](TDumpedEvent& e) { e.Links = e.Links.section(QLatin1Char('|'), 0, 0); };
+    }
+    RoundTrips(file, cases);
+}
+
+// HTML in headlines and texts comes back as the plain text it was.
+TEST_F(ExportRoundTripTest, DISABLED_TimelineJsKeepsTexts) {
     const QString file = folder + "/Html.tml";
     Run({"new", file});
     Run({"add", file, "--name", "Bread & Roses", "--start", "01/01/1912", "--description",
-         "Lawrence <Massachusetts>\nA strike & a song", "--link", "Song::http://example.org/song"});
+         "Lawrence <Massachusetts>\nA strike & a \"song\""});
     TFormatCase json = FormatCases()[2];
-    json.Carried = {Name, Description, Links};
+    json.Carried = {Name, Description};
     RoundTrips(file, {json});
 }
 
