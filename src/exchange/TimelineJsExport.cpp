@@ -36,14 +36,14 @@ std::optional<QJsonObject> DateObject(TTimeValue value, TUnitSystem units, bool&
 
 QJsonObject TextObject(const QString& headline, const QString& text) {
     QJsonObject o;
-    o.insert(QStringLiteral("headline"), HtmlText(headline));
+    o.insert(QStringLiteral("headline"), PlainTextAsHtml(headline));
     if (!text.isEmpty())
-        o.insert(QStringLiteral("text"), QString(QStringLiteral("<p>") + HtmlText(text) + QStringLiteral("</p>")));
+        o.insert(QStringLiteral("text"), QString(QStringLiteral("<p>") + PlainTextAsHtml(text) + QStringLiteral("</p>")));
     return o;
 }
 } // namespace
 
-QString HtmlText(const QString& text) {
+QString PlainTextAsHtml(const QString& text) {
     QString out;
     out.reserve(text.size() + 16);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -88,7 +88,7 @@ TExportResult TimelineJsExport(const TExportSnapshot& snapshot) {
             if (!link.Address.trimmed().isEmpty()) {
                 QJsonObject media{{QStringLiteral("url"), link.Address.trimmed()}};
                 if (!link.Name.trimmed().isEmpty())
-                    media.insert(QStringLiteral("caption"), HtmlText(link.Name.trimmed()));
+                    media.insert(QStringLiteral("caption"), PlainTextAsHtml(link.Name.trimmed()));
                 slide.insert(QStringLiteral("media"), media);
                 break;
             }

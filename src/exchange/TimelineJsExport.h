@@ -18,4 +18,4 @@
 TExportResult TimelineJsExport(const TExportSnapshot& snapshot);
 
 // Plain text as HTML text: "&", "<", ">" and '"' escaped, line breaks (CR LF, LF, CR) as "<br>".
-QString HtmlText(const QString& text);
+QString PlainTextAsHtml(const QString& text);
