@@ -18,11 +18,14 @@ struct TExportTables {
         dm.OpenDatabase(tables.Folder());
         TTransaction t(dm.ffDB);
         for (int g = 1; g <= 20; ++g)
-            dm.ffDB.Execute(QStringLiteral("INSERT INTO Category (ID, Name, Colour) VALUES (?1, ?2, ?3)"),
-                            {g, QStringLiteral("Group %1").arg(g), QStringLiteral("$00%1").arg(g * 12345, 6, 16, QLatin1Char('0'))});
-        TSqlStatement insert = dm.ffDB.Prepare(QStringLiteral(
-            "INSERT INTO Event (ID, Name, Start, \"End\", Description, CategoryID, ParentID, str1, Links) "
-            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
+            dm.ffDB.Execute(
+                QStringLiteral("INSERT INTO Category (ID, Name, Colour) VALUES (?1, ?2, ?3)"),
+                {g, QStringLiteral("Group %1").arg(g),
+                 QStringLiteral("$00%1").arg(g * 12345, 6, 16, QLatin1Char('0'))});
+        TSqlStatement insert =
+            dm.ffDB.Prepare(QStringLiteral("INSERT INTO Event (ID, Name, Start, \"End\", "
+                                           "Description, CategoryID, ParentID, str1, Links) "
+                                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"));
         QRandomGenerator rng(7);
         for (int i = 1; i <= kEvents; ++i) {
             insert.Reset();
@@ -33,11 +36,15 @@ struct TExportTables {
             insert.Bind(2, QStringLiteral("Event number %1, \"quoted\" & <marked>").arg(i));
             insert.Bind(3, start);
             insert.Bind(4, i % 4 ? QVariant(start + rng.bounded(400)) : QVariant());
-            insert.Bind(5, QStringLiteral("What happened at event %1;\r\nin two lines, with a comma.").arg(i));
+            insert.Bind(
+                5,
+                QStringLiteral("What happened at event %1;\r\nin two lines, with a comma.").arg(i));
             insert.Bind(6, 1 + i % 20);
             insert.Bind(7, i % 5 == 0 ? QVariant(i - 1) : QVariant());
             insert.Bind(8, QStringLiteral("tag%1, common, ").arg(i % 50));
-            insert.Bind(9, QStringLiteral("Home::https://example.org/%1\n\rMore::https://example.net/\n\r").arg(i));
+            insert.Bind(
+                9, QStringLiteral("Home::https://example.org/%1\n\rMore::https://example.net/\n\r")
+                       .arg(i));
             insert.Step();
         }
         t.Commit();
@@ -62,7 +69,8 @@ void BM_ExportForPrograms(benchmark::State& state, TExportFormat format) {
     timeline.Identity = QStringLiteral("2024-01-01_00-00_00-000");
     int written = 0;
     for (auto _ : state) {
-        const TExportResult result = WriteExport(format, ReadExportSnapshot(t.dm.ffDB, timeline), path);
+        const TExportResult result =
+            WriteExport(format, ReadExportSnapshot(t.dm.ffDB, timeline), path);
         written = result.Written;
     }
     state.counters["events"] = written;
@@ -71,6 +79,9 @@ void BM_ExportForPrograms(benchmark::State& state, TExportFormat format) {
 } // namespace
 
 BENCHMARK_CAPTURE(BM_ExportForPrograms, csv, TExportFormat::Csv)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ExportForPrograms, timeline, TExportFormat::TimelineXml)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ExportForPrograms, timelinejs, TExportFormat::TimelineJs)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ExportForPrograms, icalendar, TExportFormat::ICalendar)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportForPrograms, timeline, TExportFormat::TimelineXml)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportForPrograms, timelinejs, TExportFormat::TimelineJs)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportForPrograms, icalendar, TExportFormat::ICalendar)
+    ->Unit(benchmark::kMillisecond);

@@ -37,29 +37,33 @@ TExportTimeline TExportFlow::Timeline() {
     return t;
 }
 
-TExportResult TExportFlow::Export(const QString& path, const std::optional<std::vector<int>>& eventIDs,
+TExportResult TExportFlow::Export(const QString& path,
+                                  const std::optional<std::vector<int>>& eventIDs,
                                   const std::function<void(qsizetype, qsizetype)>& onProgress) {
     const std::optional<TExportFormat> format = ExportFormatOf(path);
     if (!format)
-        throw EExportRefused(QStringLiteral("\"%1\" does not end in %2; the file's extension chooses the format.")
-                                 .arg(QFileInfo(path).fileName(), ExtensionsText()));
+        throw EExportRefused(
+            QStringLiteral("\"%1\" does not end in %2; the file's extension chooses the format.")
+                .arg(QFileInfo(path).fileName(), ExtensionsText()));
     if (const std::optional<QString> refusal = ExportRefusal(*format, m_doc.Timeline().Units()))
         throw EExportRefused(*refusal);
-    const TExportSnapshot snapshot = ReadExportSnapshot(m_doc.Data().ffDB, Timeline(), eventIDs, onProgress);
+    const TExportSnapshot snapshot =
+        ReadExportSnapshot(m_doc.Data().ffDB, Timeline(), eventIDs, onProgress);
     return WriteExport(*format, snapshot, path);
 }
 
 std::optional<QString> TExportFlow::Run() {
     const QString base = QFileInfo(m_doc.Timeline().FileName()).completeBaseName();
-    const TExportFormat last =
-        ExportFormatOf(QStringLiteral("x") + ReadUserValue(ExtensionKey())).value_or(TExportFormat::Csv);
+    const TExportFormat last = ExportFormatOf(QStringLiteral("x") + ReadUserValue(ExtensionKey()))
+                                   .value_or(TExportFormat::Csv);
     const QString extension = ExportExtension(last);
     TFileDialogOptions options;
     options.Title = kCaption;
     options.Filter = ExportFilter(last);
     options.DefaultExt = extension.mid(1);
     const QString remembered = ReadUserValue(FolderKey());
-    options.InitialFolder = !remembered.isEmpty() && QFileInfo(remembered).isDir() ? remembered : m_doc.DialogFolder();
+    options.InitialFolder =
+        !remembered.isEmpty() && QFileInfo(remembered).isDir() ? remembered : m_doc.DialogFolder();
     options.FileName = (base.isEmpty() ? QStringLiteral("Timeline") : base) + extension;
     options.OverwritePrompt = true;
     const std::optional<QString> path = Dialogs().SaveFileName(options);

@@ -27,7 +27,8 @@ public:
     // Writes `path` in the format of its extension: every event of the timeline, or those of
     // `eventIDs`. Throws EExportRefused for an extension or unit system the formats cannot take
     // and EVzError when the file cannot be written (an older file of that name stays).
-    TExportResult Export(const QString& path, const std::optional<std::vector<int>>& eventIDs = std::nullopt,
+    TExportResult Export(const QString& path,
+                         const std::optional<std::vector<int>>& eventIDs = std::nullopt,
                          const std::function<void(qsizetype, qsizetype)>& onProgress = {});
 
     // The timeline as the exports describe it: its units, the title and introduction it shows

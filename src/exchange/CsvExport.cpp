@@ -7,7 +7,8 @@
 #include <cmath>
 
 namespace {
-const QString kHeader = QStringLiteral("Name,Start,End,Group,Description,Tags,Links,ID,Parent ID\r\n");
+const QString kHeader =
+    QStringLiteral("Name,Start,End,Group,Description,Tags,Links,ID,Parent ID\r\n");
 
 QString ValueText(const std::optional<TTimeValue>& value, TUnitSystem units, bool& unwritable) {
     if (!value)
@@ -32,7 +33,8 @@ QString LinksText(const std::vector<TLink>& links) {
 QString CsvField(const QString& text) {
     bool quote = false;
     for (const QChar c : text)
-        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
+            c == QLatin1Char('\n')) {
             quote = true;
             break;
         }

@@ -47,8 +47,10 @@ QString ExportExtension(TExportFormat format) {
 QString ExportFilter(TExportFormat first) {
     QStringList parts;
     for (const TFormatDef& def : kFormats) {
-        const QStringList part{QStringLiteral("%1 (*%2)").arg(QLatin1String(def.Description), QLatin1String(def.Extension)),
-                               QLatin1Char('*') + QLatin1String(def.Extension)};
+        const QStringList part{
+            QStringLiteral("%1 (*%2)")
+                .arg(QLatin1String(def.Description), QLatin1String(def.Extension)),
+            QLatin1Char('*') + QLatin1String(def.Extension)};
         if (def.Format == first)
             parts = part + parts;
         else
@@ -62,25 +64,33 @@ std::optional<QString> ExportRefusal(TExportFormat format, TUnitSystem units) {
                       (format == TExportFormat::TimelineJs && units == usYearsAndMonths);
     if (fits)
         return std::nullopt;
-    const QString holds = format == TExportFormat::TimelineJs ? QStringLiteral("calendar dates or years and months")
-                                                              : QStringLiteral("calendar dates");
-    return QStringLiteral("%1 (%2) hold %3; this timeline measures time in %4. Export it as CSV (.csv) instead.")
-        .arg(QLatin1String(Def(format).Files), QLatin1String(Def(format).Extension), holds, UnitSystemListName(units));
+    const QString holds = format == TExportFormat::TimelineJs
+                              ? QStringLiteral("calendar dates or years and months")
+                              : QStringLiteral("calendar dates");
+    return QStringLiteral("%1 (%2) hold %3; this timeline measures time in %4. Export it as CSV "
+                          "(.csv) instead.")
+        .arg(QLatin1String(Def(format).Files), QLatin1String(Def(format).Extension), holds,
+             UnitSystemListName(units));
 }
 
 TExportResult BuildExport(TExportFormat format, const TExportSnapshot& snapshot) {
     if (const std::optional<QString> refusal = ExportRefusal(format, snapshot.Timeline.Units))
         throw EExportRefused(*refusal);
     switch (format) {
-    case TExportFormat::Csv: return CsvExport(snapshot);
-    case TExportFormat::TimelineXml: return TimelineXmlExport(snapshot);
-    case TExportFormat::TimelineJs: return TimelineJsExport(snapshot);
-    case TExportFormat::ICalendar: return ICalendarExport(snapshot, QDateTime::currentDateTimeUtc());
+    case TExportFormat::Csv:
+        return CsvExport(snapshot);
+    case TExportFormat::TimelineXml:
+        return TimelineXmlExport(snapshot);
+    case TExportFormat::TimelineJs:
+        return TimelineJsExport(snapshot);
+    case TExportFormat::ICalendar:
+        return ICalendarExport(snapshot, QDateTime::currentDateTimeUtc());
     }
     throw EExportRefused(QStringLiteral("Unknown export format."));
 }
 
-TExportResult WriteExport(TExportFormat format, const TExportSnapshot& snapshot, const QString& path) {
+TExportResult WriteExport(TExportFormat format, const TExportSnapshot& snapshot,
+                          const QString& path) {
     TExportResult result = BuildExport(format, snapshot);
     WriteFileAtomically(path, result.Bytes);
     return result;

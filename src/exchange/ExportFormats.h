@@ -34,4 +34,5 @@ TExportResult BuildExport(TExportFormat format, const TExportSnapshot& snapshot)
 
 // BuildExport, then writes `path` atomically. Throws EExportRefused, and EVzError when the file
 // cannot be written (nothing is left at `path` then but what was there before).
-TExportResult WriteExport(TExportFormat format, const TExportSnapshot& snapshot, const QString& path);
+TExportResult WriteExport(TExportFormat format, const TExportSnapshot& snapshot,
+                          const QString& path);

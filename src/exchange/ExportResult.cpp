@@ -22,7 +22,8 @@ QStringList TExportResult::Notes() const {
     QStringList notes;
     for (const auto& [reason, count] : m_leftOut)
         notes << (count == 1 ? QStringLiteral("1 event %1 was left out.").arg(reason)
-                             : QStringLiteral("%1 events %2 were left out.").arg(QLocale().toString(count), reason));
+                             : QStringLiteral("%1 events %2 were left out.")
+                                   .arg(QLocale().toString(count), reason));
     return notes;
 }
 

@@ -79,7 +79,8 @@ TExportSnapshot ReadExportSnapshot(const TDatabase& db, const TExportTimeline& t
     TExportSnapshot out;
     out.Timeline = timeline;
 
-    TSqlStatement groups = db.Prepare(QStringLiteral("SELECT ID, Name, Colour, Format FROM Category ORDER BY ID"));
+    TSqlStatement groups =
+        db.Prepare(QStringLiteral("SELECT ID, Name, Colour, Format FROM Category ORDER BY ID"));
     QSet<int> groupIDs;
     while (groups.Step()) {
         if (groups.ColumnIsNull(0))
@@ -107,8 +108,9 @@ TExportSnapshot ReadExportSnapshot(const TDatabase& db, const TExportTimeline& t
     }
     out.Events.reserve(std::size_t(total));
 
-    TSqlStatement events = db.Prepare(QStringLiteral(
-        "SELECT ID, Name, Description, Start, \"End\", CategoryID, ParentID, str1, Links FROM Event ORDER BY ID"));
+    TSqlStatement events =
+        db.Prepare(QStringLiteral("SELECT ID, Name, Description, Start, \"End\", CategoryID, "
+                                  "ParentID, str1, Links FROM Event ORDER BY ID"));
     TLinksList links;
     qsizetype read = 0;
     while (events.Step()) {
@@ -123,7 +125,8 @@ TExportSnapshot ReadExportSnapshot(const TDatabase& db, const TExportTimeline& t
         e.Description = events.ColumnText(2);
         e.Start = TimeColumn(events, 3);
         e.End = TimeColumn(events, 4);
-        if (const std::optional<int> group = IntColumn(events, 5); group && groupIDs.contains(*group))
+        if (const std::optional<int> group = IntColumn(events, 5);
+            group && groupIDs.contains(*group))
             e.GroupID = group;
         e.ParentID = IntColumn(events, 6);
         e.Tags = events.ColumnText(7);

@@ -22,7 +22,7 @@ struct TExportTimeline {
     QString Title;        // the title a reader shows first (never empty for a named file)
     QString Introduction; // the introduction text, when the timeline shows one
     QString Identity;     // stable across exports of the same timeline (calendar UIDs)
-    TColor DefaultBarColour = clAqua;   // the bar colour of events without a group colour
+    TColor DefaultBarColour = clAqua;    // the bar colour of events without a group colour
     TColor DefaultLabelColour = clBlack; // the label colour of events without a group font
 };
 
@@ -66,9 +66,10 @@ private:
 // Reads the groups and the events of the attached tables "Event" and "Category". With
 // `eventIDs`, only those events are read (the events a view shows). `onProgress` is called every
 // few hundred events with the number read and the total. Throws EDatabaseError.
-TExportSnapshot ReadExportSnapshot(const TDatabase& db, const TExportTimeline& timeline,
-                                   const std::optional<std::vector<int>>& eventIDs = std::nullopt,
-                                   const std::function<void(qsizetype, qsizetype)>& onProgress = {});
+TExportSnapshot
+ReadExportSnapshot(const TDatabase& db, const TExportTimeline& timeline,
+                   const std::optional<std::vector<int>>& eventIDs = std::nullopt,
+                   const std::function<void(qsizetype, qsizetype)>& onProgress = {});
 
 // The search tags one by one ("a, b, " gives "a" and "b"), blanks around each removed.
 QStringList TagList(const QString& tags);

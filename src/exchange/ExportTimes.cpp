@@ -28,10 +28,11 @@ QDateTime MomentDateTime(const TCalendarMoment& moment) {
 }
 
 QString IsoMomentText(const TCalendarMoment& moment, QChar timeSeparator) {
-    QString text = QString::asprintf("%04d-%02d-%02d", moment.Date.year(), moment.Date.month(), moment.Date.day());
+    QString text = QString::asprintf("%04d-%02d-%02d", moment.Date.year(), moment.Date.month(),
+                                     moment.Date.day());
     if (moment.HasTime)
-        text += timeSeparator + QString::asprintf("%02d:%02d:%02d", moment.Time.hour(), moment.Time.minute(),
-                                                  moment.Time.second());
+        text += timeSeparator + QString::asprintf("%02d:%02d:%02d", moment.Time.hour(),
+                                                  moment.Time.minute(), moment.Time.second());
     return text;
 }
 

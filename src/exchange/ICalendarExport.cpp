@@ -13,15 +13,16 @@ QString DateText(const QDate& d) {
 
 QString DateTimeText(const QDateTime& t) {
     const QTime h = t.time();
-    return DateText(t.date()) + QString::asprintf("T%02d%02d%02d", h.hour(), h.minute(), h.second());
+    return DateText(t.date()) +
+           QString::asprintf("T%02d%02d%02d", h.hour(), h.minute(), h.second());
 }
 
 // Only letters, digits, ".", "_" and "-" in a UID part.
 QString UidPart(const QString& text) {
     QString out;
     for (const QChar c : text)
-        out += (c.isLetterOrNumber() && c.unicode() < 0x80) || c == QLatin1Char('.') || c == QLatin1Char('_') ||
-                       c == QLatin1Char('-')
+        out += (c.isLetterOrNumber() && c.unicode() < 0x80) || c == QLatin1Char('.') ||
+                       c == QLatin1Char('_') || c == QLatin1Char('-')
                    ? c
                    : QLatin1Char('_');
     return out;
@@ -35,15 +36,23 @@ QString ICalText(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case ';': out += QStringLiteral("\\;"); break;
-        case ',': out += QStringLiteral("\\,"); break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case ';':
+            out += QStringLiteral("\\;");
+            break;
+        case ',':
+            out += QStringLiteral("\\,");
+            break;
         case '\r':
             if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
                 ++i;
             out += QStringLiteral("\\n");
             break;
-        case '\n': out += QStringLiteral("\\n"); break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
         default:
             // Other control characters are not allowed in a content line.
             if (c.unicode() >= 0x20 || c == QLatin1Char('\t'))
@@ -85,9 +94,11 @@ TExportResult ICalendarExport(const TExportSnapshot& snapshot, const QDateTime& 
     if (!snapshot.Timeline.Title.trimmed().isEmpty())
         add(QStringLiteral("X-WR-CALNAME:") + ICalText(snapshot.Timeline.Title.trimmed()));
     const QString stampText = DateTimeText(stamp.toUTC()) + QLatin1Char('Z');
-    const QString uidPrefix = QStringLiteral("vezizivu-") + UidPart(snapshot.Timeline.Identity) + QLatin1Char('-');
+    const QString uidPrefix =
+        QStringLiteral("vezizivu-") + UidPart(snapshot.Timeline.Identity) + QLatin1Char('-');
     for (const TExportedEvent& e : snapshot.Events) {
-        const std::optional<TCalendarMoment> start = e.Start ? CalendarMoment(*e.Start) : std::nullopt;
+        const std::optional<TCalendarMoment> start =
+            e.Start ? CalendarMoment(*e.Start) : std::nullopt;
         if (!start) {
             result.LeaveOut(QStringLiteral("without a start date"));
             continue;
@@ -111,7 +122,8 @@ TExportResult ICalendarExport(const TExportSnapshot& snapshot, const QDateTime& 
         add(QStringLiteral("SUMMARY:") + ICalText(e.Name));
         if (!e.Description.isEmpty())
             add(QStringLiteral("DESCRIPTION:") + ICalText(e.Description));
-        if (const TExportedGroup* group = snapshot.GroupOf(e); group && !group->Name.trimmed().isEmpty())
+        if (const TExportedGroup* group = snapshot.GroupOf(e);
+            group && !group->Name.trimmed().isEmpty())
             add(QStringLiteral("CATEGORIES:") + ICalText(group->Name.trimmed()));
         for (const TLink& link : e.Links) {
             static const QRegularExpression controls(QStringLiteral("[\\x00-\\x1F\\x7F]"));

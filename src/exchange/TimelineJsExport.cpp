@@ -38,7 +38,8 @@ QJsonObject TextObject(const QString& headline, const QString& text) {
     QJsonObject o;
     o.insert(QStringLiteral("headline"), PlainTextAsHtml(headline));
     if (!text.isEmpty())
-        o.insert(QStringLiteral("text"), QString(QStringLiteral("<p>") + PlainTextAsHtml(text) + QStringLiteral("</p>")));
+        o.insert(QStringLiteral("text"),
+                 QString(QStringLiteral("<p>") + PlainTextAsHtml(text) + QStringLiteral("</p>")));
     return o;
 }
 } // namespace
@@ -49,17 +50,28 @@ QString PlainTextAsHtml(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
+        case '&':
+            out += QStringLiteral("&amp;");
+            break;
+        case '<':
+            out += QStringLiteral("&lt;");
+            break;
+        case '>':
+            out += QStringLiteral("&gt;");
+            break;
+        case '"':
+            out += QStringLiteral("&quot;");
+            break;
         case '\r':
             if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
                 ++i;
             out += QStringLiteral("<br>");
             break;
-        case '\n': out += QStringLiteral("<br>"); break;
-        default: out += c;
+        case '\n':
+            out += QStringLiteral("<br>");
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -71,7 +83,8 @@ TExportResult TimelineJsExport(const TExportSnapshot& snapshot) {
     QJsonArray events;
     bool cosmological = false;
     for (const TExportedEvent& e : snapshot.Events) {
-        const std::optional<QJsonObject> start = e.Start ? DateObject(*e.Start, units, cosmological) : std::nullopt;
+        const std::optional<QJsonObject> start =
+            e.Start ? DateObject(*e.Start, units, cosmological) : std::nullopt;
         if (!start) {
             result.LeaveOut(QStringLiteral("without a start date"));
             continue;
@@ -82,7 +95,8 @@ TExportResult TimelineJsExport(const TExportSnapshot& snapshot) {
             if (const std::optional<QJsonObject> end = DateObject(*e.End, units, cosmological))
                 slide.insert(QStringLiteral("end_date"), *end);
         slide.insert(QStringLiteral("text"), TextObject(e.Name, e.Description));
-        if (const TExportedGroup* group = snapshot.GroupOf(e); group && !group->Name.trimmed().isEmpty())
+        if (const TExportedGroup* group = snapshot.GroupOf(e);
+            group && !group->Name.trimmed().isEmpty())
             slide.insert(QStringLiteral("group"), group->Name.trimmed());
         for (const TLink& link : e.Links)
             if (!link.Address.trimmed().isEmpty()) {
@@ -98,9 +112,10 @@ TExportResult TimelineJsExport(const TExportSnapshot& snapshot) {
     }
     QJsonObject root;
     if (!snapshot.Timeline.Title.trimmed().isEmpty())
-        root.insert(QStringLiteral("title"),
-                    QJsonObject{{QStringLiteral("text"), TextObject(snapshot.Timeline.Title.trimmed(),
-                                                                     snapshot.Timeline.Introduction)}});
+        root.insert(
+            QStringLiteral("title"),
+            QJsonObject{{QStringLiteral("text"), TextObject(snapshot.Timeline.Title.trimmed(),
+                                                            snapshot.Timeline.Introduction)}});
     root.insert(QStringLiteral("events"), events);
     if (cosmological)
         root.insert(QStringLiteral("scale"), QStringLiteral("cosmological"));

@@ -27,8 +27,8 @@ QColor Lighter(const QColor& c, double part) {
 QString TimeText(const QDateTime& t) {
     const QDate d = t.date();
     const QTime h = t.time();
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), h.hour(), h.minute(),
-                             h.second());
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
+                             h.hour(), h.minute(), h.second());
 }
 
 struct TPlaced {
@@ -67,13 +67,24 @@ QString XmlText(const QString& text) {
             continue;
         }
         switch (u) {
-        case '&': out += QStringLiteral("&amp;"); continue;
-        case '<': out += QStringLiteral("&lt;"); continue;
-        case '>': out += QStringLiteral("&gt;"); continue;
-        case '\r': out += QStringLiteral("&#13;"); continue;
+        case '&':
+            out += QStringLiteral("&amp;");
+            continue;
+        case '<':
+            out += QStringLiteral("&lt;");
+            continue;
+        case '>':
+            out += QStringLiteral("&gt;");
+            continue;
+        case '\r':
+            out += QStringLiteral("&#13;");
+            continue;
         case '\t':
-        case '\n': out += c; continue;
-        default: break;
+        case '\n':
+            out += c;
+            continue;
+        default:
+            break;
         }
         if (u < 0x20 || c.isLowSurrogate() || u == 0xFFFE || u == 0xFFFF)
             continue;
@@ -90,7 +101,8 @@ TExportResult TimelineXmlExport(const TExportSnapshot& snapshot) {
     placed.reserve(snapshot.Events.size());
     QHash<int, qsizetype> placedIndex;
     for (const TExportedEvent& e : snapshot.Events) {
-        const std::optional<TCalendarMoment> start = e.Start ? CalendarMoment(*e.Start) : std::nullopt;
+        const std::optional<TCalendarMoment> start =
+            e.Start ? CalendarMoment(*e.Start) : std::nullopt;
         if (!start) {
             result.LeaveOut(kNoStart);
             continue;
@@ -148,8 +160,9 @@ TExportResult TimelineXmlExport(const TExportSnapshot& snapshot) {
         Element(out, "      ", "start", TimeText(p.Start));
         Element(out, "      ", "end", TimeText(p.End));
         Element(out, "      ", "text", XmlText(text));
-        out += QStringLiteral("      <progress>0</progress>\n      <fuzzy>False</fuzzy>\n"
-                              "      <locked>False</locked>\n      <ends_today>False</ends_today>\n");
+        out +=
+            QStringLiteral("      <progress>0</progress>\n      <fuzzy>False</fuzzy>\n"
+                           "      <locked>False</locked>\n      <ends_today>False</ends_today>\n");
         if (e.GroupID)
             if (const auto it = categoryOf.constFind(*e.GroupID); it != categoryOf.constEnd())
                 Element(out, "      ", "category", it.value());
@@ -188,8 +201,9 @@ TExportResult TimelineXmlExport(const TExportSnapshot& snapshot) {
     const QDateTime from = first.addSecs(-pad), to = last.addSecs(pad);
     Element(out, "      ", "start", TimeText(from.date().year() >= 1 ? from : first));
     Element(out, "      ", "end", TimeText(to.date().year() <= 9999 ? to : last));
-    out += QStringLiteral("    </displayed_period>\n    <hidden_categories>\n    </hidden_categories>\n"
-                          "  </view>\n</timeline>\n");
+    out += QStringLiteral(
+        "    </displayed_period>\n    <hidden_categories>\n    </hidden_categories>\n"
+        "  </view>\n</timeline>\n");
     result.Bytes = out.toUtf8();
     return result;
 }

@@ -32,7 +32,8 @@ double At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
     return DateTimeToValue(QDate(y, mo, d), QTime(h, mi, s, ms));
 }
 
-TExportedEvent Event(int id, const QString& name, std::optional<double> start, std::optional<double> end = {}) {
+TExportedEvent Event(int id, const QString& name, std::optional<double> start,
+                     std::optional<double> end = {}) {
     TExportedEvent e;
     e.ID = id;
     e.Name = name;
@@ -58,18 +59,23 @@ TExportSnapshot SpaceRace(TUnitSystem units = usCalendarDates) {
     s.Groups = {{1, QStringLiteral("Space"), RgbColour(255, 0, 0), RgbColour(255, 255, 255)},
                 {2, QStringLiteral("History"), RgbColour(0, 0, 255), clBlack},
                 {3, QStringLiteral("History"), RgbColour(0, 128, 0), clBlack}};
-    TExportedEvent moon = Event(1, QStringLiteral("Moon landing"), At(1969, 7, 20), At(1969, 7, 24));
+    TExportedEvent moon =
+        Event(1, QStringLiteral("Moon landing"), At(1969, 7, 20), At(1969, 7, 24));
     moon.GroupID = 1;
     moon.Description = QStringLiteral("First steps, \"one small step\".\r\nSecond line");
     moon.Tags = QStringLiteral("moon, apollo, ");
     moon.Links = {{QStringLiteral("NASA"), QStringLiteral("https://www.nasa.gov")},
                   {QStringLiteral("Wiki"), QStringLiteral("https://en.wikipedia.org/wiki/A;B")}};
-    TExportedEvent crew = Event(2, QStringLiteral("Crew"), At(1969, 7, 16, 13, 32), At(1969, 7, 24, 16, 50, 35));
+    TExportedEvent crew =
+        Event(2, QStringLiteral("Crew"), At(1969, 7, 16, 13, 32), At(1969, 7, 24, 16, 50, 35));
     crew.ParentID = 1;
     crew.GroupID = 1;
     TExportedEvent wall = Event(3, QStringLiteral("(draft) notes"), At(1989, 11, 9));
     wall.GroupID = 3;
-    s.Events = {moon, crew, wall, Event(4, QStringLiteral("No date"), std::nullopt),
+    s.Events = {moon,
+                crew,
+                wall,
+                Event(4, QStringLiteral("No date"), std::nullopt),
                 Event(5, QStringLiteral("Backwards"), At(2001, 5, 3), At(2001, 5, 1)),
                 Event(6, QStringLiteral("Imported day"), At(2024, 1, 1) + 0.0002)};
     s.Index();
@@ -99,7 +105,7 @@ TEST(ExportTimesTest, CalendarValuesBecomeDatesWithTimesToTheSecond) {
         const char* Iso; // nullptr: no moment
     } cases[] = {
         {At(2024, 1, 1), "2024-01-01"},
-        {At(2024, 1, 1) + 0.0002, "2024-01-01"},          // a spreadsheet import's whole day
+        {At(2024, 1, 1) + 0.0002, "2024-01-01"},           // a spreadsheet import's whole day
         {At(2024, 1, 1, 0, 0, 17), "2024-01-01T00:00:17"}, // a real time near it stays
         {At(2024, 3, 1, 14, 30, 5), "2024-03-01T14:30:05"},
         {At(2024, 3, 1, 14, 30, 5, 600), "2024-03-01T14:30:06"},
@@ -125,7 +131,7 @@ TEST(ExportTimesTest, YearsAndMonthsAsTheProgramShowsThem) {
         qint64 Year;
         int Month; // 0: the year alone
     } cases[] = {{1990.0002, 1990, 0}, {1990 + 2.0 / 12, 1990, 3}, {1990 + 11.0 / 12, 1990, 12},
-                 {5 + 2.0 / 12, 5, 3},  {-44.0002, -44, 0},        {0.0002, 0, 0}};
+                 {5 + 2.0 / 12, 5, 3}, {-44.0002, -44, 0},         {0.0002, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Value);
         const TYearMonth ym = YearMonthOf(c.Value);
@@ -155,27 +161,33 @@ TEST(CsvExportTest, OneRecordPerEventWithIsoDatesForACalendarTimeline) {
     s.Index();
     const TExportResult r = CsvExport(s);
     EXPECT_EQ(r.Written, 6);
-    EXPECT_EQ(r.Notes(), QStringList{"1 event with a date outside the years 1 to 9999 was left out."});
+    EXPECT_EQ(r.Notes(),
+              QStringList{"1 event with a date outside the years 1 to 9999 was left out."});
     ASSERT_TRUE(r.Bytes.startsWith("\xEF\xBB\xBF")) << "a byte order mark for spreadsheet programs";
-    EXPECT_EQ(QString::fromUtf8(r.Bytes.mid(3)),
-              "Name,Start,End,Group,Description,Tags,Links,ID,Parent ID\r\n"
-              "Moon landing,1969-07-20,1969-07-24,Space,\"First steps, \"\"one small step\"\".\r\nSecond line\","
-              "\"moon, apollo\",\"NASA::https://www.nasa.gov\nWiki::https://en.wikipedia.org/wiki/A;B\",1,\r\n"
-              "Crew,1969-07-16T13:32:00,1969-07-24T16:50:35,Space,,,,2,1\r\n"
-              "(draft) notes,1989-11-09,,History,,,,3,\r\n"
-              "No date,,,,,,,4,\r\n"
-              "Backwards,2001-05-03,2001-05-01,,,,,5,\r\n"
-              "Imported day,2024-01-01,,,,,,6,\r\n");
+    EXPECT_EQ(
+        QString::fromUtf8(r.Bytes.mid(3)),
+        "Name,Start,End,Group,Description,Tags,Links,ID,Parent ID\r\n"
+        "Moon landing,1969-07-20,1969-07-24,Space,\"First steps, \"\"one small step\"\".\r\nSecond "
+        "line\","
+        "\"moon, "
+        "apollo\",\"NASA::https://www.nasa.gov\nWiki::https://en.wikipedia.org/wiki/A;B\",1,\r\n"
+        "Crew,1969-07-16T13:32:00,1969-07-24T16:50:35,Space,,,,2,1\r\n"
+        "(draft) notes,1989-11-09,,History,,,,3,\r\n"
+        "No date,,,,,,,4,\r\n"
+        "Backwards,2001-05-03,2001-05-01,,,,,5,\r\n"
+        "Imported day,2024-01-01,,,,,,6,\r\n");
 }
 
 TEST(CsvExportTest, NumbersOfOtherUnitSystemsReadBackToTheSameValue) {
-    const double values[] = {1990.0002, 1990 + 2.0 / 12, -44.0002, 5.2, 0.1 + 0.2, 123456789.5, 0.0002};
+    const double values[] = {1990.0002, 1990 + 2.0 / 12, -44.0002, 5.2,
+                             0.1 + 0.2, 123456789.5,     0.0002};
     TExportSnapshot s;
     s.Timeline.Units = usYearsAndMonths;
     for (const double v : values)
         s.Events.push_back(Event(int(s.Events.size()) + 1, QStringLiteral("e"), v, v + 1));
     s.Index();
-    const QStringList lines = QString::fromUtf8(CsvExport(s).Bytes.mid(3)).split(QStringLiteral("\r\n"));
+    const QStringList lines =
+        QString::fromUtf8(CsvExport(s).Bytes.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), int(std::size(values)) + 2);
     EXPECT_EQ(lines[1], "e,1990.0002,1991.0002,,,,,1,") << "the shortest text, not 17 digits";
     for (std::size_t i = 0; i < std::size(values); ++i) {
@@ -276,7 +288,8 @@ TEST(TimelineXmlExportTest, CategoriesEventsContainersAndHyperlinks) {
         << "CR is kept through XML's line-end rule";
     EXPECT_EQ(t.Events[0].value("hyperlink"), "https://www.nasa.gov") << "the format holds one";
     EXPECT_FALSE(t.Events[1].contains("hyperlink"));
-    EXPECT_EQ(t.PeriodStart, "1966-10-25 23:48:36") << "the events' span and a twentieth of it on either side";
+    EXPECT_EQ(t.PeriodStart, "1966-10-25 23:48:36")
+        << "the events' span and a twentieth of it on either side";
     EXPECT_EQ(t.PeriodEnd, "2026-09-21 13:43:24");
 }
 
@@ -303,7 +316,8 @@ TEST(TimelineXmlExportTest, TextsLoseOnlyWhatXmlCannotHold) {
         {"a & b <c> d", "a &amp; b &lt;c&gt; d"},
         {"cr\r\nlf\ttab", "cr&#13;\nlf\ttab"},
         {QString("bell\x07") + QChar(0xFFFF) + "end", "bellend"},
-        {QString("clef ") + QChar(0xD834) + QChar(0xDD1E), QString("clef ") + QChar(0xD834) + QChar(0xDD1E)},
+        {QString("clef ") + QChar(0xD834) + QChar(0xDD1E),
+         QString("clef ") + QChar(0xD834) + QChar(0xDD1E)},
         {QString("lone ") + QChar(0xD834) + "x" + QChar(0xDD1E), "lone x"},
     };
     for (const auto& c : cases)
@@ -319,16 +333,24 @@ TEST(TimelineJsExportTest, TitleSlideAndOneSlidePerEvent) {
     const QJsonArray events = root["events"].toArray();
     ASSERT_EQ(events.size(), 5);
     const QJsonObject moon = events[0].toObject();
-    EXPECT_EQ(moon["start_date"].toObject(), (QJsonObject{{"year", 1969}, {"month", 7}, {"day", 20}}));
-    EXPECT_EQ(moon["end_date"].toObject(), (QJsonObject{{"year", 1969}, {"month", 7}, {"day", 24}}));
+    EXPECT_EQ(moon["start_date"].toObject(),
+              (QJsonObject{{"year", 1969}, {"month", 7}, {"day", 20}}));
+    EXPECT_EQ(moon["end_date"].toObject(),
+              (QJsonObject{{"year", 1969}, {"month", 7}, {"day", 24}}));
     EXPECT_EQ(moon["text"]["headline"].toString(), "Moon landing");
-    EXPECT_EQ(moon["text"]["text"].toString(), "<p>First steps, &quot;one small step&quot;.<br>Second line</p>");
+    EXPECT_EQ(moon["text"]["text"].toString(),
+              "<p>First steps, &quot;one small step&quot;.<br>Second line</p>");
     EXPECT_EQ(moon["group"].toString(), "Space");
-    EXPECT_EQ(moon["media"].toObject(), (QJsonObject{{"url", "https://www.nasa.gov"}, {"caption", "NASA"}}));
+    EXPECT_EQ(moon["media"].toObject(),
+              (QJsonObject{{"url", "https://www.nasa.gov"}, {"caption", "NASA"}}));
     EXPECT_EQ(moon["unique_id"].toString(), "event-1");
     const QJsonObject crew = events[1].toObject();
-    EXPECT_EQ(crew["start_date"].toObject(),
-              (QJsonObject{{"year", 1969}, {"month", 7}, {"day", 16}, {"hour", 13}, {"minute", 32}, {"second", 0}}));
+    EXPECT_EQ(crew["start_date"].toObject(), (QJsonObject{{"year", 1969},
+                                                          {"month", 7},
+                                                          {"day", 16},
+                                                          {"hour", 13},
+                                                          {"minute", 32},
+                                                          {"second", 0}}));
     const QJsonObject wall = events[2].toObject();
     EXPECT_FALSE(wall.contains("end_date")) << "a point";
     EXPECT_FALSE(wall["text"].toObject().contains("text"));
@@ -359,30 +381,35 @@ TEST(TimelineJsExportTest, FilesAreValidAgainstTheDocumentedFormat) {
     for (const TExportSnapshot& s : {SpaceRace(), history}) {
         const QString path = Temp(QStringLiteral("slides-%1.json").arg(int(s.Timeline.Units)));
         ASSERT_TRUE(vztest::WriteAll(path, TimelineJsExport(s).Bytes));
-        EXPECT_EQ(Python("import json, sys, jsonschema\n"
-                         "jsonschema.validate(json.load(open(sys.argv[2])), json.load(open(sys.argv[1])))\n"
-                         "print('valid')",
-                         {schema, path}),
-                  "valid\n");
+        EXPECT_EQ(
+            Python(
+                "import json, sys, jsonschema\n"
+                "jsonschema.validate(json.load(open(sys.argv[2])), json.load(open(sys.argv[1])))\n"
+                "print('valid')",
+                {schema, path}),
+            "valid\n");
     }
     // The schema does refuse what TimelineJS cannot read.
     const QString bad = Temp(QStringLiteral("bad.json"));
     ASSERT_TRUE(vztest::WriteAll(bad, R"({"events": [{"start_date": {"month": 3}}]})"));
-    EXPECT_EQ(Python("import json, sys, jsonschema\n"
-                     "try:\n"
-                     "    jsonschema.validate(json.load(open(sys.argv[2])), json.load(open(sys.argv[1])))\n"
-                     "    print('valid')\n"
-                     "except jsonschema.ValidationError:\n"
-                     "    print('refused')",
-                     {schema, bad}),
-              "refused\n");
+    EXPECT_EQ(
+        Python(
+            "import json, sys, jsonschema\n"
+            "try:\n"
+            "    jsonschema.validate(json.load(open(sys.argv[2])), json.load(open(sys.argv[1])))\n"
+            "    print('valid')\n"
+            "except jsonschema.ValidationError:\n"
+            "    print('refused')",
+            {schema, bad}),
+        "refused\n");
 }
 
 TEST(ICalendarExportTest, TextsAreEscapedAndLongLinesFolded) {
     const struct {
         const char* Text;
         const char* Value;
-    } texts[] = {{"a,b;c\\d", "a\\,b\\;c\\\\d"}, {"one\r\ntwo\nthree\rfour", "one\\ntwo\\nthree\\nfour"},
+    } texts[] = {{"a,b;c\\d", "a\\,b\\;c\\\\d"},
+                 {"one\r\ntwo\nthree\rfour", "one\\ntwo\\nthree\\nfour"},
                  {"bell\x07!", "bell!"}};
     for (const auto& c : texts)
         EXPECT_EQ(ICalText(QString::fromUtf8(c.Text)), QString::fromUtf8(c.Value)) << c.Text;
@@ -393,13 +420,15 @@ TEST(ICalendarExportTest, TextsAreEscapedAndLongLinesFolded) {
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0].size(), 76) << "75 bytes and the CR";
     EXPECT_TRUE(lines[1].startsWith(' '));
-    EXPECT_EQ(QByteArray(folded).replace("\r\n ", ""), ascii + "\r\n") << "unfolding gives the line back";
+    EXPECT_EQ(QByteArray(folded).replace("\r\n ", ""), ascii + "\r\n")
+        << "unfolding gives the line back";
 
     // "é" is two bytes: a fold never falls between them.
     const QByteArray accents = "SUMMARY:x" + QString(80, QChar(0xE9)).toUtf8();
     for (const QByteArray& line : FoldICalLine(accents).split('\n')) {
         EXPECT_LE(line.size(), 76);
-        EXPECT_TRUE(QString::fromUtf8(line.trimmed()).toUtf8() == line.trimmed()) << "whole characters";
+        EXPECT_TRUE(QString::fromUtf8(line.trimmed()).toUtf8() == line.trimmed())
+            << "whole characters";
     }
 }
 
@@ -407,11 +436,14 @@ namespace {
 // The VEVENTs' lines, unfolded, without UID and DTSTAMP.
 std::vector<QStringList> IcsEvents(const QByteArray& bytes) {
     std::vector<QStringList> out;
-    for (const QString& line : QString::fromUtf8(QByteArray(bytes).replace("\r\n ", "")).split(QStringLiteral("\r\n"))) {
+    for (const QString& line :
+         QString::fromUtf8(QByteArray(bytes).replace("\r\n ", "")).split(QStringLiteral("\r\n"))) {
         if (line == QLatin1String("BEGIN:VEVENT"))
             out.emplace_back();
-        else if (!out.empty() && !line.isEmpty() && line != QLatin1String("END:VEVENT") && !line.startsWith(QLatin1String("UID:")) &&
-                 !line.startsWith(QLatin1String("DTSTAMP:")) && !line.startsWith(QLatin1String("END:VCALENDAR")))
+        else if (!out.empty() && !line.isEmpty() && line != QLatin1String("END:VEVENT") &&
+                 !line.startsWith(QLatin1String("UID:")) &&
+                 !line.startsWith(QLatin1String("DTSTAMP:")) &&
+                 !line.startsWith(QLatin1String("END:VCALENDAR")))
             out.back() << line;
     }
     return out;
@@ -423,10 +455,12 @@ TEST(ICalendarExportTest, AllDayAndTimedEvents) {
     const TExportResult r = ICalendarExport(SpaceRace(), stamp);
     EXPECT_EQ(r.Written, 5);
     EXPECT_EQ(r.Notes(), QStringList{"1 event without a start date was left out."});
-    EXPECT_TRUE(r.Bytes.startsWith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Corvane//Vezizivu//EN\r\n"
-                                   "CALSCALE:GREGORIAN\r\nX-WR-CALNAME:Space race\r\n"));
+    EXPECT_TRUE(
+        r.Bytes.startsWith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Corvane//Vezizivu//EN\r\n"
+                           "CALSCALE:GREGORIAN\r\nX-WR-CALNAME:Space race\r\n"));
     EXPECT_TRUE(r.Bytes.endsWith("END:VCALENDAR\r\n"));
-    EXPECT_TRUE(r.Bytes.contains("\r\nUID:vezizivu-2024-01-02_10-00_00-123-1\r\nDTSTAMP:20240506T070809Z\r\n"));
+    EXPECT_TRUE(r.Bytes.contains(
+        "\r\nUID:vezizivu-2024-01-02_10-00_00-123-1\r\nDTSTAMP:20240506T070809Z\r\n"));
     const std::vector<QStringList> expected = {
         {"DTSTART;VALUE=DATE:19690720", "DTEND;VALUE=DATE:19690725", "SUMMARY:Moon landing",
          "DESCRIPTION:First steps\\, \"one small step\".\\nSecond line", "CATEGORIES:Space",
@@ -447,8 +481,8 @@ TEST(ICalendarExportTest, LibicalAndPythonIcalendarReadItBack) {
     const QByteArray bytes = ICalendarExport(s, QDateTime::currentDateTimeUtc()).Bytes;
 
     icalerror_set_errors_are_fatal(0);
-    std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> root(icalparser_parse_string(bytes.constData()),
-                                                                        &icalcomponent_free);
+    std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> root(
+        icalparser_parse_string(bytes.constData()), &icalcomponent_free);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(icalcomponent_count_errors(root.get()), 0);
     EXPECT_EQ(icalcomponent_count_components(root.get(), ICAL_VEVENT_COMPONENT), 5);
@@ -458,7 +492,8 @@ TEST(ICalendarExportTest, LibicalAndPythonIcalendarReadItBack) {
               "First steps, \"one small step\".\nSecond line");
     icalproperty* category = icalcomponent_get_first_property(first, ICAL_CATEGORIES_PROPERTY);
     ASSERT_NE(category, nullptr);
-    EXPECT_EQ(QString::fromUtf8(icalproperty_get_categories(category)), "Space, Moon") << "one category, comma and all";
+    EXPECT_EQ(QString::fromUtf8(icalproperty_get_categories(category)), "Space, Moon")
+        << "one category, comma and all";
 
     const QString path = Temp(QStringLiteral("space.ics"));
     ASSERT_TRUE(vztest::WriteAll(path, bytes));
@@ -502,7 +537,8 @@ TEST(ExportFormatsTest, TheExtensionChoosesTheFormat) {
     for (const auto& c : cases)
         EXPECT_EQ(ExportFormatOf(QString::fromUtf8(c.Path)), c.Format) << c.Path;
     EXPECT_EQ(ExportFilter(TExportFormat::TimelineJs),
-              "TimelineJS (*.json)|*.json|CSV for spreadsheets (*.csv)|*.csv|Timeline program (*.timeline)|*.timeline|"
+              "TimelineJS (*.json)|*.json|CSV for spreadsheets (*.csv)|*.csv|Timeline program "
+              "(*.timeline)|*.timeline|"
               "iCalendar (*.ics)|*.ics");
 }
 
@@ -544,19 +580,24 @@ TEST(ExportFormatsTest, ARefusedOrFailedExportLeavesNoFileBehind) {
 class ExportSnapshotTest : public ImportFixture {};
 
 TEST_F(ExportSnapshotTest, ReadsGroupsAndEventsOnceWithTheirLookups) {
-    dm.ffDB.Execute("INSERT INTO Category (ID, Name, Colour, Format) VALUES (1, 'Space', 'clRed', ?1), "
-                    "(2, 'Odd', 'not a colour', NULL)",
-                    {QStringLiteral("BarWidth=2\r\nFont=\"Arial\",10pt,Bold,clWhite\r\n")});
-    dm.ffDB.Execute("INSERT INTO Event (ID, Name, Description, Start, \"End\", CategoryID, ParentID, str1, Links) "
-                    "VALUES (1, 'Moon', 'Steps', 1.5, NULL, 1, NULL, 'a, b, ', ?1), "
-                    "(2, 'Crew', NULL, NULL, 4, 7, 1, NULL, NULL), (3, 'Wall', '', 9, 10, 2, 3, '', '')",
-                    {QStringLiteral("NASA::https://www.nasa.gov\n\rWiki::https://a::b\n\r")});
+    dm.ffDB.Execute(
+        "INSERT INTO Category (ID, Name, Colour, Format) VALUES (1, 'Space', 'clRed', ?1), "
+        "(2, 'Odd', 'not a colour', NULL)",
+        {QStringLiteral("BarWidth=2\r\nFont=\"Arial\",10pt,Bold,clWhite\r\n")});
+    dm.ffDB.Execute(
+        "INSERT INTO Event (ID, Name, Description, Start, \"End\", CategoryID, ParentID, str1, "
+        "Links) "
+        "VALUES (1, 'Moon', 'Steps', 1.5, NULL, 1, NULL, 'a, b, ', ?1), "
+        "(2, 'Crew', NULL, NULL, 4, 7, 1, NULL, NULL), (3, 'Wall', '', 9, 10, 2, 3, '', '')",
+        {QStringLiteral("NASA::https://www.nasa.gov\n\rWiki::https://a::b\n\r")});
     TExportTimeline timeline;
     timeline.DefaultBarColour = clAqua;
     timeline.DefaultLabelColour = clBlue;
     std::vector<std::pair<qsizetype, qsizetype>> progress;
-    const TExportSnapshot s = ReadExportSnapshot(dm.ffDB, timeline, std::nullopt,
-                                                 [&](qsizetype done, qsizetype total) { progress.emplace_back(done, total); });
+    const TExportSnapshot s =
+        ReadExportSnapshot(dm.ffDB, timeline, std::nullopt, [&](qsizetype done, qsizetype total) {
+            progress.emplace_back(done, total);
+        });
     ASSERT_EQ(s.Groups.size(), 2u);
     EXPECT_EQ(s.Groups[0].Colour, clRed);
     EXPECT_EQ(s.Groups[0].FontColour, clWhite);
@@ -569,7 +610,8 @@ TEST_F(ExportSnapshotTest, ReadsGroupsAndEventsOnceWithTheirLookups) {
     EXPECT_EQ(moon.Start, 1.5);
     EXPECT_FALSE(moon.End);
     EXPECT_EQ(TagList(moon.Tags), (QStringList{"a", "b"}));
-    EXPECT_EQ(moon.Links, (std::vector<TLink>{{"NASA", "https://www.nasa.gov"}, {"Wiki", "https://a::b"}}));
+    EXPECT_EQ(moon.Links,
+              (std::vector<TLink>{{"NASA", "https://www.nasa.gov"}, {"Wiki", "https://a::b"}}));
     const TExportedEvent& crew = s.Events[1];
     EXPECT_EQ(s.GroupOf(crew), nullptr) << "group 7 does not exist";
     EXPECT_FALSE(crew.Start);

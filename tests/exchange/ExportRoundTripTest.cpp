@@ -32,20 +32,28 @@ QString Field(const QString& dumped) {
 
 std::vector<TDumpedEvent> Dump(const QString& file) {
     QHash<QString, std::pair<QString, QString>> groups; // ID → name, colour
-    for (const QString& line : DumpLines({file, "--table", "Category", "--fields", "ID,Name,Colour"})) {
+    for (const QString& line :
+         DumpLines({file, "--table", "Category", "--fields", "ID,Name,Colour"})) {
         const QStringList f = line.split(QLatin1Char('\t'));
         groups.insert(f[0], {Field(f[1]), Field(f[2])});
     }
-    const QStringList lines =
-        DumpLines({file, "--fields", "ID,Name,Start,End,Description,CategoryID,str1,ParentID,Links"});
+    const QStringList lines = DumpLines(
+        {file, "--fields", "ID,Name,Start,End,Description,CategoryID,str1,ParentID,Links"});
     QHash<QString, QString> names;
     for (const QString& line : lines)
         names.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1, 1));
     std::vector<TDumpedEvent> out;
     for (const QString& line : lines) {
         const QStringList f = line.split(QLatin1Char('\t'));
-        TDumpedEvent e{f[1], Field(f[2]), Field(f[3]), Field(f[4]), groups.value(f[5]).first,
-                       groups.value(f[5]).second, Field(f[6]), names.value(f[7]), Field(f[8])};
+        TDumpedEvent e{f[1],
+                       Field(f[2]),
+                       Field(f[3]),
+                       Field(f[4]),
+                       groups.value(f[5]).first,
+                       groups.value(f[5]).second,
+                       Field(f[6]),
+                       names.value(f[7]),
+                       Field(f[8])};
         // The search tags as a list, the links as their addresses: what every format can say.
         QStringList tags;
         for (const QString& tag : e.Tags.split(QLatin1Char(',')))
@@ -53,7 +61,8 @@ std::vector<TDumpedEvent> Dump(const QString& file) {
                 tags << tag.trimmed();
         e.Tags = tags.join(QLatin1Char('|'));
         QStringList addresses;
-        for (const QString& link : e.Links.split(QRegularExpression(QStringLiteral(R"((\\r|\\n)+)")), Qt::SkipEmptyParts))
+        for (const QString& link :
+             e.Links.split(QRegularExpression(QStringLiteral(R"((\\r|\\n)+)")), Qt::SkipEmptyParts))
             addresses << link.section(QStringLiteral("::"), 1);
         e.Links = addresses.join(QLatin1Char('|'));
         out.push_back(e);
@@ -74,7 +83,8 @@ enum TField { Name, Start, End, Description, Group, GroupColour, Tags, Parent, L
 QStringList Texts(const std::vector<TDumpedEvent>& events, const std::vector<TField>& fields) {
     QStringList out;
     for (const TDumpedEvent& e : events) {
-        const QString all[] = {e.Name, e.Start, e.End, e.Description, e.Group, e.GroupColour, e.Tags, e.Parent, e.Links};
+        const QString all[] = {e.Name,        e.Start, e.End,    e.Description, e.Group,
+                               e.GroupColour, e.Tags,  e.Parent, e.Links};
         QStringList row;
         for (const TField f : fields)
             row << all[f];
@@ -92,18 +102,23 @@ struct TFormatCase {
     std::function<void(TDumpedEvent&)> AsCarried;
 };
 
-const QStringList kCsvMaps = {"--map", "Name=Name",        "--map", "Start=Start",
-                              "--map", "Finish=End",       "--map", "Group=Group",
-                              "--map", "Description=Description", "--map", "Tags1=Tags"};
+const QStringList kCsvMaps = {
+    "--map",      "Name=Name", "--map",       "Start=Start", "--map",
+    "Finish=End", "--map",     "Group=Group", "--map",       "Description=Description",
+    "--map",      "Tags1=Tags"};
 
 std::vector<TFormatCase> FormatCases() {
     return {
-        {".csv", kCsvMaps, {Name, Start, End, Description, Group, Tags},
+        {".csv",
+         kCsvMaps,
+         {Name, Start, End, Description, Group, Tags},
          [](TDumpedEvent& e) {
              e.Start = Nudged(e.Start);
              e.End = Nudged(e.End);
          }},
-        {".timeline", {}, {Name, Start, End, Description, Group, GroupColour},
+        {".timeline",
+         {},
+         {Name, Start, End, Description, Group, GroupColour},
          [](TDumpedEvent& e) {
              if (e.End.isEmpty())
                  e.End = e.Start; // the format gives every event an end
@@ -134,8 +149,10 @@ protected:
             const QString back = base + "-back" + c.Extension + ".tml";
             const TRun exported = Cli({"export", source, out});
             ASSERT_EQ(exported.Status, 0) << exported.Err.toStdString();
-            EXPECT_EQ(exported.Out, original.size() == 1 ? QStringLiteral("1 event exported.\n")
-                                                          : QStringLiteral("%1 events exported.\n").arg(original.size()));
+            EXPECT_EQ(exported.Out,
+                      original.size() == 1
+                          ? QStringLiteral("1 event exported.\n")
+                          : QStringLiteral("%1 events exported.\n").arg(original.size()));
             Run({"new", back});
             const TRun imported = Cli(QStringList{"import", back, out} + c.ImportOptions);
             ASSERT_EQ(imported.Status, 0) << imported.Err.toStdString();
@@ -153,27 +170,28 @@ protected:
         Run({"new", calendar});
         Run({"group", calendar, "add", "Space", "--colour", "clRed"});
         Run({"group", calendar, "add", "History", "--colour", "$00336699"});
-        Run({"add", calendar, "--name", "Moon landing", "--start", "20/07/1969", "--end", "24/07/1969", "--group",
-             "Space", "--description", "First steps.\nSecond line", "--tags", "moon, apollo", "--link",
-             "NASA::http://www.nasa.gov"});
+        Run({"add", calendar, "--name", "Moon landing", "--start", "20/07/1969", "--end",
+             "24/07/1969", "--group", "Space", "--description", "First steps.\nSecond line",
+             "--tags", "moon, apollo", "--link", "NASA::http://www.nasa.gov"});
         Run({"add", calendar, "--name", "Sputnik", "--start", "04/10/1957", "--group", "Space"});
-        Run({"add", calendar, "--name", "Wall falls", "--start", "09/11/1989", "--end", "10/11/1989", "--group",
-             "History", "--description", "Border opened"});
+        Run({"add", calendar, "--name", "Wall falls", "--start", "09/11/1989", "--end",
+             "10/11/1989", "--group", "History", "--description", "Border opened"});
         Run({"add", calendar, "--name", "No group", "--start", "01/01/2000", "--tags", "plain"});
         // Times of day come from other programs' files.
         const QString ics = folder + "/launch.ics";
-        ASSERT_TRUE(vztest::WriteAll(ics, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
-                                          "BEGIN:VEVENT\r\nUID:a\r\nDTSTAMP:20240101T000000Z\r\n"
-                                          "DTSTART:19690716T133200\r\nDTEND:19690724T165035\r\nSUMMARY:Flight\r\n"
-                                          "DESCRIPTION:Eight days\r\nCATEGORIES:Space\r\nEND:VEVENT\r\n"
-                                          "END:VCALENDAR\r\n"));
+        ASSERT_TRUE(vztest::WriteAll(
+            ics, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                 "BEGIN:VEVENT\r\nUID:a\r\nDTSTAMP:20240101T000000Z\r\n"
+                 "DTSTART:19690716T133200\r\nDTEND:19690724T165035\r\nSUMMARY:Flight\r\n"
+                 "DESCRIPTION:Eight days\r\nCATEGORIES:Space\r\nEND:VEVENT\r\n"
+                 "END:VCALENDAR\r\n"));
         Run({"import", calendar, ics});
 
         steps = folder + "/Steps.tml";
         Run({"new", steps, "--units", "4"});
         Run({"add", steps, "--name", "Whole step", "--start", "5", "--group", "Phase"});
-        Run({"add", steps, "--name", "Sub-steps", "--start", "5", "--start-minor", "3", "--end", "12",
-             "--end-minor", "7", "--description", "On, and on", "--tags", "x"});
+        Run({"add", steps, "--name", "Sub-steps", "--start", "5", "--start-minor", "3", "--end",
+             "12", "--end-minor", "7", "--description", "On, and on", "--tags", "x"});
         Run({"add", steps, "--name", "Before zero", "--start", "-3", "--group", "Phase"});
     }
 
@@ -189,7 +207,8 @@ TEST_F(ExportRoundTripTest, CsvOfAStepsTimelineKeepsEveryValue) {
     for (const char* extension : {".timeline", ".json", ".ics"}) {
         const TRun refused = Cli({"export", steps, folder + "/steps" + extension});
         EXPECT_EQ(refused.Status, 1) << extension;
-        EXPECT_TRUE(refused.Err.contains("this timeline measures time in Steps. Export it as CSV (.csv) instead."))
+        EXPECT_TRUE(refused.Err.contains(
+            "this timeline measures time in Steps. Export it as CSV (.csv) instead."))
             << refused.Err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(folder + "/steps" + extension));
     }
@@ -199,7 +218,8 @@ TEST_F(ExportRoundTripTest, CsvOfAStepsTimelineKeepsEveryValue) {
 TEST_F(ExportRoundTripTest, DISABLED_CsvKeepsDoubledQuotes) {
     const QString file = folder + "/Quotes.tml";
     Run({"new", file});
-    Run({"add", file, "--name", "The \"Eagle\"", "--start", "20/07/1969", "--description", "She said \"yes\", then left"});
+    Run({"add", file, "--name", "The \"Eagle\"", "--start", "20/07/1969", "--description",
+         "She said \"yes\", then left"});
     RoundTrips(file, {FormatCases()[0]});
 }
 
@@ -222,8 +242,8 @@ TEST_F(ExportRoundTripTest, DISABLED_TimelineKeepsContainersAndBracketedNames) {
 TEST_F(ExportRoundTripTest, DISABLED_TheFirstLinkComesBack) {
     const QString file = folder + "/Links.tml";
     Run({"new", file});
-    Run({"add", file, "--name", "Apollo 11", "--start", "16/07/1969", "--link", "NASA::http://www.nasa.gov",
-         "--link", "Wiki::http://en.wikipedia.org/wiki/Apollo_11"});
+    Run({"add", file, "--name", "Apollo 11", "--start", "16/07/1969", "--link",
+         "NASA::http://www.nasa.gov", "--link", "Wiki::http://en.wikipedia.org/wiki/Apollo_11"});
     Run({"add", file, "--name", "No link", "--start", "20/07/1969"});
     std::vector<TFormatCase> cases = {FormatCases()[1], FormatCases()[2], FormatCases()[3]};
     for (TFormatCase& c : cases) {
@@ -249,7 +269,8 @@ TEST_F(ExportRoundTripTest, DISABLED_TimelineJsOfAYearsAndMonthsTimelineKeepsYea
     const QString file = folder + "/Rome.tml";
     Run({"new", file, "--units", "0"});
     Run({"add", file, "--name", "Caesar dies", "--start", "-44"});
-    Run({"add", file, "--name", "Wall falls", "--start", "1989", "--start-minor", "11", "--end", "1990"});
+    Run({"add", file, "--name", "Wall falls", "--start", "1989", "--start-minor", "11", "--end",
+         "1990"});
     Run({"add", file, "--name", "Year five", "--start", "5", "--start-minor", "3"});
     TFormatCase json = FormatCases()[2];
     json.Carried = {Name, Start, End};
