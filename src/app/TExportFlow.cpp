@@ -54,12 +54,16 @@ TExportResult TExportFlow::Export(const QString& path,
 
 std::optional<QString> TExportFlow::Run() {
     const QString base = QFileInfo(m_doc.Timeline().FileName()).completeBaseName();
-    const TExportFormat last = ExportFormatOf(QStringLiteral("x") + ReadUserValue(ExtensionKey()))
-                                   .value_or(TExportFormat::Csv);
+    const TUnitSystem units = m_doc.Timeline().Units();
+    // The last export's format, when it can hold this timeline.
+    TExportFormat last = ExportFormatOf(QStringLiteral("x") + ReadUserValue(ExtensionKey()))
+                             .value_or(TExportFormat::Csv);
+    if (ExportRefusal(last, units))
+        last = TExportFormat::Csv;
     const QString extension = ExportExtension(last);
     TFileDialogOptions options;
     options.Title = kCaption;
-    options.Filter = ExportFilter(last);
+    options.Filter = ExportFilter(last, units);
     options.DefaultExt = extension.mid(1);
     const QString remembered = ReadUserValue(FolderKey());
     options.InitialFolder =

@@ -18,10 +18,10 @@ class TExportFlow {
 public:
     explicit TExportFlow(TTimelineDocument& doc) : m_doc(doc) {}
 
-    // Asks for the file through the dialogs hook (starting in the folder of the last export,
-    // with the last format's extension), writes it, and shows a refusal, a failure or the
-    // events left out as a message. The progress window shows for large timelines. Returns the
-    // path written; nothing when cancelled, refused or failed.
+    // Asks for the file through the dialogs hook (offering the formats that can hold the
+    // timeline, starting in the folder of the last export with its format), writes it, and shows a
+    // refusal, a failure or the events left out as a message. The progress window shows for large
+    // timelines. Returns the path written; nothing when cancelled, refused or failed.
     std::optional<QString> Run();
 
     // Writes `path` in the format of its extension: every event of the timeline, or those of

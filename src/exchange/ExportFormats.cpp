@@ -44,9 +44,11 @@ QString ExportExtension(TExportFormat format) {
     return QLatin1String(Def(format).Extension);
 }
 
-QString ExportFilter(TExportFormat first) {
+QString ExportFilter(TExportFormat first, std::optional<TUnitSystem> units) {
     QStringList parts;
     for (const TFormatDef& def : kFormats) {
+        if (units && ExportRefusal(def.Format, *units))
+            continue;
         const QStringList part{
             QStringLiteral("%1 (*%2)")
                 .arg(QLatin1String(def.Description), QLatin1String(def.Extension)),

@@ -22,8 +22,10 @@ enum class TExportFormat { Csv, TimelineXml, TimelineJs, ICalendar };
 std::optional<TExportFormat> ExportFormatOf(const QString& path);
 // The extension with its dot (".csv").
 QString ExportExtension(TExportFormat format);
-// The Save dialog's filter, "CSV for spreadsheets (*.csv)|*.csv|...", with `first` first.
-QString ExportFilter(TExportFormat first = TExportFormat::Csv);
+// The Save dialog's filter, "CSV for spreadsheets (*.csv)|*.csv|...", with `first` first; with
+// `units`, only the formats that can hold a timeline of them.
+QString ExportFilter(TExportFormat first = TExportFormat::Csv,
+                     std::optional<TUnitSystem> units = std::nullopt);
 
 // The refusal of `format` for a timeline of `units`; nothing when it can be written.
 std::optional<QString> ExportRefusal(TExportFormat format, TUnitSystem units);

@@ -188,7 +188,13 @@ TEST_F(MainWindowExchangeTest, ExportAsWritesTheChosenFormatAndRemembersWhereAnd
     EXPECT_EQ(save.Asked[1].FileName, "History.json");
     EXPECT_TRUE(save.Asked[1].Filter.startsWith("TimelineJS (*.json)|*.json|"));
 
+    // A timeline in steps: only CSV is offered, and a name typed for another format is refused.
     w.Document().ChangeUnitSystem(usSteps);
+    save.QueueFileCancel();
+    ASSERT_TRUE(w.Actions().Trigger(actExportAs));
+    ASSERT_EQ(save.Asked.size(), 3u);
+    EXPECT_EQ(save.Asked[2].Filter, "CSV for spreadsheets (*.csv)|*.csv");
+    EXPECT_EQ(save.Asked[2].FileName, "History.csv");
     for (const char* name : {"/History.ics", "/History.txt"}) {
         SCOPED_TRACE(name);
         save.ClearShown();

@@ -540,6 +540,8 @@ TEST(ExportFormatsTest, TheExtensionChoosesTheFormat) {
               "TimelineJS (*.json)|*.json|CSV for spreadsheets (*.csv)|*.csv|Timeline program "
               "(*.timeline)|*.timeline|"
               "iCalendar (*.ics)|*.ics");
+    EXPECT_EQ(ExportFilter(TExportFormat::TimelineJs, usYearsAndMonths),
+              "TimelineJS (*.json)|*.json|CSV for spreadsheets (*.csv)|*.csv");
 }
 
 TEST(ExportFormatsTest, FormatsRefuseUnitSystemsTheyCannotHold) {
