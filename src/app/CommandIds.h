@@ -20,7 +20,7 @@ enum class TCommandId {
     actAdvSearch, actShowAll, actManageViews, actEditView, actUpdateViewFromDisplay, actZoomQuery,
     actSelectionMode, actBlowawayMode, actRestoreEvents,
     // Exports / Imports
-    actCopyTimeline, actSaveImage, actExportToExcel, actExportToWord, actExportAs, actImportFromExcel, actImportEvents,
+    actCopyTimeline, actSaveImage, actExportToExcel, actExportToWord, actExportForPrograms, actImportFromExcel, actImportEvents,
     actMiniSmartExport, actMiniSmartImport, mnuReport, actMilageWordReport, actMilageWordReportScreen,
     actPublishToWeb, actExportWebPage,
     // Other

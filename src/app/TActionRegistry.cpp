@@ -79,7 +79,7 @@ constexpr TCommandDef kCommands[] = {
     {actSaveImage, "actSaveImage", "Save &Image", "Save a picture of the timeline", TRibbonTab::ExportsImports, None, 0, ED},
     {actExportToExcel, "actExportToExcel", "Export To Excel", "Export the events to a spreadsheet", TRibbonTab::ExportsImports, None, 0, R},
     {actExportToWord, "actExportToWord", "Export to Word", "Export the events to a document", TRibbonTab::ExportsImports, None, 0, R},
-    {actExportAs, "actExportAs", "Export As...", "Save the events for another program: CSV, Timeline, TimelineJS or iCalendar", TRibbonTab::ExportsImports, None, 0, R},
+    {actExportForPrograms, "actExportForPrograms", "Export for Other Programs...", "Save the events for another program: CSV, Timeline, TimelineJS or iCalendar", TRibbonTab::ExportsImports, None, 0, R},
     {actImportFromExcel, "actImportFromExcel", "Import from Excel or CSV...", "Add events from a spreadsheet or CSV file", TRibbonTab::ExportsImports, None, 0, RO},
     {actImportEvents, "actImportEvents", "Import from Vezizivu...", "Add the events of another timeline", TRibbonTab::ExportsImports, None, 0, R},
     {actMiniSmartExport, "actMiniSmartExport", "Export Events On Screen As Vezizivu...", "Export the events shown as a timeline", TRibbonTab::ExportsImports, None, 0, R | Hidden},

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 
 namespace {
-const QString kCaption = QStringLiteral("Export As");
+const QString kCaption = QStringLiteral("Export for Other Programs");
 
 void Remember(const QString& key, const QString& value) {
     try {

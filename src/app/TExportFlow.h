@@ -1,6 +1,7 @@
-// "Export As...": the open timeline's events written for other programs, in the format the
-// chosen file's extension names (CSV, the Timeline program's .timeline, TimelineJS .json,
-// iCalendar .ics; see exchange/ExportFormats.h). The command line's "export" runs Export.
+// "Export for Other Programs...": the open timeline's events written for other programs, in
+// the format the chosen file's extension names (CSV, the Timeline program's .timeline,
+// TimelineJS .json, iCalendar .ics; see exchange/ExportFormats.h). The command line's "export"
+// runs Export.
 #pragma once
 
 #include "exchange/ExportResult.h"

@@ -1,7 +1,7 @@
 // The picture, print, scale, office and export commands in the main window: enabled on the
 // timeline page, "Export to Word" only where the desktop has an application for documents, the
-// commands reaching the clipboard, the scale report and the desktop, and "Export As..." with its
-// Save dialog.
+// commands reaching the clipboard, the scale report and the desktop, and "Export for Other
+// Programs..." with its Save dialog.
 #include "AppFixture.h"
 
 #include "app/ui/TQtDialogs.h"
@@ -150,10 +150,10 @@ public:
 };
 } // namespace
 
-// "Export As...": the chosen name's extension picks the format, the next export starts where
-// and as the last one ended, refusals and unknown extensions are shown and write nothing, and a
-// large timeline shows the progress window.
-TEST_F(MainWindowExchangeTest, ExportAsWritesTheChosenFormatAndRemembersWhereAndWhich) {
+// "Export for Other Programs...": the chosen name's extension picks the format, the next export
+// starts where and as the last one ended, refusals and unknown extensions are shown and write
+// nothing, and a large timeline shows the progress window.
+TEST_F(MainWindowExchangeTest, ExportForProgramsWritesTheChosenFormatAndRemembersWhereAndWhich) {
     TSaveDialogs save;
     TDialogsScope scope(save);
     const QString path = folder + "History.tml";
@@ -162,13 +162,13 @@ TEST_F(MainWindowExchangeTest, ExportAsWritesTheChosenFormatAndRemembersWhereAnd
     TfrmMain& w = Open({"vezizivu", path});
     w.show();
     Settle();
-    ASSERT_TRUE(w.Actions().IsEnabled(actExportAs));
+    ASSERT_TRUE(w.Actions().IsEnabled(actExportForPrograms));
     const QString out = vztest::NewTempFolder("exports");
 
     TRecordingProgress progress;
     TProgress* windowProgress = SetProgress(&progress);
     save.QueueFileName(out + "/History.json");
-    ASSERT_TRUE(w.Actions().Trigger(actExportAs));
+    ASSERT_TRUE(w.Actions().Trigger(actExportForPrograms));
     SetProgress(windowProgress);
     EXPECT_EQ(progress.Stages(), QStringList{"Exporting..."});
     EXPECT_FALSE(progress.Visible());
@@ -182,7 +182,7 @@ TEST_F(MainWindowExchangeTest, ExportAsWritesTheChosenFormatAndRemembersWhereAnd
     EXPECT_TRUE(save.ShownTexts().isEmpty()) << save.ShownTexts().join("\n").toStdString();
 
     save.QueueFileCancel();
-    ASSERT_TRUE(w.Actions().Trigger(actExportAs));
+    ASSERT_TRUE(w.Actions().Trigger(actExportForPrograms));
     ASSERT_EQ(save.Asked.size(), 2u);
     EXPECT_EQ(save.Asked[1].InitialFolder, out);
     EXPECT_EQ(save.Asked[1].FileName, "History.json");
@@ -191,7 +191,7 @@ TEST_F(MainWindowExchangeTest, ExportAsWritesTheChosenFormatAndRemembersWhereAnd
     // A timeline in steps: only CSV is offered, and a name typed for another format is refused.
     w.Document().ChangeUnitSystem(usSteps);
     save.QueueFileCancel();
-    ASSERT_TRUE(w.Actions().Trigger(actExportAs));
+    ASSERT_TRUE(w.Actions().Trigger(actExportForPrograms));
     ASSERT_EQ(save.Asked.size(), 3u);
     EXPECT_EQ(save.Asked[2].Filter, "CSV for spreadsheets (*.csv)|*.csv");
     EXPECT_EQ(save.Asked[2].FileName, "History.csv");
@@ -199,10 +199,10 @@ TEST_F(MainWindowExchangeTest, ExportAsWritesTheChosenFormatAndRemembersWhereAnd
         SCOPED_TRACE(name);
         save.ClearShown();
         save.QueueFileName(out + name);
-        ASSERT_TRUE(w.Actions().Trigger(actExportAs));
+        ASSERT_TRUE(w.Actions().Trigger(actExportForPrograms));
         ASSERT_EQ(save.Shown().size(), 1u);
         EXPECT_EQ(save.Shown()[0].Kind, TMsgKind::Warning);
-        EXPECT_EQ(save.Shown()[0].Caption, "Export As");
+        EXPECT_EQ(save.Shown()[0].Caption, "Export for Other Programs");
         EXPECT_FALSE(QFileInfo::exists(out + name));
     }
     EXPECT_TRUE(save.Shown()[0].Text.contains("does not end in .csv, .timeline, .json or .ics"));

@@ -102,15 +102,16 @@ struct TFormatCase {
     std::function<void(TDumpedEvent&)> AsCarried;
 };
 
-const QStringList kCsvMaps = {
-    "--map",      "Name=Name", "--map",       "Start=Start", "--map",
-    "Finish=End", "--map",     "Group=Group", "--map",       "Description=Description",
-    "--map",      "Tags1=Tags"};
+// The first link's address: the one link .timeline, TimelineJS and iCalendar hold.
+void FirstLinkOnly(TDumpedEvent& e) {
+    e.Links = e.Links.section(QLatin1Char('|'), 0, 0);
+}
 
 std::vector<TFormatCase> FormatCases() {
     return {
+        // "End" is read by its name; "Tags" is chosen for the first metatags box.
         {".csv",
-         kCsvMaps,
+         {"--map", "Tags1=Tags"},
          {Name, Start, End, Description, Group, Tags},
          [](TDumpedEvent& e) {
              e.Start = Nudged(e.Start);
@@ -118,15 +119,16 @@ std::vector<TFormatCase> FormatCases() {
          }},
         {".timeline",
          {},
-         {Name, Start, End, Description, Group, GroupColour},
+         {Name, Start, End, Description, Group, GroupColour, Parent, Links},
          [](TDumpedEvent& e) {
              if (e.End.isEmpty())
                  e.End = e.Start; // the format gives every event an end
              if (e.GroupColour.isEmpty() && !e.Group.isEmpty())
                  e.GroupColour = QStringLiteral("clAqua"); // drawn in the default bar colour
+             FirstLinkOnly(e);
          }},
-        {".json", {}, {Name, Start, End, Group}, {}},
-        {".ics", {}, {Name, Start, End, Description, Group}, {}},
+        {".json", {}, {Name, Start, End, Description, Group, Links}, FirstLinkOnly},
+        {".ics", {}, {Name, Start, End, Description, Group, Links}, FirstLinkOnly},
     };
 }
 } // namespace
@@ -142,6 +144,11 @@ protected:
     static void RoundTrips(const QString& source, const std::vector<TFormatCase>& cases) {
         const std::vector<TDumpedEvent> original = Dump(source);
         ASSERT_FALSE(original.empty());
+        // The new timeline measures time as the exported one does.
+        static const QRegularExpression unitsLine(QStringLiteral("^Units: (\\d)"),
+                                                  QRegularExpression::MultilineOption);
+        const QString units = unitsLine.match(Cli({"info", source}).Out).captured(1);
+        ASSERT_FALSE(units.isEmpty());
         for (const TFormatCase& c : cases) {
             SCOPED_TRACE(c.Extension);
             const QString base = folder + "/" + QFileInfo(source).completeBaseName();
@@ -153,7 +160,7 @@ protected:
                       original.size() == 1
                           ? QStringLiteral("1 event exported.\n")
                           : QStringLiteral("%1 events exported.\n").arg(original.size()));
-            Run({"new", back});
+            Run({"new", back, "--units", units});
             const TRun imported = Cli(QStringList{"import", back, out} + c.ImportOptions);
             ASSERT_EQ(imported.Status, 0) << imported.Err.toStdString();
             std::vector<TDumpedEvent> expected = original;
@@ -172,11 +179,17 @@ protected:
         Run({"group", calendar, "add", "History", "--colour", "$00336699"});
         Run({"add", calendar, "--name", "Moon landing", "--start", "20/07/1969", "--end",
              "24/07/1969", "--group", "Space", "--description", "First steps.\nSecond line",
-             "--tags", "moon, apollo", "--link", "NASA::http://www.nasa.gov"});
+             "--tags", "moon, apollo", "--link", "NASA::http://www.nasa.gov", "--link",
+             "Wiki::http://en.wikipedia.org/wiki/Apollo_11"});
         Run({"add", calendar, "--name", "Sputnik", "--start", "04/10/1957", "--group", "Space"});
         Run({"add", calendar, "--name", "Wall falls", "--start", "09/11/1989", "--end",
              "10/11/1989", "--group", "History", "--description", "Border opened"});
         Run({"add", calendar, "--name", "No group", "--start", "01/01/2000", "--tags", "plain"});
+        // Texts that each format must escape, a name that looks like a subevent's, children.
+        Run({"add", calendar, "--name", "The \"Eagle\" & <crew>", "--start", "21/07/1969",
+             "--parent", "1", "--description", "She said \"yes\", then: a & b <c>; d, e"});
+        Run({"add", calendar, "--name", "(draft) splashdown", "--start", "24/07/1969", "--parent",
+             "1"});
         // Times of day come from other programs' files.
         const QString ics = folder + "/launch.ics";
         ASSERT_TRUE(vztest::WriteAll(
@@ -214,64 +227,49 @@ TEST_F(ExportRoundTripTest, CsvOfAStepsTimelineKeepsEveryValue) {
     }
 }
 
-// Texts with double quotes: RFC 4180 doubles them inside quoted fields.
-TEST_F(ExportRoundTripTest, DISABLED_CsvKeepsDoubledQuotes) {
-    const QString file = folder + "/Quotes.tml";
-    Run({"new", file});
-    Run({"add", file, "--name", "The \"Eagle\"", "--start", "20/07/1969", "--description",
-         "She said \"yes\", then left"});
-    RoundTrips(file, {FormatCases()[0]});
-}
-
-// Parents and children as containers and subevents, and names that look like the format's
-// container marks.
-TEST_F(ExportRoundTripTest, DISABLED_TimelineKeepsContainersAndBracketedNames) {
-    const QString file = folder + "/Containers.tml";
-    Run({"new", file});
-    Run({"add", file, "--name", "Apollo 11", "--start", "16/07/1969", "--end", "24/07/1969"});
-    Run({"add", file, "--name", "Launch", "--start", "16/07/1969", "--parent", "1"});
-    Run({"add", file, "--name", "Splashdown", "--start", "24/07/1969", "--parent", "1"});
-    Run({"add", file, "--name", "(draft) note", "--start", "01/08/1969"});
-    Run({"add", file, "--name", "[1] not a container", "--start", "02/08/1969"});
-    TFormatCase timeline = FormatCases()[1];
-    timeline.Carried = {Name, Start, End, Parent};
-    RoundTrips(file, {timeline});
-}
-
-// The first link of an event, which each of these formats holds once.
-TEST_F(ExportRoundTripTest, DISABLED_TheFirstLinkComesBack) {
-    const QString file = folder + "/Links.tml";
-    Run({"new", file});
-    Run({"add", file, "--name", "Apollo 11", "--start", "16/07/1969", "--link",
-         "NASA::http://www.nasa.gov", "--link", "Wiki::http://en.wikipedia.org/wiki/Apollo_11"});
-    Run({"add", file, "--name", "No link", "--start", "20/07/1969"});
-    std::vector<TFormatCase> cases = {FormatCases()[1], FormatCases()[2], FormatCases()[3]};
-    for (TFormatCase& c : cases) {
-        c.Carried = {Name, Links};
-        c.AsCarried = [](TDumpedEvent& e) { e.Links = e.Links.section(QLatin1Char('|'), 0, 0); };
+// Backslashes, as in the paths of Windows, in names and texts.
+static QString PathsTimeline(const QString& folder) {
+    const QString file = folder + "/Paths.tml";
+    if (!QFileInfo::exists(file)) {
+        Cli({"new", file});
+        Cli({"add", file, "--name", "Notes in C:\\Users", "--start", "01/02/2003", "--description",
+             "See C:\\Users\\me\\notes.txt\nand \\\\server\\share"});
     }
-    RoundTrips(file, cases);
+    return file;
 }
 
-// HTML in headlines and texts comes back as the plain text it was.
-TEST_F(ExportRoundTripTest, DISABLED_TimelineJsKeepsTexts) {
-    const QString file = folder + "/Html.tml";
-    Run({"new", file});
-    Run({"add", file, "--name", "Bread & Roses", "--start", "01/01/1912", "--description",
-         "Lawrence <Massachusetts>\nA strike & a \"song\""});
+TEST_F(ExportRoundTripTest, BackslashesComeBack) {
+    std::vector<TFormatCase> cases = FormatCases();
+    cases.erase(cases.begin());
+    for (TFormatCase& c : cases)
+        c.Carried = {Name, Description};
+    RoundTrips(PathsTimeline(folder), cases);
+}
+
+TEST_F(ExportRoundTripTest, DISABLED_CsvKeepsBackslashes) {
+    TFormatCase csv = FormatCases()[0];
+    csv.Carried = {Name, Description};
+    RoundTrips(PathsTimeline(folder), {csv});
+}
+
+// A history in years and months: TimelineJS years and months.
+TEST_F(ExportRoundTripTest, TimelineJsOfAYearsAndMonthsTimelineKeepsMonths) {
+    const QString file = folder + "/Months.tml";
+    Run({"new", file, "--units", "0"});
+    Run({"add", file, "--name", "Wall falls", "--start", "1989", "--start-minor", "11", "--end",
+         "1990", "--end-minor", "1"});
+    Run({"add", file, "--name", "Year five", "--start", "5", "--start-minor", "3"});
     TFormatCase json = FormatCases()[2];
-    json.Carried = {Name, Description};
+    json.Carried = {Name, Start, End};
     RoundTrips(file, {json});
 }
 
-// A history in years and months: TimelineJS years (BC ones negative) and months.
-TEST_F(ExportRoundTripTest, DISABLED_TimelineJsOfAYearsAndMonthsTimelineKeepsYearsAndMonths) {
-    const QString file = folder + "/Rome.tml";
+// Years alone, BC ones negative: TimelineJS dates of a year without a month.
+TEST_F(ExportRoundTripTest, DISABLED_TimelineJsOfAYearsAndMonthsTimelineKeepsYearsAlone) {
+    const QString file = folder + "/Years.tml";
     Run({"new", file, "--units", "0"});
     Run({"add", file, "--name", "Caesar dies", "--start", "-44"});
-    Run({"add", file, "--name", "Wall falls", "--start", "1989", "--start-minor", "11", "--end",
-         "1990"});
-    Run({"add", file, "--name", "Year five", "--start", "5", "--start-minor", "3"});
+    Run({"add", file, "--name", "Reunification", "--start", "1990"});
     TFormatCase json = FormatCases()[2];
     json.Carried = {Name, Start, End};
     RoundTrips(file, {json});

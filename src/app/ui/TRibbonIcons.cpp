@@ -56,7 +56,7 @@ const char* PictureOf(TCommandId id) {
     case actSaveImage: return "save-image";
     case actExportToExcel: return "sheet";
     case actExportToWord: return "page";
-    case actExportAs: return "export-timeline";
+    case actExportForPrograms: return "export-timeline";
     case actImportFromExcel: return "import-sheet";
     case actImportEvents: return "import-timeline";
     case actMiniSmartExport: return "copy";

@@ -613,7 +613,7 @@ void TfrmMain::WireExchangeCommands() {
     m_actions.SetHandler(actScale, [&x] { x.Scale(); });
     m_actions.SetHandler(actExportToExcel, [&x] { x.Office(TOfficeExport::Excel); });
     m_actions.SetHandler(actExportToWord, [&x] { x.Office(TOfficeExport::Word); });
-    m_actions.SetHandler(actExportAs, [this] { TExportFlow(m_doc).Run(); });
+    m_actions.SetHandler(actExportForPrograms, [this] { TExportFlow(m_doc).Run(); });
     m_actions.SetHandler(actMilageWordReport, [&x] { x.Office(TOfficeExport::ReportAllEvents); });
     m_actions.SetHandler(actMilageWordReportScreen, [&x] { x.Office(TOfficeExport::ReportOnScreen); });
     // "Export to Word" only where the desktop has an application for documents.
