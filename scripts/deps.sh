@@ -12,6 +12,7 @@ VZ_PACKAGES=(
     xvfb xauth poppler-utils espeak-ng
     python3-openpyxl python3-docx python3-xlrd python3-pyftpdlib python3-openssl openssl libspreadsheet-writeexcel-perl
     desktop-file-utils appstream shared-mime-info
+    groff-base lintian
 )
 # Only scripts/fuzz.sh needs these (libFuzzer and the sanitizer runtimes of clang).
 VZ_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
