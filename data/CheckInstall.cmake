@@ -1,5 +1,6 @@
 # Installs the build into a staging folder as a package would (DESTDIR, prefix /usr) and checks
-# that the desktop finds everything where it looks: programs, launcher, file type, icons, metainfo.
+# that the desktop finds everything where it looks: programs, launcher, file type, icons, metainfo,
+# manual pages, copyright.
 file(REMOVE_RECURSE ${STAGE})
 set(ENV{DESTDIR} ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -13,7 +14,11 @@ set(expected
     share/applications/${APP_ID}.desktop
     share/mime/packages/${APP_ID}.xml
     share/metainfo/${APP_ID}.metainfo.xml
-    share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    share/man/man1/vezizivu.1.gz
+    share/man/man1/vezizivu-cli.1.gz
+    share/doc/vezizivu/copyright
+    share/doc/vezizivu/changelog.gz)
 foreach(size ${SIZES})
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

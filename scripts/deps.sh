@@ -15,6 +15,7 @@ VZ_PACKAGES=(
     python3-icalendar python3-jsonschema
     desktop-file-utils appstream shared-mime-info
     chromium
+    groff-base lintian
 )
 # Only scripts/fuzz.sh needs these (libFuzzer and the sanitizer runtimes of clang).
 VZ_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -12,15 +12,19 @@ QString Version() {
 }
 
 QString Licence() {
-    return QStringLiteral("Proprietary software: all rights reserved.");
+    return QStringLiteral("Vezizivu is free software under the GNU General Public License, version 3 or later "
+                          "(GPL-3.0-or-later). It comes with no warranty.");
 }
 
 QString Copyright() {
-    return QStringLiteral("Copyright Corvane");
+    return QStringLiteral("Copyright \u00A9 2026 Corvane");
 }
 
-QString VersionLine() {
-    return ProgramName() + QLatin1Char(' ') + Version();
+QString VersionText(const QString& program) {
+    return program + QLatin1Char(' ') + Version() + QLatin1Char('\n') + Copyright() + QLatin1Char('\n') +
+           QStringLiteral("License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 QString UsageText() {

@@ -1,4 +1,5 @@
-// What the program says about itself: in the About box and on `vezizivu --version` and `--help`.
+// What the programs say about themselves: in the About box, on `vezizivu --version` and `--help`
+// and on `vezizivu-cli --version`.
 #pragma once
 
 #include <QString>
@@ -8,8 +9,8 @@ QString ProgramName();
 QString Version();
 QString Licence();
 QString Copyright();
-// One line: name and version.
-QString VersionLine();
+// What `PROGRAM --version` prints: its name and version, the copyright and the licence.
+QString VersionText(const QString& program);
 // The usage text of `vezizivu --help`.
 QString UsageText();
 // What a command line asks of the program before any window: print a text and end.

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     // --version and --help answer without a display, a lock or any file.
     switch (AppInfo::EarlyRequest(argc, argv)) {
     case AppInfo::TEarlyRequest::Version:
-        std::fputs((AppInfo::VersionLine() + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+        std::fputs(AppInfo::VersionText(AppInfo::ProgramName()).toLocal8Bit().constData(), stdout);
         return 0;
     case AppInfo::TEarlyRequest::Help:
         std::fputs(AppInfo::UsageText().toLocal8Bit().constData(), stdout);

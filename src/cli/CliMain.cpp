@@ -1,4 +1,5 @@
 // vezizivu-cli: creates, lists and changes timelines without a window.
+#include "app/AppInfo.h"
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"
 #include "common/Dialogs.h"
@@ -13,6 +14,7 @@
 #include <QStringDecoder>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 TScriptedDialogs* g_dialogs = nullptr;
@@ -49,6 +51,7 @@ void PrintUsage(const TCliRegistry& registry) {
     CliErr(QStringLiteral("Usage: vezizivu-cli COMMAND ARGUMENTS"));
     for (const TCliCommand& c : registry)
         CliErr(QStringLiteral("  vezizivu-cli ") + c.Usage);
+    CliErr(QStringLiteral("  vezizivu-cli --help | --version"));
 }
 } // namespace
 
@@ -147,6 +150,11 @@ int FirstArgumentNotUtf8(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+    // --version answers at once, without fonts or a platform.
+    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+        CliOut(AppInfo::VersionText(QStringLiteral("vezizivu-cli")).chopped(1));
+        return 0;
+    }
     qInstallMessageHandler(QuietMessages);
     // An argument the tool cannot read as text would be stored or opened as something else.
     if (const int bad = FirstArgumentNotUtf8(argc, argv)) {

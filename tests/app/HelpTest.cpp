@@ -211,6 +211,7 @@ TEST_F(HelpWindowTest, AboutBoxTellsVersionLicenceAndQtAndLeadsToTheHelp) {
         EXPECT_TRUE(about->lblName->text().contains("Vezizivu"));
         EXPECT_TRUE(about->lblVersion->text().contains(AppInfo::Version()));
         EXPECT_TRUE(about->lblLicence->text().contains(AppInfo::Licence()));
+        EXPECT_TRUE(about->lblLicence->text().contains("GPL-3.0-or-later"));
         EXPECT_TRUE(about->lblQt->text().contains(QString::fromLatin1(qVersion())));
         Q_EMIT about->lnkHelp->linkActivated("#");
         return dialog.result();
@@ -264,8 +265,10 @@ TEST(ProgramInfoTest, VersionAndHelpAnswerWithoutADisplay) {
     struct TCase {
         const char* Argument;
         const char* Expected;
+        const char* Contains;
     };
-    const TCase cases[] = {{"--version", "Vezizivu " VZ_VERSION "\n"}, {"--help", "Usage: vezizivu [FILE.tml]"}};
+    const TCase cases[] = {{"--version", "Vezizivu " VZ_VERSION "\n", "GNU GPL version 3 or later"},
+                           {"--help", "Usage: vezizivu [FILE.tml]", "--version"}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Argument);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -280,6 +283,7 @@ TEST(ProgramInfoTest, VersionAndHelpAnswerWithoutADisplay) {
         EXPECT_EQ(program.exitCode(), 0);
         const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
         EXPECT_TRUE(out.startsWith(QString::fromLatin1(c.Expected))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QString::fromLatin1(c.Contains))) << out.toStdString();
         EXPECT_TRUE(program.readAllStandardError().isEmpty());
     }
     // "--" ends the options: what follows is a file name.

@@ -1,4 +1,5 @@
 // vezizivu-cli run as a user runs it: as a separate process, reading its output and status.
+#include "app/AppInfo.h"
 #include "app/TimelineDocument.h"
 #include "common/ScriptedDialogs.h"
 #include "search/Views.h"
@@ -98,6 +99,17 @@ TEST_F(CliTest, InvalidEntriesAreRefusedWithTheValidatorsMessages) {
     }
     EXPECT_EQ(vztest::ReadAll(file), before);
     EXPECT_EQ(Cli({"list", folder + "/C.tml"}).Out, "");
+}
+
+TEST(CliProgramTest, VersionNamesTheLicenceAndHelpOffersIt) {
+    const TRun version = Cli({"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_TRUE(version.Out.startsWith("vezizivu-cli " + AppInfo::Version() + "\n")) << version.Out.toStdString();
+    EXPECT_TRUE(version.Out.contains("GNU GPL version 3 or later")) << version.Out.toStdString();
+    EXPECT_TRUE(version.Err.isEmpty()) << version.Err.toStdString();
+    const TRun help = Cli({"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_TRUE(help.Err.contains("vezizivu-cli --help | --version")) << help.Err.toStdString();
 }
 
 TEST_F(CliTest, WrongUsageAndRefusedInputLeaveTheFileAlone) {

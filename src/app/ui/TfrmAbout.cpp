@@ -28,7 +28,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     lblVersion = new QLabel(QStringLiteral("Version ") + AppInfo::Version(), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblLicence = new QLabel(AppInfo::Copyright() + QStringLiteral(". ") + AppInfo::Licence(), this);
+    lblLicence = new QLabel(AppInfo::Copyright() + QLatin1Char('\n') + AppInfo::Licence(), this);
     lblLicence->setObjectName(QStringLiteral("lblLicence"));
     lblLicence->setWordWrap(true);
     lblQt = new QLabel(QStringLiteral("Built with Qt %1, running on Qt %2.")
