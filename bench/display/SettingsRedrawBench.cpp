@@ -12,7 +12,7 @@
 #include "display/ui/TAxisStyleDialog.h"
 #include "display/ui/TMinimumBarHeightEditor.h"
 #include "display/ui/TfrmLabelFmt.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 #include "storage/Database.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"

@@ -8,7 +8,7 @@
 #include "app/ui/TfrmProgress.h"
 #include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 #include "storage/MainDataMod.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@
 #include "display/TtlEventList.h"
 #include "display/ui/TBarWidthChoice.h"
 #include "display/ui/TfrmLabelFmt.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 #include "storage/MainDataMod.h"
 #include "storage/TimelineSettings.h"
 

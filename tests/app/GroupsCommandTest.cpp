@@ -10,7 +10,7 @@
 #include "editing/ui/TfrmCategory.h"
 #include "editing/ui/TfrmEditItem.h"
 #include "search/ui/TfrmAdvSearch.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 
 #include <QColorDialog>
 #include <QDir>

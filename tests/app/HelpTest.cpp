@@ -11,7 +11,7 @@
 #include "app/ui/TSvgIconEngine.h"
 #include "app/ui/TfrmAbout.h"
 #include "app/ui/TfrmHelp.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 
 #include <QDirIterator>
 #include <QLabel>

@@ -5,7 +5,7 @@
 
 #include "display/TtlEventList.h"
 #include "exchange/ui/TImportDialog.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "editing/ui/TEventDetailPage.h"
 #include "editing/ui/TLinkRow.h"
 #include "editing/ui/TfrmEditItem.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -14,7 +14,7 @@
 #include "exchange/PictureRules.h"
 #include "exchange/ui/TdlgScale.h"
 #include "exchange/ui/TfrmExportAsImage.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 #include "app/ui/TfrmNotification.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 #include "search/ui/TViewsListWidget.h"
 #include "search/ui/TfrmAdvSearch.h"
 #include "search/ui/TfrmView2.h"

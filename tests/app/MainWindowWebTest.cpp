@@ -5,7 +5,7 @@
 #include "../web/NetshelfServers.h"
 #include "search/SearchClass.h"
 #include "search/Views.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 #include "web/NetshelfPublish.h"
 #include "web/ui/TfrmFeedback.h"
 #include "web/ui/TfrmNetshelf.h"

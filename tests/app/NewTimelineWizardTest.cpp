@@ -6,7 +6,7 @@
 #include "app/ui/TfrmNewTmlnWizV1.h"
 #include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 #include "storage/SqlStatement.h"
 #include "storage/TimelineSettings.h"
 #include "time/DateNumbers.h"

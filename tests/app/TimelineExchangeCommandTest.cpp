@@ -7,7 +7,7 @@
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "editing/ui/TfrmEventShifter.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 #include "storage/TimelineFile.h"
 
 #include <QComboBox>

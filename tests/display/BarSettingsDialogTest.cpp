@@ -5,7 +5,7 @@
 #include "display/ui/TdlgBays.h"
 #include "display/ui/TdlgLabelStyle.h"
 #include "display/ui/TfrmBarWidth.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -9,7 +9,7 @@
 #include "display/ui/TMaxEventsEditor.h"
 #include "display/ui/TMinimumBarHeightEditor.h"
 #include "display/ui/TfrmLabelFmt.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "editing/ui/TdlgEditLink.h"
 #include "editing/ui/TfrmEditItem.h"
 #include "editing/ui/TfrmImageImport.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 #include "time/TmLnDateUtils.h"
 #include "time/ui/TDateEntry.h"
 #include "time/ui/TTimeNumberBox.h"

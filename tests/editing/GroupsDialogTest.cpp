@@ -8,7 +8,7 @@
 #include "display/ui/TfrmBarWidth.h"
 #include "editing/ui/TGroupBarPreview.h"
 #include "editing/ui/TfrmCategory.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 
 #include <QColorDialog>
 #include <QLabel>

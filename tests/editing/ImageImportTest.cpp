@@ -2,7 +2,7 @@
 // original loaded when no reduced copy can be made.
 #include "editing/ImageImport.h"
 #include "editing/ui/TfrmImageImport.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "editing/ui/TfrmEventShifter.h"
 #include "editing/ui/TfrmRestoreEvents.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 #include "time/DateNumbers.h"
 
 #include <QComboBox>

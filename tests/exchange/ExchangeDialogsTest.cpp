@@ -7,7 +7,7 @@
 #include "exchange/ui/TdlgPoster.h"
 #include "exchange/ui/TdlgScale.h"
 #include "exchange/ui/TfrmExportAsImage.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 
 #include <QApplication>
 #include <QClipboard>

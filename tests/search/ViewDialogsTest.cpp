@@ -1,7 +1,7 @@
 // The view editor and the views organiser, driven through their controls with scripted answers.
 #include "common/ScriptedDialogs.h"
 #include "search/SQLDataMod.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 #include "search/ui/TRangeEntryPanel.h"
 #include "search/ui/TViewsListWidget.h"
 #include "search/ui/TfrmView2.h"

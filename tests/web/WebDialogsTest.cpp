@@ -3,7 +3,7 @@
 #include "NetshelfServers.h"
 
 #include "common/ScriptedDialogs.h"
-#include "search/ui/TModalHookScope.h"
+#include "common/ui/TModalHookScope.h"
 #include "storage/IO.h"
 #include "support/TestSupport.h"
 #include "web/NetshelfFeedback.h"

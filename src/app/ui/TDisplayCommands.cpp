@@ -20,7 +20,7 @@
 #include "display/ui/TdlgLabelStyle.h"
 #include "display/ui/TfrmBarWidth.h"
 #include "display/ui/TfrmLabelFmt.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 #include "storage/IO.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"

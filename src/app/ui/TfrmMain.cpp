@@ -48,7 +48,7 @@
 #include "exchange/ImportSource.h"
 #include "exchange/ui/TImportDialog.h"
 #include "search/ViewEditorContext.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 #include "search/ui/TfrmAdvSearch.h"
 #include "search/ui/TfrmView2.h"
 #include "search/ui/TfrmViews.h"

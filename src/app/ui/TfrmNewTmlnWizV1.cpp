@@ -3,7 +3,7 @@
 #include "app/TimelineDocument.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 #include "time/TimeEntry.h"
 #include "time/ui/TDateEntry.h"
 #include "time/ui/TTimeNumberBox.h"

@@ -1,6 +1,6 @@
 #include "display/ui/TAxisOrientationDialog.h"
 
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QCheckBox>
 #include <QDialog>

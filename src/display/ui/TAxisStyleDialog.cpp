@@ -1,6 +1,6 @@
 #include "display/ui/TAxisStyleDialog.h"
 
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QDialog>
 #include <QGridLayout>

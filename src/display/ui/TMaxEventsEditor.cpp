@@ -1,7 +1,7 @@
 #include "display/ui/TMaxEventsEditor.h"
 
 #include "display/ui/DialogParts.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "display/TtlBayList.h"
 #include "display/TtlEventList.h"
 #include "display/ui/DialogParts.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

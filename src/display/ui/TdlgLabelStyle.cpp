@@ -1,6 +1,6 @@
 #include "display/ui/TdlgLabelStyle.h"
 
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QPushButton>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 
 #include "display/TmLn.h"
 #include "display/ui/TBarWidthChoice.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -3,7 +3,7 @@
 #include "display/TmLn.h"
 #include "display/TtlBayList.h"
 #include "display/TtlEventList.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QAction>
 #include <QCheckBox>

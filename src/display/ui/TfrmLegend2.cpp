@@ -4,7 +4,7 @@
 #include "display/TmLn.h"
 #include "display/TtlDecorations.h"
 #include "display/ui/TdlgFont.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 #include "storage/TUndoScope.h"
 
 #include <QColorDialog>

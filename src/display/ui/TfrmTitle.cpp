@@ -6,7 +6,7 @@
 #include "display/TtlDecorations.h"
 #include "display/TtlGraph.h"
 #include "display/ui/TdlgFont.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 #include "storage/TUndoScope.h"
 
 #include <QColorDialog>

@@ -2,7 +2,7 @@
 
 #include "editing/PictureField.h"
 #include "editing/ui/TLinkRow.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "editing/LinkRules.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 #include "display/ui/TdlgFont.h"
 #include "display/ui/TfrmBarWidth.h"
 #include "editing/ui/TGroupBarPreview.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QColorDialog>
 #include <QFrame>

@@ -5,7 +5,7 @@
 #include "display/TmLn.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 #include "time/DateNumbers.h"
 
 #include <QButtonGroup>

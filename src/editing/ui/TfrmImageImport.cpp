@@ -1,7 +1,7 @@
 #include "editing/ui/TfrmImageImport.h"
 
 #include "editing/ui/TEventDetailPage.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include "exchange/ui/TdlgPoster.h"
 #include "exchange/ui/TdlgScale.h"
 #include "exchange/ui/TfrmExportAsImage.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 #include "storage/PrivateFolders.h"
 #include "web/NetshelfPublish.h"
 #include "web/ui/TfrmNetshelf.h"

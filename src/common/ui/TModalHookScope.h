@@ -1,7 +1,7 @@
 // Installs a modal-dialog hook (TModalRunner) for the lifetime of the guard.
 #pragma once
 
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <utility>
 

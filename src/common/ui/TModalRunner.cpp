@@ -1,4 +1,4 @@
-#include "search/ui/TModalRunner.h"
+#include "common/ui/TModalRunner.h"
 
 #include <QDialog>
 
