@@ -112,8 +112,7 @@ void TTimeLine::SetFileName(const QString& fileName) {
 void TTimeLine::ClearTimeline() {
     SetFileName(QString());
     m_events->Clear();
-    if (Seams.ClearDecorations)
-        Seams.ClearDecorations();
+    m_decorations->Clear();
     m_graph->Layout();
     SetRangeZoomState(0);
     m_settings.Password.clear();

@@ -212,18 +212,6 @@ public:
         std::function<void()> ReloadCurrentView;
         // Reloads the picture boxes of the data-entry page from the current event record.
         std::function<void()> ReloadPictureBoxes;
-        // The legend: rebuilt at the end of every build; remembered and hidden when an event is
-        // opened by a click; hidden and emptied, with the title and introduction box reset, when
-        // the timeline is cleared.
-        std::function<void()> RebuildLegend;
-        std::function<void()> HideLegendForEvent;
-        std::function<void()> ClearDecorations;
-        // The title lays itself out again before a repaint.
-        std::function<void()> LayoutTitle;
-        // Surface rectangles of the visible legend and title (for ContentExtent).
-        std::function<std::vector<QRect>()> DecorationRects;
-        // Paints title and introduction box above the events.
-        std::function<void(QPainter& painter, const QRect& clip)> PaintDecorations;
     };
     TSeams Seams;
 

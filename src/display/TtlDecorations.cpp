@@ -12,12 +12,6 @@ TtlDecorations::TtlDecorations(TTimeLine& owner)
     m_title.Reset();
     m_box.Reset();
     m_legend.Clear();
-    auto& seams = owner.Seams;
-    seams.RebuildLegend = [this] { RebuildLegend(); };
-    seams.HideLegendForEvent = [this] { HideLegend(); };
-    seams.ClearDecorations = [this] { Clear(); };
-    seams.DecorationRects = [this] { return SurfaceRects(); };
-    seams.PaintDecorations = [this](QPainter& painter, const QRect& clip) { Paint(painter, clip); };
 }
 
 bool TtlDecorations::LegendVisible() const {

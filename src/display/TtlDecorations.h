@@ -22,7 +22,6 @@ enum class TDecorationPart { None, Title, IntroBox, Legend };
 
 class TtlDecorations {
 public:
-    // Fills the control's decoration seams with this object's work.
     explicit TtlDecorations(TTimeLine& owner);
 
     TtlTitle& Title() { return m_title; }

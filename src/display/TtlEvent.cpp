@@ -8,6 +8,7 @@
 #include "display/TtlBarIcon.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlBayList.h"
+#include "display/TtlDecorations.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "storage/DataSet.h"
@@ -267,8 +268,7 @@ void TtlEvent::Click(QPoint where) {
         // The handler may rebuild the display, which frees this event.
         if (timeline.OnEventSelected)
             timeline.OnEventSelected(*this);
-        if (timeline.Seams.HideLegendForEvent)
-            timeline.Seams.HideLegendForEvent();
+        timeline.Decorations().HideLegend();
         return;
     case 1: {
         const QRect before = VisibleRect();

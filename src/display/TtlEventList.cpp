@@ -9,6 +9,7 @@
 #include "display/TtlBarLabel.h"
 #include "display/TtlBay.h"
 #include "display/TtlBayList.h"
+#include "display/TtlDecorations.h"
 #include "display/TtlEvent.h"
 #include "display/TtlGraph.h"
 #include "display/TtlHost.h"
@@ -189,8 +190,7 @@ void TtlEventList::Build() {
             event.Reposition(true);
         }
     }
-    if (tl.Seams.RebuildLegend)
-        tl.Seams.RebuildLegend();
+    tl.Decorations().RebuildLegend();
 }
 
 void TtlEventList::RepositionAll() {
@@ -316,13 +316,11 @@ std::pair<int, int> TtlEventList::ContentExtent() const {
         else
             widen(icon.left(), label.left() + label.width());
     }
-    if (m_owner.Seams.DecorationRects) {
-        for (const QRect& r : m_owner.Seams.DecorationRects()) {
-            if (horizontal)
-                widen(r.top(), r.top() + r.height());
-            else
-                widen(r.left(), r.left() + r.width());
-        }
+    for (const QRect& r : m_owner.Decorations().SurfaceRects()) {
+        if (horizontal)
+            widen(r.top(), r.top() + r.height());
+        else
+            widen(r.left(), r.left() + r.width());
     }
     low -= 20;
     high += 20;

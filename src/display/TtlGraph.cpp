@@ -10,6 +10,7 @@
 #include "display/TtlBarIcon.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlCoverage.h"
+#include "display/TtlDecorations.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 
@@ -52,8 +53,6 @@ void TtlGraph::Invalidate(const QRect& rect) {
 }
 
 void TtlGraph::Repaint() {
-    if (m_owner.Seams.LayoutTitle)
-        m_owner.Seams.LayoutTitle();
     m_owner.Host().Invalidate({});
     m_owner.Host().Repaint();
 }
@@ -121,8 +120,7 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
     for (auto it = labels.rbegin(); it != labels.rend(); ++it)
         (*it)->Paint(painter);
 
-    if (m_owner.Seams.PaintDecorations)
-        m_owner.Seams.PaintDecorations(painter, area);
+    m_owner.Decorations().Paint(painter, area);
 }
 
 void TtlGraph::SetSurfaceBitmap(const QImage& bitmap) {

@@ -45,7 +45,7 @@ public:
     // surface's top-left corner.
     void Paint(QPainter& painter, const QRect& clip);
     void Invalidate(const QRect& rect);
-    // Paints what is invalid now; the title lays itself out again first.
+    // Paints what is invalid now.
     void Repaint();
 
     // The painted copy of the background picture.

@@ -6,6 +6,7 @@
 #include "display/NameValueLines.h"
 #include "display/TdtmGraph.h"
 #include "display/TtlCoverage.h"
+#include "display/TtlDecorations.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -403,7 +404,9 @@ TEST_F(SurfaceTest, ContentExtentCoversTheEventsAndTheAxis) {
     dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
     Show(0, 100);
     EXPECT_EQ(tl.Events().ContentExtent(), std::make_pair(0, 150));
-    tl.Seams.DecorationRects = [] { return std::vector<QRect>{QRect(10, 600, 100, 40)}; };
+    // The introduction box counts where it lies.
+    tl.Decorations().IntroBox().SetRect(QRect(10, 600, 100, 40));
+    tl.Decorations().IntroBox().SetVisible(true);
     EXPECT_EQ(tl.Events().ContentExtent(), std::make_pair(0, 660));
 }
 
