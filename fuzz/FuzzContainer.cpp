@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         dialogs.ClearAnswers();
         dialogs.QueueAnswer(TMsgButton::Ok); // a folder in use opens as a copy for viewing
         try {
-            if (doc.File().OpenTimeline(path)) {
+            if (doc.OpenTimeline(path)) {
                 TdtmMain& dm = doc.Data();
                 TQuery& q = dm.qryEvent;
                 q.SetSQL(TdtmMain::DefaultEventSql());
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         dialogs.ClearAnswers();
         try {
-            doc.File().CloseTimeline();
+            doc.CloseTimeline();
         } catch (const std::exception&) {
         }
     }

@@ -51,7 +51,7 @@ std::unique_ptr<TTimelineDocument> OpenDocument(int count) {
     auto doc = std::make_unique<TTimelineDocument>();
     doc->Timeline().SetClientSize(kSurface);
     doc->Timeline().Events().SetMaxEvents(count);
-    doc->File().OpenTimeline(TimelinePath(count));
+    doc->OpenTimeline(TimelinePath(count));
     return doc;
 }
 
@@ -69,7 +69,7 @@ void BM_OpenHomeViewFirstPaint(benchmark::State& state) {
         PaintOnce(doc->Timeline(), image);
         state.PauseTiming();
         state.counters["events"] = doc->Timeline().Events().Count();
-        doc->File().CloseTimeline();
+        doc->CloseTimeline();
         doc.reset();
         state.ResumeTiming();
     }
@@ -91,7 +91,7 @@ void BM_BuildPlacing(benchmark::State& state) {
         doc->Timeline().Events().Build();
     }
     state.counters["events"] = doc->Timeline().Events().Count();
-    doc->File().CloseTimeline();
+    doc->CloseTimeline();
 }
 BENCHMARK(BM_BuildPlacing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
@@ -107,7 +107,7 @@ void BM_FirstPaintAfterBuild(benchmark::State& state) {
         state.ResumeTiming();
         PaintOnce(doc->Timeline(), image);
     }
-    doc->File().CloseTimeline();
+    doc->CloseTimeline();
 }
 BENCHMARK(BM_FirstPaintAfterBuild)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
@@ -118,7 +118,7 @@ void BM_RepeatedPaint(benchmark::State& state) {
     PaintOnce(doc->Timeline(), image);
     for (auto _ : state)
         PaintOnce(doc->Timeline(), image);
-    doc->File().CloseTimeline();
+    doc->CloseTimeline();
 }
 BENCHMARK(BM_RepeatedPaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
@@ -131,13 +131,13 @@ void BM_WindowShownWithFile(benchmark::State& state) {
         window->Document().Timeline().Events().SetMaxEvents(count);
         window->resize(1600, 1100);
         window->show();
-        window->Document().File().OpenTimeline(path);
+        window->Document().OpenTimeline(path);
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         window->grab();
         state.PauseTiming();
         state.counters["events"] = window->Document().Timeline().Events().Count();
-        window->Document().File().CloseTimeline();
+        window->Document().CloseTimeline();
         window.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();

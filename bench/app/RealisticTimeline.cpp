@@ -84,8 +84,8 @@ void WriteRealisticTimeline(const QString& path, int count, quint32 seed) {
     QFile::remove(path);
     TTimelineDocument doc;
     doc.SetDisplayOnOpen(false);
-    doc.File().NewTimeline();
+    doc.NewTimeline();
     FillRealisticEvents(doc.Data(), count, seed);
-    doc.File().WriteTimelineFile(path);
-    doc.File().CloseTimeline();
+    doc.WriteTimelineFile(path);
+    doc.CloseTimeline();
 }

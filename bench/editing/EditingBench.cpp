@@ -22,7 +22,7 @@ const QString kRange = QStringLiteral("40000 - 40058");
 struct TBenchDocument {
     TBenchDocument() {
         dialogs.SetDefaultAnswer(TMsgButton::No);
-        doc.File().NewTimeline();
+        doc.NewTimeline();
         TdtmMain& dm = doc.Data();
         TTransaction t(dm.ffDB);
         TSqlStatement insert = dm.ffDB.Prepare(QStringLiteral(

@@ -152,11 +152,11 @@ void ImportIntoNewTimeline(benchmark::State& state, const QString& path, int add
     for (auto _ : state) {
         state.PauseTiming();
         auto doc = std::make_unique<TTimelineDocument>();
-        doc->File().NewTimeline();
+        doc->NewTimeline();
         state.ResumeTiming();
         CheckReport(state, ImportFile(*doc, path), added, 0);
         state.PauseTiming();
-        doc->File().CloseTimeline();
+        doc->CloseTimeline();
         doc.reset();
         state.ResumeTiming();
     }
@@ -173,12 +173,12 @@ void BM_ReimportCsvAllUpdates(benchmark::State& state) {
     Answers();
     const QString csv = Sources().csv;
     TTimelineDocument doc;
-    doc.File().NewTimeline();
+    doc.NewTimeline();
     ImportFile(doc, csv);
     for (auto _ : state)
         CheckReport(state, ImportFile(doc, csv), 0, kRows);
     state.counters["peak_rss_mb"] = PeakRssMb();
-    doc.File().CloseTimeline();
+    doc.CloseTimeline();
 }
 BENCHMARK(BM_ReimportCsvAllUpdates)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 

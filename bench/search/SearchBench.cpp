@@ -21,7 +21,7 @@ constexpr int kEvents = 100000;
 struct TBenchDocument {
     TBenchDocument() {
         dialogs.SetDefaultAnswer(TMsgButton::No);
-        doc.File().NewTimeline();
+        doc.NewTimeline();
         TdtmMain& dm = doc.Data();
         const QString description = QString(190, QLatin1Char('d'));
         TTransaction t(dm.ffDB);

@@ -18,7 +18,7 @@ struct TBenchTimeline {
         QDir().mkpath(folder);
         path = folder + QStringLiteral("/Big.tml");
         TTimelineDocument doc;
-        doc.File().NewTimeline();
+        doc.NewTimeline();
         TdtmMain& dm = doc.Data();
         const QString description = QString(200, QLatin1Char('d'));
         {
@@ -38,8 +38,8 @@ struct TBenchTimeline {
             }
             t.Commit();
         }
-        doc.File().WriteTimelineFile(path);
-        doc.File().CloseTimeline();
+        doc.WriteTimelineFile(path);
+        doc.CloseTimeline();
     }
     QString folder;
     QString path;
@@ -61,10 +61,10 @@ void BM_LoadTimeline(benchmark::State& state) {
     Answers();
     for (auto _ : state) {
         TTimelineDocument doc;
-        if (!doc.File().LoadTimeline(path))
+        if (!doc.LoadTimeline(path))
             state.SkipWithError("load failed");
         state.PauseTiming();
-        doc.File().CloseTimeline();
+        doc.CloseTimeline();
         state.ResumeTiming();
     }
 }
@@ -74,18 +74,18 @@ void BM_WriteTimelineFile(benchmark::State& state) {
     const QString path = Timeline().path;
     Answers();
     TTimelineDocument doc;
-    doc.File().LoadTimeline(path);
+    doc.LoadTimeline(path);
     for (auto _ : state)
-        if (!doc.File().WriteTimelineFile(path))
+        if (!doc.WriteTimelineFile(path))
             state.SkipWithError("save failed");
-    doc.File().CloseTimeline();
+    doc.CloseTimeline();
 }
 BENCHMARK(BM_WriteTimelineFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_WalkEventTable(benchmark::State& state) {
     Answers();
     TTimelineDocument doc;
-    doc.File().LoadTimeline(Timeline().path);
+    doc.LoadTimeline(Timeline().path);
     TTable& events = doc.Data().tblEvent;
     const int id = events.FieldIndex(QStringLiteral("ID"));
     const int start = events.FieldIndex(QStringLiteral("Start"));
@@ -100,14 +100,14 @@ void BM_WalkEventTable(benchmark::State& state) {
         if (rows != kEvents)
             state.SkipWithError("wrong row count");
     }
-    doc.File().CloseTimeline();
+    doc.CloseTimeline();
 }
 BENCHMARK(BM_WalkEventTable)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LocateById(benchmark::State& state) {
     Answers();
     TTimelineDocument doc;
-    doc.File().LoadTimeline(Timeline().path);
+    doc.LoadTimeline(Timeline().path);
     TTable& events = doc.Data().tblEvent;
     QRandomGenerator rng(7);
     for (auto _ : state) {
@@ -116,7 +116,7 @@ void BM_LocateById(benchmark::State& state) {
             state.SkipWithError("not found");
         benchmark::DoNotOptimize(events.AsString(QStringLiteral("Name")));
     }
-    doc.File().CloseTimeline();
+    doc.CloseTimeline();
 }
 BENCHMARK(BM_LocateById)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -34,7 +34,7 @@ void InsertEvents(TdtmMain& dm, int first, int count) {
 
 std::unique_ptr<TTimelineDocument> NewDocument(bool display) {
     auto doc = std::make_unique<TTimelineDocument>();
-    doc->File().NewTimeline();
+    doc->NewTimeline();
     doc->SetDisplayOnOpen(display);
     return doc;
 }

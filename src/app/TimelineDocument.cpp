@@ -6,10 +6,13 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
-#include "storage/IO.h"
+#include "common/Progress.h"
 #include "display/LabelFormat.h"
 #include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
+#include "storage/Container.h"
+#include "storage/IO.h"
+#include "storage/PrivateFolders.h"
 #include "storage/TUndoFilePart.h"
 #include "storage/TUndoScope.h"
 #include "storage/TimelineSettings.h"
@@ -17,11 +20,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
 TTimelineDocument::TTimelineDocument()
-    : m_file(m_dm, m_timeline, *this), m_search(m_dm, m_timeline), m_personalFolder(::PersonalFolder()) {
+    : m_file(m_dm), m_search(m_dm, m_timeline), m_personalFolder(::PersonalFolder()) {
     m_dm.SetTimeline(&m_timeline);
     m_timeline.SetDataModule(&m_dm);
     m_timeline.Seams.ReloadCurrentView = [this] { m_search.ReloadCurrentView(); };
@@ -108,10 +112,6 @@ void TTimelineDocument::WriteSettings(const QString& path, bool timelineMode) {
     WriteTimelineSettings(path, timelineMode, SettingsParts());
 }
 
-QString TTimelineDocument::DefaultSettingsPath() const {
-    return ::DefaultSettingsPath();
-}
-
 QString TTimelineDocument::EnsureTimelineID() {
     return m_timeline.TimelineID();
 }
@@ -188,17 +188,6 @@ void TTimelineDocument::LoadBackground(const QString& path) {
     m_timeline.LoadBackground(path);
 }
 
-void TTimelineDocument::WriteBackground(const QString& path) {
-    m_timeline.WriteBackground(path);
-}
-
-// The views and the search of the file sequences.
-void TTimelineDocument::FillViewsList() {
-    m_search.FillViewsList();
-}
-void TTimelineDocument::SaveHomeView() {
-    m_search.SaveHomeView();
-}
 namespace {
 // The positions the display places while a timeline opens are no change of the user's: they
 // stay in its working table and go with the next save, without making closing ask to save.
@@ -218,72 +207,311 @@ private:
 };
 } // namespace
 
-void TTimelineDocument::ShowHomeView() {
-    TPlacementOnOpen placement(m_timeline);
-    if (m_displayOnOpen)
-        m_search.ShowHomeView();
-}
-void TTimelineDocument::ShowAllAfterWizard() {
-    m_search.ShowAll();
-}
-void TTimelineDocument::ResetAdvancedSearch() {
-    m_search.ResetAdvancedSearch();
-}
-void TTimelineDocument::RunSearchAfterLoad() {
-    TPlacementOnOpen placement(m_timeline);
-    if (m_displayOnOpen)
-        m_search.SearchAfterLoad();
-}
-
-void TTimelineDocument::HoldDisplay(bool hold) {
-    TPlacementOnOpen placement(m_timeline);
-    if (hold)
-        m_timeline.HoldBuilds();
-    else
-        m_timeline.ReleaseBuilds();
-}
-
-// The window steps of the file sequences go to the view.
-void TTimelineDocument::UpdateCaption() {
-    if (m_view)
-        m_view->UpdateCaption();
-}
-void TTimelineDocument::ShowTimelinePage() {
-    if (m_view)
-        m_view->ShowTimelinePage();
-}
-void TTimelineDocument::SetRedraw(bool on) {
-    if (m_view)
-        m_view->SetRedraw(on);
-}
-void TTimelineDocument::Repaint() {
-    if (m_view)
+// Stops the timeline area from redrawing until the scope ends, then repaints it.
+class TTimelineDocument::TRedrawOff {
+public:
+    explicit TRedrawOff(TTimelineDocument& doc) : m_view(doc.m_view) {
+        if (m_view)
+            m_view->SetRedraw(false);
+    }
+    ~TRedrawOff() {
+        if (!m_view)
+            return;
+        m_view->SetRedraw(true);
         m_view->Repaint();
-}
-void TTimelineDocument::ShowNewTimelinePanel(bool show) {
-    if (m_view)
-        m_view->ShowNewTimelinePanel(show);
-}
-void TTimelineDocument::ClearSearchAndEntry() {
-    m_search.TimelineClosed();
-    if (m_view)
-        m_view->ClearSearchAndEntry();
-}
+    }
+    TRedrawOff(const TRedrawOff&) = delete;
+    TRedrawOff& operator=(const TRedrawOff&) = delete;
+
+private:
+    TDocumentView* m_view;
+};
+
+// The search that ends a load and the Home view reach the display as one build: builds are held
+// from the load until the Home view is shown. Only a failed open ends holding, with nothing open
+// to display then.
+class TTimelineDocument::TDisplayHold {
+public:
+    explicit TDisplayHold(TTimelineDocument& doc) : m_doc(doc) {
+        TPlacementOnOpen placement(m_doc.m_timeline);
+        m_doc.m_timeline.HoldBuilds();
+    }
+    ~TDisplayHold() {
+        if (m_held)
+            try {
+                Release();
+            } catch (...) {
+            }
+    }
+    void Release() {
+        m_held = false;
+        TPlacementOnOpen placement(m_doc.m_timeline);
+        m_doc.m_timeline.ReleaseBuilds();
+    }
+    TDisplayHold(const TDisplayHold&) = delete;
+    TDisplayHold& operator=(const TDisplayHold&) = delete;
+
+private:
+    TTimelineDocument& m_doc;
+    bool m_held = true;
+};
+
 void TTimelineDocument::RefreshUnitCaptions() {
     if (m_view)
         m_view->RefreshUnitCaptions();
 }
+
 void TTimelineDocument::SetReadOnlyCopy(bool readOnlyCopy) {
+    m_readOnlyCopy = readOnlyCopy;
     if (m_view)
         m_view->SetReadOnlyCopy(readOnlyCopy);
 }
-QString TTimelineDocument::DialogFolder() const {
-    return m_view ? m_view->DialogFolder() : QString();
+
+bool TTimelineDocument::NewTimeline() {
+    if (!CloseTimeline())
+        return false;
+    try {
+        ReadSettings(::DefaultSettingsPath(), false);
+        m_file.CreateNew();
+        LoadBackground(m_file.WorkingFolder() + QStringLiteral("Backdrop.bmp"));
+        m_timeline.SetFileName(TTimelineFile::NewTimelineName());
+        m_timeline.SetModified(false);
+        m_dm.History().Clear();
+        if (m_view) {
+            m_view->UpdateCaption();
+            m_view->ShowTimelinePage();
+            m_view->ShowNewTimelinePanel(true);
+        }
+        m_timeline.SetUnits(usCalendarDates);
+        RefreshUnitCaptions();
+        if (m_view && m_view->RunNewTimelineWizard()) {
+            m_search.ShowAll();
+            m_dm.UpdateDateBoxes();
+            if (m_dm.tblEvent.Editing())
+                m_dm.tblEvent.Post();
+            RefreshUnitCaptions();
+        }
+        m_search.ResetAdvancedSearch();
+        SetReadOnlyCopy(false);
+    } catch (const EAbort&) {
+        return false;
+    } catch (const EVzError& e) {
+        Dialogs().ShowMessage(TMsgKind::Plain, TTimelineFile::VendorErrorText(e.Message()), {});
+        return false;
+    } catch (const std::exception& e) {
+        Dialogs().ShowMessage(TMsgKind::Plain, TTimelineFile::VendorErrorText(QString::fromLocal8Bit(e.what())),
+                              {});
+        return false;
+    }
+    m_search.SaveHomeView();
+    return true;
 }
-bool TTimelineDocument::RunNewTimelineWizard() {
-    return m_view && m_view->RunNewTimelineWizard();
+
+bool TTimelineDocument::OpenTimeline(const QString& path) {
+    SetReadOnlyCopy(false);
+    TTimelineFile::TSource source = m_file.LockForOpening(path);
+    if (source.InUse) {
+        if (Dialogs().Ask(TMsgKind::Confirmation, TTimelineFile::InUseQuestion(),
+                          TMsgButton::Ok | TMsgButton::Cancel, {}) != TMsgButton::Ok)
+            return false;
+        try {
+            TTimelineFile::UseCopy(source);
+        } catch (const EVzError& e) {
+            Dialogs().Error(e.Message());
+            return false;
+        }
+        SetReadOnlyCopy(true);
+    }
+    TDisplayHold hold(*this);
+    if (!Load(source.File, std::move(source)))
+        return false;
+    {
+        TPlacementOnOpen placement(m_timeline);
+        if (m_displayOnOpen)
+            m_search.ShowHomeView();
+    }
+    hold.Release();
+    return true;
 }
-void TTimelineDocument::SetLastUsedFolder(const QString& folder) {
+
+bool TTimelineDocument::LoadTimeline(const QString& path) {
+    return Load(path, {});
+}
+
+bool TTimelineDocument::Load(const QString& path, TTimelineFile::TSource source) {
+    // Whatever ends the load early, a copy made for it goes again.
+    struct TDropUnused {
+        TTimelineFile::TSource& Source;
+        ~TDropUnused() { TTimelineFile::Drop(Source); }
+    } dropUnused{source};
+    TProgressHider hider;
+    TRedrawOff redraw(*this);
+    SetStage(QStringLiteral("Loading..."));
+    Progress().ProcessEvents();
+    if (!source.Lock) {
+        source = TTimelineFile::LockForLoading(path);
+        if (source.InUse) {
+            Dialogs().Error(TTimelineFile::InUseText());
+            return false;
+        }
+    }
+    if (!CloseTimeline())
+        return false;
+    SetStage(QStringLiteral("Loading (initialising)..."));
+    // The user's file is only read: unscrambled into the private working folder and unpacked
+    // there; nothing of a failed timeline stays open or on disk.
+    try {
+        m_file.Unpack(source.File);
+        ReadUnpacked(source.File);
+    } catch (const ENotATimeline&) {
+        m_file.Abandon();
+        Dialogs().Error(TTimelineFile::NotValidFileText());
+        return false;
+    } catch (const std::exception& e) {
+        m_file.Abandon();
+        const auto* error = dynamic_cast<const EVzError*>(&e);
+        throw EVzError(TTimelineFile::ErrorOpeningText(error ? error->Message() : QString::fromLocal8Bit(e.what())));
+    }
+    const QString file = source.File;
+    m_file.Keep(std::move(source));
+    m_timeline.SetFileName(file);
+    m_timeline.SetModified(false);
+    m_dm.History().Clear();
     if (m_view)
-        m_view->SetLastUsedFolder(folder);
+        m_view->UpdateCaption();
+    SetStage(QStringLiteral("Loading (displaying)..."));
+    {
+        TPlacementOnOpen placement(m_timeline);
+        if (m_displayOnOpen)
+            m_search.SearchAfterLoad();
+    }
+    SetStage(QStringLiteral("Loading (showing main screen)..."));
+    if (m_view)
+        m_view->ShowTimelinePage();
+    SetStage(QStringLiteral("Loading (refreshing)..."));
+    if (m_view)
+        m_view->Repaint();
+    return true;
+}
+
+void TTimelineDocument::ReadUnpacked(const QString& file) {
+    const QString work = m_file.WorkingFolder();
+    ReadSettings(work + QStringLiteral("Vezizivu.ini"), true);
+    m_file.OpenDatabase();
+    SetStage(QStringLiteral("Loading (loading views)..."));
+    m_search.FillViewsList();
+    LoadBackground(work + QStringLiteral("Backdrop.bmp"));
+    if (m_view && !file.startsWith(PrivateFolderBase()))
+        m_view->SetLastUsedFolder(FolderOf(file));
+    m_search.ResetAdvancedSearch();
+}
+
+bool TTimelineDocument::SaveTimeline(bool askName) {
+    const QString current = m_timeline.FileName();
+    const QFileInfo info(current);
+    if (askName || !info.isAbsolute() || !info.isFile()) {
+        TFileDialogOptions options;
+        options.Filter = QStringLiteral("Vezizivu file (*.tml)|*.tml|Any file|*.*");
+        options.DefaultExt = QStringLiteral("tml");
+        options.OverwritePrompt = true;
+        options.InitialFolder = info.isAbsolute() ? info.absolutePath() : DialogFolder();
+        options.FileName = info.fileName();
+        const std::optional<QString> chosen = Dialogs().SaveFileName(options);
+        if (!chosen || chosen->isEmpty())
+            return false;
+        QString name = *chosen;
+        if (QFileInfo(name).suffix().isEmpty())
+            name += QStringLiteral(".tml");
+        // An existing file is replaced in one step by the write, never deleted first.
+        return WriteTimelineFile(name);
+    }
+    return WriteTimelineFile(current);
+}
+
+bool TTimelineDocument::WriteTimelineFile(const QString& path) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    switch (m_file.Write(file, SettingsParts(), m_timeline.BackgroundBitmap())) {
+    case TTimelineFile::TWriteResult::InUse:
+        Dialogs().Error(TTimelineFile::InUseNotSavedText(file));
+        return false;
+    case TTimelineFile::TWriteResult::NotEnoughSpace:
+        Dialogs().Error(TTimelineFile::NotEnoughSpaceText());
+        return false;
+    case TTimelineFile::TWriteResult::Written:
+        break;
+    }
+    m_timeline.SetFileName(file);
+    if (m_view)
+        m_view->UpdateCaption();
+    m_timeline.SetModified(false);
+    m_dm.History().MarkSaved();
+    if (m_view)
+        m_view->SetLastUsedFolder(FolderOf(file));
+    return true;
+}
+
+bool TTimelineDocument::CloseTimeline() {
+    TProgressHider hider;
+    SetStage(QStringLiteral("Closing file..."));
+    const QString fileName = m_timeline.FileName();
+    if (fileName.isEmpty())
+        return true;
+    if (m_timeline.Modified()) {
+        // The question waits for the user: no "Please Wait..." window behind it.
+        Progress().HideProgress();
+        const TMsgButton answer =
+            Dialogs().Ask(TMsgKind::Confirmation, TTimelineFile::SaveChangesQuestion(QFileInfo(fileName).fileName()),
+                          TMsgButton::Yes | TMsgButton::No | TMsgButton::Cancel, {});
+        if (answer == TMsgButton::Cancel || answer == TMsgButton::None)
+            return false;
+        if (answer == TMsgButton::Yes) {
+            SetStage(QStringLiteral("Closing file (saving)..."));
+            // Cancelling the name dialog keeps the timeline open: nothing unsaved is lost.
+            if (!SaveTimeline(false))
+                return false;
+            SetStage(QStringLiteral("Closing file (tidying up)..."));
+            m_file.RemoveWorkingFiles(true);
+            m_dm.CloseDatabase();
+            Cleared();
+            SetStage(QStringLiteral("Closing file (refreshing display)..."));
+            if (m_view)
+                m_view->Repaint();
+            ClearSearchAndEntry();
+            if (m_view)
+                m_view->ShowNewTimelinePanel(false);
+            ReadSettings(::DefaultSettingsPath(), true);
+            return true;
+        }
+    }
+    SetStage(QStringLiteral("Closing file (updating)..."));
+    if (m_view)
+        m_view->ShowTimelinePage();
+    SetStage(QStringLiteral("Closing file (tidying up)..."));
+    m_file.RemoveWorkingFiles(true);
+    SetStage(QStringLiteral("Closing file (resetting)..."));
+    m_dm.CloseDatabase();
+    Cleared();
+    SetStage(QStringLiteral("Closing file (loading display)..."));
+    if (m_view)
+        m_view->Repaint();
+    SetStage(QStringLiteral("Closing file (resetting screen)..."));
+    ClearSearchAndEntry();
+    m_dm.SetEventTableReadOnly(false);
+    if (m_view)
+        m_view->ShowNewTimelinePanel(false);
+    ReadSettings(::DefaultSettingsPath(), true);
+    return true;
+}
+
+void TTimelineDocument::Cleared() {
+    m_timeline.ClearTimeline();
+    m_dm.History().Clear();
+    if (m_view)
+        m_view->UpdateCaption();
+}
+
+void TTimelineDocument::ClearSearchAndEntry() {
+    m_search.TimelineClosed();
+    if (m_view)
+        m_view->ClearSearchAndEntry();
 }

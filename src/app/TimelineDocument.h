@@ -1,7 +1,9 @@
-// One open timeline with everything that works on it without a window: the data module, the
-// timeline control, the file sequences, the search and the views, the settings (read and
-// written in both modes), the identity and the password. The command-line tool uses it directly; the main window owns one
-// and is its view: the document forwards the sequences' window steps to the view.
+// One open timeline with everything that works on it without a window: the data module with the
+// undo history, the timeline control that displays it, the container of its file, the search and
+// the views, the settings (read and written in both modes), the identity and the password, and
+// the New, Open, Save, Save As and Close sequences. The command-line tool uses it directly; the
+// main window owns one and is its view (DocumentView.h), set once: the sequences' window steps go
+// to the view, and without one they are skipped.
 #pragma once
 
 #include "app/DocumentView.h"
@@ -10,19 +12,18 @@
 #include "storage/DisplaySettings.h"
 #include "storage/MainDataMod.h"
 #include "storage/TimelineFile.h"
-#include "storage/TimelineFileHost.h"
 
-
-class TTimelineDocument : public TTimelineFileHost {
+class TTimelineDocument {
 public:
     TTimelineDocument();
-    ~TTimelineDocument() override;
+    ~TTimelineDocument();
     TTimelineDocument(const TTimelineDocument&) = delete;
     TTimelineDocument& operator=(const TTimelineDocument&) = delete;
 
     TdtmMain& Data() { return m_dm; }
     TTimeLine& Timeline() { return m_timeline; }
     const TTimeLine& Timeline() const { return m_timeline; }
+    // The container of the open timeline: its working folder, lock and file writing.
     TTimelineFile& File() { return m_file; }
     // RunSearch, "Search...", "Show All", the views.
     TSearchFlow& SearchFlow() { return m_search; }
@@ -33,11 +34,42 @@ public:
 
     // The window the document is shown in (not owned); nullptr for none.
     void SetView(TDocumentView* view);
+    // The folder the file dialogs start in: the view's (empty without one).
+    QString DialogFolder() const { return m_view ? m_view->DialogFolder() : QString(); }
+
+    // The file sequences. Each shows its own questions and messages; the failures it does not
+    // report itself throw EVzError.
+    // Closes the open timeline (asking to save) and starts a new one; false when cancelled or
+    // when it failed (the "error 888b4" message has then been shown).
+    bool NewTimeline();
+    // Opens a .tml (offering a copy for viewing when the file is in use), then shows the
+    // "Home" view; false when cancelled or refused.
+    bool OpenTimeline(const QString& path);
+    // Closes the open timeline and unpacks `path` into a new private working folder, holding its
+    // lock while the timeline stays open. False when cancelled, in use, or when the file is not a
+    // timeline (its message has been shown); other failures throw EVzError
+    // "Error opening timeline.\r\n(...)".
+    bool LoadTimeline(const QString& path);
+    // Save (askName false) and Save As (askName true); false when the name dialog was cancelled
+    // or the file was not written.
+    bool SaveTimeline(bool askName);
+    // Writes the open timeline to `path`, which becomes its file; false when there was not
+    // enough disk space or another process has `path` open (the message has been shown).
+    bool WriteTimelineFile(const QString& path);
+    // Closes the open timeline, asking to save it when modified; false when the user cancelled.
+    bool CloseTimeline();
+    // The open timeline is a copy opened for viewing.
+    bool ReadOnlyCopy() const { return m_readOnlyCopy; }
 
     // The settings a settings file is read into and written from.
     TSettingsParts SettingsParts();
     TAppOptions& AppOptions() { return m_app; }
     const TAppOptions& AppOptions() const { return m_app; }
+    // Reads a settings file: the timeline's "Vezizivu.ini" (timeline mode) or the defaults
+    // (application mode); the display, the lock and the view follow what was read. Values that
+    // could not be used are named in one warning.
+    void ReadSettings(const QString& path, bool timelineMode);
+    void WriteSettings(const QString& path, bool timelineMode);
     // The documents folder, for the My Timelines fallback of the defaults file.
     const QString& PersonalFolder() const { return m_personalFolder; }
     void SetPersonalFolder(const QString& folder) { m_personalFolder = folder; }
@@ -63,6 +95,12 @@ public:
     // the search again; nothing when it is the current one.
     void ChangeUnitSystem(TUnitSystem units);
 
+    // The window's captions that name the units follow the unit system.
+    void RefreshUnitCaptions();
+
+    // Loads a picture file as the background: "B..." extensions as a bitmap, "J..." as a JPEG.
+    void LoadBackground(const QString& path);
+
     // The settings were put back by an undo or redo: the display, the lock and the captions
     // follow them.
     void SettingsRestored();
@@ -77,37 +115,27 @@ public:
     static QString PasswordRemovedText() { return QStringLiteral("Correct. Password protection removed."); }
     static QString PasswordIncorrectText() { return QStringLiteral("Incorrect."); }
 
-    // TTimelineFileHost
-    void ReadSettings(const QString& path, bool timelineMode) override;
-    void WriteSettings(const QString& path, bool timelineMode) override;
-    QString DefaultSettingsPath() const override;
-    void LoadBackground(const QString& path) override;
-    void WriteBackground(const QString& path) override;
-    void FillViewsList() override;
-    void SaveHomeView() override;
-    void ShowHomeView() override;
-    void UpdateCaption() override;
-    void ShowTimelinePage() override;
-    void SetRedraw(bool on) override;
-    void Repaint() override;
-    void ShowNewTimelinePanel(bool show) override;
-    void ClearSearchAndEntry() override;
-    void RefreshUnitCaptions() override;
-    void SetReadOnlyCopy(bool readOnlyCopy) override;
-    QString DialogFolder() const override;
-    bool RunNewTimelineWizard() override;
-    void ShowAllAfterWizard() override;
-    void ResetAdvancedSearch() override;
-    void RunSearchAfterLoad() override;
-    void HoldDisplay(bool hold) override;
-    void SetLastUsedFolder(const QString& folder) override;
-
 private:
+    class TRedrawOff;
+    class TDisplayHold;
+
+    // LoadTimeline from a source whose lock was taken already (none: taken here).
+    bool Load(const QString& path, TTimelineFile::TSource source);
+    // The steps of a load after the file was unpacked; failures throw.
+    void ReadUnpacked(const QString& file);
+    // The timeline was closed: the display and the window forget it.
+    void Cleared();
+    // The search and the views of the closed timeline are forgotten, and the window's entry boxes
+    // and views list emptied.
+    void ClearSearchAndEntry();
+    void SetReadOnlyCopy(bool readOnlyCopy);
+
     TdtmMain m_dm;
     TTimeLine m_timeline;
     TTimelineFile m_file;
     TSearchFlow m_search;
     bool m_displayOnOpen = true;
+    bool m_readOnlyCopy = false;
     TAppOptions m_app;
     QString m_personalFolder;
     TDocumentView* m_view = nullptr;

@@ -107,7 +107,7 @@ void CliOpen(TTimelineDocument& doc, const QString& path, bool forWriting, bool 
     doc.SetDisplayOnOpen(!forWriting && displayOnOpen);
     g_dialogs->ClearAnswers();
     g_dialogs->QueueAnswer(forWriting ? TMsgButton::Cancel : TMsgButton::Ok);
-    const bool opened = doc.File().OpenTimeline(path);
+    const bool opened = doc.OpenTimeline(path);
     const bool inUse = g_dialogs->PendingAnswers() == 0;
     g_dialogs->ClearAnswers();
     if (!opened) {
@@ -118,7 +118,7 @@ void CliOpen(TTimelineDocument& doc, const QString& path, bool forWriting, bool 
 }
 
 void CliSave(TTimelineDocument& doc) {
-    if (!doc.File().SaveTimeline(false))
+    if (!doc.SaveTimeline(false))
         throw TCliRefused{QStringLiteral("The timeline was not saved.")};
 }
 
@@ -127,7 +127,7 @@ void CliClose(TTimelineDocument& doc) {
     // placed) is discarded without asking.
     g_dialogs->SetDefaultAnswer(TMsgButton::No);
     g_dialogs->SetEcho({});
-    doc.File().CloseTimeline();
+    doc.CloseTimeline();
 }
 
 // Qt's note about a missing runtime folder says nothing to a user of the tool.

@@ -41,10 +41,10 @@ int RunNew(const TCliArgs& args) {
         throw TCliRefused{QStringLiteral("The file \"%1\" already exists.").arg(path)};
     TTimelineDocument doc;
     TCliSession session(doc);
-    if (!doc.File().NewTimeline())
+    if (!doc.NewTimeline())
         throw TCliRefused{};
     doc.ChangeUnitSystem(TUnitSystem(units));
-    if (!doc.File().WriteTimelineFile(path))
+    if (!doc.WriteTimelineFile(path))
         throw TCliRefused{};
     return 0;
 }

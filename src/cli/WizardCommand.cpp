@@ -129,9 +129,9 @@ int RunNewWithWizard(const TCliArgs& args) {
     view.Document = &doc;
     doc.SetView(&view);
     TCliSession session(doc);
-    if (!doc.File().NewTimeline())
+    if (!doc.NewTimeline())
         throw TCliRefused{};
-    if (!doc.File().WriteTimelineFile(path))
+    if (!doc.WriteTimelineFile(path))
         throw TCliRefused{};
     return 0;
 }

@@ -361,16 +361,19 @@ void TTimeLine::LoadBackground(const QString& path) {
     m_graph->LoadBackground(path);
 }
 
-void TTimeLine::WriteBackground(const QString& path) const {
+QByteArray TTimeLine::BackgroundBitmap() const {
     QByteArray bytes = m_backgroundFile;
     if (!m_background.isNull() && bytes.isEmpty()) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!m_background.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
-            throw EVzError(
-                QStringLiteral("Could not write the background picture \"%1\".").arg(path));
+            throw EVzError(QStringLiteral("Could not write the background picture."));
     }
-    WriteFileAtomically(path, bytes);
+    return bytes;
+}
+
+void TTimeLine::WriteBackground(const QString& path) const {
+    WriteFileAtomically(path, BackgroundBitmap());
 }
 
 void TTimeLine::FitBackgroundOnce() {

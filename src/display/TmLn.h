@@ -176,6 +176,9 @@ public:
     // back unchanged while the picture stays, so a save never re-encodes it.
     void SetBackground(const QImage& picture, const QByteArray& bitmapFile = {});
     void LoadBackground(const QString& path);
+    // The background as the bytes of a bitmap file: the bytes it was read from while the picture
+    // stays, or the picture encoded afresh; empty when there is none. Throws EVzError.
+    QByteArray BackgroundBitmap() const;
     // Writes the background as a bitmap; an empty file when there is none.
     void WriteBackground(const QString& path) const;
     void FitBackgroundOnce();

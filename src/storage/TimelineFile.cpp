@@ -1,6 +1,5 @@
 #include "storage/TimelineFile.h"
 
-#include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
 #include "common/Progress.h"
@@ -8,9 +7,8 @@
 #include "storage/Container.h"
 #include "storage/Database.h"
 #include "storage/MainDataMod.h"
-#include "storage/TimelineFileHost.h"
 #include "storage/TimelineLock.h"
-#include "storage/TimelineState.h"
+#include "storage/TimelineSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,21 +27,6 @@ const QString kDummy = QStringLiteral("dummy.txt");
 // The plain archive a save builds in the working folder before it is scrambled beside the .tml.
 const QString kPlainArchive = QStringLiteral(".container.zip");
 
-// Stops the timeline panel from redrawing until the scope ends, then repaints it.
-class TRedrawOff {
-public:
-    explicit TRedrawOff(TTimelineFileHost& host) : m_host(host) { m_host.SetRedraw(false); }
-    ~TRedrawOff() {
-        m_host.SetRedraw(true);
-        m_host.Repaint();
-    }
-    TRedrawOff(const TRedrawOff&) = delete;
-    TRedrawOff& operator=(const TRedrawOff&) = delete;
-
-private:
-    TTimelineFileHost& m_host;
-};
-
 void EnsureFile(const QString& path) {
     if (QFileInfo(path).isFile())
         return;
@@ -58,15 +41,14 @@ qint64 Kilo(const QString& path) {
 }
 } // namespace
 
-qint64 TTimelineFileHost::FreeBytes(const QString& folder) const {
+qint64 TTimelineFile::FreeBytes(const QString& folder) const {
     const QStorageInfo storage(folder);
     if (!storage.isValid() || !storage.isReady())
         return -1;
     return storage.bytesAvailable();
 }
 
-TTimelineFile::TTimelineFile(TdtmMain& dm, TTimelineState& timeline, TTimelineFileHost& host)
-    : m_dm(dm), m_timeline(timeline), m_host(host) {}
+TTimelineFile::TTimelineFile(TdtmMain& dm) : m_dm(dm) {}
 
 TTimelineFile::~TTimelineFile() {
     ReleaseEverything();
@@ -119,265 +101,137 @@ QString TTimelineFile::SaveChangesQuestion(const QString& fileName) {
     return QStringLiteral("Do you want to save the changes you made to %1?").arg(fileName);
 }
 
-bool TTimelineFile::NewTimeline() {
-    if (!CloseTimeline())
-        return false;
-    QString folder;
-    // A folder made for a new timeline that never became its working folder goes again.
-    auto dropUnused = [&] {
-        if (!folder.isEmpty() && folder != m_workFolder)
-            RemoveTempFolder(folder);
-    };
-    try {
-        m_host.ReadSettings(m_host.DefaultSettingsPath(), false);
-        folder = MakePrivateWorkFolder();
-        TDatabase::CreateTableFile(folder + kEvent, EventTableDef());
-        TDatabase::CreateTableFile(folder + kCategory, CategoryTableDef());
-        EnsureFile(folder + kBackdrop);
-        m_workFolder = folder;
-        m_dm.OpenDatabase(folder);
-        m_host.LoadBackground(folder + kBackdrop);
-        m_timeline.SetFileName(NewTimelineName());
-        m_timeline.SetModified(false);
-        m_dm.History().Clear();
-        m_host.UpdateCaption();
-        m_host.ShowTimelinePage();
-        m_host.ShowNewTimelinePanel(true);
-        m_timeline.SetUnits(usCalendarDates);
-        m_host.RefreshUnitCaptions();
-        if (m_host.RunNewTimelineWizard()) {
-            m_host.ShowAllAfterWizard();
-            m_dm.UpdateDateBoxes();
-            if (m_dm.tblEvent.Editing())
-                m_dm.tblEvent.Post();
-            m_host.RefreshUnitCaptions();
-        }
-        m_host.ResetAdvancedSearch();
-        m_readOnlyCopy = false;
-        m_host.SetReadOnlyCopy(false);
-    } catch (const EAbort&) {
-        dropUnused();
-        return false;
-    } catch (const EVzError& e) {
-        dropUnused();
-        Dialogs().ShowMessage(TMsgKind::Plain, VendorErrorText(e.Message()), {});
-        return false;
-    } catch (const std::exception& e) {
-        dropUnused();
-        Dialogs().ShowMessage(TMsgKind::Plain, VendorErrorText(QString::fromLocal8Bit(e.what())), {});
-        return false;
-    }
-    m_host.SaveHomeView();
-    return true;
-}
-
-bool TTimelineFile::OpenTimeline(const QString& path) {
-    m_readOnlyCopy = false;
-    m_host.SetReadOnlyCopy(false);
-    QString file = QFileInfo(path).absoluteFilePath();
-    auto lock = std::make_unique<TTimelineLock>(file);
+TTimelineFile::TSource TTimelineFile::LockForOpening(const QString& path) const {
+    TSource source;
+    source.File = QFileInfo(path).absoluteFilePath();
+    source.Lock = std::make_unique<TTimelineLock>(source.File);
     // In use: this program has the file open already, or another process holds its lock. A
     // file in a folder nobody can write to is opened as it is (and cannot be saved there).
-    const bool openHere = m_lock && m_lock->TimelinePath() == file;
-    QString copyFolder;
-    if (openHere || (!lock->TryLock() && !lock->FolderUnwritable())) {
-        if (Dialogs().Ask(TMsgKind::Confirmation, InUseQuestion(), TMsgButton::Ok | TMsgButton::Cancel,
-                          {}) != TMsgButton::Ok)
-            return false;
-        copyFolder = MakeTempCopyFolder();
-        const QString copy = copyFolder + QFileInfo(file).fileName();
-        if (!QFile::copy(file, copy)) {
-            RemoveTempFolder(copyFolder);
-            Dialogs().Error(QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(file, copy));
-            return false;
-        }
-        file = copy;
-        lock = std::make_unique<TTimelineLock>(file);
-        lock->TryLock();
-        m_readOnlyCopy = true;
-        m_host.SetReadOnlyCopy(true);
-    } else if (lock->Locked()) {
+    const bool openHere = m_lock && m_lock->TimelinePath() == source.File;
+    if (openHere || (!source.Lock->TryLock() && !source.Lock->FolderUnwritable()))
+        source.InUse = true;
+    else if (source.Lock->Locked())
         // Holding the lock, whatever a save that crashed left beside the file is stale.
-        TidyIntermediates(file);
-    }
-    // The search that ends the load and the Home view reach the display as one build.
-    struct THold {
-        TTimelineFileHost& Host;
-        bool Held = true;
-        explicit THold(TTimelineFileHost& host) : Host(host) { Host.HoldDisplay(true); }
-        void Release() {
-            Held = false;
-            Host.HoldDisplay(false);
-        }
-        // Only a failed open ends here holding: nothing is open to display then.
-        ~THold() {
-            if (Held)
-                try {
-                    Host.HoldDisplay(false);
-                } catch (...) {
-                }
-        }
-        THold(const THold&) = delete;
-        THold& operator=(const THold&) = delete;
-    } hold(m_host);
-    bool loaded = false;
-    try {
-        loaded = LoadTimeline(file, std::move(lock));
-    } catch (...) {
-        RemoveTempFolder(copyFolder);
-        throw;
-    }
-    if (!loaded) {
-        RemoveTempFolder(copyFolder);
-        return false;
-    }
-    m_copyFolder = copyFolder;
-    m_host.ShowHomeView();
-    hold.Release();
-    return true;
+        TidyIntermediates(source.File);
+    return source;
 }
 
-bool TTimelineFile::LoadTimeline(const QString& path, std::unique_ptr<TTimelineLock> lock) {
-    TProgressHider hider;
-    TRedrawOff redraw(m_host);
-    SetStage(QStringLiteral("Loading..."));
-    Progress().ProcessEvents();
-    const QString file = QFileInfo(path).absoluteFilePath();
-    if (!lock) {
-        lock = std::make_unique<TTimelineLock>(file);
-        if (!lock->TryLock() && !lock->FolderUnwritable()) {
-            Dialogs().Error(QStringLiteral("The file is already being used."));
-            return false;
-        }
-    }
-    if (!CloseTimeline())
-        return false;
-    SetStage(QStringLiteral("Loading (initialising)..."));
+TTimelineFile::TSource TTimelineFile::LockForLoading(const QString& path) {
+    TSource source;
+    source.File = QFileInfo(path).absoluteFilePath();
+    source.Lock = std::make_unique<TTimelineLock>(source.File);
+    source.InUse = !source.Lock->TryLock() && !source.Lock->FolderUnwritable();
+    return source;
+}
 
-    // The user's file is only read: unscrambled into the private working folder and unpacked
-    // there.
+void TTimelineFile::UseCopy(TSource& source) {
+    const QString folder = MakeTempCopyFolder();
+    const QString copy = folder + QFileInfo(source.File).fileName();
+    if (!QFile::copy(source.File, copy)) {
+        RemoveTempFolder(folder);
+        throw EVzError(QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(source.File, copy));
+    }
+    source.File = copy;
+    source.CopyFolder = folder;
+    source.Lock = std::make_unique<TTimelineLock>(copy);
+    source.Lock->TryLock();
+    source.InUse = false;
+}
+
+void TTimelineFile::Drop(TSource& source) noexcept {
+    try {
+        source.Lock.reset();
+        RemoveTempFolder(source.CopyFolder);
+    } catch (...) {
+    }
+    source.CopyFolder.clear();
+}
+
+void TTimelineFile::Unpack(const QString& file) {
     QString work;
-    // Nothing of a failed timeline stays open or on disk.
-    auto dropWork = [&] {
-        m_dm.CloseDatabase();
-        RemoveTempFolder(work);
-        m_workFolder.clear();
-    };
-    std::unique_ptr<TZipReader> archive;
     try {
         work = MakePrivateWorkFolder();
         UnscrambleFileInto(file, work + kPlainArchive);
-        archive = TZipReader::FromFile(work + kPlainArchive);
-    } catch (const ENotATimeline&) {
-        dropWork();
-        Dialogs().Error(NotValidFileText());
-        return false;
-    } catch (const EVzError& e) {
-        dropWork();
-        throw EVzError(ErrorOpeningText(e.Message()));
-    }
-
-    SetStage(QStringLiteral("Loading (reading data)..."));
-    try {
+        std::unique_ptr<TZipReader> archive = TZipReader::FromFile(work + kPlainArchive);
+        SetStage(QStringLiteral("Loading (reading data)..."));
         for (const QString& table : {kEvent, kCategory})
             if (!archive->Contains(table))
                 throw EVzError(QStringLiteral("The member \"%1\" is missing.").arg(table));
         archive->ExtractTo(work);
         archive.reset();
         QFile::remove(work + kPlainArchive);
-        m_host.ReadSettings(work + kSettings, true);
+    } catch (...) {
+        // Nothing of a file that could not be unpacked stays on disk.
+        RemoveTempFolder(work);
+        throw;
+    }
+    m_workFolder = work;
+}
+
+void TTimelineFile::OpenDatabase() {
+    m_dm.CloseDatabase();
+    m_dm.OpenDatabase(m_workFolder);
+}
+
+void TTimelineFile::Keep(TSource source) {
+    m_lock = std::move(source.Lock);
+    m_copyFolder = source.CopyFolder;
+}
+
+void TTimelineFile::Abandon() noexcept {
+    try {
         m_dm.CloseDatabase();
-        m_workFolder = work;
-        m_dm.OpenDatabase(work);
-        SetStage(QStringLiteral("Loading (loading views)..."));
-        m_host.FillViewsList();
-        m_host.LoadBackground(work + kBackdrop);
-        if (!file.startsWith(PrivateFolderBase()))
-            m_host.SetLastUsedFolder(FolderOf(file));
-        m_host.ResetAdvancedSearch();
-    } catch (const ENotATimeline&) {
-        dropWork();
-        Dialogs().Error(NotValidFileText());
-        return false;
-    } catch (const std::exception& e) {
-        dropWork();
-        const QString detail = dynamic_cast<const EVzError*>(&e)
-                                   ? static_cast<const EVzError&>(e).Message()
-                                   : QString::fromLocal8Bit(e.what());
-        throw EVzError(ErrorOpeningText(detail));
+        RemoveTempFolder(m_workFolder);
+    } catch (...) {
     }
-    m_lock = std::move(lock);
-    m_timeline.SetFileName(file);
-    m_timeline.SetModified(false);
-    m_dm.History().Clear();
-    m_host.UpdateCaption();
-    SetStage(QStringLiteral("Loading (displaying)..."));
-    m_host.RunSearchAfterLoad();
-    SetStage(QStringLiteral("Loading (showing main screen)..."));
-    m_host.ShowTimelinePage();
-    SetStage(QStringLiteral("Loading (refreshing)..."));
-    m_host.Repaint();
-    return true;
+    m_workFolder.clear();
 }
 
-bool TTimelineFile::SaveTimeline(bool askName) {
-    const QString current = m_timeline.FileName();
-    const QFileInfo info(current);
-    if (askName || !info.isAbsolute() || !info.isFile()) {
-        TFileDialogOptions options;
-        options.Filter = QStringLiteral("Vezizivu file (*.tml)|*.tml|Any file|*.*");
-        options.DefaultExt = QStringLiteral("tml");
-        options.OverwritePrompt = true;
-        options.InitialFolder = info.isAbsolute() ? info.absolutePath() : m_host.DialogFolder();
-        options.FileName = info.fileName();
-        const std::optional<QString> chosen = Dialogs().SaveFileName(options);
-        if (!chosen || chosen->isEmpty())
-            return false;
-        QString name = *chosen;
-        if (QFileInfo(name).suffix().isEmpty())
-            name += QStringLiteral(".tml");
-        // An existing file is replaced in one step by the write, never deleted first.
-        return WriteTimelineFile(name);
+void TTimelineFile::CreateNew() {
+    const QString folder = MakePrivateWorkFolder();
+    try {
+        TDatabase::CreateTableFile(folder + kEvent, EventTableDef());
+        TDatabase::CreateTableFile(folder + kCategory, CategoryTableDef());
+        EnsureFile(folder + kBackdrop);
+    } catch (...) {
+        // A folder made for a new timeline that never became its working folder goes again.
+        RemoveTempFolder(folder);
+        throw;
     }
-    return WriteTimelineFile(current);
+    m_workFolder = folder;
+    m_dm.OpenDatabase(folder);
 }
 
-bool TTimelineFile::CheckDiskSpace(const QString& sourceFolder, const QString& targetPath) {
+bool TTimelineFile::EnoughSpace(const QString& sourceFolder, const QString& targetPath) const {
     const qint64 needed = 2 * (Kilo(sourceFolder + kEvent) + Kilo(sourceFolder + kCategory) +
                                Kilo(sourceFolder + kSettings) + Kilo(sourceFolder + kBackdrop));
-    const qint64 freeBytes = m_host.FreeBytes(QFileInfo(targetPath).absolutePath());
+    const qint64 freeBytes = FreeBytes(QFileInfo(targetPath).absolutePath());
     if (freeBytes < 0)
         return true; // unknown: the check is skipped
     const qint64 free = freeBytes / 1000;
-    if (free > 0 && needed > free) {
-        Dialogs().Error(NotEnoughSpaceText());
-        return false;
-    }
-    return true;
+    return !(free > 0 && needed > free);
 }
 
 void TTimelineFile::WriteArchive(const QString& folder, const QString& zipPath,
-                                 bool includeSettingsAndPicture) {
+                                 const TSettingsParts* settings, const QByteArray& background) {
     WriteFileAtomically(folder + kDummy, QByteArrayLiteral("dummy"));
     TZipWriter zip(zipPath);
-    if (includeSettingsAndPicture)
+    if (settings)
         SetStage(QStringLiteral("Saving (storing data)..."));
     zip.AddFile(folder, kDummy);
     zip.AddFile(folder, kEvent);
     zip.AddFile(folder, kCategory);
-    if (includeSettingsAndPicture) {
-        m_host.WriteSettings(folder + kSettings, true);
+    if (settings) {
+        WriteTimelineSettings(folder + kSettings, true, *settings);
         EnsureFile(folder + kSettings);
     }
     zip.AddFile(folder, kSettings);
     if (QFileInfo(folder + kViews).isFile())
         zip.AddFile(folder, kViews);
-    if (includeSettingsAndPicture) {
-        m_host.WriteBackground(folder + kBackdrop);
-        EnsureFile(folder + kBackdrop);
-    }
+    if (settings)
+        WriteFileAtomically(folder + kBackdrop, background);
     zip.AddFile(folder, kBackdrop);
-    if (includeSettingsAndPicture)
+    if (settings)
         SetStage(QStringLiteral("Saving (finishing off)..."));
     zip.Close([](double fraction) { Progress().SetMeter(qint64(fraction * 1000), 1000); });
     Progress().SetMeter(0, 0);
@@ -387,7 +241,7 @@ void TTimelineFile::ReplaceFile(const QString& plainZip, const QString& file) {
     const QString intermediate = WriteIntermediate(plainZip, file);
     try {
         QFile::remove(plainZip);
-        m_host.Checkpoint("archive-scrambled");
+        Checkpoint("archive-scrambled");
         RenameReplacing(intermediate, file);
     } catch (...) {
         QFile::remove(intermediate);
@@ -400,7 +254,7 @@ void TTimelineFile::ReopenAfterFailure() {
         if (!m_workFolder.isEmpty() && QFileInfo::exists(m_workFolder + kEvent))
             m_dm.OpenDatabase(m_workFolder);
     } catch (...) {
-        // The working files are intact; the error that ended the save is the one reported.
+        // The working files are intact; the error that ended the write is the one reported.
     }
 }
 
@@ -409,15 +263,14 @@ std::unique_ptr<TTimelineLock> TTimelineFile::LockForWriting(const QString& path
     if (alreadyHeld)
         return {};
     auto lock = std::make_unique<TTimelineLock>(path);
-    if (!lock->TryLock()) {
-        Dialogs().Error(InUseNotSavedText(path));
+    if (!lock->TryLock())
         return {};
-    }
     TidyIntermediates(path);
     return lock;
 }
 
-bool TTimelineFile::WriteTimelineFile(const QString& path) {
+TTimelineFile::TWriteResult TTimelineFile::Write(const QString& path, const TSettingsParts& settings,
+                                                 const QByteArray& background) {
     TProgressHider hider;
     SetStage(QStringLiteral("Saving..."));
     const QString file = QFileInfo(path).absoluteFilePath();
@@ -428,18 +281,18 @@ bool TTimelineFile::WriteTimelineFile(const QString& path) {
     bool held = false;
     std::unique_ptr<TTimelineLock> lock = LockForWriting(file, held);
     if (!held && !lock)
-        return false;
-    if (!CheckDiskSpace(m_workFolder, file))
-        return false;
+        return TWriteResult::InUse;
+    if (!EnoughSpace(m_workFolder, file))
+        return TWriteResult::NotEnoughSpace;
     const QString plainZip = m_workFolder + kPlainArchive;
     m_dm.CloseDatabase();
     try {
         if (!QFileInfo(target).isDir())
             throw EVzError(QStringLiteral("The folder \"%1\" does not exist.").arg(target));
-        m_host.Checkpoint("working-files-ready");
+        Checkpoint("working-files-ready");
         QFile::remove(plainZip);
-        WriteArchive(m_workFolder, plainZip, true);
-        m_host.Checkpoint("archive-written");
+        WriteArchive(m_workFolder, plainZip, &settings, background);
+        Checkpoint("archive-written");
         ReplaceFile(plainZip, file);
     } catch (...) {
         QFile::remove(plainZip);
@@ -449,15 +302,10 @@ bool TTimelineFile::WriteTimelineFile(const QString& path) {
     m_dm.OpenDatabase(m_workFolder);
     if (!held)
         m_lock = std::move(lock);
-    m_timeline.SetFileName(file);
-    m_host.UpdateCaption();
-    m_timeline.SetModified(false);
-    m_dm.History().MarkSaved();
-    m_host.SetLastUsedFolder(target);
-    return true;
+    return TWriteResult::Written;
 }
 
-bool TTimelineFile::PackTimelineFolder(const QString& folder, const QString& path) {
+TTimelineFile::TWriteResult TTimelineFile::PackTimelineFolder(const QString& folder, const QString& path) {
     TProgressHider hider;
     SetStage(QStringLiteral("Please wait..."));
     const QString source = WithTrailingSlash(folder);
@@ -465,71 +313,19 @@ bool TTimelineFile::PackTimelineFolder(const QString& folder, const QString& pat
     bool held = false;
     const std::unique_ptr<TTimelineLock> lock = LockForWriting(file, held);
     if (!held && !lock)
-        return false;
-    if (!CheckDiskSpace(source, file))
-        return false;
+        return TWriteResult::InUse;
+    if (!EnoughSpace(source, file))
+        return TWriteResult::NotEnoughSpace;
     const QString plainZip = source + kPlainArchive;
     QFile::remove(plainZip);
     try {
-        WriteArchive(source, plainZip, false);
+        WriteArchive(source, plainZip, nullptr, {});
         ReplaceFile(plainZip, file);
     } catch (...) {
         QFile::remove(plainZip);
         throw;
     }
-    return true;
-}
-
-bool TTimelineFile::CloseTimeline() {
-    TProgressHider hider;
-    SetStage(QStringLiteral("Closing file..."));
-    const QString fileName = m_timeline.FileName();
-    if (fileName.isEmpty())
-        return true;
-    if (m_timeline.Modified()) {
-        // The question waits for the user: no "Please Wait..." window behind it.
-        Progress().HideProgress();
-        const TMsgButton answer =
-            Dialogs().Ask(TMsgKind::Confirmation, SaveChangesQuestion(QFileInfo(fileName).fileName()),
-                          TMsgButton::Yes | TMsgButton::No | TMsgButton::Cancel, {});
-        if (answer == TMsgButton::Cancel || answer == TMsgButton::None)
-            return false;
-        if (answer == TMsgButton::Yes) {
-            SetStage(QStringLiteral("Closing file (saving)..."));
-            // Cancelling the name dialog keeps the timeline open: nothing unsaved is lost.
-            if (!SaveTimeline(false))
-                return false;
-            SetStage(QStringLiteral("Closing file (tidying up)..."));
-            RemoveWorkingFiles(true);
-            m_dm.CloseDatabase();
-            m_timeline.ClearTimeline();
-            m_dm.History().Clear();
-            m_host.UpdateCaption();
-            SetStage(QStringLiteral("Closing file (refreshing display)..."));
-            m_host.Repaint();
-            m_host.ClearSearchAndEntry();
-            m_host.ShowNewTimelinePanel(false);
-            m_host.ReadSettings(m_host.DefaultSettingsPath(), true);
-            return true;
-        }
-    }
-    SetStage(QStringLiteral("Closing file (updating)..."));
-    m_host.ShowTimelinePage();
-    SetStage(QStringLiteral("Closing file (tidying up)..."));
-    RemoveWorkingFiles(true);
-    SetStage(QStringLiteral("Closing file (resetting)..."));
-    m_dm.CloseDatabase();
-    m_timeline.ClearTimeline();
-    m_dm.History().Clear();
-    m_host.UpdateCaption();
-    SetStage(QStringLiteral("Closing file (loading display)..."));
-    m_host.Repaint();
-    SetStage(QStringLiteral("Closing file (resetting screen)..."));
-    m_host.ClearSearchAndEntry();
-    m_dm.SetEventTableReadOnly(false);
-    m_host.ShowNewTimelinePanel(false);
-    m_host.ReadSettings(m_host.DefaultSettingsPath(), true);
-    return true;
+    return TWriteResult::Written;
 }
 
 void TTimelineFile::RemoveWorkingFiles(bool reportErrors) {

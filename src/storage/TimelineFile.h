@@ -1,90 +1,122 @@
-// The file sequences of an open timeline: New, Open, Load, Save, Save As and Close, and the
-// working folder that holds the open timeline's table files, settings, views and background.
+// The container side of an open timeline: the private working folder that holds its table
+// files, settings, views and background, the lock of its .tml, unpacking a .tml there, opening
+// the database on it, and writing it back as a .tml. Each step returns its result or throws;
+// the document runs the New, Open, Save and Close sequences with them.
 //
 // Every timeline, loaded or new, works in a private working folder of its own (PrivateFolders.h);
 // only the container's own members are unpacked there. Beside the .tml nothing is created,
 // replaced or deleted but the .tml itself, its lock file (TimelineLock.h), held while the
-// timeline is open, and the hidden intermediate of a save. Loading only reads the .tml. Saving
-// writes the new container completely under the intermediate name and then renames it over
-// the .tml, so a failed save leaves the previous file as it was. A .tml whose lock another
-// process holds is in use: it can be opened as a copy for viewing, never written.
+// timeline is open, and the hidden intermediate of a save. Unpacking only reads the .tml. Writing
+// builds the new container completely under the intermediate name and then renames it over the
+// .tml, so a failed write leaves the previous file as it was. A .tml whose lock another process
+// holds is in use: it can be opened as a copy for viewing, never written.
 #pragma once
 
 #include "storage/TimelineLock.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class TdtmMain;
-class TTimelineState;
-class TTimelineFileHost;
+struct TSettingsParts;
 
 class TTimelineFile {
 public:
-    TTimelineFile(TdtmMain& dm, TTimelineState& timeline, TTimelineFileHost& host);
+    explicit TTimelineFile(TdtmMain& dm);
     // Removes the working folder and the copy of a timeline still open and releases its lock.
-    ~TTimelineFile();
+    virtual ~TTimelineFile();
     TTimelineFile(const TTimelineFile&) = delete;
     TTimelineFile& operator=(const TTimelineFile&) = delete;
 
     // The file name of a new timeline that has not been saved.
     static QString NewTimelineName() { return QStringLiteral("Vezizivu 1"); }
 
-    // Closes the open timeline (asking to save) and starts a new one; false when cancelled or
-    // when it failed (the "error 888b4" message has then been shown).
-    bool NewTimeline();
-    // Opens a .tml (offering a copy for viewing when the file is in use), then shows the
-    // "Home" view; false when cancelled or refused.
-    bool OpenTimeline(const QString& path);
-    // Closes the open timeline and unpacks `path` into a new private working folder, holding
-    // `lock` (taken here when none is given) while the timeline stays open. False when
-    // cancelled, in use, or when the file is not a timeline (its message has been shown);
-    // other failures throw EVzError "Error opening timeline.\r\n(...)".
-    bool LoadTimeline(const QString& path, std::unique_ptr<TTimelineLock> lock = {});
-    // Save (askName false) and Save As (askName true); false when the name dialog was cancelled.
-    bool SaveTimeline(bool askName);
-    // Writes the open timeline to `path`, which becomes its file; false when there was not
-    // enough disk space or another process has `path` open (the message has been shown).
-    bool WriteTimelineFile(const QString& path);
-    // Closes the open timeline, asking to save it when modified; false when the user cancelled.
-    bool CloseTimeline();
+    // A .tml about to be opened: the file to unpack, its lock and, for a copy opened for
+    // viewing, the private folder of the copy.
+    struct TSource {
+        QString File;
+        std::unique_ptr<TTimelineLock> Lock;
+        QString CopyFolder;
+        // The file is in use: another process holds its lock, or this one has it open.
+        bool InUse = false;
+    };
+    // Locks `path` for opening. In use: the open timeline is this file, or another holder has
+    // its lock (a file in a folder nobody can write to is opened as it is). Holding the lock,
+    // whatever a save that crashed left beside the file is tidied.
+    TSource LockForOpening(const QString& path) const;
+    // Locks `path` for loading as it is; in use when another holder has its lock.
+    static TSource LockForLoading(const QString& path);
+    // The source becomes a copy of its file in a new private copy folder, locked there. Throws
+    // EVzError "Could not copy ..." and leaves nothing behind when the copy fails.
+    static void UseCopy(TSource& source);
+    // Removes the copy folder of a source that was not opened; its lock goes with it.
+    static void Drop(TSource& source) noexcept;
+
+    // Unpacks `file` (read, never changed) into a new private working folder, which becomes the
+    // working folder; no timeline may be open. Throws ENotATimeline when the file is not a
+    // timeline, EVzError when a member is missing or cannot be written; nothing is left then.
+    void Unpack(const QString& file);
+    // Opens the database on the working folder.
+    void OpenDatabase();
+    // The open timeline came from `source`: its lock and copy folder are kept until it closes.
+    void Keep(TSource source);
+    // A failed opening after Unpack: the database closes and the working folder goes.
+    void Abandon() noexcept;
+
+    // A new private working folder with empty tables and no background picture, which becomes
+    // the working folder, with the database open on it. Throws EVzError.
+    void CreateNew();
+
+    enum class TWriteResult { Written, InUse, NotEnoughSpace };
+    // Writes the open timeline into the .tml `path`, which becomes its file: the settings from
+    // `settings` (timeline mode) and `background` as "Backdrop.bmp" (an empty file for none),
+    // then the tables and views of the working folder. Refused when another process has `path`
+    // open or there is not enough space; other failures throw, leaving the previous file and the
+    // working files as they were, with the database open again.
+    TWriteResult Write(const QString& path, const TSettingsParts& settings, const QByteArray& background);
+    // Packs the container members that lie in `folder` (a private folder the caller prepared)
+    // into the .tml `path`.
+    TWriteResult PackTimelineFolder(const QString& folder, const QString& path);
     // Deletes the working files and the private working folder, and releases the lock.
     void RemoveWorkingFiles(bool reportErrors);
-    // Packs the container members that lie in `folder` (a private folder the caller prepared)
-    // into the .tml `path`; false when there was not enough space or `path` is in use.
-    bool PackTimelineFolder(const QString& folder, const QString& path);
 
     // The private working folder with a trailing "/"; empty when no timeline is open.
     QString WorkingFolder() const { return m_workFolder; }
-    bool ReadOnlyCopy() const { return m_readOnlyCopy; }
 
     // The program's texts.
     static QString NotValidFileText();
     static QString InUseQuestion();
+    static QString InUseText() { return QStringLiteral("The file is already being used."); }
     static QString NotEnoughSpaceText();
     static QString InUseNotSavedText(const QString& path);
     static QString ErrorOpeningText(const QString& detail);
     static QString VendorErrorText(const QString& detail);
     static QString SaveChangesQuestion(const QString& fileName);
 
+protected:
+    // Named points of a write, where a test makes it fail.
+    virtual void Checkpoint(const char* stage) { (void)stage; }
+    // Free bytes on the file system holding `folder`; negative when unknown.
+    virtual qint64 FreeBytes(const QString& folder) const;
+
 private:
-    bool CheckDiskSpace(const QString& sourceFolder, const QString& targetPath);
-    void WriteArchive(const QString& folder, const QString& zipPath, bool includeSettingsAndPicture);
+    bool EnoughSpace(const QString& sourceFolder, const QString& targetPath) const;
+    void WriteArchive(const QString& folder, const QString& zipPath, const TSettingsParts* settings,
+                      const QByteArray& background);
     // Scrambles the plain archive into the intermediate beside `file` and renames it over it.
     void ReplaceFile(const QString& plainZip, const QString& file);
     void ReopenAfterFailure();
     // The lock `path` is written under: the held one when it is the open file, otherwise a new
-    // one taken now; nullptr (after the message) when another holder has it.
+    // one taken now; nullptr when another holder has it.
     std::unique_ptr<TTimelineLock> LockForWriting(const QString& path, bool& alreadyHeld);
     // Removes the working folder, the copy folder and the lock, without messages.
     void ReleaseEverything() noexcept;
 
     TdtmMain& m_dm;
-    TTimelineState& m_timeline;
-    TTimelineFileHost& m_host;
     QString m_workFolder;
-    bool m_readOnlyCopy = false;
     QString m_copyFolder;                  // the private folder of a copy opened for viewing
     std::unique_ptr<TTimelineLock> m_lock; // of the open .tml
 };

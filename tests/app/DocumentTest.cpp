@@ -14,7 +14,7 @@ void MakeTimelineFile(const QString& path, int events, const std::function<void(
     TScriptedDialogs quiet;
     TDialogsScope scope(quiet);
     TTimelineDocument doc;
-    ASSERT_TRUE(doc.File().NewTimeline());
+    ASSERT_TRUE(doc.NewTimeline());
     TdtmMain& dm = doc.Data();
     TSkipDateEntryScope skip(dm);
     dm.ffDB.Execute("BEGIN");
@@ -24,9 +24,9 @@ void MakeTimelineFile(const QString& path, int events, const std::function<void(
     dm.ffDB.Execute("COMMIT");
     if (adjust)
         adjust(doc.SettingsParts());
-    ASSERT_TRUE(doc.File().WriteTimelineFile(path));
+    ASSERT_TRUE(doc.WriteTimelineFile(path));
     quiet.SetDefaultAnswer(TMsgButton::No);
-    doc.File().CloseTimeline();
+    doc.CloseTimeline();
 }
 
 class DocumentTest : public ::testing::Test {
@@ -36,7 +36,7 @@ protected:
         folder = vztest::NewTempFolder("doc") + "/";
         dialogs.SetDefaultAnswer(TMsgButton::No);
     }
-    void TearDown() override { doc.File().CloseTimeline(); }
+    void TearDown() override { doc.CloseTimeline(); }
     QString Ini(const QString& key) {
         return TIniFile(doc.File().WorkingFolder() + "Vezizivu.ini").ReadString("General", key, "<missing>");
     }
@@ -50,19 +50,19 @@ protected:
 TEST_F(DocumentTest, PasswordSetSavedReopenedRefusedAndRemoved) {
     const QString path = folder + "Locked.tml";
     MakeTimelineFile(path, 2);
-    ASSERT_TRUE(doc.File().OpenTimeline(path));
+    ASSERT_TRUE(doc.OpenTimeline(path));
 
     dialogs.QueueInput("Secret");
     EXPECT_TRUE(doc.PasswordProtectionClicked(true));
     EXPECT_EQ(dialogs.Questions().back().Text, "Please enter a password:");
     EXPECT_EQ(dialogs.Questions().back().Caption, "Password Protection");
     EXPECT_TRUE(doc.Timeline().Modified()) << "a new password is a change to save";
-    ASSERT_TRUE(doc.File().SaveTimeline(false));
+    ASSERT_TRUE(doc.SaveTimeline(false));
     EXPECT_EQ(Ini("Checksum"), "Secret") << "kept as typed";
-    ASSERT_TRUE(doc.File().CloseTimeline());
+    ASSERT_TRUE(doc.CloseTimeline());
     EXPECT_FALSE(doc.HasPassword()) << "closing forgets the password";
 
-    ASSERT_TRUE(doc.File().OpenTimeline(path));
+    ASSERT_TRUE(doc.OpenTimeline(path));
     EXPECT_TRUE(doc.HasPassword());
     EXPECT_TRUE(doc.Data().tblEvent.ReadOnly());
     EXPECT_THROW(doc.Data().tblEvent.Insert(), EReadOnlyError);
@@ -92,7 +92,7 @@ TEST_F(DocumentTest, PasswordSetSavedReopenedRefusedAndRemoved) {
 }
 
 TEST_F(DocumentTest, AnEmptyOrCancelledPasswordLeavesTheTimelineOpen) {
-    ASSERT_TRUE(doc.File().NewTimeline());
+    ASSERT_TRUE(doc.NewTimeline());
     dialogs.QueueInput("");
     EXPECT_FALSE(doc.PasswordProtectionClicked(true));
     dialogs.QueueInputCancel();
@@ -101,7 +101,7 @@ TEST_F(DocumentTest, AnEmptyOrCancelledPasswordLeavesTheTimelineOpen) {
 }
 
 TEST_F(DocumentTest, PropertiesProtectAndChangeUnits) {
-    ASSERT_TRUE(doc.File().NewTimeline());
+    ASSERT_TRUE(doc.NewTimeline());
     dialogs.QueueInput("pw");
     doc.ApplyProperties(true, usSteps);
     EXPECT_TRUE(doc.HasPassword());
@@ -117,21 +117,21 @@ TEST_F(DocumentTest, PropertiesProtectAndChangeUnits) {
 }
 
 TEST_F(DocumentTest, IdIsCreatedOnTheFirstSaveAndKept) {
-    ASSERT_TRUE(doc.File().NewTimeline());
+    ASSERT_TRUE(doc.NewTimeline());
     EXPECT_EQ(doc.SettingsParts().Timeline->TimelineID, "");
     dialogs.QueueFileName(folder + "New.tml");
-    ASSERT_TRUE(doc.File().SaveTimeline(false));
+    ASSERT_TRUE(doc.SaveTimeline(false));
     const QString id = Ini("ID");
     EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d_\\d\\d-\\d{3}$").match(id).hasMatch()) << id.toStdString();
     doc.Timeline().SetModified(true);
-    ASSERT_TRUE(doc.File().SaveTimeline(false));
+    ASSERT_TRUE(doc.SaveTimeline(false));
     EXPECT_EQ(Ini("ID"), id);
-    ASSERT_TRUE(doc.File().CloseTimeline());
+    ASSERT_TRUE(doc.CloseTimeline());
     EXPECT_EQ(doc.SettingsParts().Timeline->TimelineID, "") << "the next timeline starts without an identity";
-    ASSERT_TRUE(doc.File().OpenTimeline(folder + "New.tml"));
+    ASSERT_TRUE(doc.OpenTimeline(folder + "New.tml"));
     EXPECT_EQ(doc.SettingsParts().Timeline->TimelineID, id);
     dialogs.QueueFileName(folder + "Copy.tml");
-    ASSERT_TRUE(doc.File().SaveTimeline(true));
+    ASSERT_TRUE(doc.SaveTimeline(true));
     EXPECT_EQ(Ini("ID"), id) << "Save As keeps the identity";
 }
 
@@ -143,15 +143,15 @@ TEST_F(DocumentTest, OnlyUnitsInTheFileKeepsTheDefaultsOfTheLastClose) {
     // The file keeps only Units=3.
     {
         TTimelineDocument other;
-        ASSERT_TRUE(other.File().OpenTimeline(path));
+        ASSERT_TRUE(other.OpenTimeline(path));
         WriteAll(other.File().WorkingFolder() + "Vezizivu.ini", "[General]\r\nUnits=3\r\n");
         other.Data().CloseDatabase();
-        ASSERT_TRUE(other.File().PackTimelineFolder(other.File().WorkingFolder(), path));
-        other.File().CloseTimeline();
+        ASSERT_EQ(other.File().PackTimelineFolder(other.File().WorkingFolder(), path), TTimelineFile::TWriteResult::Written);
+        other.CloseTimeline();
     }
-    ASSERT_TRUE(doc.File().OpenTimeline(path));
-    ASSERT_TRUE(doc.File().CloseTimeline()); // the close reads the defaults in timeline mode
-    ASSERT_TRUE(doc.File().OpenTimeline(path));
+    ASSERT_TRUE(doc.OpenTimeline(path));
+    ASSERT_TRUE(doc.CloseTimeline()); // the close reads the defaults in timeline mode
+    ASSERT_TRUE(doc.OpenTimeline(path));
     EXPECT_EQ(doc.Timeline().Units(), usHoursAndMinutes);
     // In force: what the defaults file set at the close.
     EXPECT_EQ(doc.SettingsParts().Events->MinBarHeight, 31);
@@ -163,7 +163,7 @@ TEST_F(DocumentTest, OnlyUnitsInTheFileKeepsTheDefaultsOfTheLastClose) {
 }
 
 TEST_F(DocumentTest, UnitChangeIsAChangeToSave) {
-    ASSERT_TRUE(doc.File().NewTimeline());
+    ASSERT_TRUE(doc.NewTimeline());
     doc.ChangeUnitSystem(usCalendarDates);
     EXPECT_FALSE(doc.Timeline().Modified()) << "the same system changes nothing";
     doc.ChangeUnitSystem(usKilometresAndMetres);
@@ -172,7 +172,7 @@ TEST_F(DocumentTest, UnitChangeIsAChangeToSave) {
 }
 
 TEST_F(DocumentTest, CurrentSettingsBecomeTheDefaults) {
-    ASSERT_TRUE(doc.File().NewTimeline());
+    ASSERT_TRUE(doc.NewTimeline());
     doc.SettingsParts().Events->BarColor = clRed;
     doc.AppOptions().HintsOn = true;
     doc.SetCurrentSettingsAsDefault();
@@ -199,7 +199,7 @@ TEST(ErrorReport, Texts) {
 
 TEST_F(DocumentTest, SaveCloseOpenReturnsEverythingTheTimelineHolds) {
     const QString path = folder + "Full.tml";
-    ASSERT_TRUE(doc.File().NewTimeline());
+    ASSERT_TRUE(doc.NewTimeline());
     TdtmMain& dm = doc.Data();
     {
         TSkipDateEntryScope skip(dm);
@@ -237,7 +237,7 @@ TEST_F(DocumentTest, SaveCloseOpenReturnsEverythingTheTimelineHolds) {
     const QByteArray views("[Home]\r\nKeywords=peace\r\n[___ordering]\r\nHome=\r\n");
     WriteAll(doc.File().WorkingFolder() + "Views.ini", views);
     dialogs.QueueFileName(path);
-    ASSERT_TRUE(doc.File().SaveTimeline(false));
+    ASSERT_TRUE(doc.SaveTimeline(false));
 
     auto everyField = [&](TTable& table) {
         QStringList rows;
@@ -252,9 +252,9 @@ TEST_F(DocumentTest, SaveCloseOpenReturnsEverythingTheTimelineHolds) {
     const QStringList events = everyField(dm.tblEvent), groups = everyField(dm.tblCategory);
     const QByteArray background = ReadAll(doc.File().WorkingFolder() + "Backdrop.bmp");
     const QString id = doc.Timeline().TimelineID();
-    ASSERT_TRUE(doc.File().CloseTimeline());
+    ASSERT_TRUE(doc.CloseTimeline());
 
-    ASSERT_TRUE(doc.File().OpenTimeline(path));
+    ASSERT_TRUE(doc.OpenTimeline(path));
     EXPECT_EQ(everyField(dm.tblEvent), events);
     EXPECT_EQ(everyField(dm.tblCategory), groups);
     EXPECT_EQ(ReadAll(doc.File().WorkingFolder() + "Views.ini"), views);
@@ -262,7 +262,7 @@ TEST_F(DocumentTest, SaveCloseOpenReturnsEverythingTheTimelineHolds) {
     EXPECT_EQ(doc.Timeline().LabelFmt(), "%1:s\r\n%0:s");
     EXPECT_EQ(doc.Timeline().TimelineID(), id);
     // Saving again without changes writes the same members.
-    ASSERT_TRUE(doc.File().SaveTimeline(false));
+    ASSERT_TRUE(doc.SaveTimeline(false));
     EXPECT_EQ(ReadAll(doc.File().WorkingFolder() + "Backdrop.bmp"), background);
     EXPECT_EQ(ReadAll(doc.File().WorkingFolder() + "Views.ini"), views);
 }
@@ -277,19 +277,19 @@ TEST_F(DocumentTest, PositionsPlacedOnOpenGoWithTheNextSaveWithoutMarkingIt) {
         TSqlStatement st = doc.Data().ffDB.Prepare("SELECT COUNT(X) FROM Event");
         return st.Step() ? st.ColumnInt64(0) : -1;
     };
-    ASSERT_TRUE(doc.File().OpenTimeline(path));
+    ASSERT_TRUE(doc.OpenTimeline(path));
     EXPECT_EQ(placed(), 4) << "the display placed every event";
     EXPECT_FALSE(doc.Timeline().Modified());
-    ASSERT_TRUE(doc.File().CloseTimeline());
+    ASSERT_TRUE(doc.CloseTimeline());
     EXPECT_TRUE(dialogs.Questions().empty()) << "closing untouched asks nothing";
     EXPECT_EQ(vztest::ReadAll(path), before);
 
-    ASSERT_TRUE(doc.File().OpenTimeline(path));
+    ASSERT_TRUE(doc.OpenTimeline(path));
     doc.Data().ffDB.Execute("UPDATE Event SET Name = 'Changed' WHERE ID = 1");
     doc.Timeline().SetModified(true);
-    ASSERT_TRUE(doc.File().SaveTimeline(false));
-    ASSERT_TRUE(doc.File().CloseTimeline());
+    ASSERT_TRUE(doc.SaveTimeline(false));
+    ASSERT_TRUE(doc.CloseTimeline());
     doc.SetDisplayOnOpen(false);
-    ASSERT_TRUE(doc.File().OpenTimeline(path));
+    ASSERT_TRUE(doc.OpenTimeline(path));
     EXPECT_EQ(placed(), 4) << "saved with the user's change";
 }

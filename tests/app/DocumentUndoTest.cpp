@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         ResetAccount();
         dialogs.SetDefaultAnswer(TMsgButton::No);
-        ASSERT_TRUE(doc.File().NewTimeline());
+        ASSERT_TRUE(doc.NewTimeline());
         // Not displayed: the display's own bay placement would write positions of its own.
         doc.SetDisplayOnOpen(false);
         TdtmMain& dm = doc.Data();
@@ -36,7 +36,7 @@ protected:
         dm.History().Clear();
         doc.Timeline().SetModified(false);
     }
-    void TearDown() override { doc.File().CloseTimeline(); }
+    void TearDown() override { doc.CloseTimeline(); }
 
     QString ViewsPath() { return doc.File().WorkingFolder() + "Views.ini"; }
 
@@ -231,7 +231,7 @@ TEST_F(DocumentUndoTest, ExchangesShiftsRestoresAndGroupChangesAreSteps) {
 TEST_F(DocumentUndoTest, ASaveKeepsTheHistoryAndClosingClearsIt) {
     const QString path = vztest::NewTempFolder("save") + "/U.tml";
     doc.ChangeUnitSystem(usSteps);
-    ASSERT_TRUE(doc.File().WriteTimelineFile(path));
+    ASSERT_TRUE(doc.WriteTimelineFile(path));
     EXPECT_FALSE(doc.Timeline().Modified());
     ASSERT_TRUE(doc.Data().History().CanUndo());
     doc.Data().History().Undo();
@@ -239,7 +239,7 @@ TEST_F(DocumentUndoTest, ASaveKeepsTheHistoryAndClosingClearsIt) {
     EXPECT_TRUE(doc.Timeline().Modified());
     doc.Data().History().Redo();
     EXPECT_FALSE(doc.Timeline().Modified());
-    ASSERT_TRUE(doc.File().CloseTimeline());
+    ASSERT_TRUE(doc.CloseTimeline());
     EXPECT_FALSE(doc.Data().History().CanUndo());
     EXPECT_FALSE(doc.Data().History().CanRedo());
 }
@@ -250,7 +250,7 @@ TEST(DocumentUndoDisplayTest, BlowingAnEventAwayIsAStepTheReloadedDisplayKeeps) 
     TDialogsScope dialogsScope{dialogs};
     dialogs.SetDefaultAnswer(TMsgButton::No);
     TTimelineDocument doc;
-    ASSERT_TRUE(doc.File().NewTimeline());
+    ASSERT_TRUE(doc.NewTimeline());
     for (int id = 1; id <= 3; ++id)
         doc.Data().ffDB.Execute("INSERT INTO Event (ID, Name, Start, Formatting) VALUES (?1, ?2, ?3, '')",
                                 {id, QStringLiteral("event %1").arg(id), 20000 + id});
@@ -280,5 +280,5 @@ TEST(DocumentUndoDisplayTest, BlowingAnEventAwayIsAStepTheReloadedDisplayKeeps) 
     EXPECT_EQ(blownAway(), QList<int>{2});
     history.Undo();
     EXPECT_EQ(blownAway(), QList<int>{});
-    doc.File().CloseTimeline();
+    doc.CloseTimeline();
 }

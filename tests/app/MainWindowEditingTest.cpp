@@ -35,7 +35,7 @@ protected:
             quiet.SetDefaultAnswer(TMsgButton::No);
             TTimelineDocument doc;
             doc.SetDisplayOnOpen(false);
-            ASSERT_TRUE(doc.File().OpenTimeline(path));
+            ASSERT_TRUE(doc.OpenTimeline(path));
             QImage picture(64, 48, QImage::Format_RGB32);
             picture.fill(Qt::darkCyan);
             QByteArray bytes;
@@ -46,8 +46,8 @@ protected:
                                     "Links = 'Wiki::http://w.org' || char(10) || char(13) || 'Home::file:///tmp/a.txt' "
                                     "|| char(10) || char(13) WHERE ID = 2", {bytes});
             doc.Data().ffDB.Execute("UPDATE Event SET Name = ?1 WHERE ID = 3", {QString(70, QLatin1Char('n'))});
-            ASSERT_TRUE(doc.File().SaveTimeline(false));
-            doc.File().CloseTimeline();
+            ASSERT_TRUE(doc.SaveTimeline(false));
+            doc.CloseTimeline();
         }
         Open();
         dialogs.QueueFileName(path);

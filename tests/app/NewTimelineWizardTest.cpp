@@ -54,9 +54,9 @@ protected:
         ResetAccount();
         dialogs.SetDefaultAnswer(TMsgButton::No);
         backgrounds = vztest::NewTempFolder("backgrounds") + "/";
-        ASSERT_TRUE(doc.File().NewTimeline());
+        ASSERT_TRUE(doc.NewTimeline());
     }
-    void TearDown() override { doc.File().CloseTimeline(); }
+    void TearDown() override { doc.CloseTimeline(); }
 
     std::vector<TStored> Stored() {
         std::vector<TStored> rows;
@@ -122,7 +122,7 @@ TEST_F(NewTimelineWizardTest, EachChoiceGivesItsUnitSystemAndItsExampleEvents) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Choice) + " / " + (c.Sub ? c.Sub : "-"));
-        ASSERT_TRUE(doc.File().NewTimeline());
+        ASSERT_TRUE(doc.NewTimeline());
         const bool finished = Run([&](TfrmNewTmlnWizV1& w) {
             for (QAbstractButton* b : w.findChildren<QRadioButton*>())
                 if (b->text() == QLatin1String(c.Choice) || (c.Sub && b->text() == QLatin1String(c.Sub)))

@@ -43,7 +43,7 @@ protected:
         dialogs.SetDefaultAnswer(TMsgButton::No);
         folder = vztest::NewTempFolder("flow") + "/";
         doc.SetView(&view);
-        ASSERT_TRUE(doc.File().NewTimeline());
+        ASSERT_TRUE(doc.NewTimeline());
         doc.Timeline().SetUnits(usYearsAndMonths);
         TdtmMain& dm = doc.Data();
         dm.ffDB.Execute("INSERT INTO Category (ID, Name) VALUES (1, 'Wars'), (2, 'Kings')");
@@ -73,7 +73,7 @@ protected:
         view.ForgetNotices();
     }
     void TearDown() override {
-        doc.File().CloseTimeline();
+        doc.CloseTimeline();
         doc.SetView(nullptr);
     }
     TSearchFlow& Flow() { return doc.SearchFlow(); }
@@ -365,7 +365,7 @@ TEST_F(SearchFlowTest, ARangePickedOnTheAxisSearchesIt) {
 
 TEST_F(SearchFlowTest, HomeViewOnNewAndOpenAndTheListOnClose) {
     SearchFor("battles");
-    ASSERT_TRUE(doc.File().NewTimeline());
+    ASSERT_TRUE(doc.NewTimeline());
     EXPECT_EQ(view.Names, QStringList{"Home"});
     EXPECT_EQ(view.Selected, 0);
     EXPECT_EQ(Flow().SelectedView(), "Home");
@@ -378,11 +378,11 @@ TEST_F(SearchFlowTest, HomeViewOnNewAndOpenAndTheListOnClose) {
     // SearchText is written with the timeline but not read back.
     Flow().SetSearchText("1914");
     dialogs.QueueFileName(folder + "Fresh.tml");
-    ASSERT_TRUE(doc.File().SaveTimeline(true));
+    ASSERT_TRUE(doc.SaveTimeline(true));
     EXPECT_EQ(TIniFile(doc.File().WorkingFolder() + "Vezizivu.ini")
                   .ReadString("General", "SearchText", {}),
               "1914");
-    ASSERT_TRUE(doc.File().CloseTimeline());
+    ASSERT_TRUE(doc.CloseTimeline());
     EXPECT_EQ(Flow().SearchText(), "");
     EXPECT_TRUE(view.Names.isEmpty());
     EXPECT_TRUE(Flow().ViewNames().isEmpty());
@@ -390,16 +390,16 @@ TEST_F(SearchFlowTest, HomeViewOnNewAndOpenAndTheListOnClose) {
     // A timeline without a Home view opens with every event.
     const QString path = folder + "NoHome.tml";
     MakeTimelineFile(path, 5);
-    ASSERT_TRUE(doc.File().OpenTimeline(path));
+    ASSERT_TRUE(doc.OpenTimeline(path));
     EXPECT_EQ(Flow().SelectedView(), "Home");
     EXPECT_EQ(Shown().size(), 5u);
     TtlViews(doc.File().WorkingFolder() + "Views.ini").DeleteView("Home");
     TtlViews(doc.File().WorkingFolder() + "Views.ini")
         .SaveView("Late", false, Flow().CurrentRequest(), {});
     doc.Timeline().SetModified(true);
-    ASSERT_TRUE(doc.File().SaveTimeline(false));
-    ASSERT_TRUE(doc.File().CloseTimeline());
-    ASSERT_TRUE(doc.File().OpenTimeline(path));
+    ASSERT_TRUE(doc.SaveTimeline(false));
+    ASSERT_TRUE(doc.CloseTimeline());
+    ASSERT_TRUE(doc.OpenTimeline(path));
     EXPECT_EQ(view.Names, QStringList{"Late"});
     EXPECT_EQ(view.Selected, -1) << "no Home to select";
     EXPECT_EQ(Shown().size(), 5u);

@@ -411,20 +411,20 @@ TEST_F(CliTest, SearchesAndViewsListWhatTheProgramShows) {
         TDialogsScope scope(quiet);
         quiet.SetDefaultAnswer(TMsgButton::No);
         TTimelineDocument doc;
-        ASSERT_TRUE(doc.File().OpenTimeline(file));
+        ASSERT_TRUE(doc.OpenTimeline(file));
         TSearchRequest r;
         r.Clear();
         r.Keywords = "1914 - 1918";
         TtlViews(doc.File().WorkingFolder() + "Views.ini").SaveView("War years", true, r, {{2, 99999, 2}});
         doc.Timeline().SetModified(true);
-        ASSERT_TRUE(doc.File().SaveTimeline(false));
-        ASSERT_TRUE(doc.File().NewTimeline());
+        ASSERT_TRUE(doc.SaveTimeline(false));
+        ASSERT_TRUE(doc.NewTimeline());
         doc.Data().ffDB.Execute("BEGIN");
         for (int i = 1; i <= 200; ++i)
             doc.Data().ffDB.Execute("INSERT INTO Event (ID, Name, Start) VALUES (?1, ?2, ?3)", {i, QString("E%1").arg(i), 1900 + i});
         doc.Data().ffDB.Execute("COMMIT");
-        ASSERT_TRUE(doc.File().WriteTimelineFile(large));
-        doc.File().CloseTimeline();
+        ASSERT_TRUE(doc.WriteTimelineFile(large));
+        doc.CloseTimeline();
     }
     const QByteArray before = vztest::ReadAll(file);
 
@@ -470,13 +470,13 @@ TEST_F(CliTest, AddingEventsSavesNoPositionsTheDisplayWouldPlace) {
     TDialogsScope scope(quiet);
     TTimelineDocument doc;
     doc.SetDisplayOnOpen(false);
-    ASSERT_TRUE(doc.File().OpenTimeline(file));
+    ASSERT_TRUE(doc.OpenTimeline(file));
     TTable& events = doc.Data().tblEvent;
     int rows = 0;
     for (events.First(); !events.Eof(); events.Next(), ++rows)
         EXPECT_TRUE(events.IsNull("X")) << events.AsString("Name").toStdString();
     EXPECT_EQ(rows, 2);
-    doc.File().CloseTimeline();
+    doc.CloseTimeline();
 }
 
 namespace {
@@ -486,7 +486,7 @@ void MakeRawTimeline(const QString& path, TUnitSystem units, const std::vector<s
     TScriptedDialogs quiet;
     TDialogsScope scope(quiet);
     TTimelineDocument doc;
-    ASSERT_TRUE(doc.File().NewTimeline());
+    ASSERT_TRUE(doc.NewTimeline());
     doc.ChangeUnitSystem(units);
     int id = 0;
     for (const auto& [start, end] : rows) {
@@ -495,9 +495,9 @@ void MakeRawTimeline(const QString& path, TUnitSystem units, const std::vector<s
                                 {id, QStringLiteral("E%1").arg(id), start,
                                  std::isnan(end) ? QVariant() : QVariant(end)});
     }
-    ASSERT_TRUE(doc.File().WriteTimelineFile(path));
+    ASSERT_TRUE(doc.WriteTimelineFile(path));
     quiet.SetDefaultAnswer(TMsgButton::No);
-    doc.File().CloseTimeline();
+    doc.CloseTimeline();
 }
 
 // Rewrites the members of a timeline file through `change`.

@@ -21,12 +21,12 @@ protected:
         TDialogsScope scope(quiet);
         TTimelineDocument doc;
         doc.SetDisplayOnOpen(false);
-        ASSERT_TRUE(doc.File().OpenTimeline(file));
+        ASSERT_TRUE(doc.OpenTimeline(file));
         work(doc);
         if (save) {
-            ASSERT_TRUE(doc.File().SaveTimeline(false));
+            ASSERT_TRUE(doc.SaveTimeline(false));
         }
-        doc.File().CloseTimeline();
+        doc.CloseTimeline();
     }
 
     QString folder = vztest::NewTempFolder("cligroups");

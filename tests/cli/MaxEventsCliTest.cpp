@@ -84,8 +84,8 @@ TEST_F(MaxEventsCliTest, RenderDrawsWhatAWindowOfThatSizeShows) {
     dialogs.SetDefaultAnswer(TMsgButton::No);
     TTimelineDocument doc;
     doc.Timeline().SetClientSize(QSize(700, 420));
-    ASSERT_TRUE(doc.File().OpenTimeline(file));
+    ASSERT_TRUE(doc.OpenTimeline(file));
     const QImage shown = RenderSurfaceArea(doc.Timeline(), QRect(0, 0, 700, 420));
-    doc.File().CloseTimeline();
+    doc.CloseTimeline();
     EXPECT_EQ(QImage(out).convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
 }

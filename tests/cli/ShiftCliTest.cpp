@@ -28,13 +28,13 @@ protected:
         TDialogsScope scope(quiet);
         TTimelineDocument doc;
         doc.SetDisplayOnOpen(false);
-        ASSERT_TRUE(doc.File().OpenTimeline(file));
+        ASSERT_TRUE(doc.OpenTimeline(file));
         work(doc.Data());
         if (save) {
             doc.Timeline().SetModified(true);
-            ASSERT_TRUE(doc.File().SaveTimeline(false));
+            ASSERT_TRUE(doc.SaveTimeline(false));
         }
-        doc.File().CloseTimeline();
+        doc.CloseTimeline();
     }
     std::vector<double> Starts() {
         std::vector<double> starts;

@@ -27,13 +27,13 @@ protected:
         TDialogsScope scope(quiet);
         TTimelineDocument doc;
         doc.SetDisplayOnOpen(false);
-        ASSERT_TRUE(doc.File().OpenTimeline(path));
+        ASSERT_TRUE(doc.OpenTimeline(path));
         work(doc.Data());
         if (save) {
             doc.Timeline().SetModified(true);
-            ASSERT_TRUE(doc.File().SaveTimeline(false));
+            ASSERT_TRUE(doc.SaveTimeline(false));
         }
-        doc.File().CloseTimeline();
+        doc.CloseTimeline();
     }
     QStringList Names(const QString& path) {
         QStringList names;

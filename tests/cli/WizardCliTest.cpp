@@ -71,7 +71,7 @@ TEST_F(WizardCliTest, TheTimelineIsTheOneFinishMakes) {
     TDialogsScope scope(dialogs);
     dialogs.SetDefaultAnswer(TMsgButton::No);
     TTimelineDocument doc;
-    ASSERT_TRUE(doc.File().OpenTimeline(file));
+    ASSERT_TRUE(doc.OpenTimeline(file));
     TTimeLine& tl = doc.Timeline();
     EXPECT_EQ(tl.Units(), usCalendarDates);
     EXPECT_TRUE(tl.AxisOrientation());
@@ -84,7 +84,7 @@ TEST_F(WizardCliTest, TheTimelineIsTheOneFinishMakes) {
     EXPECT_EQ(st.ColumnText(0), "First Powered flight");
     EXPECT_EQ(st.ColumnValue(1).toDouble(), DateToValue(QDate(1903, 12, 14)));
     EXPECT_TRUE(st.ColumnValue(2).isNull());
-    doc.File().CloseTimeline();
+    doc.CloseTimeline();
 }
 
 TEST_F(WizardCliTest, ARefusedRowOrChoiceWritesNoFile) {

@@ -14,7 +14,7 @@ class EditingFixture : public ::testing::Test {
 protected:
     void OpenTimeline(TUnitSystem units) {
         dialogs.SetDefaultAnswer(TMsgButton::No);
-        ASSERT_TRUE(doc.File().NewTimeline());
+        ASSERT_TRUE(doc.NewTimeline());
         doc.Timeline().SetUnits(units);
         TdtmMain& dm = doc.Data();
         dm.ffDB.Execute("INSERT INTO Category (ID, Name) VALUES (1, 'Wars'), (2, 'Kings')");
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override {
         dialogs.SetDefaultAnswer(TMsgButton::No);
-        doc.File().CloseTimeline();
+        doc.CloseTimeline();
     }
 
     TScriptedDialogs dialogs;

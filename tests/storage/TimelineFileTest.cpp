@@ -1,13 +1,15 @@
+// The container of an open timeline: unpacking a .tml into a private working folder, writing it
+// back under its lock, and what a refused or failed write or a bad file leaves behind.
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
-#include "common/Progress.h"
 #include "common/ScriptedDialogs.h"
-#include "display/TmLn.h"
 #include "storage/Container.h"
+#include "storage/IniFile.h"
 #include "storage/MainDataMod.h"
+#include "storage/SqlStatement.h"
 #include "storage/TimelineFile.h"
-#include "storage/TimelineFileHost.h"
 #include "storage/TimelineLock.h"
+#include "storage/TimelineSettings.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,91 +17,97 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 using vztest::ReadAll;
 using vztest::WriteAll;
 
 namespace {
-// The rest of the program as the file sequences see it: the background as bytes, settings and
-// views files left as they are, and a switch that makes a save fail at a named point.
-class TTestHost : public TTimelineFileHost {
+// The container code with a switch that makes a write fail at a named point and a chosen free
+// space.
+class TTestFile : public TTimelineFile {
 public:
-    void LoadBackground(const QString& path) override { background = ReadAll(path); }
-    void WriteBackground(const QString& path) override { WriteAll(path, background); }
+    using TTimelineFile::TTimelineFile;
+    std::string failAt;
+    std::optional<qint64> freeBytes;
+
+protected:
     void Checkpoint(const char* stage) override {
         if (failAt == stage)
             throw EVzError(QStringLiteral("injected failure at ") + QLatin1String(stage));
     }
     qint64 FreeBytes(const QString& folder) const override {
-        return freeBytes ? *freeBytes : TTimelineFileHost::FreeBytes(folder);
+        return freeBytes ? *freeBytes : TTimelineFile::FreeBytes(folder);
     }
-    void ShowHomeView() override { ++homeViews; }
+};
 
-    QByteArray background;
-    std::string failAt;
-    std::optional<qint64> freeBytes;
-    int homeViews = 0;
+// Every settings record, for the settings a write stores.
+struct TSettings {
+    TTimelineSettings Timeline;
+    TAxisSettings Axis;
+    TEventListSettings Events;
+    TBaySettings Bays;
+    TLegendSettings Legend;
+    TAppOptions App;
+    TSettingsParts Parts() { return {&Timeline, &Axis, &Events, &Bays, &Legend, &App}; }
 };
 
 const QByteArray kSettings("[General]\r\nUnits=3\r\nSomethingNew=keep me\r\n[Extra]\r\nA=1\r\n");
 const QByteArray kViews("[Home]\r\nKeywords=\r\n");
+const QByteArray kPicture("BM fake picture bytes");
+
+QStringList Listing(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+QStringList PrivateFolders() {
+    return QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
 } // namespace
 
 class TimelineFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dm.SetTimeline(&timeline);
-        root = vztest::NewTempFolder("tml");
-    }
-    void TearDown() override {
-        dialogs.SetDefaultAnswer(TMsgButton::No);
-        file.CloseTimeline();
+    void SetUp() override { root = vztest::NewTempFolder("tml"); }
+
+    // Opens `path` as the document does: locked, unpacked, the database open.
+    void Open(const QString& path) {
+        TTimelineFile::TSource source = file.LockForOpening(path);
+        ASSERT_FALSE(source.InUse);
+        file.Unpack(source.File);
+        file.OpenDatabase();
+        file.Keep(std::move(source));
     }
 
-    // A saved timeline in `folder` with two events, a group, settings, views and a picture.
+    // A written timeline in `folder` with two events, a group, settings, views and a picture.
     QString MakeTimeline(const QString& folder, const QString& name = "History.tml", bool views = true) {
         QDir().mkpath(folder);
-        EXPECT_TRUE(file.NewTimeline());
-        TSkipDateEntryScope skip(dm);
-        dm.tblCategory.Insert();
-        dm.tblCategory.SetValue("ID", 1);
-        dm.tblCategory.SetValue("Name", "Wars");
-        dm.tblCategory.SetValue("Colour", "clRed");
-        dm.tblCategory.SetValue("Icon", QByteArray("ICON\x00\x01", 6));
-        dm.tblCategory.Post();
-        for (int i = 1; i <= 2; ++i) {
-            dm.tblEvent.Insert();
-            dm.tblEvent.SetValue("Name", QString("Event %1 \u00e9\u4e2d").arg(i));
-            dm.tblEvent.SetValue("Start", 1914.0 + i);
-            dm.tblEvent.SetValue("End", i == 1 ? QVariant(1918.5) : QVariant());
-            dm.tblEvent.SetValue("Description", "desc");
-            dm.tblEvent.SetValue("CategoryID", 1);
-            dm.tblEvent.SetValue("Backdrop", QByteArray(20000, char('a' + i)));
-            dm.tblEvent.SetValue("Formatting", "BarColor=$000000FF");
-            dm.tblEvent.SetValue("boo1", true);
-            dm.tblEvent.SetValue("dbl2", 2.5);
-            dm.tblEvent.SetValue("str1", "tag1,tag2");
-            dm.tblEvent.Post();
-        }
+        file.RemoveWorkingFiles(false);
+        file.CreateNew();
+        dm.ffDB.Execute("INSERT INTO Category (ID, Name, Colour, Icon) VALUES (1, 'Wars', 'clRed', ?1)",
+                        {QByteArray("ICON\x00\x01", 6)});
+        for (int i = 1; i <= 2; ++i)
+            dm.ffDB.Execute("INSERT INTO Event (ID, Name, Start, \"End\", Backdrop, CategoryID, str1) "
+                            "VALUES (?1, ?2, ?3, ?4, ?5, 1, 'tag1,tag2')",
+                            {i, QString("Event %1 \u00e9\u4e2d").arg(i), 1914.0 + i, i == 1 ? QVariant(1918.5) : QVariant(),
+                             QByteArray(20000, char('a' + i))});
         WriteAll(file.WorkingFolder() + "Vezizivu.ini", kSettings);
         if (views)
             WriteAll(file.WorkingFolder() + "Views.ini", kViews);
-        host.background = QByteArray("BM fake picture bytes");
-        dialogs.QueueFileName(folder + "/" + name);
-        EXPECT_TRUE(file.SaveTimeline(false));
-        return folder + "/" + name;
+        settings.Timeline.Units = usHoursAndMinutes;
+        const QString path = folder + "/" + name;
+        EXPECT_EQ(Write(path), TTimelineFile::TWriteResult::Written);
+        return path;
     }
+    TTimelineFile::TWriteResult Write(const QString& path) { return file.Write(path, settings.Parts(), kPicture); }
 
     // Every field of every event and group, in ID order.
     QStringList Rows() {
         QStringList rows;
-        for (TTable* t : {&dm.tblEvent, &dm.tblCategory}) {
-            TTable copy(dm.ffDB, "copy", t->TableName());
-            copy.SetIndexName("");
-            copy.Open();
-            for (copy.First(); !copy.Eof(); copy.Next()) {
+        for (const char* table : {"Event", "Category"}) {
+            TSqlStatement st = dm.ffDB.Prepare(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(table));
+            while (st.Step()) {
                 QStringList values;
-                for (int i = 0; i < int(copy.Fields().size()); ++i)
-                    values << copy.Value(i).toString();
+                for (int i = 0; i < st.ColumnCount(); ++i)
+                    values << st.ColumnValue(i).toString();
                 rows << values.join("|");
             }
         }
@@ -108,143 +116,124 @@ protected:
 
     TScriptedDialogs dialogs;
     TDialogsScope dialogsScope{dialogs};
-    TRecordingProgress progress;
-    TTimeLine timeline;
     TdtmMain dm;
-    TTestHost host;
-    TTimelineFile file{dm, timeline, host};
+    TTestFile file{dm};
+    TSettings settings;
     QString root;
 };
 
-TEST_F(TimelineFileTest, SaveCloseOpenReturnsEverything) {
+TEST_F(TimelineFileTest, WrittenAndUnpackedAgainTheTimelineIsAsItWas) {
     const QString path = MakeTimeline(root + "/F");
     const QStringList before = Rows();
-    EXPECT_EQ(timeline.FileName(), path);
-    EXPECT_FALSE(timeline.Modified());
     const QString work = file.WorkingFolder();
-    ASSERT_TRUE(file.CloseTimeline());
-    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files | QDir::Hidden), QStringList{"History.tml"})
-        << "nothing but the file, its lock released";
-    EXPECT_FALSE(QFileInfo::exists(work)) << "closing removes the working folder";
-    host.background.clear();
+    EXPECT_EQ(Listing(root + "/F"), (QStringList{".History.tml.lock", "History.tml"}))
+        << "the written file stays locked while it is open";
+    file.RemoveWorkingFiles(true);
+    EXPECT_EQ(Listing(root + "/F"), QStringList{"History.tml"}) << "nothing but the file, its lock released";
+    EXPECT_FALSE(QFileInfo::exists(work)) << "the working folder goes";
+    EXPECT_FALSE(dm.IsDatabaseOpen());
 
-    ASSERT_TRUE(file.OpenTimeline(path));
-    EXPECT_EQ(Rows(), before);
-    EXPECT_TRUE(file.WorkingFolder().startsWith(PrivateFolderBase() + "work-"));
-    EXPECT_EQ(QFileInfo(file.WorkingFolder()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), 0);
-    EXPECT_EQ(ReadAll(file.WorkingFolder() + "Vezizivu.ini"), kSettings);
-    EXPECT_EQ(ReadAll(file.WorkingFolder() + "Views.ini"), kViews);
-    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files | QDir::Hidden), (QStringList{".History.tml.lock", "History.tml"}))
-        << "an open timeline holds its lock and unpacks nothing beside it";
-    EXPECT_EQ(host.background, QByteArray("BM fake picture bytes"));
-    EXPECT_EQ(host.homeViews, 1);
-    EXPECT_FALSE(file.ReadOnlyCopy());
-
-    QByteArray bytes = ReadAll(path);
-    UnscrambleBytes(bytes);
-    EXPECT_EQ(TZipReader(bytes).Members(),
-              (QStringList{"dummy.txt", "Event.ff2", "Category.ff2", "Vezizivu.ini", "Views.ini", "Backdrop.bmp"}));
-    EXPECT_EQ(TZipReader(bytes).Read("dummy.txt"), QByteArray("dummy"));
-}
-
-TEST_F(TimelineFileTest, LoadingLeavesTheUsersFileUntouched) {
-    const QString path = MakeTimeline(root + "/F");
-    file.CloseTimeline();
     const QByteArray bytes = ReadAll(path);
     const QDateTime stamp = QFileInfo(path).lastModified();
-    ASSERT_TRUE(file.OpenTimeline(path));
-    EXPECT_EQ(ReadAll(path), bytes);
+    Open(path);
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(ReadAll(path), bytes) << "unpacking only reads the file";
     EXPECT_EQ(QFileInfo(path).lastModified(), stamp);
-    EXPECT_FALSE(QFileInfo::exists(root + "/F/History.zip"));
+    EXPECT_TRUE(file.WorkingFolder().startsWith(PrivateFolderBase() + "work-"));
+    EXPECT_EQ(QFileInfo(file.WorkingFolder()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), 0);
+    const TIniFile ini(file.WorkingFolder() + "Vezizivu.ini");
+    EXPECT_EQ(ini.ReadString("General", "Units", {}), "3") << "the settings written are those given";
+    EXPECT_EQ(ini.ReadString("General", "SomethingNew", {}), "keep me") << "unknown keys stay";
+    EXPECT_EQ(ini.ReadString("Extra", "A", {}), "1");
+    EXPECT_EQ(ReadAll(file.WorkingFolder() + "Views.ini"), kViews);
+    EXPECT_EQ(ReadAll(file.WorkingFolder() + "Backdrop.bmp"), kPicture);
+    EXPECT_EQ(Listing(root + "/F"), (QStringList{".History.tml.lock", "History.tml"}))
+        << "an open timeline holds its lock and unpacks nothing beside it";
+
+    QByteArray plain = ReadAll(path);
+    UnscrambleBytes(plain);
+    EXPECT_EQ(TZipReader(plain).Members(),
+              (QStringList{"dummy.txt", "Event.ff2", "Category.ff2", "Vezizivu.ini", "Views.ini", "Backdrop.bmp"}));
+    EXPECT_EQ(TZipReader(plain).Read("dummy.txt"), QByteArray("dummy"));
+
+    // Without views the container has no "Views.ini" and still unpacks.
+    const QString bare = MakeTimeline(root + "/G", "NoViews.tml", false);
+    plain = ReadAll(bare);
+    UnscrambleBytes(plain);
+    EXPECT_FALSE(TZipReader(plain).Contains("Views.ini"));
+    file.RemoveWorkingFiles(true);
+    Open(bare);
+    EXPECT_EQ(dm.tblEvent.RecordCount(), 2);
 }
 
-TEST_F(TimelineFileTest, SaveAsWritesTheNewFileAndMovesNothing) {
+TEST_F(TimelineFileTest, WritingElsewhereMovesTheLockAndNothingElse) {
     const QString first = MakeTimeline(root + "/F");
     const QStringList rows = Rows();
     const QString work = file.WorkingFolder();
     QDir().mkpath(root + "/G");
-    dialogs.QueueFileName(root + "/G/Copy");
-    ASSERT_TRUE(file.SaveTimeline(true));
-    EXPECT_EQ(timeline.FileName(), root + "/G/Copy.tml");
+    ASSERT_EQ(Write(root + "/G/Copy.tml"), TTimelineFile::TWriteResult::Written);
     EXPECT_EQ(file.WorkingFolder(), work) << "the working folder stays";
-    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files | QDir::Hidden), QStringList{"History.tml"})
-        << "the old file's lock is released";
-    EXPECT_EQ(QDir(root + "/G").entryList(QDir::Files | QDir::Hidden), (QStringList{".Copy.tml.lock", "Copy.tml"}));
+    EXPECT_EQ(Listing(root + "/F"), QStringList{"History.tml"}) << "the old file's lock is released";
+    EXPECT_EQ(Listing(root + "/G"), (QStringList{".Copy.tml.lock", "Copy.tml"}));
     EXPECT_EQ(Rows(), rows);
     EXPECT_TRUE(IsValidTimelineFile(first));
-    ASSERT_TRUE(file.CloseTimeline());
-    ASSERT_TRUE(file.OpenTimeline(root + "/G/Copy.tml"));
-    EXPECT_EQ(ReadAll(file.WorkingFolder() + "Vezizivu.ini"), kSettings) << "unknown keys travel with Save As";
-    EXPECT_EQ(Rows(), rows);
     // The replaced file keeps its permissions.
     const auto kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
     QFile::setPermissions(root + "/G/Copy.tml", kept);
-    ASSERT_TRUE(file.SaveTimeline(false));
+    ASSERT_EQ(Write(root + "/G/Copy.tml"), TTimelineFile::TWriteResult::Written);
     EXPECT_EQ(QFile::permissions(root + "/G/Copy.tml"), kept);
 }
 
 TEST_F(TimelineFileTest, AFileOpenElsewhereIsNeverWritten) {
     const QString path = MakeTimeline(root + "/F");
     const QString other = MakeTimeline(root + "/G", "Other.tml");
-    TTimelineLock elsewhere(path); // another program has History.tml open
-    file.CloseTimeline();
-    ASSERT_TRUE(file.OpenTimeline(other));
     const QByteArray before = ReadAll(path);
-    dialogs.ClearShown();
-    dialogs.QueueFileName(path);
-    // Released by this program, then taken by the other one.
+    TTimelineLock elsewhere(path); // another program has History.tml open
     ASSERT_TRUE(elsewhere.TryLock());
-    EXPECT_FALSE(file.SaveTimeline(true));
-    EXPECT_EQ(dialogs.ShownTexts(), QStringList{TTimelineFile::InUseNotSavedText(path)});
+    EXPECT_EQ(Write(path), TTimelineFile::TWriteResult::InUse);
     EXPECT_EQ(ReadAll(path), before);
-    EXPECT_EQ(timeline.FileName(), other);
-    EXPECT_FALSE(file.PackTimelineFolder(file.WorkingFolder(), path));
+    EXPECT_EQ(file.PackTimelineFolder(file.WorkingFolder(), path), TTimelineFile::TWriteResult::InUse);
     EXPECT_EQ(ReadAll(path), before);
+    EXPECT_TRUE(dm.IsDatabaseOpen());
+    EXPECT_TRUE(file.LockForOpening(path).InUse);
+    EXPECT_TRUE(file.LockForOpening(other).InUse) << "the open file is in use by this program";
+    EXPECT_TRUE(TTimelineFile::LockForLoading(path).InUse);
 }
 
-TEST_F(TimelineFileTest, AFailedSaveLeavesThePreviousFileAndTheWorkingFiles) {
+TEST_F(TimelineFileTest, AFailedWriteLeavesThePreviousFileAndTheWorkingFiles) {
     for (const char* stage : {"working-files-ready", "archive-written", "archive-scrambled"}) {
         SCOPED_TRACE(stage);
         const QString path = MakeTimeline(root + "/F" + stage);
         const QByteArray before = ReadAll(path);
-        {
-            TSkipDateEntryScope skip(dm);
-            dm.tblEvent.First();
-            dm.tblEvent.Edit();
-            dm.tblEvent.SetValue("Name", "changed since the save");
-            dm.tblEvent.Post();
-        }
+        dm.ffDB.Execute("UPDATE Event SET Name = 'changed since the write' WHERE ID = 1");
         const QStringList rows = Rows();
-        host.failAt = stage;
-        EXPECT_THROW(file.SaveTimeline(false), EVzError);
-        host.failAt.clear();
+        file.failAt = stage;
+        EXPECT_THROW(Write(path), EVzError);
+        file.failAt.clear();
         EXPECT_EQ(ReadAll(path), before) << "the previous .tml is byte-identical";
-        EXPECT_FALSE(QFileInfo::exists(ChangeFileExt(path, ".zip")));
+        EXPECT_EQ(Listing(root + "/F" + stage), (QStringList{".History.tml.lock", "History.tml"}))
+            << "no intermediate is left";
         ASSERT_TRUE(dm.IsDatabaseOpen()) << "the timeline stays open on its working files";
         EXPECT_EQ(Rows(), rows);
-        EXPECT_TRUE(timeline.Modified());
-        ASSERT_TRUE(file.SaveTimeline(false)) << "the next save writes the data";
+        ASSERT_EQ(Write(path), TTimelineFile::TWriteResult::Written) << "the next write stores the data";
         EXPECT_NE(ReadAll(path), before);
-        ASSERT_TRUE(file.CloseTimeline());
     }
 }
 
 TEST_F(TimelineFileTest, NotEnoughSpaceWritesNothing) {
     const QString path = MakeTimeline(root + "/F");
     const QByteArray before = ReadAll(path);
-    host.freeBytes = 1500; // two kilobytes needed at least
-    dialogs.ClearShown();
-    EXPECT_FALSE(file.SaveTimeline(false));
-    EXPECT_EQ(dialogs.ShownTexts(), QStringList{"Not enough space on drive.\r\n\r\nThe file will not be saved."});
+    file.freeBytes = 1500; // two kilobytes needed at least
+    EXPECT_EQ(Write(path), TTimelineFile::TWriteResult::NotEnoughSpace);
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_TRUE(dm.IsDatabaseOpen());
-    host.freeBytes = -1; // unknown: the check is skipped
-    EXPECT_TRUE(file.SaveTimeline(false));
+    file.freeBytes = -1; // unknown: the check is skipped
+    EXPECT_EQ(Write(path), TTimelineFile::TWriteResult::Written);
 }
 
 TEST_F(TimelineFileTest, BadFilesAreRefusedWithoutHarm) {
     const QString good = MakeTimeline(root + "/src");
-    file.CloseTimeline();
+    file.RemoveWorkingFiles(false);
     QByteArray plain = ReadAll(good);
     UnscrambleBytes(plain);
     auto container = [&](const std::vector<std::pair<QString, QByteArray>>& members) {
@@ -266,57 +255,52 @@ TEST_F(TimelineFileTest, BadFilesAreRefusedWithoutHarm) {
     QByteArray random;
     for (int i = 0; i < 3000; ++i)
         random.append(char((i * 2654435761u) >> 13));
-    const QString notValid = TTimelineFile::NotValidFileText();
     struct TCase {
         const char* name;
         QByteArray bytes;
-        QString message; // empty: "Error opening timeline." through the error handler
+        bool notATimeline; // otherwise another error
     };
     const TCase cases[] = {
-        {"truncated", ReadAll(good).left(ReadAll(good).size() / 2), notValid},
-        {"random bytes", random, notValid},
-        {"empty file", QByteArray(), notValid},
-        {"plain unscrambled zip", plain, notValid},
-        {"no Event.ff2", container({{"dummy.txt", "dummy"}, {"Category.ff2", category}}), {}},
-        {"corrupt table", container({{"Event.ff2", QByteArray(8192, 'x')}, {"Category.ff2", category}}), {}},
-        {"member ../x", container({{"Event.ff2", event}, {"Category.ff2", category}, {"../x", "escape"}}), notValid},
-        {"member /x", container({{"Event.ff2", event}, {"Category.ff2", category}, {"/x", "escape"}}), notValid},
+        {"truncated", ReadAll(good).left(ReadAll(good).size() / 2), true},
+        {"random bytes", random, true},
+        {"empty file", QByteArray(), true},
+        {"plain unscrambled zip", plain, true},
+        {"no Event.ff2", container({{"dummy.txt", "dummy"}, {"Category.ff2", category}}), false},
+        {"member ../x", container({{"Event.ff2", event}, {"Category.ff2", category}, {"../x", "escape"}}), true},
+        {"member /x", container({{"Event.ff2", event}, {"Category.ff2", category}, {"/x", "escape"}}), true},
     };
-    const QStringList privateFolders = QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList privateFolders = PrivateFolders();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = root + "/bad-" + QString(c.name).replace(' ', '_').replace('/', '_').replace('.', '_');
         const QString path = folder + "/Bad.tml";
         WriteAll(path, c.bytes);
-        dialogs.ClearShown();
-        bool opened = true;
-        QString error;
-        try {
-            opened = file.OpenTimeline(path);
-        } catch (const EVzError& e) {
-            opened = false;
-            error = e.Message();
-        }
-        EXPECT_FALSE(opened);
-        if (c.message.isEmpty()) {
-            EXPECT_TRUE(error.startsWith("Error opening timeline.\r\n(")) << error.toStdString();
-        } else {
-            EXPECT_EQ(dialogs.ShownTexts(), QStringList{c.message});
-        }
+        if (c.notATimeline)
+            EXPECT_THROW(file.Unpack(path), ENotATimeline);
+        else
+            EXPECT_THROW(file.Unpack(path), EVzError);
         EXPECT_EQ(ReadAll(path), c.bytes) << "the file on disk is unchanged";
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Bad.tml"}) << "nothing is left beside it";
-        EXPECT_EQ(QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), privateFolders)
-            << "nor in a working folder";
-        EXPECT_TRUE(timeline.FileName().isEmpty());
-        EXPECT_FALSE(dm.IsDatabaseOpen());
+        EXPECT_EQ(Listing(folder), QStringList{"Bad.tml"}) << "nothing is left beside it";
+        EXPECT_EQ(PrivateFolders(), privateFolders) << "nor in a working folder";
+        EXPECT_TRUE(file.WorkingFolder().isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(root + "/x"));
     EXPECT_FALSE(QFileInfo::exists("/x"));
+
+    // A table the engine cannot open is found when the database opens; abandoning the opening
+    // removes what was unpacked.
+    const QString corrupt = root + "/corrupt/Bad.tml";
+    WriteAll(corrupt, container({{"Event.ff2", QByteArray(8192, 'x')}, {"Category.ff2", category}}));
+    file.Unpack(corrupt);
+    EXPECT_THROW(file.OpenDatabase(), EVzError);
+    file.Abandon();
+    EXPECT_EQ(PrivateFolders(), privateFolders);
+    EXPECT_FALSE(dm.IsDatabaseOpen());
 }
 
 TEST_F(TimelineFileTest, ATableBeyondItsLimitIsRefusedBeforeItIsWritten) {
     const QString path = MakeTimeline(root + "/F");
-    file.CloseTimeline();
+    file.RemoveWorkingFiles(false);
     QByteArray plain = ReadAll(path);
     UnscrambleBytes(plain);
     const TZipReader source(plain);
@@ -326,7 +310,7 @@ TEST_F(TimelineFileTest, ATableBeyondItsLimitIsRefusedBeforeItIsWritten) {
         TContainerLimits Previous;
         ~TRestore() { SetContainerLimits(Previous); }
     } restore{SetContainerLimits(small)};
-    const QStringList privateFolders = QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList privateFolders = PrivateFolders();
     // The table's tail of zeros inflates a small file past the limit.
     const QString zip = root + "/bomb.zip";
     {
@@ -341,168 +325,80 @@ TEST_F(TimelineFileTest, ATableBeyondItsLimitIsRefusedBeforeItIsWritten) {
     ASSERT_LT(bytes.size(), 64 << 10);
     WriteAll(path, bytes);
     try {
-        file.OpenTimeline(path);
-        ADD_FAILURE() << "opened";
+        file.Unpack(path);
+        ADD_FAILURE() << "unpacked";
     } catch (const EVzError& e) {
-        EXPECT_EQ(e.Message(), "Error opening timeline.\r\n(The member \"Event.ff2\" is larger than the 65536 bytes allowed.)");
+        EXPECT_EQ(e.Message(), "The member \"Event.ff2\" is larger than the 65536 bytes allowed.");
     }
-    EXPECT_EQ(QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), privateFolders);
-    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files | QDir::Hidden), QStringList{"History.tml"});
+    EXPECT_EQ(PrivateFolders(), privateFolders);
+    EXPECT_EQ(Listing(root + "/F"), QStringList{"History.tml"});
     EXPECT_EQ(ReadAll(path), bytes);
 }
 
-TEST_F(TimelineFileTest, AFileInUseIsOfferedAsACopy) {
+TEST_F(TimelineFileTest, AFileInUseCanBeCopiedForViewing) {
     const QString a = MakeTimeline(root + "/F", "A.tml");
-    const QString b = MakeTimeline(root + "/F", "B.tml");
-    file.CloseTimeline();
-    // Another program holds A open.
-    TTimeLine otherTimeline;
-    TdtmMain otherDm;
-    otherDm.SetTimeline(&otherTimeline);
-    TTestHost otherHost;
-    TTimelineFile elsewhere(otherDm, otherTimeline, otherHost);
-    ASSERT_TRUE(elsewhere.OpenTimeline(a));
+    file.RemoveWorkingFiles(false);
+    TTimelineLock elsewhere(a);
+    ASSERT_TRUE(elsewhere.TryLock());
+    const QStringList privateFolders = PrivateFolders();
+    TTimelineFile::TSource source = file.LockForOpening(a);
+    ASSERT_TRUE(source.InUse);
+    TTimelineFile::UseCopy(source);
+    EXPECT_FALSE(source.InUse);
+    EXPECT_TRUE(source.File.startsWith(PrivateFolderBase() + "copy-")) << source.File.toStdString();
+    EXPECT_TRUE(source.File.endsWith("/A.tml"));
+    EXPECT_EQ(ReadAll(source.File), ReadAll(a));
+    TTimelineFile::Drop(source);
+    EXPECT_EQ(PrivateFolders(), privateFolders) << "a copy that was not opened goes";
 
-    dialogs.ClearShown();
-    ASSERT_TRUE(file.OpenTimeline(b)) << "two timelines of one folder open freely";
-    EXPECT_TRUE(dialogs.Questions().empty());
-    EXPECT_FALSE(file.ReadOnlyCopy());
-
-    dialogs.QueueAnswer(TMsgButton::Cancel);
-    EXPECT_FALSE(file.OpenTimeline(a));
-    EXPECT_EQ(dialogs.Questions().back().Text, TTimelineFile::InUseQuestion());
-    EXPECT_EQ(timeline.FileName(), b) << "Cancel keeps the open timeline";
-
-    const QStringList privateFolders = QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    dialogs.QueueAnswer(TMsgButton::Ok);
-    ASSERT_TRUE(file.OpenTimeline(a));
-    EXPECT_TRUE(file.ReadOnlyCopy());
-    const QString copy = timeline.FileName();
-    EXPECT_TRUE(copy.startsWith(PrivateFolderBase() + "copy-")) << copy.toStdString();
-    EXPECT_TRUE(copy.endsWith("/A.tml"));
+    source = file.LockForOpening(a);
+    TTimelineFile::UseCopy(source);
+    const QString copyFolder = source.CopyFolder;
+    file.Unpack(source.File);
+    file.OpenDatabase();
+    file.Keep(std::move(source));
     EXPECT_EQ(Rows().size(), 3);
-    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files | QDir::Hidden),
-              (QStringList{".A.tml.lock", "A.tml", "B.tml"})) << "B's lock went with B";
-
-    dialogs.QueueAnswer(TMsgButton::Ok);
-    ASSERT_TRUE(file.OpenTimeline(copy)) << "reopening the open file also asks";
-    EXPECT_FALSE(QFileInfo::exists(QFileInfo(copy).absolutePath())) << "the previous copy went when it closed";
-    const QString second = QFileInfo(timeline.FileName()).absolutePath();
-    ASSERT_TRUE(file.CloseTimeline());
-    EXPECT_FALSE(QFileInfo::exists(second)) << "closing a copy removes it";
-    EXPECT_EQ(QDir(PrivateFolderBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), privateFolders.size() - 1)
-        << "B's working folder went, and no copy is left";
+    file.RemoveWorkingFiles(true);
+    EXPECT_FALSE(QFileInfo::exists(copyFolder)) << "closing a copy removes it";
+    EXPECT_EQ(PrivateFolders(), privateFolders);
 }
 
-TEST_F(TimelineFileTest, ClosingAModifiedTimelineAsksToSave) {
-    const QString path = MakeTimeline(root + "/F");
-    const QByteArray saved = ReadAll(path);
-    auto modify = [&] {
-        dm.tblEvent.First();
-        dm.tblEvent.Edit();
-        dm.tblEvent.SetValue("Notes", "edited");
-        TSkipDateEntryScope skip(dm);
-        dm.tblEvent.Post();
-    };
-    modify();
-    dialogs.QueueAnswer(TMsgButton::Cancel);
-    EXPECT_FALSE(file.CloseTimeline());
-    EXPECT_EQ(dialogs.Questions().back().Text, "Do you want to save the changes you made to History.tml?");
-    EXPECT_EQ(timeline.FileName(), path);
-
-    dialogs.QueueAnswer(TMsgButton::Cancel); // the save question while opening another file
-    EXPECT_FALSE(file.OpenTimeline(path + ".other"));
-    EXPECT_TRUE(dm.IsDatabaseOpen());
-
-    dialogs.QueueAnswer(TMsgButton::No);
-    EXPECT_TRUE(file.CloseTimeline());
-    EXPECT_EQ(ReadAll(path), saved);
-
-    ASSERT_TRUE(file.OpenTimeline(path));
-    modify();
-    dialogs.QueueAnswer(TMsgButton::Yes);
-    EXPECT_TRUE(file.CloseTimeline());
-    EXPECT_NE(ReadAll(path), saved);
-    EXPECT_TRUE(timeline.FileName().isEmpty());
-}
-
-TEST_F(TimelineFileTest, ANewTimelineWorksInAPrivateFolderUntilSaved) {
-    ASSERT_TRUE(file.NewTimeline());
-    EXPECT_EQ(timeline.FileName(), "Vezizivu 1");
-    EXPECT_EQ(timeline.Units(), usCalendarDates);
+TEST_F(TimelineFileTest, ANewTimelineWorksInAPrivateFolder) {
+    file.CreateNew();
     const QString work = file.WorkingFolder();
     EXPECT_TRUE(work.startsWith(PrivateFolderBase() + "work-"));
     EXPECT_EQ(QFileInfo(work).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
     EXPECT_EQ(dm.EventCountText(), "0/0 events");
-
-    TSkipDateEntryScope skip(dm);
-    dm.tblEvent.Insert();
-    dm.tblEvent.SetValue("Name", "only event");
-    dm.tblEvent.Post();
-    // Yes to the save question, then the name dialog is cancelled: the timeline stays open.
-    dialogs.QueueAnswer(TMsgButton::Yes);
-    dialogs.QueueFileCancel();
-    EXPECT_FALSE(file.CloseTimeline());
-    EXPECT_EQ(dm.tblEvent.RecordCount(), 1);
-
-    dialogs.QueueAnswer(TMsgButton::Yes);
-    dialogs.QueueFileName(root + "/Saved.tml");
-    EXPECT_TRUE(file.CloseTimeline());
-    EXPECT_FALSE(QFileInfo::exists(work)) << "the private folder goes with the new timeline";
-    EXPECT_TRUE(IsValidTimelineFile(root + "/Saved.tml"));
+    EXPECT_EQ(ReadAll(work + "Backdrop.bmp"), QByteArray()) << "no picture";
+    file.RemoveWorkingFiles(true);
+    EXPECT_FALSE(QFileInfo::exists(work));
 }
 
-TEST_F(TimelineFileTest, OnlyTheSavesOwnIntermediatesAreTidied) {
+TEST_F(TimelineFileTest, OnlyTheWritesOwnIntermediatesAreTidied) {
     const QString path = MakeTimeline(root + "/F");
     const QByteArray good = ReadAll(path);
-    file.CloseTimeline();
+    file.RemoveWorkingFiles(false);
     // The user's own files that look like the old intermediate or a near name stay.
     const QStringList users{"History.zip", "History.zip.Ab12Cd", ".History.tml.save-Ab12C", "History.tml.save-Ab12Cd"};
     for (const QString& name : users)
         WriteAll(root + "/F/" + name, "the user's");
     // A stale intermediate beside an existing .tml goes; the .tml is kept.
     WriteAll(root + "/F/.History.tml.save-Ab12Cd", "half-written");
-    ASSERT_TRUE(file.OpenTimeline(path));
+    Open(path);
     EXPECT_FALSE(QFileInfo::exists(root + "/F/.History.tml.save-Ab12Cd"));
     EXPECT_EQ(ReadAll(path), good);
     for (const QString& name : users)
         EXPECT_EQ(ReadAll(root + "/F/" + name), QByteArray("the user's")) << name.toStdString();
-    ASSERT_TRUE(file.CloseTimeline());
+    file.RemoveWorkingFiles(true);
 
     // A complete intermediate with no .tml (a crash between write and rename) comes back.
     QFile::rename(path, root + "/F/.History.tml.save-Zz9Yy8");
     WriteAll(root + "/F/.History.tml.save-Aa1111", "half-written");
-    ASSERT_TRUE(file.OpenTimeline(path));
+    Open(path);
     EXPECT_EQ(ReadAll(path), good);
     EXPECT_EQ(Rows().size(), 3);
-    ASSERT_TRUE(file.CloseTimeline());
+    file.RemoveWorkingFiles(true);
     QStringList expected = users + QStringList{"History.tml"};
     expected.sort();
-    EXPECT_EQ(QDir(root + "/F").entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
-}
-
-TEST_F(TimelineFileTest, ATimelineWithoutViewsOpens) {
-    const QString path = MakeTimeline(root + "/F", "NoViews.tml", false);
-    file.CloseTimeline();
-    QByteArray bytes = ReadAll(path);
-    UnscrambleBytes(bytes);
-    EXPECT_FALSE(TZipReader(bytes).Contains("Views.ini"));
-    ASSERT_TRUE(file.OpenTimeline(path));
-    EXPECT_EQ(dm.tblEvent.RecordCount(), 2);
-}
-
-TEST_F(TimelineFileTest, ProgressStagesAndHiding) {
-    TRecordingProgress recorder;
-    TProgress* previous = SetProgress(&recorder);
-    const QString path = MakeTimeline(root + "/F");
-    file.CloseTimeline();
-    recorder.Clear();
-    ASSERT_TRUE(file.OpenTimeline(path));
-    SetProgress(previous);
-    const QStringList expected{"Loading...", "Closing file...", "Loading (initialising)...",
-                               "Loading (reading data)...", "Loading (loading views)...",
-                               "Loading (displaying)...", "Loading (showing main screen)...",
-                               "Loading (refreshing)..."};
-    EXPECT_EQ(recorder.Stages(), expected);
-    EXPECT_FALSE(recorder.Visible());
+    EXPECT_EQ(Listing(root + "/F"), expected);
 }

@@ -464,11 +464,11 @@ QLabel* TfrmMain::StatusPanel(int index) const {
 }
 
 void TfrmMain::WireCommands() {
-    TTimelineFile& file = m_doc.File();
-    m_actions.SetHandler(actNew, [&file] { file.NewTimeline(); });
+    TTimelineDocument& doc = m_doc;
+    m_actions.SetHandler(actNew, [&doc] { doc.NewTimeline(); });
     m_actions.SetHandler(actOpen, [this] { CmdOpen(); });
-    m_actions.SetHandler(actSave, [&file] { file.SaveTimeline(false); });
-    m_actions.SetHandler(actSaveAs, [&file] { file.SaveTimeline(true); });
+    m_actions.SetHandler(actSave, [&doc] { doc.SaveTimeline(false); });
+    m_actions.SetHandler(actSaveAs, [&doc] { doc.SaveTimeline(true); });
     m_actions.SetHandler(actClose, [this] { CmdClose(); });
     m_actions.SetHandler(FileExit1, [this] { close(); });
     m_actions.SetHandler(actPasswordProtection, [this] { CmdPasswordProtection(); });
@@ -502,7 +502,6 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actShowTimeline, [this] {
         trkZoom->setEnabled(true);
         ShowPage(tshTimeline);
-        m_doc.ShowTimelinePage();
     });
     TSearchFlow& flow = m_doc.SearchFlow();
     m_actions.SetHandler(actSearch, [&flow] { flow.Search(); });
@@ -641,7 +640,7 @@ void TfrmMain::WireExchangeCommands() {
 void TfrmMain::WireWebCommands() {
     m_web = new TWebCommands(this);
     m_web->Config = [] { return ReadNetshelfConfig(DefaultSettingsPath()); };
-    m_web->SaveTimeline = [this] { return m_doc.File().SaveTimeline(false); };
+    m_web->SaveTimeline = [this] { return m_doc.SaveTimeline(false); };
     m_web->TimelineKey = [this] { return QFileInfo(m_doc.Timeline().FileName()).fileName(); };
     m_web->ViewNames = [this] { return m_doc.SearchFlow().ViewNames(); };
     m_web->ShowView = [this](const QString& view) {
@@ -681,14 +680,14 @@ void TfrmMain::CmdOpen() {
 bool TfrmMain::OpenTimelineFile(const QString& path) {
     // The open shows and selects the Home view: showing the selected view again would only
     // build the same display twice.
-    if (!m_doc.File().OpenTimeline(path))
+    if (!m_doc.OpenTimeline(path))
         return false;
     SyncTicks();
     return true;
 }
 
 void TfrmMain::CmdClose() {
-    if (m_doc.File().CloseTimeline())
+    if (m_doc.CloseTimeline())
         ShowPage(tshNoFileOpen);
 }
 
@@ -938,7 +937,7 @@ void TfrmMain::CmdSmartExport() {
     TSmartExportSource source;
     source.TimelineID = m_doc.EnsureTimelineID();
     if (ok(TMsgKind::Confirmation, QStringLiteral("The current timeline will now be saved. OK?")) &&
-        !m_doc.File().SaveTimeline(false))
+        !m_doc.SaveTimeline(false))
         return;
     if (!ok(TMsgKind::Information, QStringLiteral("Now choose a name and location for the exported timeline.")))
         return;
@@ -975,7 +974,7 @@ void TfrmMain::CmdSmartImport() {
         return Dialogs().Ask(kind, text, TMsgButton::Ok | TMsgButton::Cancel, {}) == TMsgButton::Ok;
     };
     if (ok(TMsgKind::Confirmation, QStringLiteral("The current timeline will now be saved. OK?")) &&
-        !m_doc.File().SaveTimeline(false))
+        !m_doc.SaveTimeline(false))
         return;
     if (!ok(TMsgKind::Information, QStringLiteral("Now select the timeline to import.")))
         return;
@@ -1177,7 +1176,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     try {
-        if (!m_doc.File().CloseTimeline()) {
+        if (!m_doc.CloseTimeline()) {
             event->ignore();
             return;
         }
