@@ -45,7 +45,7 @@ QByteArray IconBytes(QColor colour) {
 struct TBenchTimeline {
     explicit TBenchTimeline(int count) {
         Answers();
-        dm.SetTimeline(&tl);
+        dm.SetState(&timelineState);
         dm.OpenDatabase(tables.Folder());
         {
             TTransaction t(dm.ffDB);
@@ -92,8 +92,9 @@ struct TBenchTimeline {
     }
 
     TBenchTables tables;
+    TTimelineState timelineState;
     TdtmMain dm;
-    TTimeLine tl;
+    TTimeLine tl{timelineState};
 };
 
 TBenchTimeline& Timeline(int count) {

@@ -31,9 +31,10 @@ void BM_RebuildLegend(benchmark::State& state) {
     TScriptedDialogs dialogs;
     TDialogsScope scope(dialogs);
     const TBenchTables tables;
-    TTimeLine tl;
+    TTimelineState timelineState;
+    TTimeLine tl(timelineState);
     TdtmMain dm;
-    dm.SetTimeline(&tl);
+    dm.SetState(&timelineState);
     dm.OpenDatabase(tables.Folder());
     {
         TTransaction t(dm.ffDB);

@@ -33,7 +33,7 @@ namespace {
 // 1,000 calendar events over about 55 years in 8 groups, two thirds of them spans.
 struct TViewOf1000 {
     TViewOf1000() : scope(dialogs) {
-        dm.SetTimeline(&tl);
+        dm.SetState(&timelineState);
         dm.OpenDatabase(tables.Folder());
         {
             TTransaction t(dm.ffDB);
@@ -73,8 +73,9 @@ struct TViewOf1000 {
     TScriptedDialogs dialogs;
     TDialogsScope scope;
     TBenchTables tables;
+    TTimelineState timelineState;
     TdtmMain dm;
-    TTimeLine tl;
+    TTimeLine tl{timelineState};
     QImage image{1600, 1000, QImage::Format_RGB32};
 };
 

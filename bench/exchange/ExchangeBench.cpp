@@ -30,7 +30,7 @@ struct TBenchTimeline {
     TBenchTimeline() {
         static TScriptedDialogs dialogs;
         static TDialogsScope scope(dialogs);
-        dm.SetTimeline(&tl);
+        dm.SetState(&timelineState);
         dm.OpenDatabase(tables.Folder());
         {
             TTransaction t(dm.ffDB);
@@ -65,8 +65,9 @@ struct TBenchTimeline {
 
     static constexpr int kEvents = 10000;
     TBenchTables tables;
+    TTimelineState timelineState;
     TdtmMain dm;
-    TTimeLine tl;
+    TTimeLine tl{timelineState};
 };
 
 TBenchTimeline& Timeline() {

@@ -21,9 +21,10 @@ struct TWebPageTimeline {
     TWebPageTimeline() {
         static TScriptedDialogs dialogs;
         static TDialogsScope scope(dialogs);
-        dm.SetTimeline(&tl);
+        timelineState.Units = usYearsAndMonths;
+        dm.SetState(&timelineState);
         dm.OpenDatabase(tables.Folder());
-        tl.SetUnits(usYearsAndMonths);
+        tl.UnitsChanged();
         {
             TTransaction t(dm.ffDB);
             TSqlStatement group = dm.ffDB.Prepare(
@@ -62,8 +63,9 @@ struct TWebPageTimeline {
 
     static constexpr int kEvents = 10000;
     TBenchTables tables;
+    TTimelineState timelineState;
     TdtmMain dm;
-    TTimeLine tl;
+    TTimeLine tl{timelineState};
 };
 
 TWebPageTimeline& Timeline() {

@@ -2,13 +2,16 @@
 
 #include "app/TimelineDocument.h"
 
+#include <QImage>
+
 std::shared_ptr<const TUndoStatePart::TImage> TDocumentSettingsPart::Capture() {
     const TSettingsParts parts = m_doc.SettingsParts();
-    TSettingsImage image{*parts.Timeline, *parts.Axis,       *parts.Events, *parts.Bays,
-                         *parts.Legend,   m_doc.Timeline().Background(), m_doc.Timeline().BackgroundFile()};
-    image.Timeline.TimelineID.clear();
+    TSettingsImage image{m_state, *parts.Timeline, *parts.Axis, *parts.Events, *parts.Bays, *parts.Legend};
+    image.State.FileName.clear();
+    image.State.Modified = false;
+    image.State.TimelineID.clear();
     image.Timeline.SearchText.clear();
-    const qint64 bytes = qint64(sizeof image) + image.Background.sizeInBytes() + image.BackgroundFile.size();
+    const qint64 bytes = qint64(sizeof image) + image.State.Background.size();
     return std::make_shared<TImageType>(std::move(image), bytes);
 }
 
@@ -16,15 +19,17 @@ void TDocumentSettingsPart::Restore(const TImage& image) {
     const TSettingsImage& saved = static_cast<const TImageType&>(image).Value;
     const TSettingsParts parts = m_doc.SettingsParts();
     TTimelineSettings timeline = saved.Timeline;
-    timeline.TimelineID = parts.Timeline->TimelineID;
     timeline.SearchText = parts.Timeline->SearchText;
     *parts.Timeline = timeline;
     *parts.Axis = saved.Axis;
     *parts.Events = saved.Events;
     *parts.Bays = saved.Bays;
     *parts.Legend = saved.Legend;
-    TTimeLine& tl = m_doc.Timeline();
-    if (!(tl.Background() == saved.Background) || tl.BackgroundFile() != saved.BackgroundFile)
-        tl.SetBackground(saved.Background, saved.BackgroundFile);
+    m_state.Units = saved.State.Units;
+    m_state.Password = saved.State.Password;
+    m_state.SourceID = saved.State.SourceID;
+    m_state.SourceName = saved.State.SourceName;
+    if (m_state.Background != saved.State.Background)
+        m_doc.SetBackground(QImage::fromData(saved.State.Background, "BMP"), saved.State.Background);
     m_doc.SettingsRestored();
 }

@@ -28,7 +28,7 @@ TExportTimeline TExportFlow::Timeline() {
     const TViewDecorations shown = m_doc.SearchFlow().DisplayedDecorations();
     t.Title = shown.TitleVisible ? shown.Title.trimmed() : QString();
     if (t.Title.isEmpty())
-        t.Title = QFileInfo(tl.FileName()).completeBaseName();
+        t.Title = QFileInfo(m_doc.State().FileName).completeBaseName();
     if (shown.TextBoxVisible)
         t.Introduction = shown.TextBox.trimmed();
     t.Identity = m_doc.EnsureTimelineID();
@@ -53,7 +53,7 @@ TExportResult TExportFlow::Export(const QString& path,
 }
 
 std::optional<QString> TExportFlow::Run() {
-    const QString base = QFileInfo(m_doc.Timeline().FileName()).completeBaseName();
+    const QString base = QFileInfo(m_doc.State().FileName).completeBaseName();
     const TUnitSystem units = m_doc.Timeline().Units();
     // The last export's format, when it can hold this timeline.
     TExportFormat last = ExportFormatOf(QStringLiteral("x") + ReadUserValue(ExtensionKey()))

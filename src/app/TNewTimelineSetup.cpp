@@ -145,7 +145,7 @@ void TNewTimelineSetup::Apply(TTimelineDocument& doc) const {
     // 1. The unit system, with the axis style that goes with it; the caller shows the events.
     const TUnitSystem old = timeline.Units();
     if (Units != old) {
-        timeline.SetUnits(Units);
+        doc.SetUnits(Units);
         timeline.Axis().SwitchStyleForUnits(old);
         dm.UpdateDateBoxes();
         doc.RefreshUnitCaptions();
@@ -179,7 +179,7 @@ void TNewTimelineSetup::Apply(TTimelineDocument& doc) const {
     // 4. The background. A picture that cannot be read is reported; the timeline keeps its own.
     if (!BackgroundFile.isEmpty()) {
         try {
-            timeline.LoadBackground(BackgroundFile);
+            doc.LoadBackground(BackgroundFile);
         } catch (const EVzError& e) {
             Dialogs().Error(e.Message());
         }
@@ -194,5 +194,5 @@ void TNewTimelineSetup::Apply(TTimelineDocument& doc) const {
     labelFont.Color = colour;
     timeline.Events().SetDefaultLabelFont(labelFont);
     // The settings changed with the events: closing offers to save them.
-    timeline.SetModified(true);
+    doc.SetModified(true);
 }

@@ -26,14 +26,14 @@
 
 TTimelineDocument::TTimelineDocument()
     : m_file(m_dm), m_search(m_dm, m_timeline), m_personalFolder(::PersonalFolder()) {
-    m_dm.SetTimeline(&m_timeline);
+    m_dm.SetState(&m_state);
     m_timeline.SetDataModule(&m_dm);
     m_timeline.Seams.ReloadCurrentView = [this] { m_search.ReloadCurrentView(); };
     m_timeline.OnGraphClick = [this](TTimeLine&, const QString& valueText) { m_search.AxisPick(valueText); };
     // What a step of the undo history holds besides rows: the settings with the background,
     // the views file and the events blown away. After an undo or redo the current view is applied again.
     TUndoHistory& history = m_dm.History();
-    history.AddPart(std::make_unique<TDocumentSettingsPart>(*this));
+    history.AddPart(std::make_unique<TDocumentSettingsPart>(*this, m_state));
     history.AddPart(std::make_unique<TUndoFilePart>(
         [this] {
             const QString folder = m_dm.DatabaseFolder();
@@ -72,6 +72,7 @@ TTimelineDocument::~TTimelineDocument() = default;
 
 TSettingsParts TTimelineDocument::SettingsParts() {
     TSettingsParts parts = m_timeline.SettingsParts();
+    parts.State = &m_state;
     parts.App = &m_app;
     return parts;
 }
@@ -113,18 +114,25 @@ void TTimelineDocument::WriteSettings(const QString& path, bool timelineMode) {
 }
 
 QString TTimelineDocument::EnsureTimelineID() {
-    return m_timeline.TimelineID();
+    if (m_state.TimelineID.isEmpty())
+        m_state.TimelineID = IdentityStamp();
+    return m_state.TimelineID;
+}
+
+void TTimelineDocument::SetUnits(TUnitSystem units) {
+    m_state.Units = units;
+    m_timeline.UnitsChanged();
 }
 
 void TTimelineDocument::SetPassword(const QString& password) {
-    if (password == m_timeline.Password())
+    if (password == m_state.Password)
         return;
     TUndoScope scope(m_dm, QStringLiteral("Password Protection"));
-    m_timeline.SetPassword(password);
+    m_state.Password = password;
     m_dm.ApplyPasswordLock();
     // The protection is part of the file: leaving without saving would silently drop it.
-    if (!m_timeline.FileName().isEmpty())
-        m_timeline.SetModified(true);
+    if (!m_state.FileName.isEmpty())
+        SetModified(true);
 }
 
 bool TTimelineDocument::AskNewPassword() {
@@ -137,7 +145,7 @@ bool TTimelineDocument::AskNewPassword() {
 
 bool TTimelineDocument::AskRemovePassword() {
     const std::optional<QString> answer = Dialogs().InputPassword(PasswordCaption(), PasswordPrompt());
-    if (answer && *answer == m_timeline.Password()) {
+    if (answer && *answer == m_state.Password) {
         Dialogs().Information(PasswordRemovedText());
         SetPassword(QString());
         return true;
@@ -161,20 +169,20 @@ void TTimelineDocument::ApplyProperties(bool protect, TUnitSystem units) {
         AskNewPassword();
     else if (HasPassword() && !protect)
         AskRemovePassword();
-    if (units != m_timeline.Units())
+    if (units != m_state.Units)
         ChangeUnitSystem(units);
 }
 
 void TTimelineDocument::ChangeUnitSystem(TUnitSystem units) {
-    const TUnitSystem old = m_timeline.Units();
+    const TUnitSystem old = m_state.Units;
     if (units == old)
         return;
     TUndoScope scope(m_dm, QStringLiteral("Change Unit System"));
-    m_timeline.SetUnits(units); // the axis caption follows unless one was read from the file
+    SetUnits(units); // the axis caption follows unless one was read from the file
     m_timeline.Axis().SwitchStyleForUnits(old);
     // The unit system is saved with the timeline: closing must offer to save it.
-    if (!m_timeline.FileName().isEmpty())
-        m_timeline.SetModified(true);
+    if (!m_state.FileName.isEmpty())
+        SetModified(true);
     m_dm.UpdateDateBoxes();
     RefreshUnitCaptions();
     m_search.Search();
@@ -185,7 +193,13 @@ void TTimelineDocument::SetCurrentSettingsAsDefault() {
 }
 
 void TTimelineDocument::LoadBackground(const QString& path) {
-    m_timeline.LoadBackground(path);
+    if (const std::optional<TTimeLine::TBackgroundFile> read = TTimeLine::ReadBackground(path))
+        SetBackground(read->Picture, read->Bitmap);
+}
+
+void TTimelineDocument::SetBackground(const QImage& picture, const QByteArray& bitmap) {
+    m_state.Background = picture.isNull() ? QByteArray() : bitmap.isEmpty() ? TTimeLine::BitmapFile(picture) : bitmap;
+    m_timeline.ShowBackground(picture);
 }
 
 namespace {
@@ -193,16 +207,16 @@ namespace {
 // stay in its working table and go with the next save, without making closing ask to save.
 class TPlacementOnOpen {
 public:
-    explicit TPlacementOnOpen(TTimeLine& timeline) : m_timeline(timeline), m_was(timeline.Modified()) {}
+    explicit TPlacementOnOpen(TdtmMain& dm) : m_dm(dm), m_was(dm.State() && dm.State()->Modified) {}
     ~TPlacementOnOpen() {
         if (!m_was)
-            m_timeline.SetModified(false);
+            m_dm.SetModified(false);
     }
     TPlacementOnOpen(const TPlacementOnOpen&) = delete;
     TPlacementOnOpen& operator=(const TPlacementOnOpen&) = delete;
 
 private:
-    TTimeLine& m_timeline;
+    TdtmMain& m_dm;
     bool m_was;
 };
 } // namespace
@@ -233,7 +247,7 @@ private:
 class TTimelineDocument::TDisplayHold {
 public:
     explicit TDisplayHold(TTimelineDocument& doc) : m_doc(doc) {
-        TPlacementOnOpen placement(m_doc.m_timeline);
+        TPlacementOnOpen placement(m_doc.m_dm);
         m_doc.m_timeline.HoldBuilds();
     }
     ~TDisplayHold() {
@@ -245,7 +259,7 @@ public:
     }
     void Release() {
         m_held = false;
-        TPlacementOnOpen placement(m_doc.m_timeline);
+        TPlacementOnOpen placement(m_doc.m_dm);
         m_doc.m_timeline.ReleaseBuilds();
     }
     TDisplayHold(const TDisplayHold&) = delete;
@@ -274,15 +288,15 @@ bool TTimelineDocument::NewTimeline() {
         ReadSettings(::DefaultSettingsPath(), false);
         m_file.CreateNew();
         LoadBackground(m_file.WorkingFolder() + QStringLiteral("Backdrop.bmp"));
-        m_timeline.SetFileName(TTimelineFile::NewTimelineName());
-        m_timeline.SetModified(false);
+        SetFileName(TTimelineFile::NewTimelineName());
+        SetModified(false);
         m_dm.History().Clear();
         if (m_view) {
             m_view->UpdateCaption();
             m_view->ShowTimelinePage();
             m_view->ShowNewTimelinePanel(true);
         }
-        m_timeline.SetUnits(usCalendarDates);
+        SetUnits(usCalendarDates);
         RefreshUnitCaptions();
         if (m_view && m_view->RunNewTimelineWizard()) {
             m_search.ShowAll();
@@ -326,7 +340,7 @@ bool TTimelineDocument::OpenTimeline(const QString& path) {
     if (!Load(source.File, std::move(source)))
         return false;
     {
-        TPlacementOnOpen placement(m_timeline);
+        TPlacementOnOpen placement(m_dm);
         if (m_displayOnOpen)
             m_search.ShowHomeView();
     }
@@ -374,14 +388,14 @@ bool TTimelineDocument::Load(const QString& path, TTimelineFile::TSource source)
     }
     const QString file = source.File;
     m_file.Keep(std::move(source));
-    m_timeline.SetFileName(file);
-    m_timeline.SetModified(false);
+    SetFileName(file);
+    SetModified(false);
     m_dm.History().Clear();
     if (m_view)
         m_view->UpdateCaption();
     SetStage(QStringLiteral("Loading (displaying)..."));
     {
-        TPlacementOnOpen placement(m_timeline);
+        TPlacementOnOpen placement(m_dm);
         if (m_displayOnOpen)
             m_search.SearchAfterLoad();
     }
@@ -407,7 +421,7 @@ void TTimelineDocument::ReadUnpacked(const QString& file) {
 }
 
 bool TTimelineDocument::SaveTimeline(bool askName) {
-    const QString current = m_timeline.FileName();
+    const QString current = m_state.FileName;
     const QFileInfo info(current);
     if (askName || !info.isAbsolute() || !info.isFile()) {
         TFileDialogOptions options;
@@ -430,7 +444,7 @@ bool TTimelineDocument::SaveTimeline(bool askName) {
 
 bool TTimelineDocument::WriteTimelineFile(const QString& path) {
     const QString file = QFileInfo(path).absoluteFilePath();
-    switch (m_file.Write(file, SettingsParts(), m_timeline.BackgroundBitmap())) {
+    switch (m_file.Write(file, SettingsParts(), m_state.Background)) {
     case TTimelineFile::TWriteResult::InUse:
         Dialogs().Error(TTimelineFile::InUseNotSavedText(file));
         return false;
@@ -440,10 +454,10 @@ bool TTimelineDocument::WriteTimelineFile(const QString& path) {
     case TTimelineFile::TWriteResult::Written:
         break;
     }
-    m_timeline.SetFileName(file);
+    SetFileName(file);
     if (m_view)
         m_view->UpdateCaption();
-    m_timeline.SetModified(false);
+    SetModified(false);
     m_dm.History().MarkSaved();
     if (m_view)
         m_view->SetLastUsedFolder(FolderOf(file));
@@ -453,10 +467,10 @@ bool TTimelineDocument::WriteTimelineFile(const QString& path) {
 bool TTimelineDocument::CloseTimeline() {
     TProgressHider hider;
     SetStage(QStringLiteral("Closing file..."));
-    const QString fileName = m_timeline.FileName();
+    const QString fileName = m_state.FileName;
     if (fileName.isEmpty())
         return true;
-    if (m_timeline.Modified()) {
+    if (m_state.Modified) {
         // The question waits for the user: no "Please Wait..." window behind it.
         Progress().HideProgress();
         const TMsgButton answer =
@@ -504,6 +518,8 @@ bool TTimelineDocument::CloseTimeline() {
 }
 
 void TTimelineDocument::Cleared() {
+    m_state.FileName.clear();
+    m_state.Password.clear();
     m_timeline.ClearTimeline();
     m_dm.History().Clear();
     if (m_view)

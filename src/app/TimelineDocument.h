@@ -1,5 +1,6 @@
-// One open timeline with everything that works on it without a window: the data module with the
-// undo history, the timeline control that displays it, the container of its file, the search and
+// One open timeline with everything that works on it without a window: its state (file, modified,
+// password, identity, units, background: one record), the data module with the undo history, the
+// timeline control that displays it, the container of its file, the search and
 // the views, the settings (read and written in both modes), the identity and the password, and
 // the New, Open, Save, Save As and Close sequences. The command-line tool uses it directly; the
 // main window owns one and is its view (DocumentView.h), set once: the sequences' window steps go
@@ -12,6 +13,7 @@
 #include "storage/DisplaySettings.h"
 #include "storage/MainDataMod.h"
 #include "storage/TimelineFile.h"
+#include "storage/TimelineState.h"
 
 class TTimelineDocument {
 public:
@@ -20,6 +22,8 @@ public:
     TTimelineDocument(const TTimelineDocument&) = delete;
     TTimelineDocument& operator=(const TTimelineDocument&) = delete;
 
+    // The state of the open timeline. The data module marks it modified; the display reads it.
+    const TTimelineState& State() const { return m_state; }
     TdtmMain& Data() { return m_dm; }
     TTimeLine& Timeline() { return m_timeline; }
     const TTimeLine& Timeline() const { return m_timeline; }
@@ -74,12 +78,17 @@ public:
     const QString& PersonalFolder() const { return m_personalFolder; }
     void SetPersonalFolder(const QString& folder) { m_personalFolder = folder; }
 
-    // The timeline's ID, created now when it is empty.
+    // The timeline's ID, created now ("yyyy-mm-dd_hh-nn_ss-zzz") when it is empty.
     QString EnsureTimelineID();
+    // Marks the open timeline as changed, or as saved.
+    void SetModified(bool modified) { m_dm.SetModified(modified); }
+    // Sets the unit system without converting stored values; the axis caption follows. The
+    // events are rebuilt by the caller's next search (ChangeUnitSystem does all of it).
+    void SetUnits(TUnitSystem units);
 
     // Password protection. The password is kept exactly as typed and compared case-sensitively;
     // while there is one the event table is read-only.
-    bool HasPassword() const { return !m_timeline.Password().isEmpty(); }
+    bool HasPassword() const { return !m_state.Password.isEmpty(); }
     void SetPassword(const QString& password);
     // The Password Protection command after its tick flipped to `ticked`; returns the tick it
     // must show afterwards.
@@ -98,8 +107,12 @@ public:
     // The window's captions that name the units follow the unit system.
     void RefreshUnitCaptions();
 
-    // Loads a picture file as the background: "B..." extensions as a bitmap, "J..." as a JPEG.
+    // Loads a picture file as the background: "B..." extensions as a bitmap, "J..." as a JPEG,
+    // other files not at all (TTimeLine::ReadBackground).
     void LoadBackground(const QString& path);
+    // The background picture; `bitmap` the bytes of the bitmap file it was read from, kept as
+    // they are while the picture stays (otherwise the picture is encoded).
+    void SetBackground(const QImage& picture, const QByteArray& bitmap = {});
 
     // The settings were put back by an undo or redo: the display, the lock and the captions
     // follow them.
@@ -130,8 +143,11 @@ private:
     void ClearSearchAndEntry();
     void SetReadOnlyCopy(bool readOnlyCopy);
 
+    void SetFileName(const QString& fileName) { m_state.FileName = fileName; }
+
+    TTimelineState m_state;
     TdtmMain m_dm;
-    TTimeLine m_timeline;
+    TTimeLine m_timeline{m_state};
     TTimelineFile m_file;
     TSearchFlow m_search;
     bool m_displayOnOpen = true;

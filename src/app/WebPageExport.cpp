@@ -13,7 +13,7 @@ TWebPageOptions WebPageOptionsFor(TTimelineDocument& doc, const QString& shownVi
     TWebPageOptions options;
     options.Pictures = pictures;
     options.ViewName = shownView;
-    options.DocumentTitle = QFileInfo(doc.Timeline().FileName()).completeBaseName();
+    options.DocumentTitle = QFileInfo(doc.State().FileName).completeBaseName();
     const QStringList names = flow.ViewNames();
     for (qsizetype i = 0; i < names.size(); ++i) {
         SetStage(QStringLiteral("Reading the views (%1 of %2)...").arg(i + 1).arg(names.size()));

@@ -102,7 +102,7 @@ int RunBatch(const TCliRegistry& registry, const TCliArgs& args) {
         if (transaction)
             transaction->Commit();
     }
-    if (doc.Timeline().Modified())
+    if (doc.State().Modified)
         CliSave(doc);
     return 0;
 }
@@ -124,7 +124,7 @@ TCliCommand CliDocumentCommand(const QString& name, const QString& usage, const 
         TCliSession session(doc);
         CliOpen(doc, args.Positional().first(), access == TCliAccess::Changes);
         const int status = run(doc, args.WithoutFirst());
-        if (access == TCliAccess::Changes && status == 0 && doc.Timeline().Modified())
+        if (access == TCliAccess::Changes && status == 0 && doc.State().Modified)
             CliSave(doc);
         return status;
     };

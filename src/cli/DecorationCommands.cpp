@@ -83,7 +83,7 @@ int SettingsOf(TTimelineDocument& doc, const TCliArgs& args) {
     } catch (const EVzError& e) {
         throw TCliRefused{e.Message()};
     }
-    doc.Timeline().SetModified(true);
+    doc.SetModified(true);
     return 0;
 }
 
@@ -96,7 +96,7 @@ int RunSettings(const TCliArgs& args) {
     TCliSession session(doc);
     CliOpen(doc, p[0], p.size() > 1);
     const int status = SettingsOf(doc, args.WithoutFirst());
-    if (status == 0 && p.size() > 1 && doc.Timeline().Modified())
+    if (status == 0 && p.size() > 1 && doc.State().Modified)
         CliSave(doc);
     return status;
 }
@@ -187,7 +187,7 @@ int RunView(const TCliArgs& args) {
         } catch (const EVzError& e) {
             throw TCliRefused{e.Message()};
         }
-        doc.Timeline().SetModified(true);
+        doc.SetModified(true);
         // Shown once, so the events it shows keep the places the display gives them and
         // opening the timeline changes nothing. The places are found at the smallest size the
         // timeline is meant to be seen at: a label's row is kept free for as much time as the

@@ -122,7 +122,7 @@ int ImportInto(TTimelineDocument& doc, const TCliArgs& args) {
     options.OnProgress = [](qsizetype, qsizetype) {};
     const TImportReport report = RunImport(doc.Data(), *rows, ResolveColumns(source.Table, choices), options);
     if (ApplySourceTitle(doc.SearchFlow().ViewsPath(), source))
-        doc.Timeline().SetModified(true);
+        doc.SetModified(true);
     CliOut(report.Summary());
     for (const QString& line : report.Details())
         CliOut(line);
@@ -145,7 +145,7 @@ int RunImportCommand(const TCliArgs& args) {
     TCliSession session(doc);
     CliOpen(doc, args.Positional()[0], !preview);
     const int status = ImportInto(doc, args.WithoutFirst());
-    if (!preview && doc.Timeline().Modified())
+    if (!preview && doc.State().Modified)
         CliSave(doc);
     return status;
 }

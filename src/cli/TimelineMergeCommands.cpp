@@ -49,7 +49,7 @@ int RunSmartExport(TTimelineDocument& doc, const TCliArgs& args) {
     try {
         TUndoScope scope(dm, QStringLiteral("Export Events On Screen As Vezizivu"));
         if (AssignMissingGlobalIDs(dm.ffDB) > 0)
-            doc.Timeline().SetModified(true);
+            doc.SetModified(true);
     } catch (const EVzError& e) {
         CliErr(GlobalIdErrorText(e.Message()));
     }
@@ -66,9 +66,9 @@ int RunSmartExport(TTimelineDocument& doc, const TCliArgs& args) {
     for (dm.qryEvent.First(); dm.qryEvent.Active() && !dm.qryEvent.Eof(); dm.qryEvent.Next())
         source.EventIDs.push_back(dm.qryEvent.Value(QStringLiteral("ID")).toInt());
     source.TimelineID = doc.EnsureTimelineID();
-    doc.Timeline().SetModified(true);
+    doc.SetModified(true);
     source.WorkingFolder = doc.File().WorkingFolder();
-    source.TimelinePath = doc.Timeline().FileName();
+    source.TimelinePath = doc.State().FileName;
     // The export carries the settings as they are now, as a save would write them.
     doc.WriteSettings(source.WorkingFolder + QStringLiteral("Vezizivu.ini"), true);
     const TSmartResult result = SmartExport(dm, source, QFileInfo(p[0]).absoluteFilePath());

@@ -24,6 +24,8 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -36,17 +38,16 @@ const QString kAxisError =
                    "* Don't use commas.");
 } // namespace
 
-TTimeLine::TTimeLine()
-    : m_graph(std::make_unique<TtlGraph>(*this)), m_axis(std::make_unique<TtlAxis>(*this)),
+TTimeLine::TTimeLine(const TTimelineState& state)
+    : m_state(state), m_graph(std::make_unique<TtlGraph>(*this)), m_axis(std::make_unique<TtlAxis>(*this)),
       m_events(std::make_unique<TtlEventList>(*this)),
       m_decorations(std::make_unique<TtlDecorations>(*this)) {
     m_axis->SetOrientation(EffectiveHorizontal());
     m_graph->SetSize(m_host->ClientSize());
     SetMouseMode(0);
-    SetBackground(QImage());
+    ShowBackground(QImage());
     SetDisplayMode(0);
-    SetFileName(QString());
-    SetUnits(usCalendarDates);
+    UnitsChanged();
 }
 
 TTimeLine::~TTimeLine() = default;
@@ -98,24 +99,21 @@ void TTimeLine::SetDataModule(TdtmMain* dm) {
     SetCatTableDataSource(dm ? &dm->tblCategory : nullptr);
 }
 
-void TTimeLine::SetUnits(TUnitSystem units) {
-    m_settings.Units = units;
+void TTimeLine::UnitsChanged() {
     if (m_settings.CaptionFollowsUnits)
-        m_axis->SetCaption(MajorLongName(units) + QLatin1Char('s'));
+        m_axis->SetCaption(MajorLongName(m_state.Units) + QLatin1Char('s'));
 }
 
-void TTimeLine::SetFileName(const QString& fileName) {
-    m_fileName = fileName;
-    m_fileNameHasNoFolder = !fileName.contains(QLatin1Char('/'));
+void TTimeLine::MarkModified() {
+    if (m_dm)
+        m_dm->SetModified(true);
 }
 
 void TTimeLine::ClearTimeline() {
-    SetFileName(QString());
     m_events->Clear();
     m_decorations->Clear();
     m_graph->Layout();
     SetRangeZoomState(0);
-    m_settings.Password.clear();
     m_rangeZoomContinuous = false;
     m_settings.CaptionFollowsUnits = true;
 }
@@ -152,12 +150,6 @@ void TTimeLine::SetDisplayMode(int mode) {
 
 int TTimeLine::DefaultBarPixels() const {
     return TtlBar::ThicknessPixels(m_settings.BarWidthOrd);
-}
-
-QString TTimeLine::TimelineID() {
-    if (m_settings.TimelineID.isEmpty())
-        m_settings.TimelineID = IdentityStamp();
-    return m_settings.TimelineID;
 }
 
 QString TTimeLine::UnitName() const {
@@ -240,7 +232,7 @@ void TTimeLine::ClearPositions() {
             stored->Database().Execute(QStringLiteral("UPDATE %1 SET X = NULL WHERE X IS NOT NULL")
                                            .arg(QuoteIdentifier(stored->TableName())));
         if (changed > 0)
-            SetModified(true);
+            MarkModified();
         return;
     }
     // A read-only table refuses the first edit as any change does.
@@ -349,31 +341,49 @@ bool TTimeLine::AddNewEvent(TTimeValue axisStart, TTimeValue axisEnd) {
     return false;
 }
 
-void TTimeLine::SetBackground(const QImage& picture, const QByteArray& bitmapFile) {
-    m_background = picture;
-    m_backgroundFile = picture.isNull() ? QByteArray() : bitmapFile;
-    m_graph->SetSurfaceBitmap(picture);
-    m_graph->Invalidate({});
-    m_host->Repaint();
-}
-
-void TTimeLine::LoadBackground(const QString& path) {
-    m_graph->LoadBackground(path);
-}
-
-QByteArray TTimeLine::BackgroundBitmap() const {
-    QByteArray bytes = m_backgroundFile;
-    if (!m_background.isNull() && bytes.isEmpty()) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!m_background.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
-            throw EVzError(QStringLiteral("Could not write the background picture."));
+std::optional<TTimeLine::TBackgroundFile> TTimeLine::ReadBackground(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        Dialogs().ShowMessage(TMsgKind::Error, QStringLiteral("File not found: %1").arg(path),
+                              QStringLiteral("Vezizivu"));
+        return std::nullopt;
     }
+    const QString ext = QFileInfo(path).suffix();
+    const QChar kind = ext.isEmpty() ? QChar() : ext[0].toUpper();
+    if (kind != QLatin1Char('B') && kind != QLatin1Char('J'))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EVzError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    TBackgroundFile read;
+    if (bytes.isEmpty())
+        return read; // the program writes an empty file for "no picture"
+    const bool bitmap = kind == QLatin1Char('B');
+    read.Picture = QImage::fromData(bytes, bitmap ? "BMP" : "JPEG");
+    if (read.Picture.isNull())
+        throw EVzError(bitmap ? QStringLiteral("Bitmap image is not valid")
+                              : QStringLiteral("JPEG image is not valid"));
+    // A bitmap is kept as it was read, so a save never encodes it again.
+    read.Bitmap = bitmap ? bytes : BitmapFile(read.Picture);
+    return read;
+}
+
+QByteArray TTimeLine::BitmapFile(const QImage& picture) {
+    QByteArray bytes;
+    if (picture.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
+        throw EVzError(QStringLiteral("Could not write the background picture."));
     return bytes;
 }
 
-void TTimeLine::WriteBackground(const QString& path) const {
-    WriteFileAtomically(path, BackgroundBitmap());
+void TTimeLine::ShowBackground(const QImage& picture) {
+    m_background = picture;
+    m_graph->SetSurfaceBitmap(picture);
+    m_graph->Invalidate({});
+    m_host->Repaint();
 }
 
 void TTimeLine::FitBackgroundOnce() {

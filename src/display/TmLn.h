@@ -1,8 +1,10 @@
-// The timeline control: the state of the open timeline and everything its drawing is made of —
+// The timeline control: the display of an open timeline and everything its drawing is made of —
 // the drawing surface, the axis, the event list with its bays, the displayed events and the
-// background picture. It reads the events to show from the event query and writes back what the
-// display itself changes (an event's "X", its "Formatting", new events). It paints through
-// QPainter onto any paint device; the scrolling widget that shows it lives in display/ui.
+// background picture. It reads the state of the timeline (TimelineState.h: units, file) from the
+// document's record and never changes it; it reads the events to show from the event query and
+// writes back what the display itself changes (an event's "X", its "Formatting", new events)
+// through the data module, which marks the timeline modified. It paints through QPainter onto
+// any paint device; the scrolling widget that shows it lives in display/ui.
 #pragma once
 
 #include "common/Colour.h"
@@ -33,12 +35,13 @@ class TtlEventList;
 class TtlGraph;
 class TtlHost;
 
-class TTimeLine : public TTimelineState {
+class TTimeLine {
 public:
     enum TShape { stRectangle, stCircle };
 
-    TTimeLine();
-    ~TTimeLine() override;
+    // Shows the timeline whose state is `state`, which outlives the control.
+    explicit TTimeLine(const TTimelineState& state);
+    ~TTimeLine();
     TTimeLine(const TTimeLine&) = delete;
     TTimeLine& operator=(const TTimeLine&) = delete;
 
@@ -59,8 +62,9 @@ public:
     // The control was resized: the surface grows to at least the client area (never shrinks).
     void ControlResized();
 
-    // Settings parts for the settings file reader and writer. After writing into them, call
-    // ApplySettings() so the display takes the values.
+    // The display's settings parts for the settings file reader and writer (the state part is
+    // the document's). After writing into them, call ApplySettings() so the display takes the
+    // values.
     TSettingsParts SettingsParts();
     void ApplySettings();
 
@@ -77,19 +81,16 @@ public:
     void SetDataModule(TdtmMain* dm);
     TdtmMain* DataModule() const { return m_dm; }
 
-    // TTimelineState
-    TUnitSystem Units() const override { return m_settings.Units; }
-    // Stores the unit system; when the caption follows the units, the axis caption becomes the
-    // major long name + "s". The events are rebuilt by the callers' next search.
-    void SetUnits(TUnitSystem units) override;
-    QString FileName() const override { return m_fileName; }
-    void SetFileName(const QString& fileName) override;
-    bool FileNameHasNoFolder() const { return m_fileNameHasNoFolder; }
-    bool Modified() const override { return m_modified; }
-    void SetModified(bool modified) override { m_modified = modified; }
-    QString Password() const override { return m_settings.Password; }
-    void SetPassword(const QString& password) { m_settings.Password = password; }
-    void ClearTimeline() override;
+    // The state of the timeline shown.
+    const TTimelineState& State() const { return m_state; }
+    TUnitSystem Units() const { return m_state.Units; }
+    // The unit system of the state changed: when the caption follows the units, the axis caption
+    // becomes the major long name + "s". The events are rebuilt by the callers' next search.
+    void UnitsChanged();
+    // The display changed the timeline's events (through the data module, which marks it).
+    void MarkModified();
+    // The timeline was closed: events, legend, title, introduction box and range zoom go.
+    void ClearTimeline();
 
     // Display properties.
     bool AxisOrientation() const { return m_settings.AxisOrientation; }
@@ -121,13 +122,6 @@ public:
     void SetKioskMode(bool on) { m_kioskMode = on; }
     bool CaptionFollowsUnits() const { return m_settings.CaptionFollowsUnits; }
     void SetCaptionFollowsUnits(bool follows) { m_settings.CaptionFollowsUnits = follows; }
-    // When read while empty, first set to the local time "yyyy-mm-dd_hh-nn_ss-zzz".
-    QString TimelineID();
-    void SetTimelineID(const QString& id) { m_settings.TimelineID = id; }
-    QString SourceID() const { return m_settings.SourceID; }
-    void SetSourceID(const QString& id) { m_settings.SourceID = id; }
-    QString SourceName() const { return m_settings.SourceName; }
-    void SetSourceName(const QString& name) { m_settings.SourceName = name; }
     int SavedGraphHeight() const { return m_savedGraphHeight; }
     void SetSavedGraphHeight(int height) { m_savedGraphHeight = height; }
     int SavedGraphWidth() const { return m_savedGraphWidth; }
@@ -169,18 +163,21 @@ public:
     // editor on it; true when the editor ended with OK.
     bool AddNewEvent(TTimeValue axisStart, TTimeValue axisEnd);
 
-    // Background picture: kept here, copied to the surface, which repaints.
+    // A background picture file as read: the picture and the bytes of a bitmap file of it.
+    struct TBackgroundFile {
+        QImage Picture;
+        QByteArray Bitmap;
+    };
+    // Reads a picture file for the background: extensions starting with B as a bitmap (its
+    // bytes kept as they are), with J as a JPEG (encoded as a bitmap); others give nothing. An
+    // empty file is no picture. A missing file shows "File not found: %s" and gives nothing; a
+    // file that is not the picture its extension names throws EVzError.
+    static std::optional<TBackgroundFile> ReadBackground(const QString& path);
+    // The bitmap file of a picture; empty for none. Throws EVzError.
+    static QByteArray BitmapFile(const QImage& picture);
+    // The background picture shown: kept here, copied to the surface, which repaints.
     const QImage& Background() const { return m_background; }
-    const QByteArray& BackgroundFile() const { return m_backgroundFile; }
-    // `bitmapFile`: the bytes of the bitmap file the picture was read from; they are written
-    // back unchanged while the picture stays, so a save never re-encodes it.
-    void SetBackground(const QImage& picture, const QByteArray& bitmapFile = {});
-    void LoadBackground(const QString& path);
-    // The background as the bytes of a bitmap file: the bytes it was read from while the picture
-    // stays, or the picture encoded afresh; empty when there is none. Throws EVzError.
-    QByteArray BackgroundBitmap() const;
-    // Writes the background as a bitmap; an empty file when there is none.
-    void WriteBackground(const QString& path) const;
+    void ShowBackground(const QImage& picture);
     void FitBackgroundOnce();
 
     // Zoom slider position 10 to 40: the surface grows along the axis.
@@ -222,6 +219,7 @@ private:
     // Builds and lays out at once unless builds are held; then only asks. True when it built.
     bool BuildUnlessHeld();
 
+    const TTimelineState& m_state;
     TTimelineSettings m_settings;
     TLegendSettings m_legend;
     TtlFixedHost m_fixedHost;
@@ -235,9 +233,6 @@ private:
     TtlDataLink m_catTable;
     TdtmMain* m_dm = nullptr;
 
-    QString m_fileName;
-    bool m_fileNameHasNoFolder = true;
-    bool m_modified = false;
     int m_mouseMode = 0;
     int m_displayMode = 0;
     bool m_kioskMode = false;
@@ -250,7 +245,6 @@ private:
     TTimeValue m_rangeEnd = 0;
     QString m_rangePickStart;
     QImage m_background;
-    QByteArray m_backgroundFile;
     int m_buildHolds = 0;
     bool m_buildPending = false;
 };

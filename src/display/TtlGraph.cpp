@@ -1,8 +1,6 @@
 #include "display/TtlGraph.h"
 
 #include "common/ColourText.h"
-#include "common/Dialogs.h"
-#include "common/Errors.h"
 #include "display/TdtmGraph.h"
 #include "display/TmLn.h"
 #include "display/TtlAxis.h"
@@ -14,8 +12,6 @@
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 
 #include <cmath>
@@ -126,32 +122,6 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
 void TtlGraph::SetSurfaceBitmap(const QImage& bitmap) {
     m_bitmap = bitmap;
     m_scaled = QImage();
-}
-
-void TtlGraph::LoadBackground(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        Dialogs().ShowMessage(TMsgKind::Error, QStringLiteral("File not found: %1").arg(path),
-                              QStringLiteral("Vezizivu"));
-        return;
-    }
-    const QString ext = QFileInfo(path).suffix();
-    const QChar kind = ext.isEmpty() ? QChar() : ext[0].toUpper();
-    if (kind != QLatin1Char('B') && kind != QLatin1Char('J'))
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EVzError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    QImage image;
-    const bool bitmap = kind == QLatin1Char('B');
-    if (!bytes.isEmpty()) {
-        // The program writes an empty file for "no picture".
-        image = QImage::fromData(bytes, bitmap ? "BMP" : "JPEG");
-        if (image.isNull())
-            throw EVzError(bitmap ? QStringLiteral("Bitmap image is not valid")
-                                  : QStringLiteral("JPEG image is not valid"));
-    }
-    m_owner.SetBackground(image, bitmap ? bytes : QByteArray());
 }
 
 bool TtlGraph::TransparentLabels() const {

@@ -51,10 +51,6 @@ public:
     // The painted copy of the background picture.
     const QImage& SurfaceBitmap() const { return m_bitmap; }
     void SetSurfaceBitmap(const QImage& bitmap);
-    // Loads a picture into the control's background: extensions starting with B as a bitmap,
-    // with J as a JPEG, others not at all. A missing file shows "File not found: %s"; an empty
-    // file is no picture; a file that is not the picture its extension names throws EVzError.
-    void LoadBackground(const QString& path);
     // The next paint stretches the background over the visible part only.
     void FitBackgroundOnce() { m_fitOnce = true; }
     bool FitOnce() const { return m_fitOnce; }

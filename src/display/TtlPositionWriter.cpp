@@ -35,5 +35,5 @@ void TtlPositionWriter::Write() {
     update.Finalize();
     transaction.Commit();
     if (changed > 0)
-        m_timeline.SetModified(true);
+        m_timeline.MarkModified();
 }

@@ -31,8 +31,8 @@ void RefuseProtected(const TdtmMain& dm) {
 void Refresh(TdtmMain& dm, int moved) {
     if (dm.tblEvent.Active())
         dm.tblEvent.Refresh();
-    if (moved > 0 && dm.Timeline())
-        dm.Timeline()->SetModified(true);
+    if (moved > 0)
+        dm.SetModified(true);
 }
 
 // Past this many moved events, dropping the event indexes that hold `Start` and building them

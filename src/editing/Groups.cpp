@@ -7,7 +7,6 @@
 #include "storage/MainDataMod.h"
 #include "storage/TKeepGroupRow.h"
 #include "storage/TUndoScope.h"
-#include "storage/TimelineState.h"
 
 #include <QFile>
 #include <QImage>
@@ -83,8 +82,7 @@ void PostOrCancel(TTable& groups) {
 }
 
 void MarkModified(TdtmMain& dm) {
-    if (dm.Timeline())
-        dm.Timeline()->SetModified(true);
+    dm.SetModified(true);
 }
 } // namespace
 

@@ -100,8 +100,7 @@ TGroupPreview TGroupsEditor::Preview() const {
 
 void TGroupsEditor::MarkModified() {
     ++m_changes;
-    if (m_dm.Timeline())
-        m_dm.Timeline()->SetModified(true);
+    m_dm.SetModified(true);
 }
 
 void TGroupsEditor::PostPending() {

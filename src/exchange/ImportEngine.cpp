@@ -5,7 +5,6 @@
 #include "exchange/GroupLookup.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"
-#include "storage/TimelineState.h"
 #include "time/DateNumbers.h"
 #include "time/TimeValues.h"
 #include "time/UnitTable.h"
@@ -585,8 +584,7 @@ TImportReport RunImport(TdtmMain& dm, TImportRows& rows, const TColumnMap& colum
     if (imported > 0 || report.GroupsCreated > 0) {
         dm.tblCategory.Refresh();
         dm.tblEvent.Refresh();
-        if (dm.Timeline())
-            dm.Timeline()->SetModified(true);
+        dm.SetModified(true);
     }
     return report;
 }

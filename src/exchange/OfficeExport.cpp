@@ -97,7 +97,7 @@ void Check(lxw_error error, const QString& path) {
 }
 
 QString DocumentName(const TTimeLine& timeline, TOfficeExport kind) {
-    QString base = QFileInfo(timeline.FileName()).completeBaseName();
+    QString base = QFileInfo(timeline.State().FileName).completeBaseName();
     if (base.isEmpty())
         base = QStringLiteral("Vezizivu");
     switch (kind) {

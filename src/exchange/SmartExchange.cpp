@@ -7,7 +7,6 @@
 #include "storage/IniFile.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"
-#include "storage/TimelineState.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -349,8 +348,7 @@ TSmartResult SmartImport(TdtmMain& dm, const QString& timelineID, const QString&
             result.Added = result.Updated = 0;
             result.Warnings << QStringLiteral("Couldn't import events (code 6653460). ") + ErrorMessage(e);
         }
-        if (dm.Timeline())
-            dm.Timeline()->SetModified(true);
+        dm.SetModified(true);
     } catch (const ENotATimeline&) {
         throw;
     } catch (const ESmartRefused&) {

@@ -10,7 +10,6 @@
 #include "storage/TUndoScope.h"
 #include "storage/TableDef.h"
 #include "storage/TimelineFile.h"
-#include "storage/TimelineState.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,8 +196,8 @@ TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeO
             dm.ffDB.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.MergeIds"));
             result.Warnings << QStringLiteral("Couldn't import events. ") + ErrorMessage(e);
         }
-        if (result.Groups + result.Events > 0 && dm.Timeline())
-            dm.Timeline()->SetModified(true);
+        if (result.Groups + result.Events > 0)
+            dm.SetModified(true);
     } catch (const ENotATimeline&) {
         throw;
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 // The settings a timeline carries in "Vezizivu.ini" (and the defaults in "quistor.ini"), in the
-// parts that own them: the timeline control, its axis, its event list, its bay list and the
-// legend, plus the application options. Initial values are the display's built-in ones.
+// parts that own them: the state of the open timeline (TimelineState.h: units, password,
+// identity), the timeline control, its axis, its event list, its bay list and the legend, plus
+// the application options. Initial values are the display's built-in ones.
 #pragma once
 
 #include "common/Colour.h"
@@ -9,18 +10,15 @@
 
 #include <QString>
 
+struct TTimelineState;
+
 // Held by the timeline control.
 struct TTimelineSettings {
-    TUnitSystem Units = usCalendarDates;     // "Units"
     bool AxisOrientation = false;            // "AxisOrientation": true runs left to right
     int AxisPos = 1;                         // "AxisPos": 0 left, 1 middle, 2 none, 3 top, 4 bottom
     int BarWidthOrd = 1;                     // "BarWidthOrd": 0 thin, 1 medium, 2 thick
     QString LabelFmt = QStringLiteral("%0:s %1:s"); // "LabelFmt"
     bool ParentChildDisplay = true;          // [Parenting] "Display"
-    QString Password;                        // "Checksum"
-    QString TimelineID;                      // "ID"
-    QString SourceID;                        // "SourceID"
-    QString SourceName;                      // "SourceName"
     bool CaptionFollowsUnits = true;         // cleared when "AxisCaption" is read
     QString SearchText;                      // "SearchText", written only
 
@@ -85,6 +83,7 @@ struct TAppOptions {
 // The parts a settings file is read into and written from; each points at the object that
 // owns it.
 struct TSettingsParts {
+    TTimelineState* State = nullptr;
     TTimelineSettings* Timeline = nullptr;
     TAxisSettings* Axis = nullptr;
     TEventListSettings* Events = nullptr;

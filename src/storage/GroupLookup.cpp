@@ -3,7 +3,6 @@
 #include "common/Errors.h"
 #include "storage/MainDataMod.h"
 #include "storage/TKeepGroupRow.h"
-#include "storage/TimelineState.h"
 
 namespace {
 const QString kID = QStringLiteral("ID"), kName = QStringLiteral("Name"), kColour = QStringLiteral("Colour"),
@@ -89,7 +88,6 @@ std::optional<int> FindOrCreateGroup(TdtmMain& dm, const QString& name) {
             groups.Cancel();
         throw;
     }
-    if (dm.Timeline())
-        dm.Timeline()->SetModified(true);
+    dm.SetModified(true);
     return id;
 }

@@ -29,8 +29,7 @@ TdtmMain::TdtmMain()
             if (ds.IsNull(QStringLiteral("ID")))
                 ds.SetValue(QStringLiteral("ID"), ds.RecordCount() > 0 ? NextEventID() : 1);
             if (!m_skipDateEntry && m_entryEdited) {
-                WriteStartEnd(ds, EntrySet().PrePostValues(m_timeline ? m_timeline->Units()
-                                                                      : usCalendarDates));
+                WriteStartEnd(ds, EntrySet().PrePostValues(Units()));
                 m_entryEdited = false;
             }
         } catch (const EAbort&) {
@@ -46,10 +45,7 @@ TdtmMain::TdtmMain()
     tblEvent.Hooks.OnPostError = [](TDataSet&, const EDatabaseError&) {
         Dialogs().Error(RecordExistsText());
     };
-    auto setModified = [this](TDataSet&) {
-        if (m_timeline)
-            m_timeline->SetModified(true);
-    };
+    auto setModified = [this](TDataSet&) { SetModified(true); };
     tblEvent.Hooks.AfterEdit = setModified;
     tblEvent.Hooks.AfterPost = setModified;
     tblEvent.Hooks.AfterDelete = setModified;
@@ -70,8 +66,8 @@ TdtmMain::TdtmMain()
     qryEvent.Hooks.AfterOpen = [this](TDataSet&) { ShowEventCount(); };
 
     tblCategory.Hooks.AfterInsert = [this](TDataSet&) {
-        if (Seams.GroupInserted && Seams.GroupInserted() && m_timeline)
-            m_timeline->SetModified(true);
+        if (Seams.GroupInserted && Seams.GroupInserted())
+            SetModified(true);
     };
     tblCategory.Hooks.AfterDelete = setModified;
     tblCategory.Hooks.AfterScroll = [this](TDataSet&) {
@@ -106,9 +102,7 @@ void TdtmMain::AddDerivedFields(TDataSet& events) {
                                       return QString();
                                   const QVariant& s = ds.ValueRef(start);
                                   const QVariant& e = ds.ValueRef(end);
-                                  const TUnitSystem units =
-                                      m_timeline ? m_timeline->Units() : usCalendarDates;
-                                  return RangeText(!s.isValid(), !e.isValid(), units,
+                                  return RangeText(!s.isValid(), !e.isValid(), Units(),
                                                    s.isValid() ? s.toDouble() : 0.0,
                                                    e.isValid() ? e.toDouble() : 0.0);
                               });
@@ -118,9 +112,18 @@ void TdtmMain::AddDerivedFields(TDataSet& events) {
                                   [](TDataSet&) { return QVariant(QString()); });
 }
 
-void TdtmMain::SetTimeline(TTimelineState* timeline) {
-    m_timeline = timeline;
+void TdtmMain::SetState(TTimelineState* state) {
+    m_state = state;
     m_skipDateEntry = false;
+}
+
+TUnitSystem TdtmMain::Units() const {
+    return m_state ? m_state->Units : usCalendarDates;
+}
+
+void TdtmMain::SetModified(bool modified) {
+    if (m_state)
+        m_state->Modified = modified;
 }
 
 void TdtmMain::OpenDatabase(const QString& folder) {
@@ -171,7 +174,7 @@ void TdtmMain::SetEventTableReadOnly(bool readOnly) {
 }
 
 void TdtmMain::ApplyPasswordLock() {
-    SetEventTableReadOnly(m_timeline && !m_timeline->Password().isEmpty());
+    SetEventTableReadOnly(m_state && !m_state->Password.isEmpty());
 }
 
 QString TdtmMain::EventCountText() {
@@ -210,7 +213,7 @@ void TdtmMain::UpdateDateBoxes() {
 
 void TdtmMain::FillEntrySet() {
     m_entryStale = false;
-    const TUnitSystem units = m_timeline ? m_timeline->Units() : usCalendarDates;
+    const TUnitSystem units = Units();
     m_scrolling = true;
     try {
         if (tblEvent.Active() && !tblEvent.IsEmpty())

@@ -16,7 +16,7 @@
 
 #include <functional>
 
-class TTimelineState;
+struct TTimelineState;
 
 class TdtmMain {
 public:
@@ -63,8 +63,12 @@ public:
     // The undo history of the open timeline (TUndoScope records into it).
     TUndoHistory& History() { return m_history; }
 
-    void SetTimeline(TTimelineState* timeline);
-    TTimelineState* Timeline() const { return m_timeline; }
+    // The state of the open timeline the module serves: it reads the unit system and the
+    // password there and sets Modified. Without one, calendar dates and no password.
+    void SetState(TTimelineState* state);
+    TTimelineState* State() const { return m_state; }
+    // Marks the open timeline as changed (or saved).
+    void SetModified(bool modified);
 
     // Opens the database on `folder` and, in this order, tblCategory, tblEvent, qryEvent and
     // tblEventLookup; a failure closes everything again and propagates.
@@ -100,10 +104,11 @@ public:
     static QString RecordExistsText() { return QStringLiteral("That record already exists."); }
 
 private:
+    TUnitSystem Units() const;
     void AddDerivedFields(TDataSet& events);
     int MaxPlusOne(TQuery& query);
 
-    TTimelineState* m_timeline = nullptr;
+    TTimelineState* m_state = nullptr;
     bool m_skipDateEntry = false;
     bool m_scrolling = false;
     bool m_boxRefreshGuard = false;

@@ -6,7 +6,6 @@
 
 #include "common/Errors.h"
 #include "storage/MainDataMod.h"
-#include "storage/TimelineState.h"
 
 #include <algorithm>
 #include <sqlite3.h>
@@ -201,8 +200,7 @@ void TUndoHistory::NotifyChanged() const {
 }
 
 void TUndoHistory::FollowModified() {
-    if (TTimelineState* timeline = m_dm.Timeline())
-        timeline->SetModified(!AtSavedState());
+    m_dm.SetModified(!AtSavedState());
 }
 
 void TUndoHistory::Clear() {

@@ -5,6 +5,7 @@
 #include "common/MiscUtils.h"
 #include "common/Errors.h"
 #include "storage/IniFile.h"
+#include "storage/TimelineState.h"
 
 #include <QFileInfo>
 
@@ -132,6 +133,7 @@ std::vector<TBadSetting> ReadTimelineSettings(const QString& path, bool timeline
     const TIniFile ini(path);
     std::vector<TBadSetting> bad;
     TSettingsReader r(ini, bad);
+    TTimelineState& state = *parts.State;
     TTimelineSettings& tl = *parts.Timeline;
     TAxisSettings& axis = *parts.Axis;
     TEventListSettings& events = *parts.Events;
@@ -139,14 +141,14 @@ std::vector<TBadSetting> ReadTimelineSettings(const QString& path, bool timeline
     TLegendSettings& legend = *parts.Legend;
 
     if (timelineMode) {
-        tl.Password = ini.ReadText(G, QStringLiteral("Checksum"), tl.Password);
+        state.Password = ini.ReadText(G, QStringLiteral("Checksum"), state.Password);
         if (ini.ValueExists(G, QStringLiteral("AxisCaption"))) {
             axis.Caption = ini.ReadText(G, QStringLiteral("AxisCaption"), axis.Caption);
             tl.CaptionFollowsUnits = false;
         }
-        tl.TimelineID = ini.ReadText(G, QStringLiteral("ID"), {});
-        tl.SourceID = ini.ReadText(G, QStringLiteral("SourceID"), {});
-        tl.SourceName = ini.ReadText(G, QStringLiteral("SourceName"), {});
+        state.TimelineID = ini.ReadText(G, QStringLiteral("ID"), {});
+        state.SourceID = ini.ReadText(G, QStringLiteral("SourceID"), {});
+        state.SourceName = ini.ReadText(G, QStringLiteral("SourceName"), {});
     } else {
         TAppOptions& app = *parts.App;
         app.HintsOn = r.Bool(QStringLiteral("HintsOn"), app.HintsOn);
@@ -161,7 +163,7 @@ std::vector<TBadSetting> ReadTimelineSettings(const QString& path, bool timeline
     const int units = r.Integer(QStringLiteral("Units"), usCalendarDates);
     if (!IsValidUnitSystem(units))
         r.Bad(QStringLiteral("Units"), ini.ReadString(G, QStringLiteral("Units"), {}));
-    tl.Units = IsValidUnitSystem(units) ? TUnitSystem(units) : usCalendarDates;
+    state.Units = IsValidUnitSystem(units) ? TUnitSystem(units) : usCalendarDates;
 
     events.ShowRealBarHeight = r.Bool(QStringLiteral("ShowRealBarHeight"), events.ShowRealBarHeight);
     events.MinBarHeight = r.Integer(QStringLiteral("MinBarHeight"), events.MinBarHeight,
@@ -211,7 +213,8 @@ std::vector<TBadSetting> ReadTimelineSettings(const QString& path, bool timeline
 
 void WriteTimelineSettings(const QString& path, bool timelineMode, const TSettingsParts& parts) {
     TIniFile ini(path);
-    TTimelineSettings& tl = *parts.Timeline;
+    TTimelineState& state = *parts.State;
+    const TTimelineSettings& tl = *parts.Timeline;
     const TAxisSettings& axis = *parts.Axis;
     const TEventListSettings& events = *parts.Events;
     const TBaySettings& bays = *parts.Bays;
@@ -220,19 +223,19 @@ void WriteTimelineSettings(const QString& path, bool timelineMode, const TSettin
     if (timelineMode) {
         ini.WriteString(G, QStringLiteral("SearchText"), tl.SearchText);
         ini.WriteString(G, QStringLiteral("AxisCaption"), axis.Caption);
-        if (tl.TimelineID.isEmpty())
-            tl.TimelineID = IdentityStamp();
-        ini.WriteString(G, QStringLiteral("ID"), tl.TimelineID);
-        ini.WriteString(G, QStringLiteral("SourceID"), tl.SourceID);
-        ini.WriteString(G, QStringLiteral("SourceName"), tl.SourceName);
-        ini.WriteString(G, QStringLiteral("Checksum"), tl.Password);
+        if (state.TimelineID.isEmpty())
+            state.TimelineID = IdentityStamp();
+        ini.WriteString(G, QStringLiteral("ID"), state.TimelineID);
+        ini.WriteString(G, QStringLiteral("SourceID"), state.SourceID);
+        ini.WriteString(G, QStringLiteral("SourceName"), state.SourceName);
+        ini.WriteString(G, QStringLiteral("Checksum"), state.Password);
     } else {
         const TAppOptions& app = *parts.App;
         ini.WriteBool(G, QStringLiteral("HintsOn"), app.HintsOn);
         ini.WriteBool(G, QStringLiteral("NewTimelineWizard"), app.NewTimelineWizard);
         ini.WriteInteger(G, QStringLiteral("MaxEvents"), events.MaxEvents);
     }
-    ini.WriteInteger(G, QStringLiteral("Units"), int(tl.Units));
+    ini.WriteInteger(G, QStringLiteral("Units"), int(state.Units));
     ini.WriteBool(G, QStringLiteral("ShowRealBarHeight"), events.ShowRealBarHeight);
     ini.WriteInteger(G, QStringLiteral("MinBarHeight"), events.MinBarHeight);
     ini.WriteInteger(G, QStringLiteral("EventSnap"), events.EventSnap);

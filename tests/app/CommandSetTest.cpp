@@ -128,7 +128,7 @@ TEST_F(CommandSetTest, CommandsWithoutWorkAreDisabledAndSaySo) {
 
 TEST_F(CommandSetTest, UnitMenuTicksTheTimelinesSystemAndChoosingItAgainChangesNothing) {
     TfrmMain& w = OpenTimeline(4, [](const TSettingsParts& parts) {
-        parts.Timeline->Units = usHoursAndMinutes;
+        parts.State->Units = usHoursAndMinutes;
         parts.Axis->Style = 2;
     });
     TActionRegistry& a = w.Actions();
@@ -148,7 +148,7 @@ TEST_F(CommandSetTest, UnitMenuTicksTheTimelinesSystemAndChoosingItAgainChangesN
     EXPECT_TRUE(a.IsChecked(actUnitsHoursAndMinutes));
     EXPECT_EQ(tl.Axis().Style(), 2);
     EXPECT_EQ(tl.Axis().Settings().Caption, caption);
-    EXPECT_FALSE(tl.Modified());
+    EXPECT_FALSE(w.Document().State().Modified);
     EXPECT_FALSE(a.IsEnabled(actUndo)) << "no step to take back";
     EXPECT_EQ(StoredRows(w.Document()), before);
 }
@@ -166,7 +166,7 @@ TEST_F(CommandSetTest, ChangingTheUnitSystemAdjustsTheAxisStyleAndKeepsEveryValu
     for (const auto& c : cases) {
         SCOPED_TRACE(TActionRegistry::Def(c.To).Name);
         TfrmMain& w = OpenTimeline(5, [&c](const TSettingsParts& parts) {
-            parts.Timeline->Units = c.From;
+            parts.State->Units = c.From;
             parts.Axis->Style = 2;
         });
         TTimeLine& tl = w.Document().Timeline();
@@ -176,7 +176,7 @@ TEST_F(CommandSetTest, ChangingTheUnitSystemAdjustsTheAxisStyleAndKeepsEveryValu
         EXPECT_EQ(tl.Units(), c.Want);
         EXPECT_EQ(tl.Axis().Style(), c.StyleWanted);
         EXPECT_TRUE(w.Actions().IsChecked(c.To));
-        EXPECT_TRUE(tl.Modified()) << "the unit system is saved with the timeline";
+        EXPECT_TRUE(w.Document().State().Modified) << "the unit system is saved with the timeline";
         EXPECT_EQ(StoredRows(w.Document()), before);
         EXPECT_EQ(tl.Events().Count(), 5) << "the search ran again in the new system";
         window.reset();
@@ -261,7 +261,7 @@ TEST_F(CommandSetTest, NoPleaseWaitWindowBehindTheQuestionToSave) {
     TfrmMain& w = Open();
     w.show();
     w.Actions().Trigger(actNew);
-    w.Document().Timeline().SetModified(true);
+    w.Document().SetModified(true);
     std::vector<bool> progressShown;
     dialogs.SetEcho([&](const TScriptedDialogs::TShown&) { progressShown.push_back(w.ProgressWindow().isVisible()); });
     dialogs.QueueAnswer(TMsgButton::Cancel);

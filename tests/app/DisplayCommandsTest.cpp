@@ -53,7 +53,7 @@ protected:
         w.show();
         Settle();
         w.Document().Data().History().Clear();
-        w.Document().Timeline().SetModified(false);
+        w.Document().SetModified(false);
         return w;
     }
     TTimeLine& Timeline() { return window->Document().Timeline(); }
@@ -99,14 +99,14 @@ TEST_F(DisplayCommandsTest, EachDialogChangeIsOneUndoStepAndTheViewIsAppliedAgai
             QStringLiteral("INSERT INTO Event (ID, Name, Start) VALUES (?1, 'added', 20000)"),
             {1000 + shown});
         w.Document().Data().History().Clear();
-        tl.SetModified(false);
+        w.Document().SetModified(false);
         TModalHookScope hook([&](QDialog& d) {
             c.Choose(d);
             return int(QDialog::Accepted);
         });
         ASSERT_TRUE(w.Actions().Trigger(c.Command));
         EXPECT_TRUE(c.Changed());
-        EXPECT_TRUE(tl.Modified());
+        EXPECT_TRUE(w.Document().State().Modified);
         EXPECT_EQ(UndoText(), QStringLiteral("Undo ") + c.Caption);
         EXPECT_EQ(tl.Events().Count(), shown + 1) << "view applied again";
         const QString settings = folder + "written.ini";
@@ -139,7 +139,7 @@ TEST_F(DisplayCommandsTest, AFailureOrCancelInAnAxisDialogChangesNothing) {
             EXPECT_EQ(tl.AxisOrientation(), horizontal);
             EXPECT_EQ(tl.AxisPos(), position);
             EXPECT_EQ(tl.Axis().Style(), style);
-            EXPECT_FALSE(tl.Modified());
+            EXPECT_FALSE(w.Document().State().Modified);
             EXPECT_EQ(UndoText(), "Undo");
         }
     }

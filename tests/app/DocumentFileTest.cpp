@@ -34,7 +34,7 @@ protected:
     }
     void Modify() {
         doc.Data().ffDB.Execute("UPDATE Event SET Notes = 'edited' WHERE ID = 1");
-        doc.Timeline().SetModified(true);
+        doc.SetModified(true);
     }
 
     TScriptedDialogs dialogs;
@@ -52,13 +52,13 @@ TEST_F(DocumentFileTest, ClosingAModifiedTimelineAsksToSave) {
     dialogs.QueueAnswer(TMsgButton::Cancel);
     EXPECT_FALSE(doc.CloseTimeline());
     EXPECT_EQ(dialogs.Questions().back().Text, "Do you want to save the changes you made to History.tml?");
-    EXPECT_EQ(doc.Timeline().FileName(), path);
+    EXPECT_EQ(doc.State().FileName, path);
 
     const QString other = folder + "Other.tml";
     MakeTimelineFile(other, 1);
     dialogs.QueueAnswer(TMsgButton::Cancel); // the save question while opening another file
     EXPECT_FALSE(doc.OpenTimeline(other));
-    EXPECT_EQ(doc.Timeline().FileName(), path) << "Cancel keeps the open timeline";
+    EXPECT_EQ(doc.State().FileName, path) << "Cancel keeps the open timeline";
     EXPECT_TRUE(doc.Data().IsDatabaseOpen());
 
     dialogs.QueueAnswer(TMsgButton::No);
@@ -70,17 +70,17 @@ TEST_F(DocumentFileTest, ClosingAModifiedTimelineAsksToSave) {
     dialogs.QueueAnswer(TMsgButton::Yes);
     EXPECT_TRUE(doc.CloseTimeline());
     EXPECT_NE(ReadAll(path), saved);
-    EXPECT_TRUE(doc.Timeline().FileName().isEmpty());
+    EXPECT_TRUE(doc.State().FileName.isEmpty());
 }
 
 TEST_F(DocumentFileTest, ANewTimelineStaysOpenWhenItsNameIsNotGiven) {
     ASSERT_TRUE(doc.NewTimeline());
-    EXPECT_EQ(doc.Timeline().FileName(), "Vezizivu 1");
+    EXPECT_EQ(doc.State().FileName, "Vezizivu 1");
     EXPECT_EQ(doc.Timeline().Units(), usCalendarDates);
     EXPECT_EQ(doc.SearchFlow().SelectedView(), "Home");
     const QString work = doc.File().WorkingFolder();
     doc.Data().ffDB.Execute("INSERT INTO Event (ID, Name) VALUES (1, 'only event')");
-    doc.Timeline().SetModified(true);
+    doc.SetModified(true);
     // Yes to the save question, then the name dialog is cancelled: the timeline stays open.
     dialogs.QueueAnswer(TMsgButton::Yes);
     dialogs.QueueFileCancel();
@@ -109,12 +109,12 @@ TEST_F(DocumentFileTest, AFileInUseIsOfferedAsACopy) {
     dialogs.QueueAnswer(TMsgButton::Cancel);
     EXPECT_FALSE(doc.OpenTimeline(a));
     EXPECT_EQ(dialogs.Questions().back().Text, TTimelineFile::InUseQuestion());
-    EXPECT_EQ(doc.Timeline().FileName(), b) << "Cancel keeps the open timeline";
+    EXPECT_EQ(doc.State().FileName, b) << "Cancel keeps the open timeline";
 
     dialogs.QueueAnswer(TMsgButton::Ok);
     ASSERT_TRUE(doc.OpenTimeline(a));
     EXPECT_TRUE(doc.ReadOnlyCopy());
-    const QString copy = doc.Timeline().FileName();
+    const QString copy = doc.State().FileName;
     EXPECT_TRUE(copy.startsWith(PrivateFolderBase() + "copy-")) << copy.toStdString();
     EXPECT_EQ(doc.Data().tblEvent.RecordCount(), 2);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
@@ -123,7 +123,7 @@ TEST_F(DocumentFileTest, AFileInUseIsOfferedAsACopy) {
     dialogs.QueueAnswer(TMsgButton::Ok);
     ASSERT_TRUE(doc.OpenTimeline(copy)) << "reopening the open file also asks";
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(copy).absolutePath())) << "the previous copy went when it closed";
-    const QString second = QFileInfo(doc.Timeline().FileName()).absolutePath();
+    const QString second = QFileInfo(doc.State().FileName).absolutePath();
     ASSERT_TRUE(doc.CloseTimeline());
     EXPECT_FALSE(QFileInfo::exists(second)) << "closing a copy removes it";
 }
@@ -161,7 +161,7 @@ TEST_F(DocumentFileTest, WhatCannotBeOpenedOrSavedIsSaidAndChangesNothing) {
     EXPECT_EQ(QDir(folder + "bad").entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{"NoEvents.tml", "Random.tml"})) << "nothing is left beside them";
     EXPECT_EQ(PrivateFolders(), privateFolders) << "nor in a working folder";
-    EXPECT_TRUE(doc.Timeline().FileName().isEmpty());
+    EXPECT_TRUE(doc.State().FileName.isEmpty());
     EXPECT_FALSE(doc.Data().IsDatabaseOpen());
 
     // A file another program has open is not written over.
@@ -176,7 +176,7 @@ TEST_F(DocumentFileTest, WhatCannotBeOpenedOrSavedIsSaidAndChangesNothing) {
     EXPECT_FALSE(doc.SaveTimeline(true));
     EXPECT_EQ(dialogs.ShownTexts(), QStringList{TTimelineFile::InUseNotSavedText(taken)});
     EXPECT_EQ(ReadAll(taken), before);
-    EXPECT_EQ(doc.Timeline().FileName(), good);
+    EXPECT_EQ(doc.State().FileName, good);
 }
 
 TEST_F(DocumentFileTest, OpeningShowsItsStagesAndHidesTheProgressAtTheEnd) {

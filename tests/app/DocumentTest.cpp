@@ -56,7 +56,7 @@ TEST_F(DocumentTest, PasswordSetSavedReopenedRefusedAndRemoved) {
     EXPECT_TRUE(doc.PasswordProtectionClicked(true));
     EXPECT_EQ(dialogs.Questions().back().Text, "Please enter a password:");
     EXPECT_EQ(dialogs.Questions().back().Caption, "Password Protection");
-    EXPECT_TRUE(doc.Timeline().Modified()) << "a new password is a change to save";
+    EXPECT_TRUE(doc.State().Modified) << "a new password is a change to save";
     ASSERT_TRUE(doc.SaveTimeline(false));
     EXPECT_EQ(Ini("Checksum"), "Secret") << "kept as typed";
     ASSERT_TRUE(doc.CloseTimeline());
@@ -118,18 +118,18 @@ TEST_F(DocumentTest, PropertiesProtectAndChangeUnits) {
 
 TEST_F(DocumentTest, IdIsCreatedOnTheFirstSaveAndKept) {
     ASSERT_TRUE(doc.NewTimeline());
-    EXPECT_EQ(doc.SettingsParts().Timeline->TimelineID, "");
+    EXPECT_EQ(doc.SettingsParts().State->TimelineID, "");
     dialogs.QueueFileName(folder + "New.tml");
     ASSERT_TRUE(doc.SaveTimeline(false));
     const QString id = Ini("ID");
     EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d_\\d\\d-\\d{3}$").match(id).hasMatch()) << id.toStdString();
-    doc.Timeline().SetModified(true);
+    doc.SetModified(true);
     ASSERT_TRUE(doc.SaveTimeline(false));
     EXPECT_EQ(Ini("ID"), id);
     ASSERT_TRUE(doc.CloseTimeline());
-    EXPECT_EQ(doc.SettingsParts().Timeline->TimelineID, "") << "the next timeline starts without an identity";
+    EXPECT_EQ(doc.SettingsParts().State->TimelineID, "") << "the next timeline starts without an identity";
     ASSERT_TRUE(doc.OpenTimeline(folder + "New.tml"));
-    EXPECT_EQ(doc.SettingsParts().Timeline->TimelineID, id);
+    EXPECT_EQ(doc.SettingsParts().State->TimelineID, id);
     dialogs.QueueFileName(folder + "Copy.tml");
     ASSERT_TRUE(doc.SaveTimeline(true));
     EXPECT_EQ(Ini("ID"), id) << "Save As keeps the identity";
@@ -165,10 +165,10 @@ TEST_F(DocumentTest, OnlyUnitsInTheFileKeepsTheDefaultsOfTheLastClose) {
 TEST_F(DocumentTest, UnitChangeIsAChangeToSave) {
     ASSERT_TRUE(doc.NewTimeline());
     doc.ChangeUnitSystem(usCalendarDates);
-    EXPECT_FALSE(doc.Timeline().Modified()) << "the same system changes nothing";
+    EXPECT_FALSE(doc.State().Modified) << "the same system changes nothing";
     doc.ChangeUnitSystem(usKilometresAndMetres);
-    EXPECT_TRUE(doc.Timeline().Modified());
-    EXPECT_EQ(doc.SettingsParts().Timeline->Units, usKilometresAndMetres);
+    EXPECT_TRUE(doc.State().Modified);
+    EXPECT_EQ(doc.SettingsParts().State->Units, usKilometresAndMetres);
 }
 
 TEST_F(DocumentTest, CurrentSettingsBecomeTheDefaults) {
@@ -232,7 +232,7 @@ TEST_F(DocumentTest, SaveCloseOpenReturnsEverythingTheTimelineHolds) {
     }
     QImage picture(12, 9, QImage::Format_RGB32);
     picture.fill(QColor(1, 2, 3));
-    doc.Timeline().SetBackground(picture);
+    doc.SetBackground(picture);
     doc.Timeline().SetLabelFmt("%1:s\r\n%0:s");
     const QByteArray views("[Home]\r\nKeywords=peace\r\n[___ordering]\r\nHome=\r\n");
     WriteAll(doc.File().WorkingFolder() + "Views.ini", views);
@@ -251,7 +251,7 @@ TEST_F(DocumentTest, SaveCloseOpenReturnsEverythingTheTimelineHolds) {
     };
     const QStringList events = everyField(dm.tblEvent), groups = everyField(dm.tblCategory);
     const QByteArray background = ReadAll(doc.File().WorkingFolder() + "Backdrop.bmp");
-    const QString id = doc.Timeline().TimelineID();
+    const QString id = doc.EnsureTimelineID();
     ASSERT_TRUE(doc.CloseTimeline());
 
     ASSERT_TRUE(doc.OpenTimeline(path));
@@ -260,7 +260,7 @@ TEST_F(DocumentTest, SaveCloseOpenReturnsEverythingTheTimelineHolds) {
     EXPECT_EQ(ReadAll(doc.File().WorkingFolder() + "Views.ini"), views);
     EXPECT_EQ(doc.Timeline().Background().pixel(3, 3), qRgb(1, 2, 3));
     EXPECT_EQ(doc.Timeline().LabelFmt(), "%1:s\r\n%0:s");
-    EXPECT_EQ(doc.Timeline().TimelineID(), id);
+    EXPECT_EQ(doc.EnsureTimelineID(), id);
     // Saving again without changes writes the same members.
     ASSERT_TRUE(doc.SaveTimeline(false));
     EXPECT_EQ(ReadAll(doc.File().WorkingFolder() + "Backdrop.bmp"), background);
@@ -279,14 +279,14 @@ TEST_F(DocumentTest, PositionsPlacedOnOpenGoWithTheNextSaveWithoutMarkingIt) {
     };
     ASSERT_TRUE(doc.OpenTimeline(path));
     EXPECT_EQ(placed(), 4) << "the display placed every event";
-    EXPECT_FALSE(doc.Timeline().Modified());
+    EXPECT_FALSE(doc.State().Modified);
     ASSERT_TRUE(doc.CloseTimeline());
     EXPECT_TRUE(dialogs.Questions().empty()) << "closing untouched asks nothing";
     EXPECT_EQ(vztest::ReadAll(path), before);
 
     ASSERT_TRUE(doc.OpenTimeline(path));
     doc.Data().ffDB.Execute("UPDATE Event SET Name = 'Changed' WHERE ID = 1");
-    doc.Timeline().SetModified(true);
+    doc.SetModified(true);
     ASSERT_TRUE(doc.SaveTimeline(false));
     ASSERT_TRUE(doc.CloseTimeline());
     doc.SetDisplayOnOpen(false);

@@ -32,9 +32,9 @@ protected:
         dm.ffDB.Execute("INSERT INTO Event (ID, Name, Start) VALUES (1, 'first', 20000)");
         dm.tblEvent.Refresh();
         TtlViews(ViewsPath()).SaveView("Home", false, TSearchRequest{}, {});
-        doc.SettingsParts().Timeline->TimelineID = "fixed"; // written with the settings
+        doc.SettingsParts().State->TimelineID = "fixed"; // written with the settings
         dm.History().Clear();
-        doc.Timeline().SetModified(false);
+        doc.SetModified(false);
     }
     void TearDown() override { doc.CloseTimeline(); }
 
@@ -57,9 +57,7 @@ protected:
         const QString settings = vztest::NewTempFolder("settings") + "/Vezizivu.ini";
         WriteTimelineSettings(settings, true, doc.SettingsParts());
         out += ReadAll(settings) + "\n--views--\n" + ReadAll(ViewsPath());
-        const QString picture = vztest::NewTempFolder("bg") + "/Backdrop.bmp";
-        doc.Timeline().WriteBackground(picture);
-        out += "\n--background--\n" + ReadAll(picture);
+        out += "\n--background--\n" + doc.State().Background;
         return out;
     }
 
@@ -71,16 +69,16 @@ protected:
         const QByteArray after = State();
         ASSERT_NE(before, after);
         EXPECT_EQ(history.UndoText(), "Undo " + caption);
-        EXPECT_TRUE(doc.Timeline().Modified());
+        EXPECT_TRUE(doc.State().Modified);
         history.Undo();
         EXPECT_EQ(State(), before);
-        EXPECT_FALSE(doc.Timeline().Modified());
+        EXPECT_FALSE(doc.State().Modified);
         history.Redo();
         EXPECT_EQ(State(), after);
-        EXPECT_TRUE(doc.Timeline().Modified());
+        EXPECT_TRUE(doc.State().Modified);
         history.Undo();
         EXPECT_EQ(State(), before);
-        EXPECT_FALSE(doc.Timeline().Modified());
+        EXPECT_FALSE(doc.State().Modified);
         EXPECT_EQ(history.RedoText(), "Redo " + caption);
     }
 
@@ -111,11 +109,11 @@ TEST_F(DocumentUndoTest, SettingsViewsBackgroundAndUnitsAreSteps) {
         TUndoScope scope(doc.Data(), "Background Image");
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        doc.Timeline().SetBackground(picture);
+        doc.SetBackground(picture);
     });
     doc.Data().ffDB.Execute("UPDATE Event SET X = 5");
     doc.Data().History().Clear();
-    doc.Timeline().SetModified(false);
+    doc.SetModified(false);
     CheckRoundTrip("Clear Positions", [&] { doc.Timeline().ClearPositions(); });
 }
 
@@ -223,7 +221,7 @@ TEST_F(DocumentUndoTest, ExchangesShiftsRestoresAndGroupChangesAreSteps) {
             k.Prepare();
         dm.tblEvent.Refresh();
         dm.History().Clear();
-        doc.Timeline().SetModified(false);
+        doc.SetModified(false);
         CheckRoundTrip(k.Caption, k.Change);
     }
 }
@@ -232,13 +230,13 @@ TEST_F(DocumentUndoTest, ASaveKeepsTheHistoryAndClosingClearsIt) {
     const QString path = vztest::NewTempFolder("save") + "/U.tml";
     doc.ChangeUnitSystem(usSteps);
     ASSERT_TRUE(doc.WriteTimelineFile(path));
-    EXPECT_FALSE(doc.Timeline().Modified());
+    EXPECT_FALSE(doc.State().Modified);
     ASSERT_TRUE(doc.Data().History().CanUndo());
     doc.Data().History().Undo();
     EXPECT_EQ(doc.Timeline().Units(), usCalendarDates);
-    EXPECT_TRUE(doc.Timeline().Modified());
+    EXPECT_TRUE(doc.State().Modified);
     doc.Data().History().Redo();
-    EXPECT_FALSE(doc.Timeline().Modified());
+    EXPECT_FALSE(doc.State().Modified);
     ASSERT_TRUE(doc.CloseTimeline());
     EXPECT_FALSE(doc.Data().History().CanUndo());
     EXPECT_FALSE(doc.Data().History().CanRedo());

@@ -82,7 +82,7 @@ TEST_F(GroupsCommandTest, AChangedGroupReachesTheDisplayTheLookupsAndTheSearchLi
     EXPECT_EQ(events.AsString("Group"), "Battles");
     EXPECT_EQ(window->Document().SearchFlow().GroupNames().size(), 2);
     EXPECT_TRUE(window->Document().SearchFlow().GroupNames().contains("Battles"));
-    EXPECT_TRUE(window->Document().Timeline().Modified());
+    EXPECT_TRUE(window->Document().State().Modified);
 
     // The same dialog again; deleting the group leaves its events without one.
     TfrmCategory* first = window->findChild<TfrmCategory*>();

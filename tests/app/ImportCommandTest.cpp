@@ -53,6 +53,6 @@ TEST_F(AppFixture, ImportFromExcelRunsTheWizardAndShowsAllEvents) {
         ASSERT_TRUE(w.Actions().Trigger(actImportFromExcel));
     }
     EXPECT_EQ(w.Document().Timeline().Events().Count(), 5);
-    EXPECT_TRUE(w.Document().Timeline().Modified());
+    EXPECT_TRUE(w.Document().State().Modified);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }

@@ -135,7 +135,7 @@ TEST_F(MainWindowEditingTest, NewEventAndEditThroughTheEditor) {
     EXPECT_EQ(dm.tblEvent.RecordCount(), 5);
     ASSERT_NE(Timeline().Events().EventByID(5), nullptr) << "shown after the view is applied again";
     EXPECT_EQ(Timeline().Events().EventByID(5)->Name(), "Launch");
-    EXPECT_TRUE(Timeline().Modified());
+    EXPECT_TRUE(window->Document().State().Modified);
 
     TModalHookScope hook([](QDialog& d) {
         auto& editor = dynamic_cast<TfrmEditItem&>(d);

@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, ClosingAModifiedTimelineAsksAndCancelKeepsTheWindow) {
     TfrmMain& w = Open();
     w.show();
     w.Actions().Trigger(actNew);
-    w.Document().Timeline().SetModified(true);
+    w.Document().SetModified(true);
     dialogs.QueueAnswer(TMsgButton::Cancel);
     EXPECT_FALSE(w.close());
     EXPECT_EQ(dialogs.Questions().back().Text, "Do you want to save the changes you made to Vezizivu 1?");
@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, UndoAndRedoNameTheStepAndFollowTheKeys) {
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(w.Document().Timeline().Units(), usHoursAndMinutes);
-    EXPECT_TRUE(w.Document().Timeline().Modified());
+    EXPECT_TRUE(w.Document().State().Modified);
     w.Actions().Trigger(actNew);
     EXPECT_FALSE(undo->isEnabled()) << "a new timeline starts a new history";
 }
@@ -348,7 +348,7 @@ TEST_F(MainWindowTest, ErrorsOfACommandAreShownAndTheProgramGoesOn) {
     EXPECT_EQ(errors[1], PasswordProtectedText());
 
     // "Attempt to close program on Close" ends the program at once, without the save question.
-    w.Document().Timeline().SetModified(true);
+    w.Document().SetModified(true);
     closeOnError = true;
     w.Actions().SetHandler(actAbout, [] { throw EVzError("again"); });
     w.Actions().Trigger(actAbout);
@@ -457,7 +457,7 @@ TEST_F(MainWindowTest, OpeningAndClosingUntouchedAsksNothing) {
     Settle();
     ASSERT_EQ(w.ActivePage(), w.tshTimeline);
     ASSERT_EQ(w.Document().Timeline().Events().Count(), 6);
-    EXPECT_FALSE(w.Document().Timeline().Modified());
+    EXPECT_FALSE(w.Document().State().Modified);
     dialogs.SetEcho([](const TScriptedDialogs::TShown& shown) {
         ADD_FAILURE() << "asked: " << shown.Text.toStdString();
     });

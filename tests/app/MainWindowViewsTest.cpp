@@ -146,7 +146,7 @@ TEST_F(MainWindowViewsTest, TheSearchDialogSearchesAndItsFieldsLastUntilTheNextO
         MakeTimelineFile(other, 3);
         dialogs.QueueFileName(other);
         ASSERT_TRUE(window->Actions().Trigger(actOpen));
-        ASSERT_EQ(window->Document().Timeline().FileName(), other);
+        ASSERT_EQ(window->Document().State().FileName, other);
         ASSERT_TRUE(window->Actions().Trigger(actAdvSearch));
         EXPECT_EQ(seen, "") << "opening a timeline deletes the fields";
     }
@@ -168,7 +168,7 @@ TEST_F(MainWindowViewsTest, EditAndUpdateTheSelectedView) {
     Flow().SelectView("Home");
     TtlEvent& third = window->Document().Timeline().Events().At(2);
     third.SetState(2);
-    window->Document().Timeline().SetModified(false);
+    window->Document().SetModified(false);
     dialogs.QueueAnswer(TMsgButton::Ok);
     ASSERT_TRUE(window->Actions().Trigger(actUpdateViewFromDisplay));
     EXPECT_EQ(
@@ -178,7 +178,7 @@ TEST_F(MainWindowViewsTest, EditAndUpdateTheSelectedView) {
     EXPECT_EQ(
         TIniFile(ViewsIni()).ReadString("Home", QStringLiteral("%1-state").arg(third.ID()), {}),
         "2");
-    EXPECT_TRUE(window->Document().Timeline().Modified());
+    EXPECT_TRUE(window->Document().State().Modified);
     auto* note = window->findChild<TfrmNotification*>("frmNotification");
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
@@ -225,7 +225,7 @@ TEST_F(MainWindowViewsTest, TheOrganiserOpensTheEditorAndDeletes) {
     EXPECT_EQ(SelectorItems(), (QStringList{"Tens", "Twos"}));
     EXPECT_EQ(window->cmbViews->currentText(), "Tens") << "Home is gone: the first view";
     EXPECT_EQ(ShownCount(), 4) << "the display came from a view: shown again";
-    EXPECT_TRUE(window->Document().Timeline().Modified());
+    EXPECT_TRUE(window->Document().State().Modified);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
@@ -233,14 +233,14 @@ TEST_F(MainWindowViewsTest, TheOrganiserOpensTheEditorAndDeletes) {
 TEST_F(MainWindowViewsTest, UpdateViewCancelledAtItsQuestionChangesNothing) {
     Flow().SelectView("Home");
     window->Document().Timeline().Events().At(1).SetState(2);
-    window->Document().Timeline().SetModified(false);
+    window->Document().SetModified(false);
     const QByteArray views = vztest::ReadAll(ViewsIni());
     dialogs.QueueAnswer(TMsgButton::Cancel);
     ASSERT_TRUE(window->Actions().Trigger(actUpdateViewFromDisplay));
     ASSERT_EQ(dialogs.Questions().size(), 1u);
     EXPECT_TRUE(dialogs.Questions()[0].Text.startsWith("Update the view you are editing (`Home`)"));
     EXPECT_EQ(vztest::ReadAll(ViewsIni()), views);
-    EXPECT_FALSE(window->Document().Timeline().Modified());
+    EXPECT_FALSE(window->Document().State().Modified);
     auto* note = window->findChild<TfrmNotification*>("frmNotification");
     EXPECT_TRUE(note == nullptr || !note->isVisible()) << "nothing reported as updated";
 }

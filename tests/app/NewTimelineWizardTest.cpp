@@ -222,7 +222,7 @@ TEST_F(NewTimelineWizardTest, CancelAfterFillingRowsLeavesTheNewTimelineAsItWas)
             closeWindow ? w.reject() : w.btnCancel->click();
         });
         EXPECT_FALSE(finished);
-        EXPECT_FALSE(doc.Timeline().Modified());
+        EXPECT_FALSE(doc.State().Modified);
         EXPECT_TRUE(Stored().empty());
         EXPECT_EQ(doc.Timeline().Units(), usCalendarDates);
         EXPECT_EQ(doc.Timeline().Axis().Style(), style);
@@ -296,7 +296,7 @@ TEST_F(NewTimelineWizardTest, TheDisplayPageIsPassedOverAndItsFirstChoicesApply)
         w.btnFinish->click();
     });
     ASSERT_TRUE(finished);
-    EXPECT_TRUE(doc.Timeline().Modified());
+    EXPECT_TRUE(doc.State().Modified);
     EXPECT_EQ(doc.Timeline().Axis().Font().Color, clBlack);
     EXPECT_EQ(doc.Timeline().Events().DefaultLabelFont().Color, clBlack);
 }

@@ -74,7 +74,7 @@ TEST_F(ScreenshotTest, MainScreens) {
     MakeTimelineFile(folder + "Large.tml", 100000);
     dialogs.QueueFileName(folder + "Large.tml");
     w.Actions().Trigger(actOpen);
-    w.Document().Timeline().SetModified(true);
+    w.Document().SetModified(true);
     TfrmProgress& progress = w.ProgressWindow();
     QStringList stages;
     QTimer watcher;

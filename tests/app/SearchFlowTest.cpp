@@ -44,7 +44,7 @@ protected:
         folder = vztest::NewTempFolder("flow") + "/";
         doc.SetView(&view);
         ASSERT_TRUE(doc.NewTimeline());
-        doc.Timeline().SetUnits(usYearsAndMonths);
+        doc.SetUnits(usYearsAndMonths);
         TdtmMain& dm = doc.Data();
         dm.ffDB.Execute("INSERT INTO Category (ID, Name) VALUES (1, 'Wars'), (2, 'Kings')");
         struct TRow {
@@ -396,7 +396,7 @@ TEST_F(SearchFlowTest, HomeViewOnNewAndOpenAndTheListOnClose) {
     TtlViews(doc.File().WorkingFolder() + "Views.ini").DeleteView("Home");
     TtlViews(doc.File().WorkingFolder() + "Views.ini")
         .SaveView("Late", false, Flow().CurrentRequest(), {});
-    doc.Timeline().SetModified(true);
+    doc.SetModified(true);
     ASSERT_TRUE(doc.SaveTimeline(false));
     ASSERT_TRUE(doc.CloseTimeline());
     ASSERT_TRUE(doc.OpenTimeline(path));

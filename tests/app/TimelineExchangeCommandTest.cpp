@@ -99,7 +99,7 @@ TEST_F(TimelineExchangeCommandTest, ImportAndSmartExchangeFromTheRibbon) {
     dialogs.QueueFileName(out + "/Part.tml");
     ASSERT_TRUE(window->Actions().Trigger(actMiniSmartExport));
     EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{"History_Part.tml"});
-    EXPECT_FALSE(window->Document().Timeline().Modified()) << "saved before the export";
+    EXPECT_FALSE(window->Document().State().Modified) << "saved before the export";
 
     for (int i = 0; i < 3; ++i)
         dialogs.QueueAnswer(TMsgButton::Ok);

@@ -416,7 +416,7 @@ TEST_F(CliTest, SearchesAndViewsListWhatTheProgramShows) {
         r.Clear();
         r.Keywords = "1914 - 1918";
         TtlViews(doc.File().WorkingFolder() + "Views.ini").SaveView("War years", true, r, {{2, 99999, 2}});
-        doc.Timeline().SetModified(true);
+        doc.SetModified(true);
         ASSERT_TRUE(doc.SaveTimeline(false));
         ASSERT_TRUE(doc.NewTimeline());
         doc.Data().ffDB.Execute("BEGIN");

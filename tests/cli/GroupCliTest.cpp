@@ -63,7 +63,7 @@ TEST_F(GroupCliTest, AddEditDeleteRoundTrip) {
         groups.Edit();
         groups.SetValue("Format", QString("Shadow=1\r\n" + groups.AsString("Format")));
         groups.Post();
-        doc.Timeline().SetModified(true);
+        doc.SetModified(true);
     }, true);
 
     ASSERT_EQ(Cli({"group", file, "edit", "1", "--name", "Battles", "--colour", "clLime", "--font", "", "--bar-width",
@@ -118,7 +118,7 @@ TEST_F(GroupCliTest, AProtectedTimelineIsNotChanged) {
     ASSERT_EQ(Cli({"group", file, "add", "Wars"}).Status, 0);
     Inspect([](TTimelineDocument& doc) {
         doc.SetPassword("secret");
-        doc.Timeline().SetModified(true);
+        doc.SetModified(true);
     }, true);
     const QByteArray before = vztest::ReadAll(file);
     for (const QStringList& args : {QStringList{"add", "Kings"}, QStringList{"edit", "1", "--colour", "clRed"},

@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(doc.OpenTimeline(file));
         work(doc.Data());
         if (save) {
-            doc.Timeline().SetModified(true);
+            doc.SetModified(true);
             ASSERT_TRUE(doc.SaveTimeline(false));
         }
         doc.CloseTimeline();

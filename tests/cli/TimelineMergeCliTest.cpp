@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(doc.OpenTimeline(path));
         work(doc.Data());
         if (save) {
-            doc.Timeline().SetModified(true);
+            doc.SetModified(true);
             ASSERT_TRUE(doc.SaveTimeline(false));
         }
         doc.CloseTimeline();

@@ -80,7 +80,7 @@ TEST_F(AxisTest, RangeIsRoundedOutwardAsTheUnitAndLengthRequire) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        tl.SetUnits(c.Units);
+        SetUnits(c.Units);
         if (c.Horizontal)
             Horizontal(c.Length);
         else
@@ -94,7 +94,7 @@ TEST_F(AxisTest, RangeIsRoundedOutwardAsTheUnitAndLengthRequire) {
 }
 
 TEST_F(AxisTest, BoundsBeyondThirtyTwoBitsFailAndSetRangeReportsTheAxisError) {
-    tl.SetUnits(usYearsAndMonths);
+    SetUnits(usYearsAndMonths);
     Vertical(600);
     // 12 × 2e8 does not fit 32 bits once the range is narrow enough to round by months.
     EXPECT_THROW(axis().AdjustRange(2e8, 2e8 + 1), EVzError);
@@ -150,7 +150,7 @@ TEST_F(AxisTest, GeometryFollowsOrientationPositionAndSize) {
 }
 
 TEST_F(AxisTest, PixelMappingRoundsTiesToEvenAndExtentsUp) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     Vertical(1040); // axis length 1000
     axis().AdjustRange(0, 1000);
     ASSERT_DOUBLE_EQ(axis().PixelsPerUnit(), 1);
@@ -175,10 +175,10 @@ TEST_F(AxisTest, CaptionPositionsSetTheirFractionAndUnitsSwitchTheStyle) {
     axis().SetCaptionPos(2);
     EXPECT_FLOAT_EQ(axis().CaptionFraction(), 0.75f);
 
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     axis().SwitchStyleForUnits(usCalendarDates);
     EXPECT_EQ(axis().Style(), 1);
-    tl.SetUnits(usCalendarDates);
+    SetUnits(usCalendarDates);
     axis().SwitchStyleForUnits(usSteps);
     EXPECT_EQ(axis().Style(), 3);
     axis().SwitchStyleForUnits(usCalendarDates);
@@ -187,7 +187,7 @@ TEST_F(AxisTest, CaptionPositionsSetTheirFractionAndUnitsSwitchTheStyle) {
 }
 
 TEST_F(AxisTest, YearsTickEveryYearUpToTheEnd) {
-    tl.SetUnits(usYearsAndMonths);
+    SetUnits(usYearsAndMonths);
     Vertical(600);
     axis().AdjustRange(1990 + kMarker, 2000 + kMarker);
     const QImage image = PaintAxis();
@@ -198,7 +198,7 @@ TEST_F(AxisTest, YearsTickEveryYearUpToTheEnd) {
 }
 
 TEST_F(AxisTest, NegativeMonthsGetNoTicksButWholeYearsDo) {
-    tl.SetUnits(usYearsAndMonths);
+    SetUnits(usYearsAndMonths);
     Vertical(2000);
     axis().AdjustRange(-2, 1);
     const QImage image = PaintAxis();
@@ -280,7 +280,7 @@ TEST_F(AxisTest, CalendarMillenniaDrawOnlyTheTwoEnds) {
 }
 
 TEST_F(AxisTest, BottomAxisTicksAndLabelsPointUp) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     Horizontal(1000, 4);
     axis().AdjustRange(0, 10);
     const QImage image = PaintAxis();
@@ -309,7 +309,7 @@ TEST_F(AxisTest, BottomAxisTicksAndLabelsPointUp) {
 }
 
 TEST_F(AxisTest, MetallicTicksAreCentredOnTheirPixel) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     for (bool horizontal : {false, true}) {
         SCOPED_TRACE(horizontal);
         if (horizontal)
@@ -335,7 +335,7 @@ TEST_F(AxisTest, MetallicTicksAreCentredOnTheirPixel) {
 }
 
 TEST_F(AxisTest, NothingIsPaintedWhileSelectedWithoutAxisOrInTheListDisplay) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     Add("a", 1, 5);
     Vertical(600);
     Show();
@@ -395,7 +395,7 @@ TEST_F(AxisTest, InfiniteAndAbsurdBoundsAreBroughtInsideTheUnitRange) {
     for (const TCase& c : cases) {
         for (const int length : {600, 60}) {
             SCOPED_TRACE(QStringLiteral("%1 %2..%3 on %4").arg(int(c.Units)).arg(c.Start).arg(c.End).arg(length).toStdString());
-            tl.SetUnits(c.Units);
+            SetUnits(c.Units);
             Vertical(length);
             try {
                 axis().AdjustRange(c.Start, c.End);

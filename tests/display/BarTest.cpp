@@ -10,7 +10,7 @@ class BarTest : public DisplayFixture {
 protected:
     // A horizontal axis of 1000 pixels (surface 1040 wide) over 0 to 100: 10 pixels per unit.
     void TenPixelsPerUnit(TUnitSystem units, int pos, double start = 0) {
-        tl.SetUnits(units);
+        SetUnits(units);
         tl.SetAxisOrientation(true);
         tl.SetAxisPos(pos);
         Surface(1040, 600);
@@ -47,7 +47,7 @@ TEST_F(BarTest, BarsLieAtTheirBayAcrossAHorizontalAxis) {
 }
 
 TEST_F(BarTest, BarsLieAtTheirBayBesideAVerticalAxis) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     const int right = AddAt("r", 10, 20, 125), left = AddAt("l", 10, 20, -125),
               far = AddAt("f", 10, 20, 900), near = AddAt("n", 10, 20, -390);
     Surface(800, 600);
@@ -67,7 +67,7 @@ TEST_F(BarTest, BarsLieAtTheirBayBesideAVerticalAxis) {
 }
 
 TEST_F(BarTest, LabelsBesideAVerticalAxisKeepClearOfTheAxisLineAndTheEdge) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     tl.SetLabelFmt(QStringLiteral("%0:s"));
     const int shortLabel = AddAt("ab", 10, 20, -125);
     const int longLabel = AddAt("Long enough to cross", 30, 40, -125);
@@ -142,7 +142,7 @@ TEST_F(BarTest, AutoWrapKeepsLabelsWithinTheBay) {
     const int id = AddAt(name, 10, 20, 125);
     const int lineHeight = QFontMetrics(tl.Events().DefaultLabelFont().ToQFont()).height();
 
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     Surface(800, 600);
     Show(0, 100);
     const TtlBarLabel& vertical = Event(id).Label();
@@ -218,7 +218,7 @@ TEST_F(BarTest, VisibilityFollowsTheTableInBothDisplays) {
 }
 
 TEST_F(BarTest, TheListDisplayLaysOutRowsAndSizesTheSurface) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     for (int i = 0; i < 20; ++i)
         AddAt(QStringLiteral("e%1").arg(i), i, i + 1, 125);
     tl.SetDisplayMode(1);

@@ -59,32 +59,32 @@ TEST_F(BayTest, NewBaysFollowTheRuleOfTheOrientationAndPosition) {
 }
 
 TEST_F(BayTest, TightStylePlacesOverlappingSpansAlternatelyAndStoresX) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     bays().SetLayout(0);
     for (int pos : {1, 0}) {
         SCOPED_TRACE(pos);
         Axis(false, pos);
         dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
         const int a = Add("a", 10, 20), b = Add("b", 11, 21), c = Add("c", 12, 22);
-        tl.SetModified(false);
+        state.Modified = false;
         Show();
         const std::vector<int> want =
             pos == 1 ? std::vector<int>{125, -125, 250} : std::vector<int>{125, 250, 375};
         EXPECT_EQ(Xs({a, b, c}), want);
         EXPECT_EQ(StoredX(a), want[0]);
         EXPECT_EQ(StoredX(c), want[2]);
-        EXPECT_TRUE(tl.Modified());
+        EXPECT_TRUE(state.Modified);
         // A second build reads the stored offsets and makes no bays.
-        tl.SetModified(false);
+        state.Modified = false;
         Show();
         EXPECT_EQ(Xs({a, b, c}), want);
         EXPECT_EQ(bays().Count(), 0);
-        EXPECT_FALSE(tl.Modified());
+        EXPECT_FALSE(state.Modified);
     }
 }
 
 TEST_F(BayTest, BottomAxisBaysAreNegativeAndEventsStoreThemPositive) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     bays().SetLayout(0);
     Axis(true, 4);
     const int a = Add("a", 10, 20), b = Add("b", 15, 25);
@@ -99,7 +99,7 @@ TEST_F(BayTest, BottomAxisBaysAreNegativeAndEventsStoreThemPositive) {
 }
 
 TEST_F(BayTest, PointEventsTakeTheirMinimumTimeInTheTightStyle) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     bays().SetLayout(0);
     Axis(false, 0);
     Surface(800, 240); // axis length 200 over 0 to 100: 2 pixels per unit, min time 5
@@ -114,7 +114,7 @@ TEST_F(BayTest, PointEventsTakeTheirMinimumTimeInTheTightStyle) {
 }
 
 TEST_F(BayTest, GroupsStyleKeepsGroupsApartIgnoringCaseAndCountsTheLabel) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     bays().SetLayout(1);
     Axis(false, 0);
     const int upper = AddGroup("A"), lower = AddGroup("a"), other = AddGroup("B");
@@ -139,7 +139,7 @@ TEST_F(BayTest, GroupsStyleKeepsGroupsApartIgnoringCaseAndCountsTheLabel) {
 }
 
 TEST_F(BayTest, GroupsStyleTakesTheBayUntilTheLabelEnds) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     bays().SetLayout(3);
     Axis(false, 0);
     Surface(800, 240); // 2 pixels per unit over 0 to 100
@@ -159,7 +159,7 @@ TEST_F(BayTest, GroupsStyleTakesTheBayUntilTheLabelEnds) {
 }
 
 TEST_F(BayTest, ManualStyleAndInvalidStylesUseTheManualOffset) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     const int a = Add("a", 1, 5), b = Add("b", 2, 6);
     bays().SetLayout(2);
     Show();
@@ -189,7 +189,7 @@ TEST_F(BayTest, SnapToBayTakesANearBayThenTheGrid) {
 // The first-fit search through the occupation tree gives exactly the bays of a plain scan in
 // list order, for every style that packs.
 TEST_F(BayTest, PlacementMatchesAPlainFirstFitScan) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     Axis(false, 1);
     Surface(800, 1040); // 1 pixel per unit over 0 to 1000
     const QString groups[] = {QString(), QStringLiteral("Rome"), QStringLiteral("rome"),

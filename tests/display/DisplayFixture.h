@@ -33,7 +33,7 @@ protected:
         folder = vztest::NewTempFolder(QStringLiteral("display"));
         TDatabase::CreateTableFile(folder + QStringLiteral("/Event.ff2"), EventTableDef());
         TDatabase::CreateTableFile(folder + QStringLiteral("/Category.ff2"), CategoryTableDef());
-        dm.SetTimeline(&tl);
+        dm.SetState(&state);
         dm.OpenDatabase(folder);
         tl.SetDataModule(&dm);
         tl.SetClientSize(QSize(1000, 600));
@@ -140,8 +140,15 @@ protected:
     QString folder;
     TScriptedDialogs dialogs;
     TDialogsScope dialogsScope{dialogs};
+    // The unit system of the state; the axis caption follows.
+    void SetUnits(TUnitSystem units) {
+        state.Units = units;
+        tl.UnitsChanged();
+    }
+
+    TTimelineState state;
     TdtmMain dm;
-    TTimeLine tl;
+    TTimeLine tl{state};
 
 private:
     int m_lastID = 0;

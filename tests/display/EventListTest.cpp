@@ -14,7 +14,7 @@ class EventListTest : public DisplayFixture {
 protected:
     void SetUp() override {
         DisplayFixture::SetUp();
-        tl.SetUnits(usSteps);
+        SetUnits(usSteps);
         tl.OnEventSelected = [this](TtlEvent& e) { opened.push_back(e.ID()); };
     }
     void ClickOn(int id) {
@@ -46,18 +46,18 @@ TEST_F(EventListTest, MoreRowsThanMaxEventsBuildNothing) {
 
 TEST_F(EventListTest, APlacedPositionIsStoredOnceAndAProtectedTimelineKeepsItInMemory) {
     const int a = Add("a", 1, 5), b = Add("b", 2, 6);
-    tl.SetModified(false);
+    state.Modified = false;
     Show();
     EXPECT_EQ(StoredX(a), 125);
     EXPECT_EQ(StoredX(b), -125);
-    EXPECT_TRUE(tl.Modified());
+    EXPECT_TRUE(state.Modified);
     dm.ffDB.Execute(QStringLiteral("UPDATE Event SET X = NULL"));
     dm.SetEventTableReadOnly(true);
-    tl.SetModified(false);
+    state.Modified = false;
     Show();
     EXPECT_EQ(Event(a).X(), 125);
     EXPECT_EQ(StoredX(a), std::nullopt);
-    EXPECT_FALSE(tl.Modified());
+    EXPECT_FALSE(state.Modified);
 }
 
 TEST_F(EventListTest, ChildrenStartHiddenAndAClickOnTheParentShowsThem) {
@@ -222,7 +222,7 @@ TEST_F(EventListTest, ARecordThatCannotLoadEndsTheBuildWithTheEventsBeforeIt) {
 }
 
 TEST_F(EventListTest, ListTextAndDumpTextWalkTheQuery) {
-    tl.SetUnits(usYearsAndMonths);
+    SetUnits(usYearsAndMonths);
     TEventRow r{QStringLiteral("A"), 1990.0002, std::nullopt, std::nullopt, 0, 0, {}};
     Add(r);
     r.Name = QStringLiteral("B\r\nsecond line");
@@ -292,7 +292,7 @@ TEST_F(EventListTest, NewEventProposesTheMiddleOfTheAxisOrToday) {
         editedStarts.push_back(e.DateText());
         return true;
     };
-    tl.SetUnits(usYearsAndMonths);
+    SetUnits(usYearsAndMonths);
     Show();
     ASSERT_TRUE(tl.AddNewEvent(1990, 2000));
     ASSERT_EQ(editedStarts.size(), 1u);
@@ -304,7 +304,7 @@ TEST_F(EventListTest, NewEventProposesTheMiddleOfTheAxisOrToday) {
     EXPECT_TRUE(tl.Events().HasID(id));
     EXPECT_TRUE(dialogs.Shown().empty());
 
-    tl.SetUnits(usCalendarDates);
+    SetUnits(usCalendarDates);
     editedStarts.clear();
     ASSERT_TRUE(tl.AddNewEvent(0, 0));
     EXPECT_EQ(editedStarts[0], ShortDateText(QDate::currentDate()));
@@ -349,14 +349,14 @@ TEST_F(EventListTest, InsertNeedsANameAndAStart) {
 TEST_F(EventListTest, ClearPositionsEmptiesEveryStoredX) {
     const int a = Add(TEventRow{QStringLiteral("a"), 1, 5, 250, 0, 0, {}});
     const int b = Add("b", 2, 6);
-    tl.SetModified(false);
+    state.Modified = false;
     tl.ClearPositions();
     EXPECT_EQ(StoredX(a), std::nullopt);
     EXPECT_EQ(StoredX(b), std::nullopt);
-    EXPECT_TRUE(tl.Modified());
-    tl.SetModified(false);
+    EXPECT_TRUE(state.Modified);
+    state.Modified = false;
     tl.ClearPositions();
-    EXPECT_FALSE(tl.Modified()); // nothing left to clear
+    EXPECT_FALSE(state.Modified); // nothing left to clear
     Show();
     dm.SetEventTableReadOnly(true);
     dm.ffDB.Execute(QStringLiteral("UPDATE Event SET X = 7"));
@@ -370,10 +370,10 @@ TEST_F(EventListTest, SavingAnEventWhoseRecordIsGoneWritesNothing) {
     Show();
     dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
     dm.tblEvent.Refresh();
-    tl.SetModified(false);
+    state.Modified = false;
     Event(a).SaveX();
     Event(a).SaveFormatting();
-    EXPECT_FALSE(tl.Modified());
+    EXPECT_FALSE(state.Modified);
 }
 
 TEST_F(EventListTest, PlainHelpersOfTheControl) {
@@ -388,13 +388,13 @@ TEST_F(EventListTest, PlainHelpersOfTheControl) {
                            {usMetresAndCentimetres, "Centimetre (0-99)", "Metre"},
                            {usCalendarDates, "", "Calendar Date"}};
     for (const TCase& c : cases) {
-        tl.SetUnits(c.Units);
+        SetUnits(c.Units);
         EXPECT_EQ(tl.MinorUnitCaption(), QString::fromLatin1(c.Caption));
         EXPECT_EQ(tl.UnitName(), QString::fromLatin1(c.Unit));
     }
     EXPECT_EQ(tl.Axis().Caption(), QStringLiteral("Calendar Dates"));
     tl.SetCaptionFollowsUnits(false);
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     EXPECT_EQ(tl.Axis().Caption(), QStringLiteral("Calendar Dates"));
 
     const int pixels[] = {5, 10, 25};
@@ -402,22 +402,14 @@ TEST_F(EventListTest, PlainHelpersOfTheControl) {
         tl.SetBarWidthOrd(ord);
         EXPECT_EQ(tl.DefaultBarPixels(), pixels[ord]);
     }
-    tl.SetFileName(QStringLiteral("Vezizivu 1"));
-    EXPECT_TRUE(tl.FileNameHasNoFolder());
-    tl.SetFileName(QStringLiteral("/home/a/b.tml"));
-    EXPECT_FALSE(tl.FileNameHasNoFolder());
+    state.FileName = QStringLiteral("Vezizivu 1");
+    EXPECT_TRUE(state.FileNameHasNoFolder());
+    state.FileName = QStringLiteral("/home/a/b.tml");
+    EXPECT_FALSE(state.FileNameHasNoFolder());
 
-    EXPECT_TRUE(tl.TimelineID().contains(
-        QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d_\\d\\d-\\d{3}$"))));
-    const QString id = tl.TimelineID();
-    EXPECT_EQ(tl.TimelineID(), id);
-
-    tl.SetPassword(QStringLiteral("pw"));
     tl.SetRangeZoomContinuous(true);
+    tl.SetCaptionFollowsUnits(false);
     tl.ClearTimeline();
-    EXPECT_EQ(tl.FileName(), QString());
-    EXPECT_TRUE(tl.FileNameHasNoFolder());
-    EXPECT_EQ(tl.Password(), QString());
     EXPECT_FALSE(tl.RangeZoomContinuous());
     EXPECT_TRUE(tl.CaptionFollowsUnits());
 }

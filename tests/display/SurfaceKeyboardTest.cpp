@@ -24,7 +24,7 @@ class SurfaceKeyboardTest : public DisplayFixture {
 protected:
     void SetUp() override {
         DisplayFixture::SetUp();
-        tl.SetUnits(usSteps);
+        SetUnits(usSteps);
         tl.Axis().SetStyle(0);
         window = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window.get());

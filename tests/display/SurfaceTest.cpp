@@ -15,7 +15,7 @@ class SurfaceTest : public DisplayFixture {
 protected:
     void SetUp() override {
         DisplayFixture::SetUp();
-        tl.SetUnits(usSteps);
+        SetUnits(usSteps);
     }
     int AddAt(const QString& name, double start, std::optional<double> end, std::optional<int> x,
               int group = 0) {
@@ -57,7 +57,7 @@ TEST_F(SurfaceTest, ZoomGrowsTheSurfaceAlongTheAxisAndBack) {
 }
 
 TEST_F(SurfaceTest, RangeZoomPicksTwoValuesOnceOrContinuously) {
-    tl.SetUnits(usYearsAndMonths);
+    SetUnits(usYearsAndMonths);
     tl.SetAxisOrientation(true);
     tl.SetAxisPos(1);
     Surface(1040, 600);
@@ -297,7 +297,7 @@ TEST_F(SurfaceTest, LabelColourIsStoredInTheRecord) {
     EXPECT_EQ(Event(a).Label().Color(), RgbColour(1, 2, 3));
 }
 
-TEST_F(SurfaceTest, ABitmapBackgroundIsWrittenBackAsItWasRead) {
+TEST_F(SurfaceTest, ABitmapBackgroundIsKeptAsItWasRead) {
     // A 32-bit bitmap with bytes after the picture: kept exactly while the picture stays.
     QImage picture(16, 8, QImage::Format_ARGB32);
     picture.fill(QColor(200, 10, 30));
@@ -309,64 +309,61 @@ TEST_F(SurfaceTest, ABitmapBackgroundIsWrittenBackAsItWasRead) {
     }
     original.append("trailing bytes of another program");
     vztest::WriteAll(folder + QStringLiteral("/Backdrop.bmp"), original);
-    tl.LoadBackground(folder + QStringLiteral("/Backdrop.bmp"));
-    ASSERT_FALSE(tl.Background().isNull());
-    const QString out = folder + QStringLiteral("/Saved.bmp");
-    tl.WriteBackground(out);
-    EXPECT_EQ(vztest::ReadAll(out), original);
+    const auto read = TTimeLine::ReadBackground(folder + QStringLiteral("/Backdrop.bmp"));
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->Picture.isNull());
+    EXPECT_EQ(read->Bitmap, original);
 
-    tl.SetBackground(picture.mirrored()); // a new picture is encoded afresh
-    tl.WriteBackground(out);
-    EXPECT_NE(vztest::ReadAll(out), original);
-    EXPECT_EQ(quint8(vztest::ReadAll(out)[28]), 24);
+    const QByteArray fresh = TTimeLine::BitmapFile(picture.mirrored()); // a new picture is encoded
+    EXPECT_NE(fresh, original);
+    EXPECT_EQ(quint8(fresh[28]), 24);
 }
 
-TEST_F(SurfaceTest, BackgroundsLoadByExtensionAndAreWrittenAsBitmaps) {
+TEST_F(SurfaceTest, BackgroundsLoadByExtensionAndAreKeptAsBitmaps) {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(QColor(10, 200, 30));
     const QString bmp = WriteImage(picture, QStringLiteral("b.bmp"), "BMP");
     const QString jpg = WriteImage(picture, QStringLiteral("j.jpeg"), "JPEG");
     const QString png = WriteImage(picture, QStringLiteral("p.png"), "PNG");
 
-    tl.LoadBackground(png); // neither B nor J: ignored
-    EXPECT_TRUE(tl.Background().isNull());
-    tl.LoadBackground(bmp);
-    EXPECT_EQ(tl.Background().size(), QSize(40, 30));
+    EXPECT_FALSE(TTimeLine::ReadBackground(png)) << "neither B nor J: ignored";
+    const auto fromBitmap = TTimeLine::ReadBackground(bmp);
+    ASSERT_TRUE(fromBitmap);
+    EXPECT_EQ(fromBitmap->Picture.size(), QSize(40, 30));
+    tl.ShowBackground(fromBitmap->Picture);
     EXPECT_EQ(tl.Graph().SurfaceBitmap().pixel(5, 5), qRgb(10, 200, 30));
-    tl.LoadBackground(jpg);
-    EXPECT_EQ(tl.Background().size(), QSize(40, 30));
+    // A JPEG is kept as a 24-bit bitmap.
+    const auto fromJpeg = TTimeLine::ReadBackground(jpg);
+    ASSERT_TRUE(fromJpeg);
+    EXPECT_EQ(fromJpeg->Picture.size(), QSize(40, 30));
+    ASSERT_GT(fromJpeg->Bitmap.size(), 54);
+    EXPECT_TRUE(fromJpeg->Bitmap.startsWith("BM"));
+    EXPECT_EQ(quint8(fromJpeg->Bitmap[28]), 24);
 
-    tl.LoadBackground(folder + QStringLiteral("/missing.jpg"));
+    EXPECT_FALSE(TTimeLine::ReadBackground(folder + QStringLiteral("/missing.jpg")));
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].Text,
               QStringLiteral("File not found: ") + folder + QStringLiteral("/missing.jpg"));
     EXPECT_EQ(dialogs.Shown()[0].Caption, QStringLiteral("Vezizivu"));
-    EXPECT_EQ(tl.Background().size(), QSize(40, 30)); // kept
 
     vztest::WriteAll(folder + QStringLiteral("/bad.bmp"), "not a picture");
-    EXPECT_THROW(tl.LoadBackground(folder + QStringLiteral("/bad.bmp")), EVzError);
-    EXPECT_FALSE(tl.Background().isNull());
+    EXPECT_THROW(TTimeLine::ReadBackground(folder + QStringLiteral("/bad.bmp")), EVzError);
 
-    // Written as a 24-bit bitmap; an empty file stands for no picture and reads back as none.
-    const QString out = folder + QStringLiteral("/Backdrop.bmp");
-    tl.WriteBackground(out);
-    const QByteArray bytes = vztest::ReadAll(out);
-    ASSERT_GT(bytes.size(), 54);
-    EXPECT_TRUE(bytes.startsWith("BM"));
-    EXPECT_EQ(quint8(bytes[28]), 24);
-    tl.SetBackground(QImage());
-    tl.WriteBackground(out);
-    EXPECT_EQ(QFileInfo(out).size(), 0);
-    tl.LoadBackground(bmp);
-    tl.LoadBackground(out);
-    EXPECT_TRUE(tl.Background().isNull());
+    // An empty file stands for no picture and reads back as none.
+    EXPECT_TRUE(TTimeLine::BitmapFile(QImage()).isEmpty());
+    const QString empty = folder + QStringLiteral("/Empty.bmp");
+    vztest::WriteAll(empty, {});
+    const auto none = TTimeLine::ReadBackground(empty);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->Picture.isNull());
+    EXPECT_TRUE(none->Bitmap.isEmpty());
 }
 
 TEST_F(SurfaceTest, TheBackgroundStretchesOverTheSurfaceOrOnceOverTheVisiblePart) {
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.setPixel(0, 0, qRgb(255, 0, 0));
     picture.setPixel(1, 0, qRgb(0, 0, 255));
-    tl.SetBackground(picture);
+    tl.ShowBackground(picture);
     tl.Axis().SetPainting(false);
     tl.SetAxisOrientation(true);
     tl.SetAxisPos(1);

@@ -39,7 +39,7 @@ class ViewTest : public DisplayFixture {
 protected:
     void SetUp() override {
         DisplayFixture::SetUp();
-        tl.SetUnits(usSteps);
+        SetUnits(usSteps);
         tl.Axis().SetStyle(0);
         view = std::make_unique<TTimeLineView>(tl);
         view->resize(1004, 604);

@@ -15,7 +15,7 @@ protected:
     void OpenTimeline(TUnitSystem units) {
         dialogs.SetDefaultAnswer(TMsgButton::No);
         ASSERT_TRUE(doc.NewTimeline());
-        doc.Timeline().SetUnits(units);
+        doc.SetUnits(units);
         TdtmMain& dm = doc.Data();
         dm.ffDB.Execute("INSERT INTO Category (ID, Name) VALUES (1, 'Wars'), (2, 'Kings')");
         dm.tblCategory.Refresh();

@@ -38,7 +38,7 @@ protected:
         AddGroup("Wars", {}, "Shadow=1\r\n");
         AddGroup("Kings", "clBlue");
         dm.tblCategory.Refresh();
-        tl.SetModified(false);
+        state.Modified = false;
     }
 
     // Runs the dialog: `drive` works its controls, then "Close" is clicked. Nested dialogs are
@@ -133,7 +133,7 @@ TEST_F(GroupsDialogTest, ListsGroupsByNameAndMovingPostsAPendingName) {
         QTest::keyClicks(g.edtName, "hip");
     }));
     EXPECT_EQ(Stored(2, "Name"), "Kingship") << "Close posts the pending change";
-    EXPECT_TRUE(tl.Modified());
+    EXPECT_TRUE(state.Modified);
 }
 
 TEST_F(GroupsDialogTest, BarColourStoresTheColourTextOfThePickedColour) {
@@ -258,7 +258,7 @@ TEST_F(GroupsDialogTest, NewAndDelete) {
         EXPECT_EQ(ListNames(g), (QStringList{"Kings", "Queens"}));
     });
     EXPECT_EQ(Rows(), (QStringList{"2|Kings|clBlue||", "3|Queens|||"}));
-    EXPECT_TRUE(tl.Modified());
+    EXPECT_TRUE(state.Modified);
 }
 
 TEST_F(GroupsDialogTest, WithoutGroupsOnlyNewIsOffered) {
@@ -308,5 +308,5 @@ TEST_F(GroupsDialogTest, AProtectedTimelineChangesNoRowThroughTheDialog) {
     }));
     EXPECT_EQ(Rows(), before);
     EXPECT_TRUE(files.Opened.empty());
-    EXPECT_FALSE(tl.Modified());
+    EXPECT_FALSE(state.Modified);
 }

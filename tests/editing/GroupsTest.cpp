@@ -93,17 +93,17 @@ TEST_F(GroupsTest, FindOrCreateMatchesNamesIgnoringCaseAndAppendsNewOnesAsTheImp
     AddGroup("Kings", "clRed");
     dm.tblCategory.Refresh();
     dm.tblCategory.Locate("ID", 2);
-    tl.SetModified(false);
+    state.Modified = false;
 
     EXPECT_EQ(FindOrCreateGroup(dm, "  wARS "), 1);
     EXPECT_EQ(FindOrCreateGroup(dm, "KINGS"), 2);
-    EXPECT_FALSE(tl.Modified());
+    EXPECT_FALSE(state.Modified);
     EXPECT_EQ(FindOrCreateGroup(dm, " Queens "), 3);
     EXPECT_EQ(FindOrCreateGroup(dm, "queens"), 3) << "later rows with the same name use the new group";
     EXPECT_EQ(FindOrCreateGroup(dm, "   "), std::nullopt);
     EXPECT_EQ(Rows(), (QStringList{"1|Wars|||", "2|Kings|clRed||", "3|Queens|||"}));
     EXPECT_EQ(dm.tblCategory.AsInteger("ID"), 2) << "the group table's current row is kept";
-    EXPECT_TRUE(tl.Modified());
+    EXPECT_TRUE(state.Modified);
 
     dm.SetEventTableReadOnly(true);
     EXPECT_EQ(FindOrCreateGroup(dm, "kings"), 2) << "finding changes nothing";
@@ -222,7 +222,7 @@ TEST_F(GroupsTest, EditorChangesArePostedWhenMovingOnAndCountAsChanges) {
     AddGroup("Wars", {}, "Shadow=1\r\n");
     AddGroup("Kings");
     dm.tblCategory.Refresh();
-    tl.SetModified(false);
+    state.Modified = false;
     TGroupsEditor editor(dm, tl);
     editor.Select(1);
     editor.SetColour(RgbColour(255, 0, 0));
@@ -234,7 +234,7 @@ TEST_F(GroupsTest, EditorChangesArePostedWhenMovingOnAndCountAsChanges) {
     EXPECT_EQ(Rows().first(), "1|Wars||Shadow=1\r\n|") << "nothing is written before the group is left";
     editor.Select(2);
     EXPECT_EQ(Rows().first(), "1|Battles|clRed|Shadow=1\r\nBarWidth=2\r\nFont=\"Arial\",10pt,Strikeout,clBlack\r\n|");
-    EXPECT_TRUE(tl.Modified()) << "a changed group is saved with the timeline";
+    EXPECT_TRUE(state.Modified) << "a changed group is saved with the timeline";
     EXPECT_EQ(editor.ChangeCount(), 1);
 
     editor.SetColour(RgbColour(1, 2, 3));
@@ -257,7 +257,7 @@ TEST_F(GroupsTest, ADeletedGroupLeavesItsEventsWithoutAGroup) {
     somme.Group = wars;
     const int event = Add(somme);
     dm.tblCategory.Refresh();
-    tl.SetUnits(usYearsAndMonths);
+    SetUnits(usYearsAndMonths);
     Show(1900, 1950);
     EXPECT_EQ(Event(event).Bar().FillColor(), clRed);
     EXPECT_EQ(Event(event).Bar().Thickness(), 2);

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(ShiftDialogTest, ControlsFollowTheUnitSystemAndTickedEventsMoveWithFeedback) {
-    tl.SetUnits(usYearsAndMonths);
+    SetUnits(usYearsAndMonths);
     const int first = Add("First\nline", 1);
     const int second = Add("Second", 2, 3);
     Show();
@@ -76,7 +76,7 @@ TEST_F(ShiftDialogTest, ControlsFollowTheUnitSystemAndTickedEventsMoveWithFeedba
 }
 
 TEST_F(ShiftDialogTest, ABadAmountOrARefusedRangeKeepsTheDialogOpenAndChangesNothing) {
-    tl.SetUnits(usCalendarDates);
+    SetUnits(usCalendarDates);
     const int only = Add("Only", 30);
     Show();
     TfrmEventShifter dialog(dm, tl);

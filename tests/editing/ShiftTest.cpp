@@ -69,12 +69,12 @@ protected:
 };
 
 TEST_F(ShiftTest, RangeShiftMovesEventsByStartOnlyAndKeepsMissingEnds) {
-    tl.SetUnits(usYearsAndMonths);
+    SetUnits(usYearsAndMonths);
     const int before = Add("Before", 0.9);
     const int low = Add("Low", 1.0);
     const int span = Add("Span", 1.9998, 3.0);
     const int late = Add("Late", 5.0);
-    tl.SetModified(false);
+    state.Modified = false;
     // Six months forwards from 1 to 2: the bounds are widened, so 1 and 1.9998 are inside.
     EXPECT_EQ(ShiftEventRange(dm, usYearsAndMonths, {6, TShiftUnit::Minor, TShiftDirection::Forwards}, {1, 2}), 2);
     EXPECT_DOUBLE_EQ(*Stored(low, "Start"), 1.5);
@@ -83,7 +83,7 @@ TEST_F(ShiftTest, RangeShiftMovesEventsByStartOnlyAndKeepsMissingEnds) {
     EXPECT_DOUBLE_EQ(*Stored(span, "End"), 3.5);
     EXPECT_DOUBLE_EQ(*Stored(before, "Start"), 0.9);
     EXPECT_DOUBLE_EQ(*Stored(late, "Start"), 5.0);
-    EXPECT_TRUE(tl.Modified());
+    EXPECT_TRUE(state.Modified);
 
     // An empty "to" box reaches every later event.
     EXPECT_EQ(ShiftEventRange(dm, usYearsAndMonths, {1, TShiftUnit::Major, TShiftDirection::Backwards},
@@ -94,7 +94,7 @@ TEST_F(ShiftTest, RangeShiftMovesEventsByStartOnlyAndKeepsMissingEnds) {
 }
 
 TEST_F(ShiftTest, CalendarDatesRefuseShiftsBelowTheZeroDate) {
-    tl.SetUnits(usCalendarDates);
+    SetUnits(usCalendarDates);
     const int early = Add("Early", 10);
     const int later = Add("Later", 100, 120);
     const TShiftRequest back20{20, TShiftUnit::Minor, TShiftDirection::Backwards};
@@ -157,7 +157,7 @@ TEST_F(ShiftTest, RestoringStoresBlownAwayZeroAndShowsTheEventAgain) {
 // A shift of thousands of events builds the indexes on Start again around the update: the
 // indexes come back as they were, open data sets go on reading, and undo takes the shift back.
 TEST_F(ShiftTest, ALargeRangeShiftKeepsTheIndexesAndIsUndoneWhole) {
-    tl.SetUnits(usYearsAndMonths);
+    SetUnits(usYearsAndMonths);
     {
         TTransaction t(dm.ffDB);
         for (int i = 0; i < 6000; ++i)

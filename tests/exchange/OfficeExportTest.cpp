@@ -51,7 +51,7 @@ class OfficeExportTest : public ExchangeFixture {
 protected:
     void SetUp() override {
         ExchangeFixture::SetUp();
-        tl.SetUnits(usSteps);
+        SetUnits(usSteps);
         linked = Add(QStringLiteral("Linked"), 1975.0002, 1980);
         SetFields(linked, {{"Description", QStringLiteral("line one\r\nline two")},
                            {"Links", QStringLiteral("a::http://a.example/\n\rb::http://b.example/\n\r"

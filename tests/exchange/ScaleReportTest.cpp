@@ -31,7 +31,7 @@ TEST(ScaleTextTest, SizeTextAndScaledCell) {
 class ScaleReportTest : public ExchangeFixture {};
 
 TEST_F(ScaleReportTest, RowsScaleEventsAgainstTheAxisAndEscapeTheirTexts) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     Add(QStringLiteral("Whole <b>span</b> & more"), 100, 200);
     Add(QStringLiteral("Точка"), 150);
     Show(100, 200);

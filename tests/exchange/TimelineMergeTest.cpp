@@ -72,7 +72,7 @@ TEST_F(TimelineMergeTest, ImportingTwiceDoublesWithShiftedGroupsAndMappedParents
     EXPECT_EQ(Row("select ID, ParentID from Event where Name = 'Orphan'"), QVariantList({4, QVariant()}))
         << "a parent outside the imported set is dropped and the others still map";
     EXPECT_EQ(Row("select Name from Event where ID = 5"), QVariantList({""}));
-    EXPECT_TRUE(tl.Modified());
+    EXPECT_TRUE(state.Modified);
     ExpectNoStaging();
 
     TMergeResult second = MergeTimeline(dm, other);

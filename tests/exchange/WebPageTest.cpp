@@ -61,7 +61,7 @@ QImage FromDataUrl(const QString& url) {
 class WebPageTest : public ExchangeFixture {};
 
 TEST_F(WebPageTest, DataCarriesTheLayoutOfTheDisplayedEvents) {
-    tl.SetUnits(usSteps);
+    SetUnits(usSteps);
     const int war = AddGroup(QStringLiteral("War"), QStringLiteral("clRed"));
     TEventRow row;
     row.Name = QStringLiteral("Siege");

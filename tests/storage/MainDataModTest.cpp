@@ -1,14 +1,14 @@
 #include "StorageFixture.h"
 
 #include "common/Errors.h"
-#include "display/TmLn.h"
+#include "storage/TimelineState.h"
 #include "storage/MainDataMod.h"
 
 class MainDataModTest : public StorageFixture {
 protected:
     void SetUp() override {
         StorageFixture::SetUp();
-        dm.SetTimeline(&timeline);
+        dm.SetState(&state);
         dm.Seams.StatusText = [this](const QString& t) { status = t; };
         dm.OpenDatabase(folder);
     }
@@ -22,7 +22,7 @@ protected:
         return dm.tblEvent.AsInteger("ID");
     }
 
-    TTimeLine timeline;
+    TTimelineState state;
     TdtmMain dm;
     QString status;
 };
@@ -38,7 +38,7 @@ TEST_F(MainDataModTest, NewIdsAreTheLargestPlusOne) {
 }
 
 TEST_F(MainDataModTest, FailedPrePostStepShowsTheOopsTextAndKeepsTheRowInEditing) {
-    timeline.SetUnits(usSteps);
+    state.Units = usSteps;
     dm.EntrySet().StartMajor = "5";
     dm.EntrySet().EndMajor = "3";
     dm.MarkEntrySetEdited();
@@ -127,20 +127,20 @@ TEST_F(MainDataModTest, ModifiedFollowsEventAndGroupChanges) {
         {"browsing", [&] { dm.tblEvent.First(); dm.tblCategory.First(); }, false},
     };
     for (const TCase& c : cases) {
-        timeline.SetModified(false);
+        state.Modified = false;
         c.change();
-        EXPECT_EQ(timeline.Modified(), c.modifies) << c.what;
+        EXPECT_EQ(state.Modified, c.modifies) << c.what;
     }
 }
 
 TEST_F(MainDataModTest, PasswordLockMakesEventsReadOnly) {
     AddEvent("a", 1);
-    timeline.SetPassword("Secret");
+    state.Password = "Secret";
     dm.ApplyPasswordLock();
     EXPECT_TRUE(dm.tblEvent.Active());
     EXPECT_THROW(dm.tblEvent.Edit(), EReadOnlyError);
     EXPECT_THROW(dm.tblEvent.Insert(), EReadOnlyError);
-    timeline.SetPassword(QString());
+    state.Password = QString();
     dm.ApplyPasswordLock();
     dm.tblEvent.Edit();
     EXPECT_EQ(dm.tblEvent.State(), dsEdit);
@@ -158,7 +158,7 @@ TEST_F(MainDataModTest, EventCountTextFollowsQueryAndTable) {
 }
 
 TEST_F(MainDataModTest, DerivedFieldsOfEventRows) {
-    timeline.SetUnits(usYearsAndMonths);
+    state.Units = usYearsAndMonths;
     dm.ffDB.Execute("INSERT INTO Category (ID, Name) VALUES (4, 'Kings')");
     {
         TSkipDateEntryScope skip(dm);
@@ -178,12 +178,12 @@ TEST_F(MainDataModTest, DerivedFieldsOfEventRows) {
     EXPECT_EQ(dm.qryEvent.AsString("Date"), "Mar 1990 - 1995");
     EXPECT_EQ(dm.qryEvent.AsString("Category.Name"), "Kings");
     EXPECT_EQ(dm.qryEvent.AsInteger("Category.ID"), 4);
-    timeline.SetUnits(usCalendarDates); // values are read in the new system, not converted
+    state.Units = usCalendarDates; // values are read in the new system, not converted
     EXPECT_EQ(dm.qryEvent.AsString("Date"), "12/06/1905 - 17/06/1905");
 }
 
 TEST_F(MainDataModTest, EntryBoxesFollowTheCurrentRowUnlessEditing) {
-    timeline.SetUnits(usDaysAndHours);
+    state.Units = usDaysAndHours;
     AddEvent("a", 5.25);
     AddEvent("b", 6.0002);
     int fills = 0;

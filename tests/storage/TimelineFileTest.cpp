@@ -10,6 +10,7 @@
 #include "storage/TimelineFile.h"
 #include "storage/TimelineLock.h"
 #include "storage/TimelineSettings.h"
+#include "storage/TimelineState.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +44,14 @@ protected:
 
 // Every settings record, for the settings a write stores.
 struct TSettings {
+    TTimelineState State;
     TTimelineSettings Timeline;
     TAxisSettings Axis;
     TEventListSettings Events;
     TBaySettings Bays;
     TLegendSettings Legend;
     TAppOptions App;
-    TSettingsParts Parts() { return {&Timeline, &Axis, &Events, &Bays, &Legend, &App}; }
+    TSettingsParts Parts() { return {&State, &Timeline, &Axis, &Events, &Bays, &Legend, &App}; }
 };
 
 const QByteArray kSettings("[General]\r\nUnits=3\r\nSomethingNew=keep me\r\n[Extra]\r\nA=1\r\n");
@@ -92,7 +94,7 @@ protected:
         WriteAll(file.WorkingFolder() + "Vezizivu.ini", kSettings);
         if (views)
             WriteAll(file.WorkingFolder() + "Views.ini", kViews);
-        settings.Timeline.Units = usHoursAndMinutes;
+        settings.State.Units = usHoursAndMinutes;
         const QString path = folder + "/" + name;
         EXPECT_EQ(Write(path), TTimelineFile::TWriteResult::Written);
         return path;

@@ -1,6 +1,7 @@
 #include "common/Errors.h"
 #include "storage/IniFile.h"
 #include "storage/TimelineSettings.h"
+#include "storage/TimelineState.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,16 @@ using vztest::ReadAll;
 using vztest::WriteAll;
 
 namespace {
-// Every settings part, as the display objects will hold them.
+// Every settings part, as the document and the display objects hold them.
 struct TParts {
+    TTimelineState State;
     TTimelineSettings Timeline;
     TAxisSettings Axis;
     TEventListSettings Events;
     TBaySettings Bays;
     TLegendSettings Legend;
     TAppOptions App;
-    TSettingsParts Parts() { return {&Timeline, &Axis, &Events, &Bays, &Legend, &App}; }
+    TSettingsParts Parts() { return {&State, &Timeline, &Axis, &Events, &Bays, &Legend, &App}; }
 };
 
 QStringList KeyOrder(const QByteArray& bytes) {
@@ -58,7 +60,7 @@ TEST_F(TimelineSettingsTest, AFileWithOnlyUnitsKeepsTheSettingsInForce) {
 
     WriteAll(folder + "Vezizivu.ini", "[General]\r\nUnits=3\r\n");
     Read("Vezizivu.ini", true);
-    EXPECT_EQ(p.Timeline.Units, usHoursAndMinutes);
+    EXPECT_EQ(p.State.Units, usHoursAndMinutes);
     // In force: what the defaults file set.
     EXPECT_EQ(p.Events.MinBarHeight, 33);
     EXPECT_EQ(p.Bays.BayWidth, 77);
@@ -78,14 +80,14 @@ TEST_F(TimelineSettingsTest, AFileWithOnlyUnitsKeepsTheSettingsInForce) {
 }
 
 TEST_F(TimelineSettingsTest, AMissingFileGivesTheFixedDefaults) {
-    p.Timeline.Units = usSteps;
-    p.Timeline.TimelineID = "2009-03-14_15-09_26-535";
-    p.Timeline.SourceName = "Other";
+    p.State.Units = usSteps;
+    p.State.TimelineID = "2009-03-14_15-09_26-535";
+    p.State.SourceName = "Other";
     p.Events.BarOutlineColor = clRed;
     Read("missing.ini", true);
-    EXPECT_EQ(p.Timeline.Units, usCalendarDates);
-    EXPECT_EQ(p.Timeline.TimelineID, "");
-    EXPECT_EQ(p.Timeline.SourceName, "");
+    EXPECT_EQ(p.State.Units, usCalendarDates);
+    EXPECT_EQ(p.State.TimelineID, "");
+    EXPECT_EQ(p.State.SourceName, "");
     EXPECT_EQ(p.Events.BarOutlineColor, clBlack);
 }
 
@@ -106,7 +108,7 @@ TEST_F(TimelineSettingsTest, LineBreaksInAnyTextCannotBreakTheFile) {
     const QByteArray bytes = ReadAll(folder + "Vezizivu.ini");
     EXPECT_TRUE(bytes.contains("\r\nChecksum=\r\n")) << bytes.constData();
     Read("Vezizivu.ini", true);
-    EXPECT_EQ(p.Timeline.Password, "");
+    EXPECT_EQ(p.State.Password, "");
     EXPECT_EQ(p.Axis.Caption, "Years\r\nChecksum=stolen");
     EXPECT_EQ(p.Timeline.LabelFmt, "a\r\nb\r\nc");
 }
@@ -134,8 +136,12 @@ TEST_F(TimelineSettingsTest, LegendIsKeptInsideTheSurface) {
 }
 
 TEST_F(TimelineSettingsTest, EveryKeyRoundTripsInBothModes) {
-    p.Timeline = {usKilometresAndMetres, true, 0, 2, "%1:s", false, "Secret", "2001-01-01_01-01_01-001",
-                  "src-id", "Source \u00e9", false, "war"};
+    p.State.Units = usKilometresAndMetres;
+    p.State.Password = "Secret";
+    p.State.TimelineID = "2001-01-01_01-01_01-001";
+    p.State.SourceID = "src-id";
+    p.State.SourceName = "Source \u00e9";
+    p.Timeline = {true, 0, 2, "%1:s", false, false, "war"};
     p.Axis = {"Kilometres \u4e2d", {"Courier New", 9, false, true, false, false, TColor(0x0000FFFF)}, RgbColour(9, 8, 7), 2, 3, false};
     p.Events = {5, 20, true, 400, true, {"Verdana", 14, false, false, true, false, clRed}, RgbColour(1, 2, 3),
                 RgbColour(0, 0, 200), true};
@@ -150,16 +156,16 @@ TEST_F(TimelineSettingsTest, EveryKeyRoundTripsInBothModes) {
     p = TParts();
     Read("Vezizivu.ini", true);
     Read("quistor.ini", false);
-    EXPECT_EQ(p.Timeline.Units, written.Timeline.Units);
+    EXPECT_EQ(p.State.Units, written.State.Units);
     EXPECT_EQ(p.Timeline.AxisOrientation, true);
     EXPECT_EQ(p.Timeline.AxisPos, 0);
     EXPECT_EQ(p.Timeline.BarWidthOrd, 2);
     EXPECT_EQ(p.Timeline.LabelFmt, "%1:s");
     EXPECT_FALSE(p.Timeline.ParentChildDisplay);
-    EXPECT_EQ(p.Timeline.Password, "Secret");
-    EXPECT_EQ(p.Timeline.TimelineID, written.Timeline.TimelineID);
-    EXPECT_EQ(p.Timeline.SourceID, "src-id");
-    EXPECT_EQ(p.Timeline.SourceName, written.Timeline.SourceName);
+    EXPECT_EQ(p.State.Password, "Secret");
+    EXPECT_EQ(p.State.TimelineID, written.State.TimelineID);
+    EXPECT_EQ(p.State.SourceID, "src-id");
+    EXPECT_EQ(p.State.SourceName, written.State.SourceName);
     EXPECT_FALSE(p.Timeline.CaptionFollowsUnits);
     EXPECT_EQ(p.Axis.Caption, written.Axis.Caption);
     EXPECT_EQ(p.Axis.Font, written.Axis.Font);
@@ -221,7 +227,7 @@ TEST_F(TimelineSettingsTest, UnknownSectionsAndKeysAreKept) {
     WriteAll(folder + "Vezizivu.ini",
              "[Extra]\r\nA=1\r\n[general]\r\nsomethingNew=keep me\r\nunits=3\r\n[Parenting]\r\nOther=x\r\n");
     Read("Vezizivu.ini", true);
-    EXPECT_EQ(p.Timeline.Units, usHoursAndMinutes) << "names compare without regard to case";
+    EXPECT_EQ(p.State.Units, usHoursAndMinutes) << "names compare without regard to case";
     Write("Vezizivu.ini", true);
     const TIniFile ini(folder + "Vezizivu.ini");
     EXPECT_EQ(ini.Sections(), QStringList({"Extra", "general", "Parenting"}));
@@ -251,7 +257,7 @@ TEST_F(TimelineSettingsTest, UnreadableValues) {
     EXPECT_EQ(p.Events.MinBarHeight, 44);
     EXPECT_FALSE(p.Axis.Gridlines);
     EXPECT_FLOAT_EQ(p.Bays.BayOffset, 0.1f);
-    EXPECT_EQ(p.Timeline.Units, usCalendarDates) << "an unknown unit code reads as calendar dates";
+    EXPECT_EQ(p.State.Units, usCalendarDates) << "an unknown unit code reads as calendar dates";
     // A font or colour text that cannot be read, or a label format the labels cannot use, keeps
     // the value in force; reading goes on and names the key and its value.
     struct TCase {
@@ -302,13 +308,13 @@ TEST_F(TimelineSettingsTest, DecimalSeparatorOfEitherKindIsRead) {
 
 TEST_F(TimelineSettingsTest, IdIsCreatedOnceAndKept) {
     Write("Vezizivu.ini", true);
-    const QString id = p.Timeline.TimelineID;
+    const QString id = p.State.TimelineID;
     EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d_\\d\\d-\\d{3}$").match(id).hasMatch()) << id.toStdString();
-    p.Timeline.TimelineID.clear();
+    p.State.TimelineID.clear();
     Read("Vezizivu.ini", true);
-    EXPECT_EQ(p.Timeline.TimelineID, id);
+    EXPECT_EQ(p.State.TimelineID, id);
     Write("Vezizivu.ini", true);
-    EXPECT_EQ(p.Timeline.TimelineID, id);
+    EXPECT_EQ(p.State.TimelineID, id);
     EXPECT_TRUE(ReadAll(folder + "Vezizivu.ini").contains(("\r\nID=" + id + "\r\n").toUtf8()));
 }
 

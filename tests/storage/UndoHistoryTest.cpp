@@ -1,7 +1,7 @@
 #include "StorageFixture.h"
 
 #include "common/Errors.h"
-#include "display/TmLn.h"
+#include "storage/TimelineState.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoFilePart.h"
 #include "storage/TUndoScope.h"
@@ -33,16 +33,16 @@ class UndoHistoryTest : public StorageFixture {
 protected:
     void SetUp() override {
         StorageFixture::SetUp();
-        dm.SetTimeline(&timeline);
+        dm.SetState(&state);
         dm.OpenDatabase(folder);
         AddEvents(dm.ffDB, {{1, "one", 10, 20}, {2, "two", 30, NAN}, {3, "three", 5, 6}});
         dm.ffDB.Execute(QStringLiteral("UPDATE Event SET X = 40, Map = x'0102' WHERE ID = 2"));
         dm.ffDB.Execute(QStringLiteral("INSERT INTO Category (Name, Colour) VALUES ('g', 'clRed')"));
         dm.tblEvent.Refresh();
         dm.tblCategory.Refresh();
-        timeline.SetFileName(QStringLiteral("t.tml"));
+        state.FileName = QStringLiteral("t.tml");
         dm.History().Clear();
-        timeline.SetModified(false);
+        state.Modified = false;
     }
 
     int AddEvent(const QString& name, double start) {
@@ -67,21 +67,21 @@ protected:
         ASSERT_NE(before, after);
         ASSERT_TRUE(dm.History().CanUndo());
         EXPECT_EQ(dm.History().UndoText(), QStringLiteral("Undo ") + caption);
-        EXPECT_TRUE(timeline.Modified());
+        EXPECT_TRUE(state.Modified);
         dm.History().Undo();
         EXPECT_EQ(Dump(dm.ffDB), before);
-        EXPECT_FALSE(timeline.Modified());
+        EXPECT_FALSE(state.Modified);
         EXPECT_EQ(dm.History().RedoText(), QStringLiteral("Redo ") + caption);
         dm.History().Redo();
         EXPECT_EQ(Dump(dm.ffDB), after);
-        EXPECT_TRUE(timeline.Modified());
+        EXPECT_TRUE(state.Modified);
         dm.History().Undo();
         EXPECT_EQ(Dump(dm.ffDB), before);
-        EXPECT_FALSE(timeline.Modified());
+        EXPECT_FALSE(state.Modified);
         EXPECT_FALSE(dm.History().CanUndo());
     }
 
-    TTimeLine timeline;
+    TTimelineState state;
     TdtmMain dm;
 };
 
@@ -143,7 +143,7 @@ TEST_F(UndoHistoryTest, ScopesWithoutChangeOrNestedMakeOneStepOrNone) {
         dm.ffDB.Execute(QStringLiteral("UPDATE Event SET Map = Map, Notes = Notes, Start = Start"));
     }
     EXPECT_FALSE(dm.History().CanUndo());
-    EXPECT_FALSE(timeline.Modified());
+    EXPECT_FALSE(state.Modified);
     {
         TUndoScope outer(dm, "Import");
         AddEvent("a", 1);
@@ -187,11 +187,11 @@ TEST_F(UndoHistoryTest, ModifiedFollowsTheSavedStep) {
         AddEvent(name, 1);
     }
     dm.History().MarkSaved();
-    timeline.SetModified(false);
+    state.Modified = false;
     dm.History().Undo();
-    EXPECT_TRUE(timeline.Modified());
+    EXPECT_TRUE(state.Modified);
     dm.History().Redo();
-    EXPECT_FALSE(timeline.Modified());
+    EXPECT_FALSE(state.Modified);
     dm.History().Undo();
     {
         // A new step drops the step undone, and with it the saved state.
@@ -200,7 +200,7 @@ TEST_F(UndoHistoryTest, ModifiedFollowsTheSavedStep) {
     }
     EXPECT_FALSE(dm.History().CanRedo());
     dm.History().Undo();
-    EXPECT_TRUE(timeline.Modified());
+    EXPECT_TRUE(state.Modified);
     dm.History().Clear();
     EXPECT_FALSE(dm.History().CanUndo());
     EXPECT_TRUE(dm.History().AtSavedState());
@@ -223,7 +223,7 @@ TEST_F(UndoHistoryTest, OldestStepsGoFirstBeyondTheBounds) {
     while (dm.History().CanUndo())
         dm.History().Undo();
     EXPECT_EQ(Dump(dm.ffDB), afterTwo);
-    EXPECT_TRUE(timeline.Modified()); // the saved state was dropped with the oldest steps
+    EXPECT_TRUE(state.Modified); // the saved state was dropped with the oldest steps
 
     dm.History().SetLimits(200, 1); // a step larger than the bound is not kept
     {

@@ -30,7 +30,7 @@ void TDesktopOpener::OpenWaiting() {
     }
     const QString path = m_waiting.takeFirst();
     try {
-        const QString open = m_window.Document().Timeline().FileName();
+        const QString open = m_window.Document().State().FileName;
         const bool already = !open.isEmpty() && QFileInfo(open) == QFileInfo(path);
         if (!already)
             m_window.OpenTimelineFile(path);

@@ -61,7 +61,7 @@ void TDisplayCommands::Change(const QString& caption, bool reload,
     {
         TUndoScope scope(m_doc.Data(), caption);
         change();
-        tl.SetModified(true);
+        m_doc.SetModified(true);
     }
     if (reload && m_reload)
         m_reload();
@@ -76,7 +76,7 @@ void TDisplayCommands::DialogChange(const QString& caption, const std::function<
         TUndoScope scope(m_doc.Data(), caption);
         changed = dialog();
         if (changed)
-            m_doc.Timeline().SetModified(true);
+            m_doc.SetModified(true);
     }
     if (changed && m_reload)
         m_reload();
@@ -244,7 +244,7 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
         if (m_reload)
             m_reload();
     });
-    a.SetHandler(actBackgroundPic, [this, &tl] {
+    a.SetHandler(actBackgroundPic, [this] {
         TFileDialogOptions options;
         options.Title = QStringLiteral("Background Image");
         options.Filter = QStringLiteral("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File "
@@ -252,16 +252,16 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
         options.InitialFolder = BackgroundsFolder(m_doc.PersonalFolder());
         const std::optional<QString> path = Dialogs().OpenFileName(options);
         if (path)
-            Change(QStringLiteral("Background Image"), false, [&tl, &path] { tl.LoadBackground(*path); });
+            Change(QStringLiteral("Background Image"), false, [this, &path] { m_doc.LoadBackground(*path); });
     });
-    a.SetHandler(actNoBackground, [this, &tl] {
+    a.SetHandler(actNoBackground, [this] {
         const QString blank = BackgroundsFolder(m_doc.PersonalFolder()) + QStringLiteral("blank.jpg");
         if (!QFileInfo(blank).isFile()) {
             Dialogs().ShowMessage(TMsgKind::Error, QStringLiteral("File not found: %1").arg(blank),
                                   QStringLiteral("Vezizivu"));
             return;
         }
-        Change(QStringLiteral("No Background Image"), false, [&tl, &blank] { tl.LoadBackground(blank); });
+        Change(QStringLiteral("No Background Image"), false, [this, &blank] { m_doc.LoadBackground(blank); });
     });
     a.SetHandler(actRangeZoomCont, [this, &tl] {
         tl.ToggleRangeZoomContinuous();

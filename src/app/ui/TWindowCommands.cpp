@@ -104,7 +104,7 @@ void TWindowCommands::EvaluateIdleRules() {
     SetKeysOn(!m_doc.Timeline().KioskMode());
     // "Delete..." needs an open timeline with at least one event row.
     TTable& events = m_doc.Data().tblEvent;
-    const int state = !m_doc.Timeline().FileName().isEmpty() && events.Active() && !events.IsEmpty();
+    const int state = !m_doc.State().FileName.isEmpty() && events.Active() && !events.IsEmpty();
     if (state == m_deleteRangeState)
         return;
     m_deleteRangeState = state;

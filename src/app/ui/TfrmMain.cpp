@@ -641,7 +641,7 @@ void TfrmMain::WireWebCommands() {
     m_web = new TWebCommands(this);
     m_web->Config = [] { return ReadNetshelfConfig(DefaultSettingsPath()); };
     m_web->SaveTimeline = [this] { return m_doc.SaveTimeline(false); };
-    m_web->TimelineKey = [this] { return QFileInfo(m_doc.Timeline().FileName()).fileName(); };
+    m_web->TimelineKey = [this] { return QFileInfo(m_doc.State().FileName).fileName(); };
     m_web->ViewNames = [this] { return m_doc.SearchFlow().ViewNames(); };
     m_web->ShowView = [this](const QString& view) {
         ShowPage(tshTimeline);
@@ -787,7 +787,7 @@ void TfrmMain::StepEvent(int step) {
 }
 
 void TfrmMain::ReloadCurrentView() {
-    if (!m_doc.Timeline().FileName().isEmpty())
+    if (!m_doc.State().FileName.isEmpty())
         m_doc.SearchFlow().ReloadCurrentView();
     SyncTicks();
 }
@@ -818,7 +818,7 @@ TViewEditorContext TfrmMain::ViewEditorContext(const QString& viewName) {
     c.BlownAwayLabels = [&flow] { return flow.BlownAwayLabels(); };
     c.Positions = [&flow] { return flow.DisplayedPositions(); };
     c.Decorations = [&flow] { return flow.DisplayedDecorations(); };
-    c.MarkModified = [this] { m_doc.Timeline().SetModified(true); };
+    c.MarkModified = [this] { m_doc.SetModified(true); };
     c.OnError = [this](const std::exception& e) { HandleError(e); };
     return c;
 }
@@ -852,7 +852,7 @@ void TfrmMain::CmdImportFromExcel() {
         TModalRunner::Run(wizard);
         imported = wizard.Imported();
         if (imported && ApplySourceTitle(m_doc.SearchFlow().ViewsPath(), wizard.Source()))
-            m_doc.Timeline().SetModified(true);
+            m_doc.SetModified(true);
     }
     if (imported)
         m_doc.SearchFlow().ShowAll();
@@ -863,7 +863,7 @@ void TfrmMain::CmdManageViews() {
     const QString previous = flow.SelectedView();
     TfrmViews::TActions actions;
     actions.EditView = [this](const QString& name) { return RunViewEditor(name); };
-    actions.MarkModified = [this] { m_doc.Timeline().SetModified(true); };
+    actions.MarkModified = [this] { m_doc.SetModified(true); };
     actions.OnError = [this](const std::exception& e) { HandleError(e); };
     {
         TUndoScope scope(m_doc.Data(), QStringLiteral("Organise Views"));
@@ -917,7 +917,7 @@ void TfrmMain::AssignGlobalIDs() {
     TUndoScope scope(m_doc.Data(), QStringLiteral("Export Events On Screen As Vezizivu"));
     try {
         if (AssignMissingGlobalIDs(m_doc.Data().ffDB) > 0) {
-            m_doc.Timeline().SetModified(true);
+            m_doc.SetModified(true);
             m_doc.Data().tblEvent.Refresh();
         }
     } catch (const EVzError& e) {
@@ -953,7 +953,7 @@ void TfrmMain::CmdSmartExport() {
     for (dm.qryEvent.First(); dm.qryEvent.Active() && !dm.qryEvent.Eof(); dm.qryEvent.Next())
         source.EventIDs.push_back(dm.qryEvent.Value(QStringLiteral("ID")).toInt());
     source.WorkingFolder = m_doc.File().WorkingFolder();
-    source.TimelinePath = m_doc.Timeline().FileName();
+    source.TimelinePath = m_doc.State().FileName;
     TSmartResult result;
     {
         TProgressHider hider;
@@ -1051,7 +1051,7 @@ void TfrmMain::CmdUpdateView() {
         TUndoScope scope(m_doc.Data(), QStringLiteral("Update View"));
         editor.Save();
     }
-    m_doc.Timeline().SetModified(true);
+    m_doc.SetModified(true);
     TfrmNotification::ShowNotification(this, QStringLiteral("Update View"),
                                        QStringLiteral("Current view updated successfully."), 5000);
 }
@@ -1116,7 +1116,7 @@ void TfrmMain::ShowPage(QWidget* page) {
 }
 
 void TfrmMain::UpdatePlaceholder() {
-    const QString fileName = m_doc.Timeline().FileName();
+    const QString fileName = m_doc.State().FileName;
     if (fileName.isEmpty()) {
         m_placeholder->clear();
         return;
@@ -1231,7 +1231,7 @@ void TfrmMain::HandleError(const std::exception& error) {
 
 // TDocumentView
 void TfrmMain::UpdateCaption() {
-    setWindowTitle(WindowCaption(ApplicationTitle(), m_doc.Timeline().FileName()));
+    setWindowTitle(WindowCaption(ApplicationTitle(), m_doc.State().FileName));
 }
 
 void TfrmMain::ShowTimelinePage() {

@@ -37,7 +37,7 @@ TfrmProperties::TfrmProperties(TTimelineDocument& doc, QWidget* parent) : QDialo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("View and set properties of this Vezizivu."), this));
     auto* form = new QFormLayout;
-    edtLocation = ReadOnlyBox(doc.Timeline().FileName(), this);
+    edtLocation = ReadOnlyBox(doc.State().FileName, this);
     form->addRow(QStringLiteral("File location"), edtLocation);
     cmbUnits = new QComboBox(this);
     QStringList names;
@@ -58,9 +58,9 @@ TfrmProperties::TfrmProperties(TTimelineDocument& doc, QWidget* parent) : QDialo
 
     auto* identity = new QGroupBox(QStringLiteral("Identification"), this);
     auto* i = new QFormLayout(identity);
-    edtID = ReadOnlyBox(parts.Timeline->TimelineID, identity);
-    edtSourceID = ReadOnlyBox(parts.Timeline->SourceID, identity);
-    edtSourceName = ReadOnlyBox(parts.Timeline->SourceName, identity);
+    edtID = ReadOnlyBox(parts.State->TimelineID, identity);
+    edtSourceID = ReadOnlyBox(parts.State->SourceID, identity);
+    edtSourceName = ReadOnlyBox(parts.State->SourceName, identity);
     i->addRow(QStringLiteral("ID"), edtID);
     i->addRow(QStringLiteral("Source ID"), edtSourceID);
     i->addRow(QStringLiteral("Source name"), edtSourceName);

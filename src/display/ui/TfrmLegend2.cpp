@@ -107,7 +107,7 @@ void TfrmLegend2::ChangeColour() {
     if (TdtmMain* dm = m_timeline.DataModule())
         scope.emplace(*dm, QStringLiteral("Legend Colour"));
     decorations.SetLegendColour(FromQColor(dialog.currentColor()));
-    m_timeline.SetModified(true);
+    m_timeline.MarkModified();
 }
 
 void TfrmLegend2::ChangeFont() {
@@ -119,5 +119,5 @@ void TfrmLegend2::ChangeFont() {
     if (TdtmMain* dm = m_timeline.DataModule())
         scope.emplace(*dm, QStringLiteral("Legend Font"));
     m_timeline.Decorations().SetLegendFont(dialog.FontDef());
-    m_timeline.SetModified(true);
+    m_timeline.MarkModified();
 }

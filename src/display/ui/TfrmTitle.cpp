@@ -33,7 +33,7 @@ QMenu* TfrmTitle::CreateMenu(QWidget* parent) {
 
 void TfrmTitle::Changed() {
     m_timeline.Graph().Invalidate({});
-    m_timeline.SetModified(true);
+    m_timeline.MarkModified();
 }
 
 void TfrmTitle::EditText() {
