@@ -1,7 +1,9 @@
-// What the document asks of the window it is shown in. The main window implements it; without
-// a view (the command-line tool) every call does nothing.
+// The one view of a document: what the document asks of the window it is shown in and what it
+// tells it. The main window implements it, the command-line tool's wizard command has one of its
+// own; without a view every call does nothing.
 #pragma once
 
+#include "storage/TDocumentObserver.h"
 #include "storage/TimelineSettings.h"
 
 #include <QString>
@@ -12,6 +14,10 @@ struct TViewDecorations;
 class TDocumentView {
 public:
     virtual ~TDocumentView() = default;
+
+    // The data module or the undo history changed something (after the document acted on it):
+    // the status text, the new-timeline panel, the groups window, the Undo and Redo commands.
+    virtual void DocumentChanged(TDocumentChange change) { (void)change; }
 
     virtual void UpdateCaption() {}
     virtual void ShowTimelinePage() {}

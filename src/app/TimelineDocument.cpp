@@ -27,6 +27,7 @@
 TTimelineDocument::TTimelineDocument()
     : m_file(m_dm), m_search(m_dm, m_timeline), m_personalFolder(::PersonalFolder()) {
     m_dm.SetState(&m_state);
+    m_dm.SetObserver(this);
     m_timeline.SetDataModule(&m_dm);
     m_timeline.Seams.ReloadCurrentView = [this] { m_search.ReloadCurrentView(); };
     m_timeline.OnGraphClick = [this](TTimeLine&, const QString& valueText) { m_search.AxisPick(valueText); };
@@ -41,17 +42,24 @@ TTimelineDocument::TTimelineDocument()
         },
         [this] { m_search.FillViewsList(); }));
     history.AddPart(std::make_unique<TDisplayStatePart>(m_timeline));
-    history.Seams.Applied = [this] {
-        // A document opened only to be changed is not displayed (see SetDisplayOnOpen).
-        if (!m_displayOnOpen)
-            return;
+}
+
+void TTimelineDocument::DocumentChanged(TDocumentChange change) {
+    // After an undo or redo the display shows the rows and settings put back. A document opened
+    // only to be changed is not displayed (see SetDisplayOnOpen).
+    if (change == TDocumentChange::Restored && m_displayOnOpen) {
         if (m_search.SelectedView().isEmpty())
             m_timeline.RebuildDisplay();
-        else if (m_timeline.Seams.ReloadCurrentView)
-            m_timeline.Seams.ReloadCurrentView();
         else
-            m_search.ReloadCurrentView();
-    };
+            ReloadCurrentView();
+    }
+    if (m_view)
+        m_view->DocumentChanged(change);
+}
+
+void TTimelineDocument::ReloadCurrentView() {
+    if (!m_state.FileName.isEmpty())
+        m_search.ReloadCurrentView();
 }
 
 void TTimelineDocument::SettingsRestored() {
@@ -68,7 +76,9 @@ void TTimelineDocument::SetView(TDocumentView* view) {
     m_search.SetView(view);
 }
 
-TTimelineDocument::~TTimelineDocument() = default;
+TTimelineDocument::~TTimelineDocument() {
+    m_dm.SetObserver(nullptr);
+}
 
 TSettingsParts TTimelineDocument::SettingsParts() {
     TSettingsParts parts = m_timeline.SettingsParts();

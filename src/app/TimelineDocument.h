@@ -4,7 +4,8 @@
 // the views, the settings (read and written in both modes), the identity and the password, and
 // the New, Open, Save, Save As and Close sequences. The command-line tool uses it directly; the
 // main window owns one and is its view (DocumentView.h), set once: the sequences' window steps go
-// to the view, and without one they are skipped.
+// to the view, and without one they are skipped. The data module and its undo history tell the
+// document what changed (TDocumentObserver.h); the document acts on it and tells its view.
 #pragma once
 
 #include "app/DocumentView.h"
@@ -15,10 +16,10 @@
 #include "storage/TimelineFile.h"
 #include "storage/TimelineState.h"
 
-class TTimelineDocument {
+class TTimelineDocument : private TDocumentObserver {
 public:
     TTimelineDocument();
-    ~TTimelineDocument();
+    ~TTimelineDocument() override;
     TTimelineDocument(const TTimelineDocument&) = delete;
     TTimelineDocument& operator=(const TTimelineDocument&) = delete;
 
@@ -100,6 +101,11 @@ public:
     // The Properties dialog's OK: protection as ticked, then the unit system.
     void ApplyProperties(bool protect, TUnitSystem units);
 
+    // Applies the view selected in the views list again (its search, positions and title), or
+    // does nothing while no timeline is open. The one way the display is shown anew after a
+    // change.
+    void ReloadCurrentView();
+
     // Changes the unit system of the open timeline (stored values are not converted) and runs
     // the search again; nothing when it is the current one.
     void ChangeUnitSystem(TUnitSystem units);
@@ -130,6 +136,9 @@ public:
 
 private:
     class TRedrawOff;
+
+    // TDocumentObserver
+    void DocumentChanged(TDocumentChange change) override;
     class TDisplayHold;
 
     // LoadTimeline from a source whose lock was taken already (none: taken here).

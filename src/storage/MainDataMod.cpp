@@ -49,31 +49,20 @@ TdtmMain::TdtmMain()
     tblEvent.Hooks.AfterEdit = setModified;
     tblEvent.Hooks.AfterPost = setModified;
     tblEvent.Hooks.AfterDelete = setModified;
-    tblEvent.Hooks.AfterInsert = [this](TDataSet&) {
-        if (Seams.EventInserted)
-            Seams.EventInserted();
-    };
+    tblEvent.Hooks.AfterInsert = [this](TDataSet&) { Notify(TDocumentChange::EventInserted); };
     tblEvent.Hooks.AfterScroll = [this](TDataSet& ds) {
         if (ds.Editing() || m_boxRefreshGuard)
             return;
         m_entryEdited = false;
-        if (Seams.EntrySetChanged)
-            UpdateDateBoxes();
-        else
-            m_entryStale = true;
+        m_entryStale = true;
+        NotifyEntrySet();
     };
-    tblEvent.Hooks.AfterOpen = [this](TDataSet&) { ShowEventCount(); };
-    qryEvent.Hooks.AfterOpen = [this](TDataSet&) { ShowEventCount(); };
+    tblEvent.Hooks.AfterOpen = [this](TDataSet&) { Notify(TDocumentChange::EventCount); };
+    qryEvent.Hooks.AfterOpen = [this](TDataSet&) { Notify(TDocumentChange::EventCount); };
 
-    tblCategory.Hooks.AfterInsert = [this](TDataSet&) {
-        if (Seams.GroupInserted && Seams.GroupInserted())
-            SetModified(true);
-    };
+    tblCategory.Hooks.AfterInsert = [this](TDataSet&) { Notify(TDocumentChange::GroupInserted); };
     tblCategory.Hooks.AfterDelete = setModified;
-    tblCategory.Hooks.AfterScroll = [this](TDataSet&) {
-        if (Seams.GroupRowChanged)
-            Seams.GroupRowChanged();
-    };
+    tblCategory.Hooks.AfterScroll = [this](TDataSet&) { Notify(TDocumentChange::GroupRow); };
 }
 
 TdtmMain::~TdtmMain() {
@@ -122,8 +111,10 @@ TUnitSystem TdtmMain::Units() const {
 }
 
 void TdtmMain::SetModified(bool modified) {
-    if (m_state)
-        m_state->Modified = modified;
+    if (!m_state || m_state->Modified == modified)
+        return;
+    m_state->Modified = modified;
+    Notify(TDocumentChange::Modified);
 }
 
 void TdtmMain::OpenDatabase(const QString& folder) {
@@ -183,11 +174,6 @@ QString TdtmMain::EventCountText() {
     return QStringLiteral("%1/%2 events").arg(shown).arg(all);
 }
 
-void TdtmMain::ShowEventCount() {
-    if (Seams.StatusText)
-        Seams.StatusText(EventCountText());
-}
-
 TTimeEntrySet& TdtmMain::EntrySet() {
     if (m_entryStale)
         FillEntrySet();
@@ -199,21 +185,26 @@ void TdtmMain::UpdateDateBoxes() {
         return;
     m_entryEdited = false;
     FillEntrySet();
-    if (Seams.EntrySetChanged) {
-        m_scrolling = true;
-        try {
-            Seams.EntrySetChanged();
-        } catch (...) {
-            m_scrolling = false;
-            throw;
-        }
-        m_scrolling = false;
+    NotifyEntrySet();
+}
+
+void TdtmMain::NotifyEntrySet() {
+    // While the observer shows the set, a change of a box's text is no edit of the row.
+    const bool was = m_scrolling;
+    m_scrolling = true;
+    try {
+        Notify(TDocumentChange::EntrySet);
+    } catch (...) {
+        m_scrolling = was;
+        throw;
     }
+    m_scrolling = was;
 }
 
 void TdtmMain::FillEntrySet() {
     m_entryStale = false;
     const TUnitSystem units = Units();
+    const bool was = m_scrolling;
     m_scrolling = true;
     try {
         if (tblEvent.Active() && !tblEvent.IsEmpty())
@@ -226,8 +217,8 @@ void TdtmMain::FillEntrySet() {
         // the boxes stay empty, and since they were not edited the row keeps its values.
         m_entrySet = TTimeEntrySet{};
     } catch (...) {
-        m_scrolling = false;
+        m_scrolling = was;
         throw;
     }
-    m_scrolling = false;
+    m_scrolling = was;
 }

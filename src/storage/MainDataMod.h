@@ -3,12 +3,13 @@
 // the readable "Date" of each row, runs the pre-post time step, marks the timeline modified and
 // reports failed posts with the program's fixed texts.
 //
-// Work that belongs to other parts of the program is reached through the Seams below; a seam
-// left empty does nothing.
+// What the rest of the program must learn (an inserted row, a new current row, a changed count,
+// the undo history's changes) it tells its one observer (TDocumentObserver.h), the document.
 #pragma once
 
 #include "storage/Database.h"
 #include "storage/Query.h"
+#include "storage/TDocumentObserver.h"
 #include "storage/Table.h"
 #include "storage/TUndoHistory.h"
 #include "time/TTimeEntrySet.h"
@@ -39,26 +40,18 @@ public:
     // user has changed them (MarkEntrySetEdited), the event table's pre-post step takes Start
     // and End from them unless SkipDateEntry is set. Posts of rows whose boxes were not touched
     // keep their stored values exactly (re-reading the box texts would round them).
-    // The set is filled when it is next read after a move (or at once when a widget listens to
-    // EntrySetChanged), so program walks over many rows do not format every row's times.
+    // A move tells the observer (EntrySet), and the set is filled when it is next read, so
+    // program walks over many rows do not format every row's times.
     TTimeEntrySet& EntrySet();
     void MarkEntrySetEdited() { m_entryEdited = true; }
     bool EntrySetEdited() const { return m_entryEdited; }
 
-    struct TSeams {
-        // The entry set was filled from the current row: the entry widgets show it again.
-        std::function<void()> EntrySetChanged;
-        // An event row was inserted: hide the new-timeline panel and show the axis.
-        std::function<void()> EventInserted;
-        // A group row was inserted; true when the groups window is visible (it then takes the
-        // focus and the timeline becomes modified).
-        std::function<bool()> GroupInserted;
-        // The current group row changed.
-        std::function<void()> GroupRowChanged;
-        // The first panel of the status bar.
-        std::function<void(const QString& text)> StatusText;
-    };
-    TSeams Seams;
+    // The one observer told of every change (not owned); nullptr for none.
+    void SetObserver(TDocumentObserver* observer) { m_observer = observer; }
+    void Notify(TDocumentChange change) {
+        if (m_observer)
+            m_observer->DocumentChanged(change);
+    }
 
     // The undo history of the open timeline (TUndoScope records into it).
     TUndoHistory& History() { return m_history; }
@@ -67,7 +60,7 @@ public:
     // password there and sets Modified. Without one, calendar dates and no password.
     void SetState(TTimelineState* state);
     TTimelineState* State() const { return m_state; }
-    // Marks the open timeline as changed (or saved).
+    // Marks the open timeline as changed (or saved); the observer learns of a change of it.
     void SetModified(bool modified);
 
     // Opens the database on `folder` and, in this order, tblCategory, tblEvent, qryEvent and
@@ -88,10 +81,9 @@ public:
     void SetSkipDateEntry(bool skip) { m_skipDateEntry = skip; }
     bool SkipDateEntry() const { return m_skipDateEntry; }
     // "%d/%d events": rows of the event query (0 when closed) and of the event table.
-    void ShowEventCount();
     QString EventCountText();
-    // Fills EntrySet from the current event row (empty texts without one); nothing while the
-    // box-refresh guard is set.
+    // Fills EntrySet from the current event row (empty texts without one) and tells the
+    // observer; nothing while the box-refresh guard is set.
     void UpdateDateBoxes();
     // True while the entry boxes are being filled from the current row.
     bool Scrolling() const { return m_scrolling; }
@@ -109,6 +101,7 @@ private:
     int MaxPlusOne(TQuery& query);
 
     TTimelineState* m_state = nullptr;
+    TDocumentObserver* m_observer = nullptr;
     bool m_skipDateEntry = false;
     bool m_scrolling = false;
     bool m_boxRefreshGuard = false;
@@ -118,6 +111,7 @@ private:
     TUndoHistory m_history{*this};
 
     void FillEntrySet();
+    void NotifyEntrySet();
 };
 
 // Sets the programmatic-entry flag for the lifetime of the guard, so posts made by code keep

@@ -195,8 +195,7 @@ void TUndoHistory::Trim() {
 }
 
 void TUndoHistory::NotifyChanged() const {
-    if (Seams.Changed)
-        Seams.Changed();
+    m_dm.Notify(TDocumentChange::History);
 }
 
 void TUndoHistory::FollowModified() {
@@ -230,8 +229,7 @@ void TUndoHistory::Undo() {
         return;
     TStep& step = *m_steps[m_position - 1];
     Apply(step, true);
-    if (Seams.Applied)
-        Seams.Applied();
+    m_dm.Notify(TDocumentChange::Restored);
     RestoreDisplayParts(step, true);
     --m_position;
     // The rows an undone insert took away now count; beyond the bound the steps to redo go
@@ -250,8 +248,7 @@ void TUndoHistory::Redo() {
         return;
     TStep& step = *m_steps[m_position];
     Apply(step, false);
-    if (Seams.Applied)
-        Seams.Applied();
+    m_dm.Notify(TDocumentChange::Restored);
     RestoreDisplayParts(step, false);
     ++m_position;
     FollowModified();
@@ -319,5 +316,5 @@ void TUndoHistory::Apply(TStep& step, bool undo) {
     // The tables read their row order again when next used (NotifyWrite above); the current
     // row stays where it still exists.
     if (!step.Rows.IsEmpty())
-        m_dm.ShowEventCount();
+        m_dm.Notify(TDocumentChange::EventCount);
 }

@@ -10,6 +10,10 @@
 //
 // The history lives while the timeline is open: a save keeps it, opening, a new timeline and
 // closing clear it. It is bounded in steps and in recorded bytes; the oldest steps go first.
+//
+// It tells the data module's observer when its steps change (History) and, during an undo or
+// redo, once the rows and settings are back and before the display's own state is put back
+// (Restored), so the document shows them again first.
 #pragma once
 
 #include "storage/TUndoRowLog.h"
@@ -67,14 +71,6 @@ public:
     // The present state is the saved one.
     void MarkSaved();
     bool AtSavedState() const { return CurrentSerial() == m_savedSerial; }
-
-    struct TSeams {
-        // After an undo or redo: the display shows the changed state.
-        std::function<void()> Applied;
-        // The steps changed: the Undo and Redo commands follow.
-        std::function<void()> Changed;
-    };
-    TSeams Seams;
 
     // Called around every write statement: the rows the engine records for a statement that
     // then fails are forgotten.

@@ -1,15 +1,36 @@
 #include "StorageFixture.h"
 
 #include "common/Errors.h"
-#include "storage/TimelineState.h"
 #include "storage/MainDataMod.h"
+#include "storage/TimelineState.h"
+
+#include <algorithm>
+
+namespace {
+// What the data module tells the document, in order.
+struct TRecordingObserver : TDocumentObserver {
+    explicit TRecordingObserver(TdtmMain& dm) : Dm(dm) {}
+    void DocumentChanged(TDocumentChange change) override {
+        Changes.push_back(change);
+        if (change == TDocumentChange::EntrySet)
+            ScrollingSeen = Dm.Scrolling();
+        if (change == TDocumentChange::EventCount)
+            Status = Dm.EventCountText();
+    }
+    int Count(TDocumentChange change) const { return int(std::count(Changes.begin(), Changes.end(), change)); }
+    TdtmMain& Dm;
+    std::vector<TDocumentChange> Changes;
+    bool ScrollingSeen = false;
+    QString Status;
+};
+} // namespace
 
 class MainDataModTest : public StorageFixture {
 protected:
     void SetUp() override {
         StorageFixture::SetUp();
         dm.SetState(&state);
-        dm.Seams.StatusText = [this](const QString& t) { status = t; };
+        dm.SetObserver(&observer);
         dm.OpenDatabase(folder);
     }
 
@@ -24,7 +45,7 @@ protected:
 
     TTimelineState state;
     TdtmMain dm;
-    QString status;
+    TRecordingObserver observer{dm};
 };
 
 TEST_F(MainDataModTest, NewIdsAreTheLargestPlusOne) {
@@ -108,8 +129,6 @@ TEST_F(MainDataModTest, ModifiedFollowsEventAndGroupChanges) {
         std::function<void()> change;
         bool modifies;
     };
-    bool groupsWindowVisible = false;
-    dm.Seams.GroupInserted = [&] { return groupsWindowVisible; };
     auto addGroup = [&] {
         dm.tblCategory.Insert();
         dm.tblCategory.SetValue("ID", dm.NextGroupID());
@@ -121,16 +140,26 @@ TEST_F(MainDataModTest, ModifiedFollowsEventAndGroupChanges) {
         {"event put in editing", [&] { dm.tblEvent.Edit(); }, true},
         {"event cancelled after edit", [&] { dm.tblEvent.Cancel(); }, false},
         {"event deleted", [&] { dm.tblEvent.Delete(); }, true},
-        {"group inserted, no groups window", addGroup, false},
-        {"group inserted, groups window shown", [&] { groupsWindowVisible = true; addGroup(); }, true},
+        {"group inserted (the groups window on show marks it)", addGroup, false},
         {"group deleted", [&] { dm.tblCategory.Delete(); }, true},
         {"browsing", [&] { dm.tblEvent.First(); dm.tblCategory.First(); }, false},
     };
     for (const TCase& c : cases) {
         state.Modified = false;
+        observer.Changes.clear();
         c.change();
         EXPECT_EQ(state.Modified, c.modifies) << c.what;
+        EXPECT_EQ(observer.Count(TDocumentChange::Modified), c.modifies ? 1 : 0) << c.what << ": told once";
     }
+    // Inserted rows and a new current group row are told.
+    observer.Changes.clear();
+    AddEvent("b", 2);
+    EXPECT_EQ(observer.Count(TDocumentChange::EventInserted), 1);
+    addGroup();
+    EXPECT_EQ(observer.Count(TDocumentChange::GroupInserted), 1);
+    dm.tblCategory.Last();
+    dm.tblCategory.First();
+    EXPECT_GE(observer.Count(TDocumentChange::GroupRow), 1);
 }
 
 TEST_F(MainDataModTest, PasswordLockMakesEventsReadOnly) {
@@ -147,12 +176,12 @@ TEST_F(MainDataModTest, PasswordLockMakesEventsReadOnly) {
 }
 
 TEST_F(MainDataModTest, EventCountTextFollowsQueryAndTable) {
-    EXPECT_EQ(status, "0/0 events");
+    EXPECT_EQ(observer.Status, "0/0 events");
     for (int i = 0; i < 40; ++i)
         AddEvent(QString("e%1").arg(i), i);
     dm.qryEvent.SetSQL(TdtmMain::DefaultEventSql() + "\r\nwhere A.Start < 12");
     dm.qryEvent.Open();
-    EXPECT_EQ(status, "12/40 events");
+    EXPECT_EQ(observer.Status, "12/40 events");
     dm.qryEvent.Close();
     EXPECT_EQ(dm.EventCountText(), "0/40 events");
 }
@@ -186,20 +215,15 @@ TEST_F(MainDataModTest, EntryBoxesFollowTheCurrentRowUnlessEditing) {
     state.Units = usDaysAndHours;
     AddEvent("a", 5.25);
     AddEvent("b", 6.0002);
-    int fills = 0;
-    bool markSeen = false;
-    dm.Seams.EntrySetChanged = [&] {
-        ++fills;
-        markSeen = dm.Scrolling();
-    };
+    observer.Changes.clear();
     dm.tblEvent.First();
     EXPECT_EQ(dm.EntrySet().StartMajor, "5");
     EXPECT_EQ(dm.EntrySet().StartMinor, "6");
     dm.tblEvent.Next();
     EXPECT_EQ(dm.EntrySet().StartMajor, "6");
     EXPECT_EQ(dm.EntrySet().StartMinor, "");
-    EXPECT_EQ(fills, 2);
-    EXPECT_TRUE(markSeen);
+    EXPECT_EQ(observer.Count(TDocumentChange::EntrySet), 2);
+    EXPECT_TRUE(observer.ScrollingSeen) << "a box changed while the set is shown is no edit";
     EXPECT_FALSE(dm.Scrolling());
     dm.SetBoxRefreshGuard(true);
     dm.tblEvent.First();

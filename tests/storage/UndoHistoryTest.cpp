@@ -1,10 +1,10 @@
 #include "StorageFixture.h"
 
 #include "common/Errors.h"
-#include "storage/TimelineState.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoFilePart.h"
 #include "storage/TUndoScope.h"
+#include "storage/TimelineState.h"
 
 #include <functional>
 

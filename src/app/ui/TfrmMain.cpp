@@ -172,13 +172,6 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent)
         statusBar()->addWidget(panel);
     }
     statusBar()->hide();
-    m_doc.Data().Seams.StatusText = [this](const QString& text) { StatusPanel(0)->setText(text); };
-    m_doc.Data().Seams.EventInserted = [this] { ShowNewTimelinePanel(false); };
-    m_doc.Data().Seams.GroupInserted = [this] { return m_groups && m_groups->GroupInserted(); };
-    m_doc.Data().Seams.GroupRowChanged = [this] {
-        if (m_groups)
-            m_groups->GroupRowChanged();
-    };
 
     m_doc.Timeline().Seams.ReloadCurrentView = [this] { ReloadCurrentView(); };
     m_doc.Timeline().Seams.RunEventEditor = [this](TtlEvent& event) { return RunEventEditor(event); };
@@ -188,7 +181,6 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent)
             ShowEventDetail(page->EventID());
     };
     m_doc.Timeline().OnEventSelected = [this](TtlEvent& event) { ShowEventDetail(event.ID()); };
-    m_doc.Data().History().Seams.Changed = [this] { SyncUndoCommands(); };
 
     m_timelineView = new TTimeLineView(m_doc.Timeline(), m_timelineHost);
     SetTimelineWidget(m_timelineView);
@@ -787,8 +779,7 @@ void TfrmMain::StepEvent(int step) {
 }
 
 void TfrmMain::ReloadCurrentView() {
-    if (!m_doc.State().FileName.isEmpty())
-        m_doc.SearchFlow().ReloadCurrentView();
+    m_doc.ReloadCurrentView();
     SyncTicks();
 }
 
@@ -1230,6 +1221,34 @@ void TfrmMain::HandleError(const std::exception& error) {
 }
 
 // TDocumentView
+void TfrmMain::DocumentChanged(TDocumentChange change) {
+    switch (change) {
+    case TDocumentChange::EventCount:
+        if (QLabel* panel = StatusPanel(0))
+            panel->setText(m_doc.Data().EventCountText());
+        break;
+    case TDocumentChange::EventInserted:
+        ShowNewTimelinePanel(false);
+        break;
+    case TDocumentChange::GroupInserted:
+        // The groups window on show takes the new row into its name box.
+        if (m_groups && m_groups->GroupInserted())
+            m_doc.SetModified(true);
+        break;
+    case TDocumentChange::GroupRow:
+        if (m_groups)
+            m_groups->GroupRowChanged();
+        break;
+    case TDocumentChange::History:
+        SyncUndoCommands();
+        break;
+    case TDocumentChange::Modified:
+    case TDocumentChange::Restored:
+    case TDocumentChange::EntrySet:
+        break;
+    }
+}
+
 void TfrmMain::UpdateCaption() {
     setWindowTitle(WindowCaption(ApplicationTitle(), m_doc.State().FileName));
 }

@@ -125,6 +125,7 @@ public:
     TEventDetailPage* ActiveDetailPage() const;
 
     // TDocumentView
+    void DocumentChanged(TDocumentChange change) override;
     void UpdateCaption() override;
     void ShowTimelinePage() override;
     void SetRedraw(bool on) override;
