@@ -27,6 +27,7 @@ void TSlideShow::Tick() {
     TtlEvent& event = events.At(m_position);
     const QPoint centre = event.VisibleRect().center();
     ++m_position;
-    // The click may rebuild the display, which frees the event.
-    event.Click(centre);
+    const TSurfaceAction action = event.Click(centre);
+    if (action.Kind != TSurfaceAction::TKind::None)
+        Q_EMIT ActionRequested(action); // the receiver may rebuild the display
 }

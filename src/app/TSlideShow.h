@@ -1,7 +1,10 @@
 // The slide show: every interval the next displayed event receives the action of a click on
 // its bar (its detail page, blowing it away or toggling its children, by the mouse mode); the
-// show stops after the last event. Starting again begins with the first event.
+// show stops after the last event. Starting again begins with the first event. What the click
+// asks of the window (the detail page) goes out as ActionRequested, as the surface's does.
 #pragma once
+
+#include "display/TSurfaceAction.h"
 
 #include <QObject>
 #include <QTimer>
@@ -24,6 +27,9 @@ public:
 
     // One tick: the next event's click action, or the stop after the last.
     void Tick();
+
+Q_SIGNALS:
+    void ActionRequested(const TSurfaceAction& action);
 
 private:
     TTimeLine& m_timeline;

@@ -29,8 +29,6 @@ TTimelineDocument::TTimelineDocument()
     m_dm.SetState(&m_state);
     m_dm.SetObserver(this);
     m_timeline.SetDataModule(&m_dm);
-    m_timeline.Seams.ReloadCurrentView = [this] { m_search.ReloadCurrentView(); };
-    m_timeline.OnGraphClick = [this](TTimeLine&, const QString& valueText) { m_search.AxisPick(valueText); };
     // What a step of the undo history holds besides rows: the settings with the background,
     // the views file and the events blown away. After an undo or redo the current view is applied again.
     TUndoHistory& history = m_dm.History();

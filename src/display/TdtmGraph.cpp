@@ -26,11 +26,14 @@ std::vector<TdtmGraph::TEntry> TdtmGraph::Entries(const TtlEvent&) const {
     };
 }
 
-void TdtmGraph::Run(TItem item, TtlEvent& event) {
+TSurfaceAction TdtmGraph::Run(TItem item, TtlEvent& event) {
     switch (item) {
-    case TItem::Edit:
-        EditEvent(event);
-        break;
+    case TItem::Edit: {
+        TSurfaceAction edit;
+        edit.Kind = TSurfaceAction::TKind::EditEvent;
+        edit.EventID = event.ID();
+        return edit;
+    }
     case TItem::Delete:
         DeleteEvent(event);
         break;
@@ -44,13 +47,7 @@ void TdtmGraph::Run(TItem item, TtlEvent& event) {
     case TItem::Separator:
         break;
     }
-}
-
-void TdtmGraph::EditEvent(TtlEvent& event) {
-    TTimeLine& timeline = m_owner;
-    const bool ok = !timeline.Seams.RunEventEditor || timeline.Seams.RunEventEditor(event);
-    if (ok && timeline.Seams.ReloadCurrentView)
-        timeline.Seams.ReloadCurrentView();
+    return {};
 }
 
 void TdtmGraph::DeleteEvent(TtlEvent& event) {

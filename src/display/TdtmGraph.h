@@ -1,9 +1,10 @@
 // The popup module of the surface: the event menu ppmBarLabel ("Edit...", "Delete",
 // "Label Colour...", "Align Group") and what its items do. The window shows the menu built from
-// Entries() and runs the chosen item with Run().
+// Entries() and runs the chosen item with Run(); "Edit..." comes back to it to run the editor.
 #pragma once
 
 #include "common/Colour.h"
+#include "display/TSurfaceAction.h"
 
 #include <QString>
 
@@ -28,12 +29,11 @@ public:
     // The visible entries of ppmBarLabel for `event`, in order, separators included. "Align
     // Group" is enabled only in the timeline display.
     std::vector<TEntry> Entries(const TtlEvent& event) const;
-    // Runs an item on `event`. The event may be freed by it (Delete and Edit rebuild the
-    // display); nothing of it is used afterwards.
-    void Run(TItem item, TtlEvent& event);
+    // Runs an item on `event`, which may be freed by it (Delete rebuilds the display); nothing
+    // of it is used afterwards. "Edit..." returns the request to edit the event (the editor and
+    // the view applied again after its OK are the window's).
+    TSurfaceAction Run(TItem item, TtlEvent& event);
 
-    // "Edit...": the event editor on the event; after OK the current view is applied again.
-    void EditEvent(TtlEvent& event);
     // "Delete": asks "Delete this event?"; OK deletes the record and rebuilds the display.
     void DeleteEvent(TtlEvent& event);
     // "Label Colour...": a colour dialog; OK sets the label colour and stores the formatting.

@@ -280,10 +280,10 @@ int TTimeLine::InsertEventRecord(const QString& name, const QString& startMajor,
     return id;
 }
 
-bool TTimeLine::AddNewEvent(TTimeValue axisStart, TTimeValue axisEnd) {
+std::unique_ptr<TtlEvent> TTimeLine::InsertNewEvent(TTimeValue axisStart, TTimeValue axisEnd) {
     TDataSet* table = EventTableDataSource();
     if (!table || !table->Active())
-        return false;
+        return {};
     TUndoScope scope(m_dm, QStringLiteral("New Event"));
     double value = (axisStart + axisEnd) / 2;
     std::optional<TSkipDateEntryScope> skip;
@@ -303,42 +303,51 @@ bool TTimeLine::AddNewEvent(TTimeValue axisStart, TTimeValue axisEnd) {
         m_dm->UpdateDateBoxes();
     if (table->Editing())
         table->Post();
-    if (Seams.ReloadPictureBoxes)
-        Seams.ReloadPictureBoxes();
+    if (newID < 0)
+        return {};
+    TQuery query(table->Database(), QStringLiteral("qryNewEvent"),
+                 QStringLiteral("select * from Event A left join Category B on A.CategoryID = "
+                                "B.ID where A.ID = %1")
+                     .arg(newID));
+    query.Open();
+    if (query.IsEmpty()) {
+        if (table->Locate(QStringLiteral("ID"), newID))
+            table->Delete();
+        return {};
+    }
+    auto event = std::make_unique<TtlEvent>(*this, *m_events);
+    event->LoadFromRecord(query, m_mouseMode, Units(), m_events->DefaultBarColor());
+    return event;
+}
 
-    std::unique_ptr<TtlEvent> event;
-    {
-        TQuery query(table->Database(), QStringLiteral("qryNewEvent"),
-                     QStringLiteral("select * from Event A left join Category B on A.CategoryID = "
-                                    "B.ID where A.ID = %1")
-                         .arg(newID));
-        query.Open();
-        if (!query.IsEmpty()) {
-            event = std::make_unique<TtlEvent>(*this, *m_events);
-            event->LoadFromRecord(query, m_mouseMode, Units(), m_events->DefaultBarColor());
-        }
+TTimeLine::TNewEvent TTimeLine::FinishNewEvent(TtlEvent& event, bool accepted) {
+    TDataSet* table = EventTableDataSource();
+    TUndoScope scope(m_dm, QStringLiteral("New Event"));
+    std::optional<TSkipDateEntryScope> skip;
+    if (m_dm)
+        skip.emplace(*m_dm);
+    const int id = event.ID();
+    if (!accepted) {
+        if (table && table->Active() && table->Locate(QStringLiteral("ID"), id))
+            table->Delete();
+        return TNewEvent::Cancelled;
     }
-    const bool ok = event && (!Seams.RunEventEditor || Seams.RunEventEditor(*event));
-    if (ok) {
-        TProgressHider hide;
-        SetStage(QStringLiteral("Adding event..."));
-        event->SetX(TtlBayList::UnplacedX);
-        SetStage(QStringLiteral("Saving..."));
-        event->SaveX();
-        SetStage(QStringLiteral("Refreshing display..."));
-        RebuildDisplay();
-        SetStage(QStringLiteral("Final checks..."));
-        if (!m_events->HasID(newID))
-            Dialogs().Information(QStringLiteral(
-                "The event will not be shown in the current View / search results.\r\n\r\n"
-                "Check your search / View criteria (maybe you are only showing certain groups or "
-                "keyword-containing events). Try the Home View or Show All for quick way to see "
-                "event."));
-        return true;
-    }
-    if (newID >= 0 && table->Locate(QStringLiteral("ID"), newID))
-        table->Delete();
-    return false;
+    TProgressHider hide;
+    SetStage(QStringLiteral("Adding event..."));
+    event.SetX(TtlBayList::UnplacedX);
+    SetStage(QStringLiteral("Saving..."));
+    event.SaveX();
+    SetStage(QStringLiteral("Refreshing display..."));
+    RebuildDisplay();
+    SetStage(QStringLiteral("Final checks..."));
+    return m_events->HasID(id) ? TNewEvent::Shown : TNewEvent::NotShown;
+}
+
+QString TTimeLine::NotShownText() {
+    return QStringLiteral("The event will not be shown in the current View / search results.\r\n\r\n"
+                          "Check your search / View criteria (maybe you are only showing certain groups or "
+                          "keyword-containing events). Try the Home View or Show All for quick way to see "
+                          "event.");
 }
 
 std::optional<TTimeLine::TBackgroundFile> TTimeLine::ReadBackground(const QString& path) {

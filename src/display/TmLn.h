@@ -159,9 +159,17 @@ public:
                           const QString& startMinor, const QString& endMinor,
                           const QString& description, bool textStyle, const QString& backdropFile,
                           const QString& miniMapFile, const QString& mapFile);
-    // "New Event...": inserts "New Event" at the middle of the axis range and runs the event
-    // editor on it; true when the editor ended with OK.
-    bool AddNewEvent(TTimeValue axisStart, TTimeValue axisEnd);
+    // "New Event...", in two halves around the event editor, which the caller runs. The first
+    // inserts "New Event" at the middle of the axis range (today in Calendar Dates when both are
+    // 0) and reads it back as a displayed event that is neither in the list nor on the surface;
+    // nullptr when nothing was inserted.
+    std::unique_ptr<TtlEvent> InsertNewEvent(TTimeValue axisStart, TTimeValue axisEnd);
+    // The second: after the editor's OK the event is placed at the manual offset and the display
+    // rebuilt (NotShown: the current view or search does not show it; the caller says so with
+    // NotShownText); after Cancel its record is deleted again.
+    enum class TNewEvent { Cancelled, Shown, NotShown };
+    TNewEvent FinishNewEvent(TtlEvent& event, bool accepted);
+    static QString NotShownText();
 
     // A background picture file as read: the picture and the bytes of a bitmap file of it.
     struct TBackgroundFile {
@@ -192,7 +200,7 @@ public:
     // "Range Zoom (one off)" and "Range Zoom (continuous)".
     void StartRangeZoomOnce();
     void ToggleRangeZoomContinuous();
-    // A pick of the range zoom from OnGraphClick's value text: in state 2 the start is taken and
+    // A pick of the range zoom from the value text of a surface click (TSurfaceAction): in state 2 the start is taken and
     // the state becomes 1; in state 1 the range (start, end texts) is returned and the state
     // becomes 0 (one-off) or 2 (continuous). The caller then runs its search.
     std::optional<std::pair<QString, QString>> RangeZoomPick(const QString& valueText);
@@ -200,20 +208,6 @@ public:
     // Paints the whole surface, or a part of it, with the painter's origin at its top-left.
     void Paint(QPainter& painter, const QRect& clip = {});
 
-    // Handlers of published events.
-    std::function<void(TtlEvent& event)> OnEventSelected;
-    std::function<void(TTimeLine& sender, const QString& valueText)> OnGraphClick;
-
-    // Work of other parts of the program; a seam left empty does nothing (the editor: OK).
-    struct TSeams {
-        // Runs the event editor on an event; true for OK.
-        std::function<bool(TtlEvent& event)> RunEventEditor;
-        // Applies the current view again (the main window's ReloadCurrentView).
-        std::function<void()> ReloadCurrentView;
-        // Reloads the picture boxes of the data-entry page from the current event record.
-        std::function<void()> ReloadPictureBoxes;
-    };
-    TSeams Seams;
 
 private:
     // Builds and lays out at once unless builds are held; then only asks. True when it built.

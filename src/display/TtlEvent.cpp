@@ -253,23 +253,24 @@ bool TtlEvent::AllChildrenVisible() const {
     return true;
 }
 
-void TtlEvent::Click(QPoint where) {
+TSurfaceAction TtlEvent::Click(QPoint where) {
     if (m_mover.Moving)
-        return;
+        return {};
     TTimeLine& timeline = m_timeline;
     switch (timeline.MouseMode()) {
-    case 0:
+    case 0: {
         if (timeline.ParentChildDisplay() && HasChildren() && !AllChildrenVisible()) {
             ExpandChildren();
-            return;
+            return {};
         }
         if (TDataSet* query = timeline.DataSource(); query && query->Active())
             query->Locate(QStringLiteral("ID"), m_id);
-        // The handler may rebuild the display, which frees this event.
-        if (timeline.OnEventSelected)
-            timeline.OnEventSelected(*this);
         timeline.Decorations().HideLegend();
-        return;
+        TSurfaceAction open;
+        open.Kind = TSurfaceAction::TKind::OpenEvent;
+        open.EventID = m_id;
+        return open;
+    }
     case 1: {
         const QRect before = VisibleRect();
         if (m_list.Selected() == this)
@@ -278,13 +279,12 @@ void TtlEvent::Click(QPoint where) {
         SetState(2);
         UpdateVisibility();
         timeline.Graph().Invalidate(before);
-        return;
+        return {};
     }
     case 2:
-        timeline.Graph().Click(where);
-        return;
+        return timeline.Graph().Click(where);
     default:
-        return;
+        return {};
     }
 }
 

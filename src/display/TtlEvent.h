@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Colour.h"
+#include "display/TSurfaceAction.h"
 #include "display/TtlBar.h"
 #include "display/TtlBarIcon.h"
 #include "display/TtlBarLabel.h"
@@ -127,7 +128,9 @@ public:
     bool AllChildrenVisible() const;
 
     // The click of bar, label and icon, by mouse mode; `where` is the mouse in surface pixels.
-    void Click(QPoint where);
+    // Normal mode expands hidden children or asks to open the event, blow-away mode hides it,
+    // zoom-in mode is a surface click (TtlGraph::Click). Nothing of the event is used after it.
+    TSurfaceAction Click(QPoint where);
     // Drag handling of bar, label and icon; points are surface pixels.
     void MouseDown(TtlItem& item, QPoint where, int button);
     void MouseMove(TtlItem& item, QPoint where);

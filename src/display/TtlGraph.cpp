@@ -304,42 +304,39 @@ void TtlGraph::MouseMove(QPoint where) {
         SurfaceMouseMove(where);
 }
 
-TtlEvent* TtlGraph::MouseRelease(QPoint where, Qt::MouseButton button) {
+TSurfaceAction TtlGraph::MouseRelease(QPoint where, Qt::MouseButton button) {
     if (m_building)
-        return nullptr;
+        return {};
     TtlItem* item = m_pressed;
     m_pressed = nullptr;
     TtlEventList& list = m_owner.Events();
-    if (!item) {
-        if (button == Qt::LeftButton)
-            Click(where);
-        return nullptr;
-    }
+    if (!item)
+        return button == Qt::LeftButton ? Click(where) : TSurfaceAction{};
     if (m_pressClears != list.ClearCount())
-        return nullptr; // the events were rebuilt while the button was down
+        return {}; // the events were rebuilt while the button was down
     TtlEvent& event = item->Event();
     const bool wasMoving = event.Mover().Moving;
     const bool inside = item->Rect().contains(where);
-    const quint64 clears = list.ClearCount();
-    // The click comes before the release; a handler may rebuild the display.
+    // The click comes before the release.
+    TSurfaceAction action;
     if (button == Qt::LeftButton && inside)
-        event.Click(where);
-    if (clears != list.ClearCount())
-        return nullptr;
+        action = event.Click(where);
     event.MouseUp(*item, where);
-    if (button == Qt::RightButton && !wasMoving && inside && !m_owner.KioskMode())
-        return &event;
-    return nullptr;
+    if (button == Qt::RightButton && !wasMoving && inside && !m_owner.KioskMode()) {
+        action.Kind = TSurfaceAction::TKind::EventMenu;
+        action.EventID = event.ID();
+    }
+    return action;
 }
 
-void TtlGraph::Click(QPoint where) {
-    if (OnClick)
-        OnClick();
+TSurfaceAction TtlGraph::Click(QPoint where) {
     m_owner.Events().Select(nullptr);
     const TtlAxis& axis = m_owner.Axis();
     const double value = axis.PixelToValue(axis.Horizontal() ? where.x() : where.y());
-    if (m_owner.OnGraphClick)
-        m_owner.OnGraphClick(m_owner, WholeNumberText(value));
+    TSurfaceAction action;
+    action.Kind = TSurfaceAction::TKind::AxisClick;
+    action.AxisValue = WholeNumberText(value);
+    return action;
 }
 
 void TtlGraph::SurfaceMouseMove(QPoint where) {

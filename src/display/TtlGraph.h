@@ -4,6 +4,7 @@
 // Coordinates are surface pixels.
 #pragma once
 
+#include "display/TSurfaceAction.h"
 #include "display/TtlHitIndex.h"
 #include "display/TtlHost.h"
 
@@ -13,7 +14,6 @@
 #include <QSize>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,13 +80,14 @@ public:
     // Shows or hides the range markers after a change of their state or values.
     void ShowMarkers();
 
-    // Mouse input in surface pixels. MouseRelease returns the event whose menu should open
-    // (a right click on an item, outside kiosk mode), or nullptr.
+    // Mouse input in surface pixels. MouseRelease returns what the window is asked to do: open
+    // an event, open the menu of one (a right click on an item, outside kiosk mode), or the axis
+    // value of a surface click.
     void MousePress(QPoint where, Qt::MouseButton button);
     void MouseMove(QPoint where);
-    TtlEvent* MouseRelease(QPoint where, Qt::MouseButton button);
-    // The click on the surface: the own handler, deselection, OnGraphClick with the axis value.
-    void Click(QPoint where);
+    TSurfaceAction MouseRelease(QPoint where, Qt::MouseButton button);
+    // The click on the surface: deselection, then the axis value under it.
+    TSurfaceAction Click(QPoint where);
     QPoint LastMouse() const { return m_lastMouse; }
 
     TtlItem* ItemAt(QPoint where);
@@ -95,8 +96,6 @@ public:
     QString HintAt(QPoint where);
 
     TdtmGraph& PopupModule() { return *m_popup; }
-    // The surface's own click handler, run before the click's other work.
-    std::function<void()> OnClick;
 
 private:
     void SurfaceMouseMove(QPoint where);

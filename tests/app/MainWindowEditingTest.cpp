@@ -1,15 +1,18 @@
-// Events in the main window: "New Event...", "Edit..." through the editor seam, a click opening
-// the detail page of the event's layout, Previous and Next through the shown events, the link
-// row and Back.
+// Events in the main window: "New Event...", "Edit..." from the event menu through the editor
+// to the stored row, the modified flag, the Undo command and the display shown again, a click
+// opening the detail page of the event's layout, Previous and Next through the shown events, the
+// link row and Back.
 #include "AppFixture.h"
 
+#include "common/ui/TModalHookScope.h"
+#include "display/TdtmGraph.h"
 #include "display/TmLn.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
+#include "display/ui/TtlGraphWidget.h"
 #include "editing/ui/TEventDetailPage.h"
 #include "editing/ui/TLinkRow.h"
 #include "editing/ui/TfrmEditItem.h"
-#include "common/ui/TModalHookScope.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -55,10 +59,11 @@ protected:
     }
     TTimeLine& Timeline() { return window->Document().Timeline(); }
     TEventDetailPage* Page() { return window->ActiveDetailPage(); }
+    // A click on an event as the surface passes it on to the window.
     void Click(int id) {
         TtlEvent* event = Timeline().Events().EventByID(id);
         ASSERT_NE(event, nullptr);
-        event->Click({});
+        window->SurfaceAction(event->Click({}));
     }
     QString path;
 };
@@ -146,6 +151,46 @@ TEST_F(MainWindowEditingTest, NewEventAndEditThroughTheEditor) {
     EXPECT_TRUE(window->RunEventEditor(*Timeline().Events().EventByID(1)));
     EXPECT_TRUE(dm.tblEvent.Locate("ID", 1));
     EXPECT_EQ(dm.tblEvent.AsString("Name"), "Renamed");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// The edit walk: "Edit..." of the event menu, the editor's OK, the stored row, the modified
+// flag, the Undo command and the display shown again; Undo takes it all back.
+TEST_F(MainWindowEditingTest, EditFromTheEventMenuReachesTheRowTheUndoCommandAndTheDisplay) {
+    auto* surface = window->findChild<TtlGraphWidget*>();
+    ASSERT_NE(surface, nullptr);
+    surface->ExecMenu = [](QMenu& menu, QPoint) -> QAction* {
+        for (QAction* action : menu.actions())
+            if (action->data().toInt() == int(TdtmGraph::TItem::Edit))
+                return action;
+        return nullptr;
+    };
+    TModalHookScope hook([](QDialog& d) {
+        auto& editor = dynamic_cast<TfrmEditItem&>(d);
+        editor.memName->setPlainText("Renamed");
+        editor.btnOK->click();
+        return d.result();
+    });
+    ASSERT_FALSE(window->Document().State().Modified);
+    TtlEvent* event = Timeline().Events().EventByID(1);
+    ASSERT_NE(event, nullptr);
+    surface->ShowMenuOf(*event);
+
+    TTable& row = window->Document().Data().tblEvent;
+    ASSERT_TRUE(row.Locate("ID", 1));
+    EXPECT_EQ(row.AsString("Name"), "Renamed");
+    EXPECT_TRUE(window->Document().State().Modified);
+    EXPECT_EQ(window->Actions().Action(actUndo)->text(), "Undo Edit Event");
+    EXPECT_TRUE(window->Actions().IsEnabled(actUndo));
+    ASSERT_NE(Timeline().Events().EventByID(1), nullptr);
+    EXPECT_EQ(Timeline().Events().EventByID(1)->Name(), "Renamed") << "the display was built anew";
+
+    ASSERT_TRUE(window->Actions().Trigger(actUndo));
+    ASSERT_TRUE(row.Locate("ID", 1));
+    EXPECT_EQ(row.AsString("Name"), "Event 1");
+    EXPECT_FALSE(window->Document().State().Modified);
+    EXPECT_EQ(Timeline().Events().EventByID(1)->Name(), "Event 1");
+    EXPECT_EQ(window->Actions().Action(actUndo)->text(), "Undo");
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 

@@ -127,7 +127,7 @@ TEST_F(PresentationTest, KioskEventToolbarWalksTheShownEventsAndGoesBack) {
     window->show();
     dialogs.QueueInput("kiosk");
     ASSERT_TRUE(window->Actions().Trigger(actToggleToKioskMode));
-    window->Document().Timeline().Events().EventByID(2)->Click({});
+    window->SurfaceAction(window->Document().Timeline().Events().EventByID(2)->Click({}));
     ASSERT_EQ(ShownEvent(), 2);
     QStringList tools;
     for (QToolButton* button : window->pnlKioskEvent->findChildren<QToolButton*>())

@@ -351,14 +351,14 @@ TEST_F(SearchFlowTest, TheSearchDialogsSearchGroupsRangeAndTitle) {
 
 TEST_F(SearchFlowTest, ARangePickedOnTheAxisSearchesIt) {
     doc.Timeline().StartRangeZoomOnce();
-    doc.Timeline().OnGraphClick(doc.Timeline(), "1914");
+    Flow().AxisPick("1914");
     EXPECT_EQ(Flow().SearchText(), "1914");
-    doc.Timeline().OnGraphClick(doc.Timeline(), "1918");
+    Flow().AxisPick("1918");
     EXPECT_EQ(Flow().SearchText(), "1914 - 1918");
     EXPECT_EQ(Shown(), (std::vector<int>{4, 3, 7, 1}));
     EXPECT_EQ(Flow().DisplaySource(), dsAxisSelection);
     EXPECT_EQ(doc.Timeline().RangeZoomState(), 0);
-    doc.Timeline().OnGraphClick(doc.Timeline(), "1969");
+    Flow().AxisPick("1969");
     EXPECT_EQ(Flow().SearchText(), "1914 - 1918")
         << "a click without range picking searches nothing";
 }

@@ -15,12 +15,16 @@ protected:
     void SetUp() override {
         DisplayFixture::SetUp();
         SetUnits(usSteps);
-        tl.OnEventSelected = [this](TtlEvent& e) { opened.push_back(e.ID()); };
     }
+    // A click on an event's label; the events it asks to open are recorded.
     void ClickOn(int id) {
         const QRect r = Event(id).Label().Rect();
         tl.Graph().MousePress(r.center(), Qt::LeftButton);
-        tl.Graph().MouseRelease(r.center(), Qt::LeftButton);
+        Record(tl.Graph().MouseRelease(r.center(), Qt::LeftButton));
+    }
+    void Record(const TSurfaceAction& action) {
+        if (action.Kind == TSurfaceAction::TKind::OpenEvent)
+            opened.push_back(action.EventID);
     }
     bool Shown(int id) { return Event(id).Label().Visible(); }
 
@@ -123,7 +127,7 @@ TEST_F(EventListTest, AClickThatEndsADragNeitherOpensNorBlowsAway) {
         EXPECT_FALSE(Event(a).Mover().Moving);
         tl.Graph().MouseMove(p + QPoint(6, 0));
         EXPECT_TRUE(Event(a).Mover().Moving);
-        tl.Graph().MouseRelease(Event(a).Bar().Rect().center(), Qt::LeftButton);
+        Record(tl.Graph().MouseRelease(Event(a).Bar().Rect().center(), Qt::LeftButton));
         EXPECT_TRUE(opened.empty());
         EXPECT_EQ(Event(a).State(), 0);
     }
@@ -287,44 +291,43 @@ TEST_F(EventListTest, MarkPositionedColoursByStoredX) {
 }
 
 TEST_F(EventListTest, NewEventProposesTheMiddleOfTheAxisOrToday) {
-    std::vector<QString> editedStarts;
-    tl.Seams.RunEventEditor = [&](TtlEvent& e) {
-        editedStarts.push_back(e.DateText());
-        return true;
-    };
     SetUnits(usYearsAndMonths);
     Show();
-    ASSERT_TRUE(tl.AddNewEvent(1990, 2000));
-    ASSERT_EQ(editedStarts.size(), 1u);
-    EXPECT_EQ(editedStarts[0], QStringLiteral("1995"));
-    dm.tblEvent.Refresh();
-    ASSERT_TRUE(dm.tblEvent.Locate(QStringLiteral("Name"), QStringLiteral("New Event")));
-    const int id = dm.tblEvent.AsInteger(QStringLiteral("ID"));
+    std::unique_ptr<TtlEvent> event = tl.InsertNewEvent(1990, 2000);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->DateText(), QStringLiteral("1995")) << "what the editor is given";
+    const int id = event->ID();
+    EXPECT_FALSE(tl.Events().HasID(id)) << "not displayed before the editor's OK";
+    EXPECT_EQ(tl.FinishNewEvent(*event, true), TTimeLine::TNewEvent::Shown);
     EXPECT_EQ(StoredX(id), 533);
+    EXPECT_EQ(StoredText(id, QStringLiteral("Name")), QStringLiteral("New Event"));
     EXPECT_TRUE(tl.Events().HasID(id));
     EXPECT_TRUE(dialogs.Shown().empty());
 
     SetUnits(usCalendarDates);
-    editedStarts.clear();
-    ASSERT_TRUE(tl.AddNewEvent(0, 0));
-    EXPECT_EQ(editedStarts[0], ShortDateText(QDate::currentDate()));
+    event = tl.InsertNewEvent(0, 0);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->DateText(), ShortDateText(QDate::currentDate()));
+    tl.FinishNewEvent(*event, true);
 
     // Cancelled: the record goes again.
-    tl.Seams.RunEventEditor = [](TtlEvent&) { return false; };
     const int before = dm.tblEvent.RecordCount();
-    EXPECT_FALSE(tl.AddNewEvent(40000, 40010));
+    event = tl.InsertNewEvent(40000, 40010);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(tl.FinishNewEvent(*event, false), TTimeLine::TNewEvent::Cancelled);
     dm.tblEvent.Refresh();
     EXPECT_EQ(dm.tblEvent.RecordCount(), before);
 }
 
-TEST_F(EventListTest, NewEventOutsideTheSearchIsReported) {
+TEST_F(EventListTest, NewEventOutsideTheSearchIsToldApart) {
     Add("a", 1, 5);
     dm.qryEvent.SetSQL(TdtmMain::DefaultEventSql() + QStringLiteral(" where A.Name = 'a'"));
     dm.qryEvent.Open();
     tl.SetRange(5, 1);
-    ASSERT_TRUE(tl.AddNewEvent(1, 5));
-    ASSERT_EQ(dialogs.ShownTexts().size(), 1);
-    EXPECT_TRUE(dialogs.ShownTexts()[0].startsWith(QStringLiteral(
+    const std::unique_ptr<TtlEvent> event = tl.InsertNewEvent(1, 5);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(tl.FinishNewEvent(*event, true), TTimeLine::TNewEvent::NotShown);
+    EXPECT_TRUE(TTimeLine::NotShownText().startsWith(QStringLiteral(
         "The event will not be shown in the current View / search results.\r\n\r\n")));
 }
 

@@ -38,7 +38,10 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        tl.OnEventSelected = [this](TtlEvent& e) { opened.push_back(e.ID()); };
+        QObject::connect(view->Surface(), &TtlGraphWidget::ActionRequested, [this](const TSurfaceAction& action) {
+            if (action.Kind == TSurfaceAction::TKind::OpenEvent)
+                opened.push_back(action.EventID);
+        });
 
         // Listed (by ID) in another order than time: time order is a, b1, b2, c.
         c = AddAt("c", 70, 80, 125);

@@ -64,8 +64,10 @@ TEST_F(SurfaceTest, RangeZoomPicksTwoValuesOnceOrContinuously) {
     Add("a", 1950, 2050);
     Show(1950, 2050); // 10 pixels a year
     std::vector<std::pair<QString, QString>> searches;
-    tl.OnGraphClick = [&](TTimeLine& sender, const QString& text) {
-        if (const auto range = sender.RangeZoomPick(text))
+    // What the window does with a surface click.
+    const auto pick = [&](const TSurfaceAction& action) {
+        ASSERT_EQ(action.Kind, TSurfaceAction::TKind::AxisClick);
+        if (const auto range = tl.RangeZoomPick(action.AxisValue))
             searches.push_back(*range);
     };
     const int x1990 = tl.Axis().ValueToPixel(1990), x2000 = tl.Axis().ValueToPixel(2000);
@@ -81,7 +83,7 @@ TEST_F(SurfaceTest, RangeZoomPicksTwoValuesOnceOrContinuously) {
         tl.Graph().MouseMove(QPoint(x1990, 10)); // above the events
         EXPECT_EQ(tl.Axis().MarkerRect(1), QRect(x1990 - 1, 10, 1, 580));
         EXPECT_TRUE(tl.Axis().MarkerRect(2).isEmpty());
-        tl.Graph().MouseRelease(QPoint(x1990, 10), Qt::LeftButton);
+        pick(tl.Graph().MouseRelease(QPoint(x1990, 10), Qt::LeftButton));
         EXPECT_EQ(tl.RangeZoomState(), 1);
         EXPECT_EQ(tl.Axis().MarkerState(), 2);
         tl.Graph().MouseMove(QPoint(x2000, 10));
@@ -89,7 +91,7 @@ TEST_F(SurfaceTest, RangeZoomPicksTwoValuesOnceOrContinuously) {
         EXPECT_EQ(tl.Axis().MarkerRect(2), QRect(x2000 - 1, 10, 1, 580));
         const QImage image = Render();
         EXPECT_EQ(image.pixel(x2000 - 1, 200), qRgb(0, 0, 0));
-        tl.Graph().MouseRelease(QPoint(x2000, 10), Qt::LeftButton);
+        pick(tl.Graph().MouseRelease(QPoint(x2000, 10), Qt::LeftButton));
         ASSERT_EQ(searches.size(), 1u);
         EXPECT_EQ(searches[0], std::make_pair(QStringLiteral("1990"), QStringLiteral("2000")));
         EXPECT_EQ(tl.RangeZoomState(), continuous ? 2 : 0);
@@ -106,18 +108,20 @@ TEST_F(SurfaceTest, ASurfaceClickReportsTheAxisValueAsAWholeNumber) {
     Add("a", 0.5, 100);
     Show(0.5, 100);
     std::vector<QString> texts;
-    int ownClicks = 0;
-    tl.Graph().OnClick = [&] { ++ownClicks; };
-    tl.OnGraphClick = [&](TTimeLine&, const QString& text) { texts.push_back(text); };
-    tl.Graph().Click(QPoint(20, 300));
-    tl.Graph().Click(QPoint(25, 300)); // 0.5 pixels a tenth: 0 + 5 / 10
+    const auto record = [&](const TSurfaceAction& action) {
+        if (action.Kind == TSurfaceAction::TKind::AxisClick)
+            texts.push_back(action.AxisValue);
+    };
+    tl.Events().Select(&tl.Events().At(0));
+    record(tl.Graph().Click(QPoint(20, 300)));
+    EXPECT_EQ(tl.Events().Selected(), nullptr) << "a surface click deselects";
+    record(tl.Graph().Click(QPoint(25, 300))); // 0.5 pixels a tenth: 0 + 5 / 10
     EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("0"), QStringLiteral("1")}));
-    EXPECT_EQ(ownClicks, 2);
     // A click in zoom-in mode on an event is a surface click.
     tl.SetMouseMode(2);
     const QPoint bar = tl.Events().At(0).Bar().Rect().center();
     tl.Graph().MousePress(bar, Qt::LeftButton);
-    tl.Graph().MouseRelease(bar, Qt::LeftButton);
+    record(tl.Graph().MouseRelease(bar, Qt::LeftButton));
     EXPECT_EQ(texts.size(), 3u);
 }
 
@@ -203,7 +207,9 @@ TEST_F(SurfaceTest, TheEventMenuListsItsItemsAndKioskModeSuppressesIt) {
     Show(0, 100);
     const QPoint p = Event(a).Bar().Rect().center();
     tl.Graph().MousePress(p, Qt::RightButton);
-    EXPECT_EQ(tl.Graph().MouseRelease(p, Qt::RightButton), &Event(a));
+    const TSurfaceAction menu = tl.Graph().MouseRelease(p, Qt::RightButton);
+    EXPECT_EQ(menu.Kind, TSurfaceAction::TKind::EventMenu);
+    EXPECT_EQ(menu.EventID, a);
     std::vector<QString> captions;
     for (const TdtmGraph::TEntry& e : tl.Graph().PopupModule().Entries(Event(a)))
         captions.push_back(e.Caption);
@@ -222,12 +228,12 @@ TEST_F(SurfaceTest, TheEventMenuListsItsItemsAndKioskModeSuppressesIt) {
 
     tl.SetKioskMode(true);
     tl.Graph().MousePress(p, Qt::RightButton);
-    EXPECT_EQ(tl.Graph().MouseRelease(p, Qt::RightButton), nullptr);
+    EXPECT_EQ(tl.Graph().MouseRelease(p, Qt::RightButton).Kind, TSurfaceAction::TKind::None);
     // A right drag moves the event and opens no menu.
     tl.SetKioskMode(false);
     tl.Graph().MousePress(p, Qt::RightButton);
     tl.Graph().MouseMove(p + QPoint(130, 0));
-    EXPECT_EQ(tl.Graph().MouseRelease(p + QPoint(130, 0), Qt::RightButton), nullptr);
+    EXPECT_EQ(tl.Graph().MouseRelease(p + QPoint(130, 0), Qt::RightButton).Kind, TSurfaceAction::TKind::None);
     EXPECT_EQ(Event(a).X(), 250);
 }
 
@@ -262,21 +268,14 @@ TEST_F(SurfaceTest, DeleteAsksAndRebuilds) {
     EXPECT_FALSE(dm.tblEvent.Locate(QStringLiteral("ID"), a));
 }
 
-TEST_F(SurfaceTest, EditRunsTheEditorAndReloadsTheViewOnOk) {
+TEST_F(SurfaceTest, EditComesBackAsARequestForTheWindow) {
     const int a = AddAt("a", 10, 60, 125);
     Show(0, 100);
-    int reloads = 0;
-    std::vector<int> edited;
-    tl.Seams.ReloadCurrentView = [&] { ++reloads; };
-    tl.Graph().PopupModule().Run(TdtmGraph::TItem::Edit, Event(a)); // no editor yet: OK
-    EXPECT_EQ(reloads, 1);
-    tl.Seams.RunEventEditor = [&](TtlEvent& e) {
-        edited.push_back(e.ID());
-        return false;
-    };
-    tl.Graph().PopupModule().Run(TdtmGraph::TItem::Edit, Event(a));
-    EXPECT_EQ(edited, std::vector<int>{a});
-    EXPECT_EQ(reloads, 1);
+    const TSurfaceAction edit = tl.Graph().PopupModule().Run(TdtmGraph::TItem::Edit, Event(a));
+    EXPECT_EQ(edit.Kind, TSurfaceAction::TKind::EditEvent);
+    EXPECT_EQ(edit.EventID, a);
+    EXPECT_EQ(tl.Graph().PopupModule().Run(TdtmGraph::TItem::AlignGroup, Event(a)).Kind, TSurfaceAction::TKind::None)
+        << "the other items do their work themselves";
 }
 
 TEST_F(SurfaceTest, LabelColourIsStoredInTheRecord) {

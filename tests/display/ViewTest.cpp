@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 #include <QToolTip>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -45,7 +46,12 @@ protected:
         view->resize(1004, 604);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        tl.OnEventSelected = [this](TtlEvent& e) { opened.push_back(e.ID()); };
+        QObject::connect(view->Surface(), &TtlGraphWidget::ActionRequested, [this](const TSurfaceAction& a) {
+            if (a.Kind == TSurfaceAction::TKind::OpenEvent)
+                opened.push_back(a.EventID);
+            if (onOpened)
+                onOpened();
+        });
     }
     void TearDown() override {
         view.reset();
@@ -62,6 +68,7 @@ protected:
 
     std::unique_ptr<TTimeLineView> view;
     std::vector<int> opened;
+    std::function<void()> onOpened; // what the window does after an event was opened
 };
 
 TEST_F(ViewTest, TheSurfaceFillsTheClientAreaInsideTheBorder) {
@@ -85,13 +92,10 @@ TEST_F(ViewTest, AClickOnAnEventOpensIt) {
     EXPECT_EQ(opened, std::vector<int>{a});
 }
 
-TEST_F(ViewTest, AHandlerThatRebuildsTheDisplayDuringTheClickIsSafe) {
+TEST_F(ViewTest, AReceiverThatRebuildsTheDisplayAfterTheClickIsSafe) {
     const int a = AddAt("a", 10, 60, 125);
     Show(0, 100);
-    tl.OnEventSelected = [this](TtlEvent& e) {
-        opened.push_back(e.ID());
-        tl.RebuildDisplay();
-    };
+    onOpened = [this] { tl.RebuildDisplay(); };
     QTest::mouseClick(surface(), Qt::LeftButton, {}, Event(a).Bar().Rect().center());
     EXPECT_EQ(opened, std::vector<int>{a});
     EXPECT_TRUE(tl.Events().HasID(a));

@@ -378,21 +378,22 @@ TEST_F(EventEditorTest, AProtectedTimelineChangesNoRow) {
 }
 
 TEST_F(EventEditorTest, NewEventCancelledIsDeletedAndAcceptedIsKept) {
-    bool accept = false;
-    doc.Timeline().Seams.RunEventEditor = [&accept](TtlEvent& event) {
-        TfrmEditItem editor(event);
-        if (!accept) {
-            editor.CancelEdit();
-            return false;
-        }
-        editor.memName->setPlainText("Gemini");
-        return editor.Save();
-    };
     TTimeLine& timeline = doc.Timeline();
-    EXPECT_FALSE(timeline.AddNewEvent(timeline.RangeStart(), timeline.RangeEnd()));
+    // "New Event..." as the window runs it: the placeholder, the editor, then the outcome.
+    const auto addNew = [&](bool accept) {
+        const std::unique_ptr<TtlEvent> event = timeline.InsertNewEvent(timeline.RangeStart(), timeline.RangeEnd());
+        EXPECT_TRUE(event);
+        if (!event)
+            return TTimeLine::TNewEvent::Cancelled;
+        TfrmEditItem editor(*event);
+        if (accept)
+            editor.memName->setPlainText("Gemini");
+        const bool ok = accept ? editor.Save() : (editor.CancelEdit(), false);
+        return timeline.FinishNewEvent(*event, ok);
+    };
+    EXPECT_EQ(addNew(false), TTimeLine::TNewEvent::Cancelled);
     EXPECT_EQ(doc.Data().tblEvent.RecordCount(), 5) << "Cancel deletes the placeholder";
-    accept = true;
-    EXPECT_TRUE(timeline.AddNewEvent(timeline.RangeStart(), timeline.RangeEnd()));
+    EXPECT_EQ(addNew(true), TTimeLine::TNewEvent::Shown);
     EXPECT_EQ(doc.Data().tblEvent.RecordCount(), 6);
     EXPECT_EQ(Stored(6, "Name").toString(), "Gemini");
     const double start = Stored(6, "Start").toDouble();

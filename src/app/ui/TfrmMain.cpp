@@ -24,6 +24,7 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "display/TtlEvent.h"
+#include "display/TtlEventList.h"
 #include "editing/ui/TfrmCategory.h"
 #include "editing/ui/TfrmEventShifter.h"
 #include "editing/ui/TfrmRestoreEvents.h"
@@ -172,15 +173,6 @@ TfrmMain::TfrmMain(const QStringList& arguments, QWidget* parent)
         statusBar()->addWidget(panel);
     }
     statusBar()->hide();
-
-    m_doc.Timeline().Seams.ReloadCurrentView = [this] { ReloadCurrentView(); };
-    m_doc.Timeline().Seams.RunEventEditor = [this](TtlEvent& event) { return RunEventEditor(event); };
-    m_doc.Timeline().Seams.ReloadPictureBoxes = [this] {
-        // A detail page on show follows its event's row.
-        if (TEventDetailPage* page = ActiveDetailPage())
-            ShowEventDetail(page->EventID());
-    };
-    m_doc.Timeline().OnEventSelected = [this](TtlEvent& event) { ShowEventDetail(event.ID()); };
 
     m_timelineView = new TTimeLineView(m_doc.Timeline(), m_timelineHost);
     SetTimelineWidget(m_timelineView);
@@ -524,6 +516,7 @@ void TfrmMain::WireCommands() {
     windowCommands->WireShortcuts();
     windowCommands->WireIdleRules();
     m_timelineView->Legend()->EditGroups = [this] { CmdGroups(); };
+    connect(m_timelineView->Surface(), &TtlGraphWidget::ActionRequested, this, &TfrmMain::SurfaceAction);
     m_timelineView->Surface()->ZoomWheel = [this](int steps) {
         trkZoom->setValue(trkZoom->value() + steps);
     };
@@ -532,6 +525,7 @@ void TfrmMain::WireCommands() {
     WireExchangeCommands();
     WireWebCommands();
     m_slideShow = new TSlideShow(m_doc.Timeline(), this);
+    connect(m_slideShow, &TSlideShow::ActionRequested, this, &TfrmMain::SurfaceAction);
     m_speech = new TSpeech(QStringLiteral("espeak-ng"), {QStringLiteral("--stdin")}, this);
     m_actions.SetHandler(actSlideShowPlay, [this] { m_slideShow->Toggle(); });
     m_actions.SetHandler(actToggleToKioskMode, [this] { CmdToggleKioskMode(); });
@@ -739,19 +733,58 @@ void TfrmMain::OpenHelpTopic(const QString& topic) {
 }
 
 bool TfrmMain::RunEventEditor(TtlEvent& event) {
-    TUndoScope scope(m_doc.Data(), QStringLiteral("Edit Event"));
-    TfrmEditItem editor(event, this);
-    editor.OnError = [this](const std::exception& e) { HandleError(e); };
-    connect(&editor, &TfrmEditItem::HelpRequested, this, &TfrmMain::OpenHelpTopic);
-    return TModalRunner::Run(editor) == QDialog::Accepted;
+    bool accepted = false;
+    {
+        TUndoScope scope(m_doc.Data(), QStringLiteral("Edit Event"));
+        TfrmEditItem editor(event, this);
+        editor.OnError = [this](const std::exception& e) { HandleError(e); };
+        connect(&editor, &TfrmEditItem::HelpRequested, this, &TfrmMain::OpenHelpTopic);
+        accepted = TModalRunner::Run(editor) == QDialog::Accepted;
+    }
+    // A detail page on show follows its event's row.
+    if (accepted)
+        if (TEventDetailPage* page = ActiveDetailPage())
+            ShowEventDetail(page->EventID());
+    return accepted;
+}
+
+void TfrmMain::EditEvent(int id) {
+    TtlEvent* event = m_doc.Timeline().Events().EventByID(id);
+    if (event && RunEventEditor(*event))
+        ReloadCurrentView();
+}
+
+void TfrmMain::SurfaceAction(const TSurfaceAction& action) {
+    try {
+        switch (action.Kind) {
+        case TSurfaceAction::TKind::OpenEvent:
+            ShowEventDetail(action.EventID);
+            break;
+        case TSurfaceAction::TKind::EditEvent:
+            EditEvent(action.EventID);
+            break;
+        case TSurfaceAction::TKind::AxisClick:
+            m_doc.SearchFlow().AxisPick(action.AxisValue);
+            break;
+        case TSurfaceAction::TKind::EventMenu:
+        case TSurfaceAction::TKind::None:
+            break;
+        }
+    } catch (const std::exception& e) {
+        HandleError(e);
+    }
 }
 
 void TfrmMain::CmdAddEvent() {
     TTimeLine& timeline = m_doc.Timeline();
+    TTimeLine::TNewEvent added = TTimeLine::TNewEvent::Cancelled;
     {
         TUndoScope scope(m_doc.Data(), QStringLiteral("Add Event"));
-        timeline.AddNewEvent(timeline.RangeStart(), timeline.RangeEnd());
+        if (const std::unique_ptr<TtlEvent> event = timeline.InsertNewEvent(timeline.RangeStart(), timeline.RangeEnd()))
+            added = timeline.FinishNewEvent(*event, RunEventEditor(*event));
     }
+    if (added == TTimeLine::TNewEvent::NotShown)
+        Dialogs().Information(TTimeLine::NotShownText());
     ReloadCurrentView();
 }
 

@@ -39,6 +39,7 @@ class TfrmCategory;
 class TfrmHelp;
 class TfrmProgress;
 class TtlEvent;
+struct TSurfaceAction;
 struct TViewEditorContext;
 
 class TfrmMain : public QMainWindow, public TDocumentView {
@@ -118,7 +119,11 @@ public:
     // Events: the editor on a displayed event (true for OK), "New Event...", the detail page of
     // an event (by its row's TextStyle) and Previous/Next through the displayed result set.
     bool RunEventEditor(TtlEvent& event);
+    // The editor on a displayed event; after OK the current view is applied again.
+    void EditEvent(int id);
     void CmdAddEvent();
+    // What a click, a key, the event menu or the slide show asks of the window.
+    void SurfaceAction(const TSurfaceAction& action);
     void ShowEventDetail(int id);
     void StepEvent(int step);
     // The detail page on show (nullptr on the other pages).

@@ -116,9 +116,14 @@ void TtlGraphWidget::mouseReleaseEvent(QMouseEvent* event) {
             ShowDecorationMenu(part, event->globalPosition().toPoint());
         return;
     }
-    TtlEvent* menuEvent = m_timeline.Graph().MouseRelease(where, event->button());
-    if (menuEvent)
-        ShowEventMenu(*menuEvent, event->globalPosition().toPoint());
+    const TSurfaceAction action = m_timeline.Graph().MouseRelease(where, event->button());
+    if (action.Kind == TSurfaceAction::TKind::EventMenu) {
+        if (TtlEvent* menuEvent = m_timeline.Events().EventByID(action.EventID))
+            ShowEventMenu(*menuEvent, event->globalPosition().toPoint());
+    } else if (action.Kind != TSurfaceAction::TKind::None) {
+        // The receiver may rebuild the display.
+        Q_EMIT ActionRequested(action);
+    }
     FollowCursor(where);
 }
 
@@ -213,7 +218,9 @@ void TtlGraphWidget::SetFocusedEvent(TtlEvent& event) {
 
 void TtlGraphWidget::OpenEvent(TtlEvent& event) {
     const QRect r = event.VisibleRect();
-    event.Click(r.center()); // may rebuild the display and free the event
+    const TSurfaceAction action = event.Click(r.center());
+    if (action.Kind != TSurfaceAction::TKind::None)
+        Q_EMIT ActionRequested(action); // the receiver may rebuild the display
 }
 
 void TtlGraphWidget::ShowMenuOf(TtlEvent& event) {
@@ -437,7 +444,9 @@ void TtlGraphWidget::ShowEventMenu(TtlEvent& event, QPoint globalPos) {
     TtlEvent* target = list.ClearCount() == clears ? &event : list.EventByID(id);
     if (!target)
         return;
-    m_timeline.Graph().PopupModule().Run(TdtmGraph::TItem(chosen->data().toInt()), *target);
+    const TSurfaceAction action = m_timeline.Graph().PopupModule().Run(TdtmGraph::TItem(chosen->data().toInt()), *target);
+    if (action.Kind != TSurfaceAction::TKind::None)
+        Q_EMIT ActionRequested(action);
 }
 
 void TtlGraphWidget::ShowDecorationMenu(TDecorationPart part, QPoint globalPos) {

@@ -3,9 +3,11 @@
 // focus mark walks the events in time order (Tab, Shift+Tab, the arrow keys, Home, End); Enter
 // opens the marked event as a click does, the Menu key or Shift+F10 opens its menu and Delete
 // deletes it through the menu's "Delete". The mark shows while the surface has the keyboard focus
-// and the keyboard was used last; a mouse press hides it.
+// and the keyboard was used last; a mouse press hides it. What a click, a key or the menu asks of
+// the window (open an event, edit it, a surface click's axis value) goes out as ActionRequested.
 #pragma once
 
+#include "display/TSurfaceAction.h"
 #include "display/TtlDecorations.h"
 #include "display/TtlEventOrder.h"
 #include "display/TtlHost.h"
@@ -54,6 +56,11 @@ public:
     // What Enter and the Menu key do to the event the keyboard is on.
     void OpenEvent(TtlEvent& event);
     void ShowMenuOf(TtlEvent& event);
+
+Q_SIGNALS:
+    // A click, a key or an item of the event menu asks the window to open or edit an event, or
+    // a surface click gives the axis value under it. The display may be rebuilt by the receiver.
+    void ActionRequested(const TSurfaceAction& action);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

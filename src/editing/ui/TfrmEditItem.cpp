@@ -536,10 +536,8 @@ bool TfrmEditItem::Save() {
     }
     SetStage(QStringLiteral("Saving event (data entry refresh)..."));
     m_dm.UpdateDateBoxes();
-    if (m_timeline.Seams.ReloadPictureBoxes)
-        m_timeline.Seams.ReloadPictureBoxes();
     m_dm.SetSkipDateEntry(false);
-    // The display is rebuilt by the caller, which applies the current view again.
+    // The caller shows the posted row again: the detail page on show and the current view.
     SetStage(QStringLiteral("Saving event (updating timeline)..."));
     m_closing = true;
     accept();
