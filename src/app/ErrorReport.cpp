@@ -1,7 +1,18 @@
 #include "app/ErrorReport.h"
 
+#include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/Vendor.h"
+
+bool ShowUserMessage(const std::exception& error) {
+    if (const auto* message = dynamic_cast<const EUserMessage*>(&error)) {
+        Dialogs().ShowMessage(message->Kind(), message->Message(), message->Caption());
+        return true;
+    }
+    if (const auto* refused = dynamic_cast<const EPostRefused*>(&error))
+        Dialogs().Error(refused->Notice());
+    return false;
+}
 
 QString PasswordProtectedText() {
     return QStringLiteral(" This timeline cannot be edited as it is password protected.\r\n\r\n"

@@ -1,5 +1,6 @@
 #include "app/TNewTimelineSetup.h"
 
+#include "app/ErrorReport.h"
 #include "app/TimelineDocument.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
@@ -119,13 +120,15 @@ std::optional<int> TNewTimelineSetup::FirstInvalidRow(const TRows& rows, TUnitSy
     const bool calendar = units == usCalendarDates;
     for (int i = 0; i < RowCount; ++i) {
         const TRow& row = rows[size_t(i)];
-        const bool invalid =
+        const std::optional<QString> problem =
             calendar ? ValidateEventTime({}, {}, {}, {}, DateOf(row.Start), DateOf(row.End), row.Start, row.End,
                                          ValidatorModeFor(units), i == 0, row.Name)
                      : ValidateEventTime(row.Start, {}, row.End, {}, 0, 0, {}, {}, ValidatorModeFor(units), i == 0,
                                          row.Name);
-        if (invalid)
+        if (problem) {
+            Dialogs().Warning(*problem);
             return i;
+        }
     }
     return std::nullopt;
 }
@@ -181,7 +184,8 @@ void TNewTimelineSetup::Apply(TTimelineDocument& doc) const {
         try {
             doc.LoadBackground(BackgroundFile);
         } catch (const EVzError& e) {
-            Dialogs().Error(e.Message());
+            if (!ShowUserMessage(e))
+                Dialogs().Error(e.Message());
         }
     }
 

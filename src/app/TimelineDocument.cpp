@@ -1,5 +1,6 @@
 #include "app/TimelineDocument.h"
 
+#include "app/ErrorReport.h"
 #include "app/TDisplayStatePart.h"
 #include "app/TDocumentSettingsPart.h"
 
@@ -317,6 +318,9 @@ bool TTimelineDocument::NewTimeline() {
         SetReadOnlyCopy(false);
     } catch (const EAbort&) {
         return false;
+    } catch (const EUserMessage& e) {
+        ShowUserMessage(e);
+        return false;
     } catch (const EVzError& e) {
         Dialogs().ShowMessage(TMsgKind::Plain, TTimelineFile::VendorErrorText(e.Message()), {});
         return false;
@@ -422,7 +426,12 @@ void TTimelineDocument::ReadUnpacked(const QString& file) {
     m_file.OpenDatabase();
     SetStage(QStringLiteral("Loading (loading views)..."));
     m_search.FillViewsList();
-    LoadBackground(work + QStringLiteral("Backdrop.bmp"));
+    try {
+        LoadBackground(work + QStringLiteral("Backdrop.bmp"));
+    } catch (const EUserMessage& e) {
+        // A file without its background (written by another program) opens without one.
+        ShowUserMessage(e);
+    }
     if (m_view && !file.startsWith(PrivateFolderBase()))
         m_view->SetLastUsedFolder(FolderOf(file));
     m_search.ResetAdvancedSearch();
@@ -492,7 +501,7 @@ bool TTimelineDocument::CloseTimeline() {
             if (!SaveTimeline(false))
                 return false;
             SetStage(QStringLiteral("Closing file (tidying up)..."));
-            m_file.RemoveWorkingFiles(true);
+            RemoveWorkingFiles();
             m_dm.CloseDatabase();
             Cleared();
             SetStage(QStringLiteral("Closing file (refreshing display)..."));
@@ -509,7 +518,7 @@ bool TTimelineDocument::CloseTimeline() {
     if (m_view)
         m_view->ShowTimelinePage();
     SetStage(QStringLiteral("Closing file (tidying up)..."));
-    m_file.RemoveWorkingFiles(true);
+    RemoveWorkingFiles();
     SetStage(QStringLiteral("Closing file (resetting)..."));
     m_dm.CloseDatabase();
     Cleared();
@@ -523,6 +532,11 @@ bool TTimelineDocument::CloseTimeline() {
         m_view->ShowNewTimelinePanel(false);
     ReadSettings(::DefaultSettingsPath(), true);
     return true;
+}
+
+void TTimelineDocument::RemoveWorkingFiles() {
+    for (const QString& failure : m_file.RemoveWorkingFiles(true))
+        Dialogs().Error(failure);
 }
 
 void TTimelineDocument::Cleared() {

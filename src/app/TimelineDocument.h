@@ -145,6 +145,8 @@ private:
     bool Load(const QString& path, TTimelineFile::TSource source);
     // The steps of a load after the file was unpacked; failures throw.
     void ReadUnpacked(const QString& file);
+    // Deletes the working files, telling each that could not be deleted.
+    void RemoveWorkingFiles();
     // The timeline was closed: the display and the window forget it.
     void Cleared();
     // The search and the views of the closed timeline are forgotten, and the window's entry boxes

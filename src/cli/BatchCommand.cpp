@@ -92,7 +92,12 @@ int RunBatch(const TCliRegistry& registry, const TCliArgs& args) {
                                   unchanged};
             } catch (const EAbort&) {
                 throw TCliRefused{where + QStringLiteral("the command was stopped.") + unchanged};
+            } catch (const EUserMessage& e) {
+                CliErr(QString(e.Message()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                throw TCliRefused{where + QStringLiteral("the command was stopped.") + unchanged};
             } catch (const EVzError& e) {
+                if (const auto* refused = dynamic_cast<const EPostRefused*>(&e))
+                    CliErr(refused->Notice());
                 throw TCliRefused{where + QString(e.Message()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) +
                                   unchanged};
             }

@@ -220,6 +220,8 @@ int main(int argc, char** argv) {
         } catch (const EAbort&) {
             return 1;
         } catch (const EVzError& e) {
+            if (const auto* refused = dynamic_cast<const EPostRefused*>(&e))
+                CliErr(refused->Notice());
             CliErr(QString(e.Message()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
             return 1;
         } catch (const std::exception& e) {

@@ -166,8 +166,10 @@ int RunAdd(TTimelineDocument& doc, const TCliArgs& args) {
     TdtmMain& dm = doc.Data();
     const TUnitSystem units = doc.Timeline().Units();
     const TEditorTimes times = TypedTimes(args, units, {}, std::nullopt, std::nullopt);
-    if (!ValidateEditorTimes(times, *name))
+    if (const std::optional<QString> problem = ValidateEditorTimes(times, *name)) {
+        CliErr(QString(*problem).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         return 1;
+    }
     int id = 0;
     {
         TUndoScope scope(dm, QStringLiteral("Add Event"));
@@ -193,8 +195,10 @@ int RunEdit(TTimelineDocument& doc, const TCliArgs& args) {
     const TEditorTimes times = TypedTimes(args, units, ReadEntryTexts(row, units), OptionalTime(row, QStringLiteral("Start")),
                                           OptionalTime(row, QStringLiteral("End")));
     const QString name = args.Option(QStringLiteral("name")).value_or(row.AsString(QStringLiteral("Name")));
-    if (!ValidateEditorTimes(times, name))
+    if (const std::optional<QString> problem = ValidateEditorTimes(times, name)) {
+        CliErr(QString(*problem).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         return 1;
+    }
     {
         TUndoScope scope(dm, QStringLiteral("Edit Event"));
         TSkipDateEntryScope skip(dm);

@@ -1,6 +1,5 @@
 #include "common/MiscUtils.h"
 
-#include "common/Dialogs.h"
 #include "common/Errors.h"
 
 #include <QDateTime>
@@ -58,30 +57,19 @@ void SyncFolder(const QString& folder) {
 }
 } // namespace
 
-bool MoveFileReplacing(const QString& source, const QString& target) {
-    if (!CopyReplacing(source, target)) {
-        Dialogs().Error(CopyFailedText(source, target));
-        return false;
-    }
-    if (!QFile::remove(source)) {
-        Dialogs().Error(DeleteFailedText(source));
-        return false;
-    }
-    return true;
+QString MoveFileReplacing(const QString& source, const QString& target) {
+    if (!CopyReplacing(source, target))
+        return CopyFailedText(source, target);
+    if (!QFile::remove(source))
+        return DeleteFailedText(source);
+    return {};
 }
 
-bool DeleteFileReported(const QString& path, bool report) {
+bool DeleteFileReported(const QString& path, QStringList* report) {
     const bool deleted = QFileInfo(path).isFile() && QFile::remove(path);
     if (!deleted && report)
-        Dialogs().Error(DeleteFailedText(path));
+        report->append(DeleteFailedText(path));
     return deleted;
-}
-
-bool CopyFileReported(const QString& source, const QString& target) {
-    if (CopyReplacing(source, target))
-        return true;
-    Dialogs().Error(CopyFailedText(source, target));
-    return false;
 }
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {

@@ -1,21 +1,19 @@
-// Small helpers shared by the subsystems: file copies and deletes that report their failure and
-// let the caller's sequence go on, atomic file writes, and path texts.
+// Small helpers shared by the subsystems: file moves and deletes that tell their failure in the
+// program's words and let the caller's sequence go on, atomic file writes, and path texts.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-// Copies `source` over `target` and then deletes `source`. A failed copy shows
-// "Could not copy "%s" to "%s"." and leaves both files as they were; a failed delete shows
-// "Could not delete "%s".". Returns true when the file was moved.
-bool MoveFileReplacing(const QString& source, const QString& target);
+// Copies `source` over `target` and then deletes `source`. Returns the failure's text: a failed
+// copy "Could not copy "%s" to "%s"." (both files left as they were), a failed delete
+// "Could not delete "%s"."; empty when the file was moved.
+QString MoveFileReplacing(const QString& source, const QString& target);
 
-// Deletes a file; when that fails (a missing file counts as failing) and `report` is true, shows
-// "Could not delete "%s".". Returns true when the file was deleted.
-bool DeleteFileReported(const QString& path, bool report);
-
-// Copies `source` to `target`, replacing it; shows the copy message on failure.
-bool CopyFileReported(const QString& source, const QString& target);
+// Deletes a file; when that fails (a missing file counts as failing) and `report` is given,
+// appends "Could not delete "%s"." to it. Returns true when the file was deleted.
+bool DeleteFileReported(const QString& path, QStringList* report);
 
 // Writes `bytes` to `path` through a temporary file in the same folder that is flushed to disk
 // and then renamed over `path`, so `path` is either the old or the new content. Throws EVzError.

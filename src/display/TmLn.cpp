@@ -1,6 +1,5 @@
 #include "display/TmLn.h"
 
-#include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
 #include "common/Progress.h"
@@ -351,11 +350,8 @@ QString TTimeLine::NotShownText() {
 }
 
 std::optional<TTimeLine::TBackgroundFile> TTimeLine::ReadBackground(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        Dialogs().ShowMessage(TMsgKind::Error, QStringLiteral("File not found: %1").arg(path),
-                              QStringLiteral("Vezizivu"));
-        return std::nullopt;
-    }
+    if (!QFileInfo(path).isFile())
+        throw EUserMessage(TMsgKind::Error, QStringLiteral("File not found: %1").arg(path), QStringLiteral("Vezizivu"));
     const QString ext = QFileInfo(path).suffix();
     const QChar kind = ext.isEmpty() ? QChar() : ext[0].toUpper();
     if (kind != QLatin1Char('B') && kind != QLatin1Char('J'))

@@ -178,8 +178,8 @@ public:
     };
     // Reads a picture file for the background: extensions starting with B as a bitmap (its
     // bytes kept as they are), with J as a JPEG (encoded as a bitmap); others give nothing. An
-    // empty file is no picture. A missing file shows "File not found: %s" and gives nothing; a
-    // file that is not the picture its extension names throws EVzError.
+    // empty file is no picture. A missing file throws EUserMessage "File not found: %s"; a file
+    // that is not the picture its extension names throws EVzError.
     static std::optional<TBackgroundFile> ReadBackground(const QString& path);
     // The bitmap file of a picture; empty for none. Throws EVzError.
     static QByteArray BitmapFile(const QImage& picture);

@@ -19,10 +19,10 @@ TEntryKind EntryKindFor(TUnitSystem unit) {
     return unit == usCalendarDates ? TEntryKind::Date : TEntryKind::Number;
 }
 
-bool ValidateEditorTimes(const TEditorTimes& t, const QString& name) {
+std::optional<QString> ValidateEditorTimes(const TEditorTimes& t, const QString& name) {
     const int mode = t.Kind == TEntryKind::Date ? ValidatorModeFor(usCalendarDates) : ValidatorModeFor(usSteps);
-    return !ValidateEventTime(t.StartMajor, t.StartMinor, t.EndMajor, t.EndMinor, t.StartDate, t.EndDate,
-                              t.StartDateText, t.EndDateText, mode, true, name);
+    return ValidateEventTime(t.StartMajor, t.StartMinor, t.EndMajor, t.EndMinor, t.StartDate, t.EndDate,
+                             t.StartDateText, t.EndDateText, mode, true, name);
 }
 
 void StoreEditorTimes(const TEditorTimes& t, TUnitSystem unit, TDataSet& row) {

@@ -30,9 +30,9 @@ struct TEditorTimes {
     QString StartDateText, EndDateText;
 };
 
-// The check before anything is stored; shows the validator's warning and returns false when the
-// entry is refused.
-bool ValidateEditorTimes(const TEditorTimes& times, const QString& name);
+// The check before anything is stored: the validator's warning when the entry is refused,
+// nothing when it is accepted.
+std::optional<QString> ValidateEditorTimes(const TEditorTimes& times, const QString& name);
 // Writes Start and End of the row being edited. Date entry: an empty picker is 0; a lone end
 // date becomes the start and an end before the start is exchanged with it. Throws EVzError from
 // StoreStartEnd (the end before the start in number entry).

@@ -1,6 +1,5 @@
 #include "exchange/OfficeExport.h"
 
-#include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "display/TmLn.h"
 #include "display/TtlBarLabel.h"
@@ -283,13 +282,10 @@ void WriteOfficeExport(TTimeLine& timeline, TOfficeExport kind, const QString& p
 
 QString RunOfficeExport(TTimeLine& timeline, TOfficeExport kind) {
     if (kind == TOfficeExport::Excel) {
-        if (!OfficeAvailable(TOfficeDocument::Workbook)) {
-            Dialogs().Warning(QStringLiteral("Excel must be installed to use this feature."));
-            return {};
-        }
+        if (!OfficeAvailable(TOfficeDocument::Workbook))
+            throw EUserMessage(TMsgKind::Warning, QStringLiteral("Excel must be installed to use this feature."));
     } else if (!OfficeAvailable(TOfficeDocument::Document)) {
-        Dialogs().Warning(QStringLiteral("Microsoft Word must be installed to use this feature."));
-        return {};
+        throw EUserMessage(TMsgKind::Warning, QStringLiteral("Microsoft Word must be installed to use this feature."));
     }
     // A document still open in its application from an earlier export is never overwritten.
     const QString name = DocumentName(timeline, kind);

@@ -52,7 +52,7 @@ enum class TOfficeExport { Excel, Word, ReportAllEvents, ReportOnScreen };
 
 // Writes the document of `kind` for `timeline` to `path`.
 void WriteOfficeExport(TTimeLine& timeline, TOfficeExport kind, const QString& path);
-// The command: refused with its warning when the desktop has no application for the
-// type; otherwise the document is written into the program's private export folder and opened
-// by the desktop. Returns the path written, empty when refused.
+// The command: refused with its warning (EUserMessage) when the desktop has no application for
+// the type; otherwise the document is written into the program's private export folder and
+// opened by the desktop. Returns the path written.
 QString RunOfficeExport(TTimeLine& timeline, TOfficeExport kind);

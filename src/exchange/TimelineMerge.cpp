@@ -213,30 +213,23 @@ QString TimelinesFilter() {
     return QStringLiteral("Timelines (*.tml)|*.TML|Any file (*.*)|*.*");
 }
 
-bool ImportFromVezizivu(TdtmMain& dm, const QString& initialFolder) {
+std::optional<TMergeResult> ImportFromVezizivu(TdtmMain& dm, const QString& initialFolder) {
     TFileDialogOptions options;
     options.Filter = TimelinesFilter();
     options.InitialFolder = initialFolder;
     const std::optional<QString> path = Dialogs().OpenFileName(options);
     if (!path)
-        return false;
-    TMergeResult result;
-    {
-        TProgressHider hider;
-        SetStage(QStringLiteral("Importing..."));
-        TMergeOptions merge;
-        merge.Progress = [](int rows) {
-            if (rows % 2000 == 0)
-                Progress().ProcessEvents();
-        };
-        try {
-            result = MergeTimeline(dm, *path, merge);
-        } catch (const ENotATimeline&) {
-            Dialogs().Error(TTimelineFile::NotValidFileText());
-            return false;
-        }
+        return std::nullopt;
+    TProgressHider hider;
+    SetStage(QStringLiteral("Importing..."));
+    TMergeOptions merge;
+    merge.Progress = [](int rows) {
+        if (rows % 2000 == 0)
+            Progress().ProcessEvents();
+    };
+    try {
+        return MergeTimeline(dm, *path, merge);
+    } catch (const ENotATimeline&) {
+        throw EUserMessage(TMsgKind::Error, TTimelineFile::NotValidFileText());
     }
-    for (const QString& warning : result.Warnings)
-        Dialogs().Warning(warning);
-    return true;
 }

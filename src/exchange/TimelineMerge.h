@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class TdtmMain;
 
@@ -33,10 +34,11 @@ TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeO
 
 QString MergeErrorText(const QString& detail);
 
-// "Import from Vezizivu...": asks for the file, merges it with the progress window showing
-// "Importing...", shows the warnings, or the invalid-file message. True when the file was merged
-// (the caller then shows all events); other failures throw as MergeTimeline does.
-bool ImportFromVezizivu(TdtmMain& dm, const QString& initialFolder);
+// "Import from Vezizivu...": asks for the file and merges it with the progress window showing
+// "Importing...". The result of the merge, whose warnings the caller shows (and then all
+// events); nothing when no file was chosen. A file that is not a timeline throws EUserMessage
+// with the invalid-file message; other failures throw as MergeTimeline does.
+std::optional<TMergeResult> ImportFromVezizivu(TdtmMain& dm, const QString& initialFolder);
 QString TimelinesFilter();
 
 // The staging tables of an exchange: "Event2.ff2" and "Category2.ff2" created empty in the

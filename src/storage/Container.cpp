@@ -485,8 +485,8 @@ QString OpenCopyForReading(const QString& path) {
     if (!QFile::copy(path, copy))
         throw EVzError(QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(path, copy));
     const QString zipPath = ChangeFileExt(copy, QStringLiteral(".zip"));
-    if (!MoveFileReplacing(copy, zipPath))
-        throw EVzError(QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(copy, zipPath));
+    if (const QString failure = MoveFileReplacing(copy, zipPath); !failure.isEmpty())
+        throw EVzError(failure);
     UnscrambleFile(zipPath);
     return zipPath;
 }

@@ -1,6 +1,5 @@
 #include "storage/MainDataMod.h"
 
-#include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/Progress.h"
 #include "storage/EventTimes.h"
@@ -24,6 +23,7 @@ TdtmMain::TdtmMain()
                                 QStringLiteral("Category"), QStringLiteral("ID"),
                                 QStringLiteral("Name"));
 
+    // A failed step abandons the post with the "Oops!" warning; the row stays in editing.
     tblEvent.Hooks.BeforePost = [this](TDataSet& ds) {
         try {
             if (ds.IsNull(QStringLiteral("ID")))
@@ -35,15 +35,14 @@ TdtmMain::TdtmMain()
         } catch (const EAbort&) {
             throw;
         } catch (const EVzError& e) {
-            Dialogs().Warning(PostTimeErrorText(e.Message()));
-            throw EAbort();
+            throw EUserMessage(TMsgKind::Warning, PostTimeErrorText(e.Message()));
         } catch (const std::exception& e) {
-            Dialogs().Warning(PostTimeErrorText(QString::fromLocal8Bit(e.what())));
-            throw EAbort();
+            throw EUserMessage(TMsgKind::Warning, PostTimeErrorText(QString::fromLocal8Bit(e.what())));
         }
     };
-    tblEvent.Hooks.OnPostError = [](TDataSet&, const EDatabaseError&) {
-        Dialogs().Error(RecordExistsText());
+    // A post the engine refuses: "That record already exists.", then the engine's error.
+    tblEvent.Hooks.OnPostError = [](TDataSet&, const EDatabaseError& e) {
+        throw EPostRefused(e.Message(), RecordExistsText());
     };
     auto setModified = [this](TDataSet&) { SetModified(true); };
     tblEvent.Hooks.AfterEdit = setModified;

@@ -328,20 +328,23 @@ TTimelineFile::TWriteResult TTimelineFile::PackTimelineFolder(const QString& fol
     return TWriteResult::Written;
 }
 
-void TTimelineFile::RemoveWorkingFiles(bool reportErrors) {
+QStringList TTimelineFile::RemoveWorkingFiles(bool reportErrors) {
+    QStringList failures;
+    QStringList* report = reportErrors ? &failures : nullptr;
     if (!m_workFolder.isEmpty()) {
         m_dm.CloseDatabase();
         const QString f = m_workFolder;
-        DeleteFileReported(f + kEvent, reportErrors);
-        DeleteFileReported(f + kCategory, reportErrors);
-        DeleteFileReported(f + kDummy, false);
+        DeleteFileReported(f + kEvent, report);
+        DeleteFileReported(f + kCategory, report);
+        DeleteFileReported(f + kDummy, nullptr);
         for (const QString& name : {kSettings, kViews})
             if (QFileInfo::exists(f + name))
-                DeleteFileReported(f + name, reportErrors);
-        DeleteFileReported(f + kBackdrop, reportErrors);
+                DeleteFileReported(f + name, report);
+        DeleteFileReported(f + kBackdrop, report);
     }
     // An intermediate of a save of this file can only be stale while its lock is held.
     if (m_lock && m_lock->Locked())
         TidyIntermediates(m_lock->TimelinePath());
     ReleaseEverything();
+    return failures;
 }

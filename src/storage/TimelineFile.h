@@ -80,8 +80,10 @@ public:
     // Packs the container members that lie in `folder` (a private folder the caller prepared)
     // into the .tml `path`.
     TWriteResult PackTimelineFolder(const QString& folder, const QString& path);
-    // Deletes the working files and the private working folder, and releases the lock.
-    void RemoveWorkingFiles(bool reportErrors);
+    // Deletes the working files and the private working folder, and releases the lock. Returns
+    // the texts of the files that could not be deleted (when reportErrors), for the caller to
+    // show; the rest goes on.
+    QStringList RemoveWorkingFiles(bool reportErrors);
 
     // The private working folder with a trailing "/"; empty when no timeline is open.
     QString WorkingFolder() const { return m_workFolder; }

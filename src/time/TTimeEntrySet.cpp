@@ -50,7 +50,7 @@ TStartEnd TTimeEntrySet::PrePostValues(TUnitSystem unit) const {
     return StoreStartEnd(ShortDateText(start), {}, ShortDateText(end), {}, unit);
 }
 
-bool TTimeEntrySet::ValidateEventTime(TUnitSystem unit, const QString& name) const {
+std::optional<QString> TTimeEntrySet::ValidateEventTime(TUnitSystem unit, const QString& name) const {
     return ::ValidateEventTime(StartMajor, StartMinor, EndMajor, EndMinor, StartDate, EndDate,
                                StartDateText, EndDateText, ValidatorModeFor(unit), true, name);
 }

@@ -35,7 +35,7 @@ public:
     // Throws EVzError from StoreStartEnd.
     TStartEnd PrePostValues(TUnitSystem unit) const;
 
-    // "Save Changes": ValidateEventTime of the set with Required true; true when INVALID (the
-    // warning has been shown).
-    bool ValidateEventTime(TUnitSystem unit, const QString& name) const;
+    // "Save Changes": ValidateEventTime of the set with Required true: the warning to show when
+    // the set is invalid, nothing when it is valid.
+    std::optional<QString> ValidateEventTime(TUnitSystem unit, const QString& name) const;
 };

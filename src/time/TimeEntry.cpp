@@ -1,6 +1,5 @@
 #include "time/TimeEntry.h"
 
-#include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "time/ReadableText.h"
 #include "time/TTimeValidator.h"
@@ -19,17 +18,16 @@ int ValidatorModeFor(TUnitSystem unit) {
     return unit == usCalendarDates ? vmCalendarDates : vmMultiUnit;
 }
 
-bool ValidateEventTime(const QString& startMajor, const QString& startMinor,
-                       const QString& endMajor, const QString& endMinor, double startDate,
-                       double endDate, const QString& startDateText, const QString& endDateText,
-                       int mode, bool required, const QString& name) {
+std::optional<QString> ValidateEventTime(const QString& startMajor, const QString& startMinor,
+                                         const QString& endMajor, const QString& endMinor, double startDate,
+                                         double endDate, const QString& startDateText, const QString& endDateText,
+                                         int mode, bool required, const QString& name) {
     TTimeValidator validator(mode);
     validator.Assign(startMajor, endMajor, startMinor, endMinor, startDate, endDate, startDateText,
                      endDateText, required, name);
     if (validator.Validate())
-        return false;
-    Dialogs().Warning(validator.Message());
-    return true;
+        return std::nullopt;
+    return validator.Message();
 }
 
 namespace {
@@ -91,8 +89,7 @@ void CheckNumberLength(double value, const std::function<void()>& cancelPending)
         return;
     if (cancelPending)
         cancelPending();
-    Dialogs().ShowMessage(TMsgKind::Warning, *problem, QStringLiteral("Oops!"));
-    throw EVzError(*problem);
+    throw EUserMessage(TMsgKind::Warning, *problem, QStringLiteral("Oops!"));
 }
 
 QString MajorUnitCaption(TUnitSystem unit) {

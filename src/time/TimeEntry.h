@@ -17,9 +17,9 @@ void FilterTimeKey(QChar& key);
 // Validator mode of a unit system: 1 for Calendar Dates, 2 for the others.
 int ValidatorModeFor(TUnitSystem unit);
 
-// Checks the typed times with a TTimeValidator; when there is a problem, shows its Message as a
-// warning through Dialogs(). Returns true when the entry is INVALID.
-bool ValidateEventTime(const QString& startMajor, const QString& startMinor,
+// Checks the typed times with a TTimeValidator: its Message, the warning the caller shows, when
+// the entry is invalid; nothing when it is valid.
+std::optional<QString> ValidateEventTime(const QString& startMajor, const QString& startMinor,
                        const QString& endMajor, const QString& endMinor, double startDate,
                        double endDate, const QString& startDateText, const QString& endDateText,
                        int mode, bool required, const QString& name);
@@ -60,8 +60,8 @@ inline constexpr int NumberLengthLimit = 10;
 std::optional<QString> NumberLengthProblem(double value);
 
 // Seam: spreadsheet import calls this per number. When the number is too long it calls
-// `cancelPending` (the table's pending insert or edit), shows the text as a warning captioned
-// "Oops!" through Dialogs() and throws EVzError with the same text.
+// `cancelPending` (the table's pending insert or edit) and throws EUserMessage with the text, a
+// warning captioned "Oops!".
 void CheckNumberLength(double value, const std::function<void()>& cancelPending = {});
 
 // Label over the major boxes: the major long name ("Year", "Calendar Date").

@@ -20,31 +20,30 @@ protected:
 TEST_F(MiscUtilsTest, MoveFileReplacingReplacesTargetAndRemovesSource) {
     WriteAll(folder + "/a", "new");
     WriteAll(folder + "/b", "old");
-    EXPECT_TRUE(MoveFileReplacing(folder + "/a", folder + "/b"));
+    EXPECT_EQ(MoveFileReplacing(folder + "/a", folder + "/b"), QString());
     EXPECT_EQ(ReadAll(folder + "/b"), "new");
     EXPECT_FALSE(QFile::exists(folder + "/a"));
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-TEST_F(MiscUtilsTest, MoveFileReplacingReportsFailedCopyAndKeepsBothFiles) {
+TEST_F(MiscUtilsTest, MoveFileReplacingTellsAFailedCopyAndKeepsBothFiles) {
     WriteAll(folder + "/b", "old");
-    EXPECT_FALSE(MoveFileReplacing(folder + "/missing", folder + "/b"));
+    EXPECT_EQ(MoveFileReplacing(folder + "/missing", folder + "/b"),
+              QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(folder + "/missing", folder + "/b"));
     EXPECT_EQ(ReadAll(folder + "/b"), "old");
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].Text, QStringLiteral("Could not copy \"%1\" to \"%2\".")
-                                           .arg(folder + "/missing", folder + "/b"));
-    EXPECT_EQ(dialogs.Shown()[0].Kind, TMsgKind::Error);
+    EXPECT_TRUE(dialogs.Shown().empty()) << "the caller shows it";
 }
 
 TEST_F(MiscUtilsTest, DeleteFileReportedCountsMissingFileAsFailure) {
-    EXPECT_FALSE(DeleteFileReported(folder + "/none", false));
-    EXPECT_TRUE(dialogs.Shown().empty());
-    EXPECT_FALSE(DeleteFileReported(folder + "/none", true));
-    ASSERT_EQ(dialogs.ShownTexts(),
-              QStringList{QStringLiteral("Could not delete \"%1\".").arg(folder + "/none")});
+    QStringList report;
+    EXPECT_FALSE(DeleteFileReported(folder + "/none", nullptr));
+    EXPECT_FALSE(DeleteFileReported(folder + "/none", &report));
+    EXPECT_EQ(report, QStringList{QStringLiteral("Could not delete \"%1\".").arg(folder + "/none")});
     WriteAll(folder + "/x", "1");
-    EXPECT_TRUE(DeleteFileReported(folder + "/x", true));
+    EXPECT_TRUE(DeleteFileReported(folder + "/x", &report));
     EXPECT_FALSE(QFile::exists(folder + "/x"));
+    EXPECT_EQ(report.size(), 1);
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(MiscUtilsTest, WriteFileAtomicallyLeavesNoSideFiles) {

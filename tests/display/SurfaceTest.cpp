@@ -339,11 +339,14 @@ TEST_F(SurfaceTest, BackgroundsLoadByExtensionAndAreKeptAsBitmaps) {
     EXPECT_TRUE(fromJpeg->Bitmap.startsWith("BM"));
     EXPECT_EQ(quint8(fromJpeg->Bitmap[28]), 24);
 
-    EXPECT_FALSE(TTimeLine::ReadBackground(folder + QStringLiteral("/missing.jpg")));
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].Text,
-              QStringLiteral("File not found: ") + folder + QStringLiteral("/missing.jpg"));
-    EXPECT_EQ(dialogs.Shown()[0].Caption, QStringLiteral("Vezizivu"));
+    try {
+        TTimeLine::ReadBackground(folder + QStringLiteral("/missing.jpg"));
+        ADD_FAILURE() << "read";
+    } catch (const EUserMessage& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("File not found: ") + folder + QStringLiteral("/missing.jpg"));
+        EXPECT_EQ(e.Kind(), TMsgKind::Error);
+        EXPECT_EQ(e.Caption(), QStringLiteral("Vezizivu"));
+    }
 
     vztest::WriteAll(folder + QStringLiteral("/bad.bmp"), "not a picture");
     EXPECT_THROW(TTimeLine::ReadBackground(folder + QStringLiteral("/bad.bmp")), EVzError);

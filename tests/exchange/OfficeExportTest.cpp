@@ -2,6 +2,7 @@
 // of the Debian Python), and the runs checked on the document's XML.
 #include "ExchangeFixture.h"
 
+#include "common/Errors.h"
 #include "exchange/OfficeApps.h"
 #include "exchange/OfficeExport.h"
 #include "exchange/TDocxWriter.h"
@@ -191,11 +192,18 @@ TEST_F(OfficeExportTest, WithoutAnApplicationTheWarningShowsAndNothingIsWritten)
     });
     bool available = false;
     SetOfficeAvailabilityProbe([&](const QString&) { return available; });
-    EXPECT_TRUE(RunOfficeExport(tl, TOfficeExport::Word).isEmpty());
-    EXPECT_TRUE(RunOfficeExport(tl, TOfficeExport::Excel).isEmpty());
-    ASSERT_EQ(dialogs.Shown().size(), 2u);
-    EXPECT_EQ(dialogs.Shown()[0].Text, QStringLiteral("Microsoft Word must be installed to use this feature."));
-    EXPECT_EQ(dialogs.Shown()[1].Text, QStringLiteral("Excel must be installed to use this feature."));
+    const std::pair<TOfficeExport, QString> cases[] = {
+        {TOfficeExport::Word, QStringLiteral("Microsoft Word must be installed to use this feature.")},
+        {TOfficeExport::Excel, QStringLiteral("Excel must be installed to use this feature.")}};
+    for (const auto& [kind, warning] : cases) {
+        try {
+            RunOfficeExport(tl, kind);
+            ADD_FAILURE() << "exported";
+        } catch (const EUserMessage& e) {
+            EXPECT_EQ(e.Message(), warning);
+            EXPECT_EQ(e.Kind(), TMsgKind::Warning);
+        }
+    }
     EXPECT_TRUE(opened.isEmpty());
 
     available = true;

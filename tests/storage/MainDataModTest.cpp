@@ -65,12 +65,17 @@ TEST_F(MainDataModTest, FailedPrePostStepShowsTheOopsTextAndKeepsTheRowInEditing
     dm.MarkEntrySetEdited();
     dm.tblEvent.Insert();
     dm.tblEvent.SetValue("Name", "typed");
-    EXPECT_THROW(dm.tblEvent.Post(), EAbort);
+    QString text;
+    try {
+        dm.tblEvent.Post();
+        ADD_FAILURE() << "posted";
+    } catch (const EUserMessage& e) {
+        EXPECT_EQ(e.Kind(), TMsgKind::Warning);
+        text = e.Message();
+    }
+    EXPECT_TRUE(dialogs.Shown().empty()) << "the application shows it";
     EXPECT_EQ(dm.tblEvent.State(), dsInsert);
     EXPECT_EQ(dm.tblEvent.AsString("Name"), "typed");
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].Kind, TMsgKind::Warning);
-    const QString text = dialogs.Shown()[0].Text;
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(
         "Oops! There was a problem. This event hasn't updated but no damage has been done.\r\n\r\n"
         "Make sure you check the following:\r\n"
@@ -118,8 +123,14 @@ TEST_F(MainDataModTest, RejectedPostShowsRecordExistsAndPropagates) {
     dm.tblEvent.Insert();
     dm.tblEvent.SetValue("ID", 1);
     dm.tblEvent.SetValue("Name", "duplicate");
-    EXPECT_THROW(dm.tblEvent.Post(), EDatabaseError);
-    EXPECT_EQ(dialogs.ShownTexts(), QStringList{"That record already exists."});
+    try {
+        dm.tblEvent.Post();
+        ADD_FAILURE() << "posted";
+    } catch (const EPostRefused& e) {
+        EXPECT_EQ(e.Notice(), "That record already exists.");
+        EXPECT_FALSE(e.Message().isEmpty()) << "the engine's own error follows it";
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
     EXPECT_EQ(dm.tblEvent.State(), dsInsert);
 }
 

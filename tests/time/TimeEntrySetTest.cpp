@@ -80,11 +80,10 @@ TEST(TTimeEntrySet, SaveValidatesTheSetAsRequired) {
     TScriptedDialogs dialogs;
     TDialogsScope scope(dialogs);
     TTimeEntrySet set;
-    EXPECT_TRUE(set.ValidateEventTime(usYearsAndMonths, "A"));
-    EXPECT_EQ(dialogs.ShownTexts(), QStringList{"Please enter a start value."});
+    EXPECT_EQ(set.ValidateEventTime(usYearsAndMonths, "A"), std::optional<QString>("Please enter a start value."));
     set.StartDate = 36971;
     set.StartDateText = "21/03/2001";
-    EXPECT_FALSE(set.ValidateEventTime(usCalendarDates, "A"));
+    EXPECT_EQ(set.ValidateEventTime(usCalendarDates, "A"), std::nullopt);
 }
 
 } // namespace

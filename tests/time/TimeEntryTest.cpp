@@ -109,7 +109,6 @@ TEST(CheckNumberLength, StopsAtNumbersLongerThanTenCharacters) {
     TScriptedDialogs dialogs;
     TDialogsScope scope(dialogs);
     QStringList events;
-    dialogs.SetEcho([&](const TScriptedDialogs::TShown& s) { events << "shown " + s.Caption; });
     auto cancel = [&] { events << "cancel"; };
 
     for (double fits : {9999999999.0, -999999999.0, 9999999999.4, 0.0}) {
@@ -123,13 +122,13 @@ TEST(CheckNumberLength, StopsAtNumbersLongerThanTenCharacters) {
     try {
         CheckNumberLength(-9999999999.0, cancel);
         ADD_FAILURE();
-    } catch (const EVzError& e) {
+    } catch (const EUserMessage& e) {
         EXPECT_EQ(e.Message(), expected);
+        EXPECT_EQ(e.Kind(), TMsgKind::Warning);
+        EXPECT_EQ(e.Caption(), "Oops!");
     }
-    EXPECT_EQ(events, (QStringList{"cancel", "shown Oops!"}));
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].Kind, TMsgKind::Warning);
-    EXPECT_EQ(dialogs.Shown()[0].Text, expected);
+    EXPECT_EQ(events, QStringList{"cancel"});
+    EXPECT_TRUE(dialogs.Shown().empty()) << "the caller shows it";
 
     EXPECT_TRUE(NumberLengthProblem(9999999999.5)->startsWith("Number too big (10000000000)."));
     EXPECT_TRUE(NumberLengthProblem(INFINITY));

@@ -148,18 +148,15 @@ TEST(TTimeValidator, ValidateClearsTheMessageOfAnEarlierRun) {
     EXPECT_EQ(validator.Message(), "");
 }
 
-TEST(ValidateEventTime, ShowsTheProblemAsAWarningAndReportsInvalid) {
+TEST(ValidateEventTime, GivesTheProblemOfAnInvalidEntry) {
     TScriptedDialogs dialogs;
     TDialogsScope scope(dialogs);
-    EXPECT_TRUE(ValidateEventTime("1991", "", "1990", "", 0, 0, {}, {}, vmMultiUnit, true, "A"));
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].Kind, TMsgKind::Warning);
-    EXPECT_EQ(dialogs.Shown()[0].Text, EndAfterMsg);
-
-    dialogs.ClearShown();
-    EXPECT_FALSE(ValidateEventTime("", "", "", "", 36971, 0, "21/03/2001", "",
-                                   ValidatorModeFor(usCalendarDates), true, "A"));
-    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(ValidateEventTime("1991", "", "1990", "", 0, 0, {}, {}, vmMultiUnit, true, "A"),
+              std::optional<QString>(EndAfterMsg));
+    EXPECT_EQ(ValidateEventTime("", "", "", "", 36971, 0, "21/03/2001", "",
+                                ValidatorModeFor(usCalendarDates), true, "A"),
+              std::nullopt);
+    EXPECT_TRUE(dialogs.Shown().empty()) << "the caller shows the problem";
     EXPECT_EQ(ValidatorModeFor(usCalendarDates), vmCalendarDates);
     EXPECT_EQ(ValidatorModeFor(usSteps), vmMultiUnit);
 }

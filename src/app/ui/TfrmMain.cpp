@@ -498,8 +498,12 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actMiniSmartExport, [this] { CmdSmartExport(); });
     m_actions.SetHandler(actMiniSmartImport, [this] { CmdSmartImport(); });
     m_actions.SetHandler(actImportEvents, [this] {
-        if (ImportFromVezizivu(m_doc.Data(), m_dialogFolder))
-            m_doc.SearchFlow().ShowAll();
+        const std::optional<TMergeResult> result = ImportFromVezizivu(m_doc.Data(), m_dialogFolder);
+        if (!result)
+            return;
+        for (const QString& warning : result->Warnings)
+            Dialogs().Warning(warning);
+        m_doc.SearchFlow().ShowAll();
     });
     m_actions.SetHandler(actEditView, [this] { CmdEditView(); });
     m_actions.SetHandler(actUpdateViewFromDisplay, [this] { CmdUpdateView(); });
@@ -1237,6 +1241,8 @@ void TfrmMain::HandleError(const std::exception& error) {
     if (dynamic_cast<const EAbort*>(&error))
         return;
     m_progress->HideProgress();
+    if (ShowUserMessage(error))
+        return;
     const QString text = ErrorReportText(error);
     bool closeProgram = false;
     if (m_errorPresenter) {

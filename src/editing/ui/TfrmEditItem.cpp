@@ -495,8 +495,11 @@ bool TfrmEditItem::Save() {
     TProgressHider hide;
     SetStage(QStringLiteral("Saving event..."));
     const QString name = MemoText(memName);
-    if (!ValidateEditorTimes(Times(), name))
+    if (const std::optional<QString> problem = ValidateEditorTimes(Times(), name)) {
+        Progress().HideProgress();
+        Dialogs().Warning(*problem);
         return false;
+    }
     SetStage(QStringLiteral("Saving event (writing data)..."));
     TTable& row = m_dm.tblEvent;
     try {
