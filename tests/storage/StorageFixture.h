@@ -1,12 +1,27 @@
-// A working folder with empty event and group table files, opened in a database.
+// A working folder with empty event and group table files, opened in a database; and every
+// settings record a settings file is read into.
 #pragma once
 
 #include "common/ScriptedDialogs.h"
 #include "storage/Database.h"
+#include "storage/DisplaySettings.h"
 #include "storage/TableDef.h"
+#include "storage/TimelineState.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+// Every settings record, as the document and the display objects hold them.
+struct TSettingsRecords {
+    TTimelineState State;
+    TTimelineSettings Timeline;
+    TAxisSettings Axis;
+    TEventListSettings Events;
+    TBaySettings Bays;
+    TLegendSettings Legend;
+    TAppOptions App;
+    TSettingsParts Parts() { return {&State, &Timeline, &Axis, &Events, &Bays, &Legend, &App}; }
+};
 
 class StorageFixture : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 // The container of an open timeline: unpacking a .tml into a private working folder, writing it
 // back under its lock, and what a refused or failed write or a bad file leaves behind.
+#include "StorageFixture.h"
+
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
 #include "common/ScriptedDialogs.h"
@@ -42,17 +44,6 @@ protected:
     }
 };
 
-// Every settings record, for the settings a write stores.
-struct TSettings {
-    TTimelineState State;
-    TTimelineSettings Timeline;
-    TAxisSettings Axis;
-    TEventListSettings Events;
-    TBaySettings Bays;
-    TLegendSettings Legend;
-    TAppOptions App;
-    TSettingsParts Parts() { return {&State, &Timeline, &Axis, &Events, &Bays, &Legend, &App}; }
-};
 
 const QByteArray kSettings("[General]\r\nUnits=3\r\nSomethingNew=keep me\r\n[Extra]\r\nA=1\r\n");
 const QByteArray kViews("[Home]\r\nKeywords=\r\n");
@@ -120,7 +111,7 @@ protected:
     TDialogsScope dialogsScope{dialogs};
     TdtmMain dm;
     TTestFile file{dm};
-    TSettings settings;
+    TSettingsRecords settings;
     QString root;
 };
 

@@ -1,3 +1,5 @@
+#include "StorageFixture.h"
+
 #include "common/Errors.h"
 #include "storage/IniFile.h"
 #include "storage/TimelineSettings.h"
@@ -12,17 +14,7 @@ using vztest::ReadAll;
 using vztest::WriteAll;
 
 namespace {
-// Every settings part, as the document and the display objects hold them.
-struct TParts {
-    TTimelineState State;
-    TTimelineSettings Timeline;
-    TAxisSettings Axis;
-    TEventListSettings Events;
-    TBaySettings Bays;
-    TLegendSettings Legend;
-    TAppOptions App;
-    TSettingsParts Parts() { return {&State, &Timeline, &Axis, &Events, &Bays, &Legend, &App}; }
-};
+using TParts = TSettingsRecords;
 
 QStringList KeyOrder(const QByteArray& bytes) {
     QStringList keys;
