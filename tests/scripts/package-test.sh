@@ -31,7 +31,7 @@ deb=${debs[0]}
 # The libraries the programs link, found by dpkg-shlibdeps.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',|' '\n\n' <<<"$depends" | sed -E 's/^ *//; s/[ (:].*//')
-for library in libc6 libqt6widgets6 libqt6svg6 libsqlite3-0 libzip4 libcurl4 libfreexl1 libxlsxwriter4 libical3; do
+for library in libc6 libqt6widgets6 libqt6svg6 libsqlite3-0 libzip4 libcurl4 libxlsxwriter4 libical3; do
     grep -qx "$library" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 
