@@ -10,11 +10,12 @@
 #include "display/TtlEventList.h"
 #include "common/ui/TModalHookScope.h"
 #include "storage/MainDataMod.h"
+#include "support/WaitUntil.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,11 +29,18 @@
 using enum TCommandId;
 
 namespace {
-// Lets the event loop run out of work and wait, as the window does between the user's actions.
-void Idle() {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
+// Lets the event loop run out of work, as it does between the user's actions: the waiting events
+// run, then the loop is about to wait for more, which is when the window's idle rules run.
+::testing::AssertionResult Idle() {
+    QCoreApplication::processEvents();
+    bool idle = false;
+    const QMetaObject::Connection c = QObject::connect(QAbstractEventDispatcher::instance(),
+                                                       &QAbstractEventDispatcher::aboutToBlock,
+                                                       [&idle] { idle = true; });
+    const ::testing::AssertionResult result =
+        vztest::WaitUntil([&idle] { return idle; }, "the event loop runs out of work");
+    QObject::disconnect(c);
+    return result;
 }
 
 std::set<TCommandId> Responding(const TActionRegistry& r) {
@@ -232,11 +240,11 @@ TEST_F(CommandSetTest, StandardKeysRunTheirCommandsAndShowInTheHints) {
 
     // Visitors in kiosk mode cannot close or replace the timeline from the keyboard.
     w.Document().Timeline().SetKioskMode(true);
-    Idle();
+    ASSERT_TRUE(Idle());
     QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(w.ActivePage(), w.tshTimeline);
     w.Document().Timeline().SetKioskMode(false);
-    Idle();
+    ASSERT_TRUE(Idle());
     QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(w.ActivePage(), w.tshNoFileOpen);
 }
@@ -310,15 +318,15 @@ TEST_F(CommandSetTest, DeleteRangeFollowsTheEventRowsWhenIdle) {
     TActionRegistry& a = w.Actions();
     a.SetHandler(actDeleteRange, [] {});
     w.Actions().Trigger(actNew);
-    Idle();
+    ASSERT_TRUE(Idle());
     EXPECT_FALSE(a.IsEnabled(actDeleteRange)) << "no rows";
     {
         TModalHookScope editorOk([](QDialog&) { return int(QDialog::Accepted); });
         ASSERT_TRUE(a.Trigger(actAddEventWiz));
     }
-    Idle();
+    ASSERT_TRUE(Idle());
     EXPECT_TRUE(a.IsEnabled(actDeleteRange));
     ASSERT_TRUE(a.Trigger(actClose));
-    Idle();
+    ASSERT_TRUE(Idle());
     EXPECT_FALSE(a.IsEnabled(actDeleteRange));
 }

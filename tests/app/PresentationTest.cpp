@@ -12,11 +12,11 @@
 #include "editing/ui/TEventDetailPage.h"
 #include "search/SearchClass.h"
 #include "search/Views.h"
+#include "support/WaitUntil.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 #include <QToolButton>
 
 using enum TCommandId;
@@ -71,11 +71,13 @@ TEST_F(PresentationTest, SlideShowRunsOnItsTimer) {
     ASSERT_TRUE(window->Actions().Trigger(actSlideShowPlay));
     // The timer drives the ticks: waiting for it to stop shows every event in turn.
     QList<int> seen;
-    while (show.Running()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (ShownEvent() != 0 && (seen.isEmpty() || seen.last() != ShownEvent()))
-            seen << ShownEvent();
-    }
+    ASSERT_TRUE(vztest::WaitUntil(
+        [&] {
+            if (ShownEvent() != 0 && (seen.isEmpty() || seen.last() != ShownEvent()))
+                seen << ShownEvent();
+            return !show.Running();
+        },
+        "the slide show stops after the last event"));
     EXPECT_EQ(seen, QList<int>({1, 2, 3}));
 }
 
@@ -173,8 +175,7 @@ TEST(Speech, TheEngineReceivesTheTextOrTheErrorIsRaised) {
     // A stand-in engine that writes what it is given; Speak returns before it has finished.
     TSpeech speech("/bin/sh", {"-c", "cat > \"$0.part\" && mv \"$0.part\" \"$0\"", out});
     speech.Speak("Hear this: été & co");
-    for (int i = 0; i < 500 && !QFile::exists(out); ++i)
-        QThread::msleep(20);
+    ASSERT_TRUE(vztest::WaitUntil([&] { return QFile::exists(out); }, "the engine has the text"));
     EXPECT_EQ(QString::fromUtf8(vztest::ReadAll(out)), "Hear this: été & co");
     TSpeech missing("/nonexistent/espeak-ng");
     EXPECT_THROW(missing.Speak("x"), EVzError);

@@ -2,11 +2,10 @@
 #include "AppFixture.h"
 
 #include "app/TSingleInstance.h"
+#include "support/WaitUntil.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <csignal>
 
@@ -29,25 +28,27 @@ QString TestRequestFolder(const QString& root) {
     return root + "/runtime/Vezizivu.open";
 }
 
-bool WaitFor(const std::function<bool()>& condition, int ms) {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        if (condition())
-            return true;
-        QThread::msleep(50);
-    }
-    return condition();
-}
-// Whether the process has its own handler for `signal` (the SigCgt mask of /proc).
-bool Catches(qint64 pid, int signal) {
+// Whether `signal` is in one of the signal masks of /proc/PID/status ("SigCgt:" the signals the
+// process has its own handler for, "SigIgn:" those it ignores).
+bool InSignalMask(qint64 pid, const QByteArray& mask, int signal) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return false;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        if (line.startsWith(mask))
+            return (line.mid(mask.size()).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     }
     return false;
+}
+bool Catches(qint64 pid, int signal) {
+    return InSignalMask(pid, "SigCgt:", signal);
+}
+// The program ignores SIGPIPE only while it tries to connect to its display.
+bool WaitsForDisplay(qint64 pid) {
+    return Catches(pid, SIGTERM) && InSignalMask(pid, "SigIgn:", SIGPIPE);
+}
+bool HasRequests(const QString& root) {
+    return !QDir(TestRequestFolder(root)).entryList(QDir::Files | QDir::Hidden).isEmpty();
 }
 // A display number no X server uses now.
 QString UnusedDisplay() {
@@ -72,9 +73,9 @@ TEST(Process, ASecondStartSaysSoAndLeavesTheFirstsTimelineAlone) {
     first.start(VZ_APP_PATH, {data + "History.tml"});
     ASSERT_TRUE(first.waitForStarted(10000));
     const QString lock = data + ".History.tml.lock";
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(lock); }, 60000))
-        << "the first copy opens its timeline: " << first.readAllStandardError().toStdString();
-    QThread::msleep(300);
+    ASSERT_TRUE(vztest::WaitUntil([&] { return QFileInfo::exists(lock); },
+                                  "the first copy opens its timeline"))
+        << first.readAllStandardError().toStdString();
 
     QProcess second;
     second.setProcessEnvironment(ProgramEnvironment(root));
@@ -93,7 +94,10 @@ TEST(Process, ASecondStartSaysSoAndLeavesTheFirstsTimelineAlone) {
     ASSERT_TRUE(third.waitForFinished(60000));
     EXPECT_EQ(third.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(third.exitCode(), 0);
-    QThread::msleep(500);
+    EXPECT_FALSE(QString::fromUtf8(third.readAllStandardError())
+                     .contains(QString(TSingleInstance::AlreadyRunningText()).replace("\r\n", "\n")));
+    EXPECT_TRUE(
+        vztest::WaitUntil([&] { return !HasRequests(root); }, "the first copy takes the request"));
     EXPECT_TRUE(QFileInfo::exists(lock)) << "the first copy keeps its timeline open";
     EXPECT_EQ(QDir(root + "/cache/vezizivu").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1)
         << "in its own working folder";
@@ -123,9 +127,8 @@ TEST(Process, TerminateWhileOpeningClosesLikeExitOnceOpen) {
     program.setProcessEnvironment(ProgramEnvironment(root));
     program.start(VZ_APP_PATH, {data + "Big.tml"});
     ASSERT_TRUE(program.waitForStarted(10000));
-    QDeadlineTimer deadline(60000);
-    while (!Catches(program.processId(), SIGTERM) && !deadline.hasExpired())
-        QThread::usleep(500);
+    ASSERT_TRUE(vztest::WaitUntil([&] { return Catches(program.processId(), SIGTERM); },
+                                  "the program catches SIGTERM"));
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(120000)) << "the program ends";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
@@ -155,18 +158,27 @@ TEST(Process, WaitsForItsDisplayAndEndsWithAMessageWhenItNeverAnswers) {
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     if (xvfb.isEmpty())
         GTEST_SKIP() << "Xvfb is not installed";
+    // Started before its display exists, the program opens its timeline once the server is up.
     const QString display = UnusedDisplay();
     env.insert("DISPLAY", display);
+    const QString data = root + "/data/";
+    QDir().mkpath(data);
+    MakeTimelineFile(data + "History.tml", 5);
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(VZ_APP_PATH, {});
+    program.start(VZ_APP_PATH, {data + "History.tml"});
     ASSERT_TRUE(program.waitForStarted(10000));
-    QThread::msleep(500);
+    ASSERT_TRUE(vztest::WaitUntil([&] { return WaitsForDisplay(program.processId()); },
+                                  "the program tries to reach its display"))
+        << program.readAllStandardError().toStdString();
     QProcess server;
     server.start(xvfb, {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     ASSERT_TRUE(server.waitForStarted(10000));
-    ASSERT_TRUE(WaitFor([&] { return Catches(program.processId(), SIGTERM) && program.state() == QProcess::Running; }, 30000));
-    EXPECT_FALSE(program.waitForFinished(2000)) << "the window is up: " << program.readAllStandardError().toStdString();
+    const auto openedOrEnded = [&] {
+        return QFileInfo::exists(data + ".History.tml.lock") || program.state() != QProcess::Running;
+    };
+    EXPECT_TRUE(vztest::WaitUntil(openedOrEnded, "the window opens its timeline or the program ends"));
+    EXPECT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
@@ -188,7 +200,8 @@ TEST(Process, ATimelineStartedWhileRunningOpensInTheRunningWindow) {
     first.setProcessEnvironment(ProgramEnvironment(root));
     first.start(VZ_APP_PATH, {data + "History.tml"});
     ASSERT_TRUE(first.waitForStarted(10000));
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(data + ".History.tml.lock"); }, 60000))
+    ASSERT_TRUE(vztest::WaitUntil([&] { return QFileInfo::exists(data + ".History.tml.lock"); },
+                                  "the first copy opens its timeline"))
         << first.readAllStandardError().toStdString();
 
     QProcess second;
@@ -199,12 +212,12 @@ TEST(Process, ATimelineStartedWhileRunningOpensInTheRunningWindow) {
     EXPECT_FALSE(QString::fromUtf8(second.readAllStandardError())
                      .contains(QString(TSingleInstance::AlreadyRunningText()).replace("\r\n", "\n")));
 
-    EXPECT_TRUE(WaitFor([&] { return QFileInfo::exists(data + ".Rivers.tml.lock"); }, 60000))
-        << "the running window opens the timeline: " << first.readAllStandardError().toStdString();
-    EXPECT_TRUE(WaitFor([&] { return !QFileInfo::exists(data + ".History.tml.lock"); }, 60000))
-        << "in place of the one it had open";
-    EXPECT_TRUE(QDir(TestRequestFolder(root)).entryList(QDir::Files | QDir::Hidden).isEmpty())
-        << "the request is taken away";
+    EXPECT_TRUE(vztest::WaitUntil([&] { return QFileInfo::exists(data + ".Rivers.tml.lock"); },
+                                  "the running window opens the timeline"))
+        << first.readAllStandardError().toStdString();
+    EXPECT_TRUE(vztest::WaitUntil([&] { return !QFileInfo::exists(data + ".History.tml.lock"); },
+                                  "the running window closes the one it had open"));
+    EXPECT_FALSE(HasRequests(root)) << "the request is taken away";
 
     first.terminate();
     ASSERT_TRUE(first.waitForFinished(60000));

@@ -4,6 +4,7 @@
 #include "editing/ui/TfrmImageImport.h"
 #include "common/ui/TModalHookScope.h"
 #include "support/TestSupport.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTest>
 
 class ImageImportTest : public ::testing::Test {
 protected:
@@ -63,7 +63,8 @@ TEST_F(ImageImportTest, ChangesWithinHalfASecondGiveOnePreview) {
     dialog.trkQuality->setValue(40);
     dialog.chkReduceQuality->setChecked(false);
     dialog.chkLimitDimensions->setChecked(false);
-    QTest::qWait(1200);
+    ASSERT_TRUE(vztest::WaitUntil([&] { return previews > 0 && !dialog.PreviewTimer.isActive(); },
+                                  "the preview after the changes"));
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(QImageReader(dialog.OutputPath()).size(), QSize(1200, 900)) << "dimensions not limited";
     EXPECT_NE(dialog.lblSizeNow->text(), dialog.lblOriginalSize->text());
