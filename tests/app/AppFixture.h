@@ -6,6 +6,7 @@
 #include "common/ScriptedDialogs.h"
 #include "storage/IO.h"
 #include "support/TestSupport.h"
+#include "support/TimelineFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,6 @@ inline void ResetAccount() {
     QSettings("Corvane", "Vezizivu").sync();
     QFile::remove(DefaultSettingsPath());
 }
-
-// Makes a saved timeline at `path` with `events` events; `adjust` may change its settings first.
-void MakeTimelineFile(const QString& path, int events,
-                      const std::function<void(const TSettingsParts&)>& adjust = {});
 
 class AppFixture : public ::testing::Test {
 protected:

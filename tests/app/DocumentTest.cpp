@@ -10,25 +10,6 @@
 using vztest::ReadAll;
 using vztest::WriteAll;
 
-void MakeTimelineFile(const QString& path, int events, const std::function<void(const TSettingsParts&)>& adjust) {
-    TScriptedDialogs quiet;
-    TDialogsScope scope(quiet);
-    TTimelineDocument doc;
-    ASSERT_TRUE(doc.NewTimeline());
-    TdtmMain& dm = doc.Data();
-    TSkipDateEntryScope skip(dm);
-    dm.ffDB.Execute("BEGIN");
-    for (int i = 1; i <= events; ++i)
-        dm.ffDB.Execute("INSERT INTO Event (ID, Name, Start) VALUES (?1, ?2, ?3)",
-                        {i, QStringLiteral("Event %1").arg(i), 20000.0 + i});
-    dm.ffDB.Execute("COMMIT");
-    if (adjust)
-        adjust(doc.SettingsParts());
-    ASSERT_TRUE(doc.WriteTimelineFile(path));
-    quiet.SetDefaultAnswer(TMsgButton::No);
-    doc.CloseTimeline();
-}
-
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
