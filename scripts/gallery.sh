@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Renders made-up timelines in every unit system, every axis position, both orientations, every
-# axis style and the list display, so the display can be looked at. The pictures go to
-# build/gallery (or the folder given as the first argument).
-#   scripts/gallery.sh [OUT_FOLDER] [PATH_TO_vezizivu-cli]
+# axis style and the list display, so the display can be looked at; then pictures the program's
+# windows and dialogs (the gallery program, tests/gallery: `vz_gallery --list` names its scenes),
+# with help and the ribbon once more at twice the size. The pictures go to build/gallery (or the
+# folder given as the first argument).
+#   scripts/gallery.sh [OUT_FOLDER] [PATH_TO_vezizivu-cli] [PATH_TO_vz_gallery]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$top/build/gallery}
 cli=${2:-}
+gallery=${3:-}
 if [ -z "$cli" ]; then
     for candidate in "$top/build/release/src/cli/vezizivu-cli" "$top/build/debug/src/cli/vezizivu-cli"; do
         if [ -x "$candidate" ]; then cli=$candidate; break; fi
@@ -14,6 +17,17 @@ if [ -z "$cli" ]; then
 fi
 if [ -z "$cli" ] || [ ! -x "$cli" ]; then
     echo "vezizivu-cli not found; build it first (cmake --build build/debug --target vezizivu-cli)" >&2
+    exit 2
+fi
+# The gallery program is built with the tests: beside the command-line tool's build first.
+if [ -z "$gallery" ]; then
+    for candidate in "$(dirname "$cli")/../../tests/gallery/vz_gallery" \
+                     "$top/build/release/tests/gallery/vz_gallery" "$top/build/debug/tests/gallery/vz_gallery"; do
+        if [ -x "$candidate" ]; then gallery=$candidate; break; fi
+    done
+fi
+if [ -z "$gallery" ] || [ ! -x "$gallery" ]; then
+    echo "vz_gallery not found; build it first (cmake --build build/debug --target vz_gallery)" >&2
     exit 2
 fi
 export QT_QPA_PLATFORM=offscreen
@@ -186,3 +200,13 @@ render "$work/calendar.tml" "calendar.jpg" --width 800 --height 500
 render "$top/examples/History.tml" "history-1600.png"
 render "$top/examples/History.tml" "history-1024.png" --width 1024 --height 700
 render "$top/examples/History.tml" "history-space-race.png" --view "The Space Race"
+
+# The windows and dialogs; help and the ribbon once more at twice the size (names end in @2x).
+if ! "$gallery" "$out"; then
+    echo "gallery: vz_gallery failed" >&2
+    exit 1
+fi
+if ! QT_SCALE_FACTOR=2 "$gallery" "$out" help; then
+    echo "gallery: vz_gallery help at twice the size failed" >&2
+    exit 1
+fi

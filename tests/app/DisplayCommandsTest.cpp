@@ -21,7 +21,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
-#include <QTabWidget>
 
 #include <stdexcept>
 
@@ -214,35 +213,4 @@ TEST_F(DisplayCommandsTest, RangeZoomOnceAndContinuous) {
     ASSERT_TRUE(w.Actions().Trigger(actRangeZoomCont));
     EXPECT_EQ(tl.RangeZoomState(), 0);
     EXPECT_FALSE(w.Actions().IsChecked(actRangeZoomCont));
-}
-
-// Pictures of the display settings dialogs for a person to look at; taken only when
-// VZ_SCREENSHOT_DIR names a folder.
-TEST_F(DisplayCommandsTest, DialogPictures) {
-    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
-    if (out.isEmpty())
-        GTEST_SKIP() << "VZ_SCREENSHOT_DIR is not set";
-    TfrmMain& w = OpenTimeline();
-    const std::pair<TCommandId, const char*> shots[] = {
-        {actAxisOrientation, "axis-orientation.png"}, {actAxisStyle, "axis-style.png"},
-        {actDefaultBarWidth, "default-bar-width.png"}, {actMinimumBarHeight, "minimum-bar-height.png"},
-        {actMaxEvents, "max-events.png"},              {actLabelFmt, "display-properties.png"}};
-    for (const auto& [command, name] : shots) {
-        TModalHookScope hook([&, name = name](QDialog& d) {
-            d.show();
-            Settle();
-            EXPECT_TRUE(d.grab().save(out + "/" + name));
-            if (auto* form = qobject_cast<TfrmLabelFmt*>(&d)) {
-                form->actViewAdvanced->trigger();
-                form->pgcDisplay->setCurrentWidget(form->tshAdvanced);
-                Settle();
-                EXPECT_TRUE(d.grab().save(out + "/display-properties-advanced.png"));
-                form->pgcDisplay->setCurrentWidget(form->tshBays);
-                Settle();
-                EXPECT_TRUE(d.grab().save(out + "/display-properties-bays.png"));
-            }
-            return int(QDialog::Rejected);
-        });
-        ASSERT_TRUE(w.Actions().Trigger(command));
-    }
 }

@@ -5,16 +5,12 @@
 #include "display/TtlBar.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
-#include "display/ui/TdlgFont.h"
-#include "display/ui/TfrmBarWidth.h"
 #include "editing/ui/TfrmCategory.h"
 #include "editing/ui/TfrmEditItem.h"
 #include "search/ui/TfrmAdvSearch.h"
 #include "common/ui/TModalHookScope.h"
 
 #include <QColorDialog>
-#include <QDir>
-#include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QComboBox>
@@ -174,64 +170,4 @@ TEST_F(GroupsCommandTest, APostTheTableRefusesGoesToTheErrorWindowAndTheDialogSt
     EXPECT_EQ(errors.size(), 1);
     EXPECT_TRUE(window->Document().SearchFlow().GroupNames().contains("Queens"));
     EXPECT_FALSE(window->Document().Data().tblCategory.Editing());
-}
-
-// Pictures of the groups dialog and the bar settings dialog for a person to look at; taken only
-// when VZ_SCREENSHOT_DIR names a folder.
-TEST_F(GroupsCommandTest, Screenshots) {
-    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
-    if (out.isEmpty())
-        GTEST_SKIP() << "VZ_SCREENSHOT_DIR is not set";
-    TdtmMain& dm = window->Document().Data();
-    QFile icon(":/icons/" + QDir(":/icons").entryList().value(0));
-    ASSERT_TRUE(icon.open(QIODevice::ReadOnly));
-    dm.ffDB.Execute("UPDATE Category SET Icon = ?1, Format = ?2 WHERE ID = 1",
-                    {icon.readAll(), "Font=\"Liberation Serif\",14pt,Bold,Italic,clMaroon\r\nBarWidth=2\r\n"});
-    for (const char* name : {"Explorers", "Inventions", "Scientists", "Treaties", "Uprisings", "Voyages", "Artists"})
-        dm.ffDB.Execute("INSERT INTO Category (ID, Name, Colour) VALUES ((SELECT MAX(ID) + 1 FROM Category), ?1, ?2)",
-                        {QString::fromLatin1(name), QStringLiteral("clMoneyGreen")});
-    dm.tblCategory.Refresh();
-    auto save = [&](QWidget& w, const QString& name) {
-        w.show();
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(out + "/" + name));
-    };
-    TModalHookScope hook([&](QDialog& d) -> int {
-        if (auto* bars = qobject_cast<TfrmBarWidth*>(&d)) {
-            save(*bars, "group-bar-width.png");
-            return QDialog::Rejected;
-        }
-        auto* g = qobject_cast<TfrmCategory*>(&d);
-        if (!g)
-            return QDialog::Rejected;
-        Pick(*g, "Wars");
-        save(*g, "groups.png");
-        Pick(*g, "Kings");
-        save(*g, "groups-plain.png");
-        Pick(*g, "Wars");
-        g->btnBarWidth->click();
-        g->hide();
-        return QDialog::Accepted;
-    });
-    ASSERT_TRUE(window->Actions().Trigger(actGroups));
-    {
-        TfrmBarWidth misc;
-        misc.Fill({1, 10, false});
-        save(misc, "bar-settings-width.png");
-        misc.pgcBarWidth->setCurrentWidget(misc.tshOther);
-        save(misc, "bar-settings-other.png");
-        TdlgFont font;
-        font.SetFontDef(TFontDef{"Liberation Serif", 14, true, true, false, false, RgbColour(1, 2, 3)});
-        save(font, "font.png");
-    }
-    dm.SetEventTableReadOnly(true);
-    TModalHookScope protectedHook([&](QDialog& d) -> int {
-        auto* g = qobject_cast<TfrmCategory*>(&d);
-        Pick(*g, "Wars");
-        save(*g, "groups-protected.png");
-        g->hide();
-        return QDialog::Accepted;
-    });
-    ASSERT_TRUE(window->Actions().Trigger(actGroups));
 }

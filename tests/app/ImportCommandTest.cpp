@@ -1,6 +1,5 @@
 // "Import from Excel or CSV..." from the ribbon: the wizard runs through the modal runner's hook,
-// then the window shows every event. With VZ_SCREENSHOT_DIR set, the wizard's pages are saved
-// as pictures there.
+// then the window shows every event.
 #include "AppFixture.h"
 
 #include "display/TtlEventList.h"
@@ -22,32 +21,18 @@ TEST_F(AppFixture, ImportFromExcelRunsTheWizardAndShowsAllEvents) {
     EXPECT_TRUE(w.Actions().Action(actImportFromExcel)->isEnabled());
     const QString csv = folder + "more.csv";
     ASSERT_TRUE(vztest::WriteAll(csv, "Event;Year;Kind\r\nFounding;1901;Civic\r\nFlood;1927;Weather\r\n"));
-    const QString shots = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
-    auto shot = [&shots](QWidget& d, const char* name) {
-        if (!shots.isEmpty())
-            d.grab().save(shots + "/" + name);
-    };
     {
         TModalHookScope hook([&](QDialog& d) {
             auto& wizard = dynamic_cast<TImportDialog&>(d);
             wizard.show();
             wizard.edtFileName->setText(csv);
-            shot(wizard, "import-file.png");
             wizard.btnNext->click();
             wizard.cboTerminator->setCurrentText("Semicolons");
-            shot(wizard, "import-settings.png");
             wizard.btnNext->click();
             for (auto [target, text] : {std::pair{TImportTarget::Name, "Event"}, {TImportTarget::Start, "Year"},
                                         {TImportTarget::Group, "Kind"}})
                 wizard.cboTargets[size_t(target)]->setCurrentText(QString::fromLatin1(text));
-            shot(wizard, "import-match.png");
-            if (!shots.isEmpty()) {
-                QDialog* grid = wizard.ViewData();
-                shot(*grid, "import-viewdata.png");
-                grid->close();
-            }
             wizard.btnFinish->click();
-            shot(wizard, "import-wait.png");
             return wizard.result();
         });
         ASSERT_TRUE(w.Actions().Trigger(actImportFromExcel));

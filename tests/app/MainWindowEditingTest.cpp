@@ -213,16 +213,3 @@ TEST_F(MainWindowEditingTest, EditWritesTheReportFieldsOfTheHiddenTestTab) {
     EXPECT_TRUE(row.AsBoolean("boo1")) << "a completed test is included in the report";
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
-
-// A picture of the event page in the window for a person to look at; taken only when
-// VZ_SCREENSHOT_DIR names a folder.
-TEST_F(MainWindowEditingTest, EventPageScreen) {
-    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
-    if (out.isEmpty())
-        GTEST_SKIP() << "VZ_SCREENSHOT_DIR is not set";
-    window->resize(1100, 720);
-    window->show();
-    Click(2);
-    Settle();
-    EXPECT_TRUE(window->grab().save(out + "/window-event-page.png"));
-}

@@ -86,14 +86,6 @@ protected:
         return finished;
     }
 
-    // Pictures for a person to look at, only when VZ_SCREENSHOT_DIR names a folder.
-    static void Picture(QWidget& w, const QString& name) {
-        const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
-        if (!out.isEmpty()) {
-            EXPECT_TRUE(w.grab().save(out + "/" + name));
-        }
-    }
-
     TScriptedDialogs dialogs;
     TDialogsScope dialogsScope{dialogs};
     TTimelineDocument doc;
@@ -402,35 +394,6 @@ TEST_F(NewTimelineWizardTest, TheSetupSwapsALoneOrReversedPairOfDates) {
     EXPECT_EQ(rows[1].End, DateToValue(QDate(1980, 1, 1)));
 }
 
-TEST_F(NewTimelineWizardTest, PicturesOfEveryPage) {
-    if (qEnvironmentVariableIsEmpty("VZ_SCREENSHOT_DIR"))
-        GTEST_SKIP() << "VZ_SCREENSHOT_DIR is not set";
-    for (const QString name : {"blank.jpg", "Graph Paper.jpg", "Meadow.jpg"})
-        ASSERT_TRUE(QFile::copy(":/backgrounds/" + name, backgrounds + name)) << name.toStdString();
-    for (const bool km : {false, true}) {
-        const QString units = km ? "km" : "dates";
-        Run([&](TfrmNewTmlnWizV1& w) {
-            w.show();
-            if (km) {
-                w.rbStepDistance->click();
-                w.rbKilometresAndMetres->click();
-            }
-            Picture(w, "wizard-1-range-" + units + ".png");
-            w.btnNext->click();
-            Picture(w, "wizard-2-events-empty-" + units + ".png");
-            ClickLink(w.lnkExample);
-            Picture(w, "wizard-2-events-" + units + ".png");
-            // The display page is never shown: its controls as they stand.
-            w.pgcPages->setCurrentIndex(int(TPage::DisplayOptions));
-            Picture(*w.pgcPages, "wizard-3-display-" + units + ".png");
-            w.pgcPages->setCurrentIndex(int(TPage::Events));
-            w.btnNext->click();
-            Picture(w, "wizard-4-done-" + units + ".png");
-            w.btnCancel->click();
-        });
-    }
-}
-
 class NewTimelineWizardWindowTest : public AppFixture {};
 
 TEST_F(NewTimelineWizardWindowTest, NewRunsTheWizardWhenTheOptionIsOnAndShowsItsEvents) {
@@ -462,13 +425,6 @@ TEST_F(NewTimelineWizardWindowTest, NewRunsTheWizardWhenTheOptionIsOnAndShowsIts
     EXPECT_EQ(doc.Timeline().Events().Items().size(), 3u) << "every event is shown";
     EXPECT_FALSE(doc.Data().SkipDateEntry());
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
-    if (!out.isEmpty()) {
-        w.resize(1180, 720);
-        w.show();
-        Settle();
-        EXPECT_TRUE(w.grab().save(out + "/wizard-result-steps.png"));
-    }
 
     // The wizard's work is one step of the new timeline's history.
     w.Actions().Trigger(actUndo);

@@ -106,12 +106,6 @@ TEST_F(PresentationTest, KioskModeTakesTheCodeInAnyLetterCaseAndKeepsTheSelected
     window->ReloadCurrentView();
     EXPECT_EQ(window->cmbKioskViews->count(), 2);
     EXPECT_EQ(window->cmbKioskViews->currentText(), "Tens");
-    Settle();
-    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
-    if (!out.isEmpty()) {
-        EXPECT_TRUE(window->grab().save(out + "/kiosk.png"));
-    }
-
 
     dialogs.QueueInput("KIOSK");
     ASSERT_TRUE(window->Actions().Trigger(actToggleToKioskMode));
@@ -138,11 +132,6 @@ TEST_F(PresentationTest, KioskEventToolbarWalksTheShownEventsAndGoesBack) {
     EXPECT_EQ(tools, (QStringList{"Previous", "Next", "Back"}));
     for (QWidget* child : window->pnlEventTools->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         EXPECT_EQ(child->isVisible(), child == window->pnlKioskEvent) << "only the kiosk toolbar, no help";
-    Settle();
-    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
-    if (!out.isEmpty()) {
-        EXPECT_TRUE(window->grab().save(out + "/kiosk-event.png"));
-    }
     const auto click = [this](const QString& text) {
         for (QToolButton* button : window->pnlKioskEvent->findChildren<QToolButton*>())
             if (button->defaultAction()->text() == text)

@@ -23,13 +23,6 @@ protected:
         QSettings(QStringLiteral("Corvane"), QStringLiteral("Vezizivu")).remove(TfrmEventShifter::SettingsGroup());
     }
     double StoredStart(int id) { return StoredText(id, "Start").toDouble(); }
-    // Pictures for a person to look at, only when VZ_SCREENSHOT_DIR names a folder.
-    static void Picture(QWidget& w, const QString& name) {
-        const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
-        if (!out.isEmpty()) {
-            EXPECT_TRUE(w.grab().save(out + "/" + name));
-        }
-    }
 };
 
 TEST_F(ShiftDialogTest, ControlsFollowTheUnitSystemAndTickedEventsMoveWithFeedback) {
@@ -50,7 +43,6 @@ TEST_F(ShiftDialogTest, ControlsFollowTheUnitSystemAndTickedEventsMoveWithFeedba
         ASSERT_EQ(dialog.lstEvents->count(), 2);
         EXPECT_FALSE(dialog.lstEvents->item(0)->text().contains('\n')) << "line breaks become blanks";
         EXPECT_TRUE(dialog.lstEvents->item(0)->text().startsWith("First line"));
-        Picture(dialog, "ShiftEvents.png");
 
         dialog.edtAmount->setText("6");
         dialog.rbBackwards->setChecked(true);
@@ -84,7 +76,6 @@ TEST_F(ShiftDialogTest, ABadAmountOrARefusedRangeKeepsTheDialogOpenAndChangesNot
     EXPECT_EQ(dialog.cmbUnit->itemText(0), "day(s)");
     EXPECT_TRUE(dialog.dtpFrom->isVisibleTo(&dialog));
     EXPECT_FALSE(dialog.edtFrom->isVisibleTo(&dialog));
-    Picture(dialog, "ShiftEventsDates.png");
 
     std::vector<QString> errors;
     dialog.OnError = [&errors](const std::exception& e) { errors.push_back(QString::fromUtf8(e.what())); };
@@ -112,7 +103,6 @@ TEST_F(ShiftDialogTest, RestoreListsBlownAwayEventsAndRestoresTheTickedOnes) {
     EXPECT_EQ(dialog.windowTitle(), "Restore Events");
     ASSERT_EQ(dialog.lstEvents->count(), 2);
     EXPECT_TRUE(dialog.lstEvents->item(0)->text().startsWith("Alpha"));
-    Picture(dialog, "RestoreEvents.png");
     dialog.lstEvents->item(1)->setCheckState(Qt::Checked);
     dialog.btnOK->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -1,6 +1,5 @@
 // The Copy Image dialog, the scale and poster dialogs, and the commands behind them driven
-// through the modal runner and the scripted dialogs. Pictures of the dialogs are saved when
-// VZ_SCREENSHOT_DIR names a folder.
+// through the modal runner and the scripted dialogs.
 #include "ExchangeFixture.h"
 
 #include "exchange/ui/TExchangeCommands.h"
@@ -20,23 +19,12 @@
 #include <QSpinBox>
 #include <QTest>
 
-namespace {
-void Look(QWidget& w, const QString& name) {
-    const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
-    if (out.isEmpty())
-        return;
-    w.adjustSize();
-    w.grab().save(out + "/" + name);
-}
-} // namespace
-
 TEST(ExportAsImageDialogTest, ClickChoosesDoubleClickChoosesAndConfirms) {
     TfrmExportAsImage dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Copy to Clipboard"));
     EXPECT_EQ(dialog.Choice(), TCopyChoice::AllOfArea);
     EXPECT_EQ(dialog.rbAll->text(), QStringLiteral("All of display area"));
     EXPECT_EQ(dialog.rbUsed->text(), QStringLiteral("Only used part of display area"));
-    Look(dialog, QStringLiteral("copy_to_clipboard.png"));
     QTest::mouseClick(dialog.imgUsed, Qt::LeftButton);
     EXPECT_EQ(dialog.Choice(), TCopyChoice::UsedPart);
     EXPECT_EQ(dialog.result(), 0) << "a click only chooses";
@@ -54,7 +42,6 @@ TEST(ScaleDialogTest, DefaultsUnitsAndGo) {
     for (int i = 0; i < dialog.cmbUnit->count(); ++i)
         units << dialog.cmbUnit->itemText(i);
     EXPECT_EQ(units, (QStringList{"miles", "km", "m", "cm", "inches", "ft", "mm"}));
-    Look(dialog, QStringLiteral("scale.png"));
     std::optional<TScaleRequest> asked;
     dialog.OnGo = [&](const TScaleRequest& r) { asked = r; };
     dialog.edtSize->setText(QStringLiteral("abc"));
@@ -136,7 +123,6 @@ TEST_F(ExchangeCommandsTest, PrintAndPosterGoToThePrinterChosenInItsDialog) {
         seen << d.metaObject()->className();
         if (auto* poster = qobject_cast<TdlgPoster*>(&d)) {
             poster->SetPoster({2, 2});
-            Look(*poster, QStringLiteral("poster.png"));
         }
         if (auto* print = qobject_cast<QPrintDialog*>(&d)) {
             print->printer()->setOutputFormat(QPrinter::PdfFormat);

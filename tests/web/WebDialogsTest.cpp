@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -52,13 +51,6 @@ protected:
         web.SetMessage = [this](const QString& text) { m_steps << QStringLiteral("message ") + text; };
     }
 
-    static void Snap(QWidget& w, const QString& name) {
-        const QString out = qEnvironmentVariable("VZ_SCREENSHOT_DIR");
-        if (!out.isEmpty()) {
-            EXPECT_TRUE(w.grab().save(out + QLatin1Char('/') + name));
-        }
-    }
-
     TFtpServer m_ftp;
     TNetshelfConfig m_config;
     TScriptedDialogs m_dialogs;
@@ -89,7 +81,6 @@ TEST_F(WebDialogsTest, PublishAcceptsTheCodeInAnyLetterCase) {
             passwordMasked = signIn.edtPassword->echoMode() == QLineEdit::Password;
             signIn.edtUserName->setText(QStringLiteral("ann"));
             signIn.edtPassword->setText(QStringLiteral("pw&1"));
-            Snap(signIn, QStringLiteral("netshelf-signin.png"));
             return int(QDialog::Accepted);
         });
         EXPECT_TRUE(web.PublishToWeb());
@@ -103,11 +94,6 @@ TEST_F(WebDialogsTest, PublishAcceptsTheCodeInAnyLetterCase) {
                                  "necessary...\r\nUploading views...\r\nDone."));
         EXPECT_EQ(service.Query(0).queryItemValue(QStringLiteral("pwd"), QUrl::FullyDecoded),
                   QStringLiteral("pw&1"));
-        // The result as the window's message box shows it.
-        QMessageBox box(QMessageBox::Information, m_dialogs.Shown()[0].Caption,
-                        QString(m_dialogs.Shown()[0].Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        box.show();
-        Snap(box, QStringLiteral("publish-result.png"));
         // The pictures arrive as JPEG files under the views' IDs.
         for (const char* name : {"2.jpg", "3.jpg"})
             EXPECT_TRUE(vztest::ReadAll(Uploaded(m_ftp, "img") + QLatin1String(name))
@@ -191,7 +177,6 @@ TEST_F(WebDialogsTest, FeedbackButtons) {
         EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         window.show();
         window.memMessage->setPlainText(c.Message);
-        Snap(window, QStringLiteral("feedback.png"));
         window.findChild<QPushButton*>(QLatin1String(c.Button))->click();
         EXPECT_EQ(m_dialogs.ShownTexts(), c.Shown);
         EXPECT_EQ(window.isVisible(), c.Shown == QStringList{FeedbackEmptyText()});
