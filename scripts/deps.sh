@@ -11,7 +11,7 @@ VZ_PACKAGES=(
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth poppler-utils espeak-ng
     libreoffice-calc-nogui
-    python3-openpyxl python3-docx python3-xlrd python3-pyftpdlib python3-openssl openssl libspreadsheet-writeexcel-perl
+    python3 python3-openpyxl python3-docx python3-xlrd python3-pyftpdlib python3-openssl openssl libspreadsheet-writeexcel-perl
     python3-icalendar python3-jsonschema
     desktop-file-utils appstream shared-mime-info
     chromium
