@@ -26,12 +26,12 @@ class TEditingDocument {
 public:
     explicit TEditingDocument(TUnitSystem units) {
         m_dialogs.SetDefaultAnswer(TMsgButton::No);
-        Require(Doc.File().NewTimeline(), "no new timeline");
-        Doc.Timeline().SetUnits(units);
+        Require(Doc.NewTimeline(), "no new timeline");
+        Doc.SetUnits(units);
         Doc.Data().ffDB.Execute("INSERT INTO Category (ID, Name) VALUES (1, 'Wars'), (2, 'Kings')");
         Doc.Data().tblCategory.Refresh();
     }
-    ~TEditingDocument() { Doc.File().CloseTimeline(); }
+    ~TEditingDocument() { Doc.CloseTimeline(); }
     TEditingDocument(const TEditingDocument&) = delete;
     TEditingDocument& operator=(const TEditingDocument&) = delete;
 

@@ -279,7 +279,7 @@ void EventPage(TGallery& g) {
         quiet.SetDefaultAnswer(TMsgButton::No);
         TTimelineDocument doc;
         doc.SetDisplayOnOpen(false);
-        Require(doc.File().OpenTimeline(path), "Space.tml does not open");
+        Require(doc.OpenTimeline(path), "Space.tml does not open");
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         QByteArray bytes;
@@ -293,8 +293,8 @@ void EventPage(TGallery& g) {
             {bytes});
         doc.Data().ffDB.Execute("UPDATE Event SET Name = ?1 WHERE ID = 3",
                                 {QString(70, QLatin1Char('n'))});
-        Require(doc.File().SaveTimeline(false), "Space.tml is not saved");
-        doc.File().CloseTimeline();
+        Require(doc.SaveTimeline(false), "Space.tml is not saved");
+        doc.CloseTimeline();
     }
     TfrmMain& w = gw.Open();
     gw.Dialogs().QueueFileName(path);
@@ -360,7 +360,7 @@ void NewTimelineWizard(TGallery& g) {
     };
     for (const bool km : {false, true}) {
         TTimelineDocument doc;
-        Require(doc.File().NewTimeline(), "no new timeline");
+        Require(doc.NewTimeline(), "no new timeline");
         const QString units = km ? "km" : "dates";
         TfrmNewTmlnWizV1 wizard(doc, backgrounds);
         TModalHookScope hook([&](QDialog&) {
@@ -383,7 +383,7 @@ void NewTimelineWizard(TGallery& g) {
             return wizard.result();
         });
         wizard.Execute();
-        doc.File().CloseTimeline();
+        doc.CloseTimeline();
     }
 
     TfrmMain& w = gw.Open();
