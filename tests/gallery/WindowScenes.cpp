@@ -249,7 +249,7 @@ void Kiosk(TGallery& g) {
     toggle(true);
     TtlEvent* second = w.Document().Timeline().Events().EventByID(2);
     Require(second != nullptr, "event 2 is not shown");
-    second->Click({});
+    w.SurfaceAction(second->Click({}));
     g.Save(w, "kiosk-event.png");
     Trigger(w, actBack);
     toggle(false);
@@ -303,7 +303,7 @@ void EventPage(TGallery& g) {
     w.show();
     TtlEvent* second = w.Document().Timeline().Events().EventByID(2);
     Require(second != nullptr, "event 2 is not shown");
-    second->Click({});
+    w.SurfaceAction(second->Click({}));
     g.Save(w, "window-event-page.png");
     gw.RequireNoErrors();
 }
