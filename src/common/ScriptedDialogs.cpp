@@ -46,7 +46,8 @@ std::optional<QString> TScriptedDialogs::Take(std::deque<TQueued>& queue) {
     return next.Text;
 }
 
-std::optional<QString> TScriptedDialogs::OpenFileName(const TFileDialogOptions&) {
+std::optional<QString> TScriptedDialogs::OpenFileName(const TFileDialogOptions& options) {
+    m_fileDialogs.push_back(options);
     return Take(m_fileNames);
 }
 

@@ -32,6 +32,8 @@ public:
     const std::vector<TShown>& Shown() const { return m_shown; }
     const std::vector<TShown>& Questions() const { return m_questions; }
     QStringList ShownTexts() const;
+    // The options of every Open and Save dialog asked for, in order.
+    const std::vector<TFileDialogOptions>& FileDialogs() const { return m_fileDialogs; }
     void ClearShown();
     int PendingAnswers() const { return int(m_answers.size()); }
 
@@ -57,4 +59,5 @@ private:
     std::function<void(const TShown&)> m_echo;
     std::vector<TShown> m_shown;
     std::vector<TShown> m_questions;
+    std::vector<TFileDialogOptions> m_fileDialogs;
 };

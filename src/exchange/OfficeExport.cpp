@@ -8,10 +8,12 @@
 #include "exchange/OfficeApps.h"
 #include "exchange/TDocxWriter.h"
 #include "storage/DataSet.h"
+#include "storage/IO.h"
 #include "storage/MainDataMod.h"
 #include "storage/TLinksList.h"
 #include "time/DateNumbers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -95,6 +97,18 @@ void Check(lxw_error error, const QString& path) {
                            .arg(path, QString::fromUtf8(lxw_strerror(error))));
 }
 
+// The folder of the last office export when it still exists, else the timeline's own folder,
+// else the documents folder.
+QString OfficeExportFolder(const TTimeLine& timeline) {
+    const QString remembered = ReadUserValue(OfficeExportFolderKey());
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QFileInfo file(timeline.State().FileName);
+    if (file.isAbsolute() && file.dir().exists())
+        return file.absolutePath();
+    return PersonalFolder();
+}
+
 QString DocumentName(const TTimeLine& timeline, TOfficeExport kind) {
     QString base = QFileInfo(timeline.State().FileName).completeBaseName();
     if (base.isEmpty())
@@ -108,6 +122,16 @@ QString DocumentName(const TTimeLine& timeline, TOfficeExport kind) {
     return base;
 }
 } // namespace
+
+QString OfficeExportCaption(TOfficeExport kind) {
+    switch (kind) {
+    case TOfficeExport::Excel: return QStringLiteral("Export To Excel");
+    case TOfficeExport::Word: return QStringLiteral("Export to Word");
+    case TOfficeExport::ReportAllEvents: return QStringLiteral("Report - All Events");
+    case TOfficeExport::ReportOnScreen: return QStringLiteral("Report - Events On Screen");
+    }
+    return {};
+}
 
 std::vector<TExportEvent> ExportEvents(const TTimeLine& timeline) {
     std::vector<TExportEvent> out;
@@ -280,21 +304,42 @@ void WriteOfficeExport(TTimeLine& timeline, TOfficeExport kind, const QString& p
     doc.Save(path);
 }
 
-QString RunOfficeExport(TTimeLine& timeline, TOfficeExport kind) {
-    if (kind == TOfficeExport::Excel) {
-        if (!OfficeAvailable(TOfficeDocument::Workbook))
-            throw EUserMessage(TMsgKind::Warning, QStringLiteral("Excel must be installed to use this feature."));
-    } else if (!OfficeAvailable(TOfficeDocument::Document)) {
-        throw EUserMessage(TMsgKind::Warning, QStringLiteral("Microsoft Word must be installed to use this feature."));
+std::optional<TOfficeExportResult> RunOfficeExport(TTimeLine& timeline, TOfficeExport kind) {
+    const bool workbook = kind == TOfficeExport::Excel;
+    TFileDialogOptions options;
+    options.Title = OfficeExportCaption(kind);
+    options.Filter = workbook ? QStringLiteral("Excel Workbook (*.xlsx)|*.xlsx")
+                              : QStringLiteral("Word Document (*.docx)|*.docx");
+    options.DefaultExt = workbook ? QStringLiteral("xlsx") : QStringLiteral("docx");
+    options.InitialFolder = OfficeExportFolder(timeline);
+    options.FileName = DocumentName(timeline, kind);
+    options.OverwritePrompt = true;
+    const std::optional<QString> chosen = Dialogs().SaveFileName(options);
+    if (!chosen || chosen->trimmed().isEmpty())
+        return std::nullopt;
+    TOfficeExportResult result;
+    result.Path = *chosen;
+    const QString suffix = QLatin1Char('.') + options.DefaultExt;
+    if (!result.Path.endsWith(suffix, Qt::CaseInsensitive))
+        result.Path += suffix;
+    try {
+        WriteUserValue(OfficeExportFolderKey(), QFileInfo(result.Path).absolutePath());
+    } catch (const EVzError&) {
+        // Only a convenience: the next export starts in the timeline's folder.
     }
-    // A document still open in its application from an earlier export is never overwritten.
-    const QString name = DocumentName(timeline, kind);
-    QString path = ExportFolder() + name;
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = ExportFolder() + QFileInfo(name).completeBaseName() +
-               QStringLiteral(" (%1).").arg(n) + QFileInfo(name).suffix();
-    WriteOfficeExport(timeline, kind, path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    OpenWithDesktop(path);
-    return path;
+    WriteOfficeExport(timeline, kind, result.Path);
+    if (OfficeAvailable(workbook ? TOfficeDocument::Workbook : TOfficeDocument::Document)) {
+        try {
+            OpenWithDesktop(result.Path);
+            result.Opened = true;
+        } catch (const EVzError&) {
+            // The file is written: the caller says where it is.
+        }
+    }
+    return result;
+}
+
+QString OfficeNotOpenedText(const QString& path) {
+    return QStringLiteral("Saved as \"%1\". No program on this computer opens %2 files.")
+        .arg(QDir::toNativeSeparators(path), QLatin1Char('.') + QFileInfo(path).suffix().toLower());
 }

@@ -1,6 +1,6 @@
 // "Export To Excel", "Export to Word" and the two mileage reports: the displayed events as a
 // workbook (libxlsxwriter) or a word-processor document (TDocxWriter), written to a file that
-// the desktop's application for its type then opens.
+// the desktop's application for its type then opens when there is one.
 #pragma once
 
 #include "time/TimeTypes.h"
@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class TDataSet;
@@ -50,9 +51,19 @@ void TypeAllEventsReport(TDataSet& eventTable, TDocxWriter& doc);
 
 enum class TOfficeExport { Excel, Word, ReportAllEvents, ReportOnScreen };
 
+// The command's caption ("Export To Excel"), for its Save dialog and messages.
+QString OfficeExportCaption(TOfficeExport kind);
 // Writes the document of `kind` for `timeline` to `path`.
 void WriteOfficeExport(TTimeLine& timeline, TOfficeExport kind, const QString& path);
-// The command: refused with its warning (EUserMessage) when the desktop has no application for
-// the type; otherwise the document is written into the program's private export folder and
-// opened by the desktop. Returns the path written.
-QString RunOfficeExport(TTimeLine& timeline, TOfficeExport kind);
+// The command: asks where to save the document (starting in the folder of the last office export),
+// writes it, and has the desktop open it with its application for the type. Nothing when the
+// Save dialog is cancelled; throws EVzError when the document cannot be written.
+struct TOfficeExportResult {
+    QString Path;
+    bool Opened = false; // false: the desktop has no program for the type (OfficeNotOpenedText)
+};
+std::optional<TOfficeExportResult> RunOfficeExport(TTimeLine& timeline, TOfficeExport kind);
+// What the window says when no program opened the document written to `path`.
+QString OfficeNotOpenedText(const QString& path);
+// The per-user value that remembers the folder of the last office export.
+inline QString OfficeExportFolderKey() { return QStringLiteral("OfficeExportFolder"); }

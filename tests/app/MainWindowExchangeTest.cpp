@@ -1,5 +1,5 @@
 // The picture, print, scale, office and export commands in the main window: enabled on the
-// timeline page, "Export to Word" only where the desktop has an application for documents, the
+// timeline page (the office exports whether or not the desktop has an office program), the
 // commands reaching the clipboard, the scale report and the desktop, and "Export for Other
 // Programs..." with its Save dialog.
 #include "AppFixture.h"
@@ -50,16 +50,15 @@ protected:
     QStringList opened;
 };
 
-TEST_F(MainWindowExchangeTest, CommandsAreEnabledAndWordFollowsTheDesktop) {
+TEST_F(MainWindowExchangeTest, CommandsAreEnabledWithOrWithoutAnOfficeProgram) {
     for (const bool available : {false, true}) {
         SCOPED_TRACE(available);
         SetOfficeAvailabilityProbe([available](const QString&) { return available; });
         TfrmMain& w = Open();
         ASSERT_TRUE(w.Actions().Trigger(actNew));
         for (TCommandId id : {actCopyTimeline, actSaveImage, actPrint, FilePrintSetup1, actPrintPoster,
-                              actScale, actExportToExcel})
+                              actScale, actExportToExcel, actExportToWord})
             EXPECT_TRUE(w.Actions().IsEnabled(id)) << TActionRegistry::Def(id).Name;
-        EXPECT_EQ(w.Actions().IsEnabled(actExportToWord), available);
         window.reset();
     }
 }

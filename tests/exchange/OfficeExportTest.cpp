@@ -184,37 +184,46 @@ TEST(ShortestNumberTextTest, ShortestTextUpToFifteenDigits) {
         EXPECT_EQ(ShortestNumberText(c.Value), QString::fromLatin1(c.Text)) << c.Value;
 }
 
-TEST_F(OfficeExportTest, WithoutAnApplicationTheWarningShowsAndNothingIsWritten) {
+TEST_F(OfficeExportTest, SavedWhereTheUserChoosesAndOpenedWhenTheDesktopCan) {
     QStringList opened;
     SetDesktopOpener([&](const QString& path) {
         opened << path;
         return true;
     });
-    bool available = false;
-    SetOfficeAvailabilityProbe([&](const QString&) { return available; });
-    const std::pair<TOfficeExport, QString> cases[] = {
-        {TOfficeExport::Word, QStringLiteral("Microsoft Word must be installed to use this feature.")},
-        {TOfficeExport::Excel, QStringLiteral("Excel must be installed to use this feature.")}};
-    for (const auto& [kind, warning] : cases) {
-        try {
-            RunOfficeExport(tl, kind);
-            ADD_FAILURE() << "exported";
-        } catch (const EUserMessage& e) {
-            EXPECT_EQ(e.Message(), warning);
-            EXPECT_EQ(e.Kind(), TMsgKind::Warning);
-        }
+    state.FileName = folder + "/History.tml";
+    QString lastFolder = folder; // the timeline's own folder before any export
+    const struct {
+        TOfficeExport Kind;
+        bool Available;
+        const char* Typed;    // what the Save dialog returns
+        const char* Written;  // the file that must exist afterwards
+    } cases[] = {
+        {TOfficeExport::Excel, false, "/a/events.xlsx", "/a/events.xlsx"},
+        {TOfficeExport::Word, false, "/a/events", "/a/events.docx"},
+        {TOfficeExport::Excel, true, "/b/events.XLSX", "/b/events.XLSX"},
+        {TOfficeExport::Word, true, "/b/story.docx", "/b/story.docx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Written);
+        SetOfficeAvailabilityProbe([&](const QString&) { return c.Available; });
+        QDir().mkpath(QFileInfo(folder + c.Written).absolutePath());
+        opened.clear();
+        dialogs.QueueFileName(folder + c.Typed);
+        const std::optional<TOfficeExportResult> result = RunOfficeExport(tl, c.Kind);
+        ASSERT_TRUE(result.has_value());
+        const QString path = result->Path;
+        EXPECT_EQ(path, folder + c.Written);
+        EXPECT_TRUE(QFileInfo(path).isFile()) << "written without an office program too";
+        EXPECT_EQ(opened, c.Available ? QStringList{path} : QStringList());
+        EXPECT_EQ(result->Opened, c.Available) << "the window says where the file is when nothing opens it";
+        EXPECT_EQ(dialogs.FileDialogs().back().InitialFolder, lastFolder) << "the folder of the last export";
+        lastFolder = QFileInfo(path).absolutePath();
     }
-    EXPECT_TRUE(opened.isEmpty());
 
-    available = true;
-    const QString first = RunOfficeExport(tl, TOfficeExport::Excel);
-    const QString second = RunOfficeExport(tl, TOfficeExport::Excel);
-    EXPECT_EQ(opened, (QStringList{first, second}));
-    EXPECT_NE(first, second) << "a document still open is not overwritten";
-    EXPECT_TRUE(first.endsWith(".xlsx"));
-    EXPECT_TRUE(QFileInfo(first).isFile());
-    EXPECT_EQ(QFileInfo(first).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
-              QFileDevice::Permissions());
+    dialogs.QueueFileCancel();
+    opened.clear();
+    EXPECT_FALSE(RunOfficeExport(tl, TOfficeExport::Word).has_value()) << "cancelled";
+    EXPECT_TRUE(opened.isEmpty());
     SetDesktopOpener({});
     SetOfficeAvailabilityProbe({});
 }

@@ -28,7 +28,6 @@
 #include "editing/ui/TfrmCategory.h"
 #include "editing/ui/TfrmEventShifter.h"
 #include "editing/ui/TfrmRestoreEvents.h"
-#include "exchange/OfficeApps.h"
 #include "exchange/SmartExchange.h"
 #include "exchange/TimelineMerge.h"
 #include "common/Progress.h"
@@ -605,8 +604,6 @@ void TfrmMain::WireExchangeCommands() {
     m_actions.SetHandler(actExportForPrograms, [this] { TExportFlow(m_doc).Run(); });
     m_actions.SetHandler(actMilageWordReport, [&x] { x.Office(TOfficeExport::ReportAllEvents); });
     m_actions.SetHandler(actMilageWordReportScreen, [&x] { x.Office(TOfficeExport::ReportOnScreen); });
-    // "Export to Word" only where the desktop has an application for documents.
-    m_actions.SetAllowed(actExportToWord, OfficeAvailable(TOfficeDocument::Document));
     m_actions.SetHandler(actExportWebPage, [this] {
         TFileDialogOptions options;
         options.Title = QStringLiteral("Export as Web Page");

@@ -189,6 +189,7 @@ void TExchangeCommands::Scale() {
 }
 
 void TExchangeCommands::Office(TOfficeExport kind) {
-    TWaitCursor wait;
-    RunOfficeExport(m_timeline, kind);
+    const std::optional<TOfficeExportResult> result = RunOfficeExport(m_timeline, kind);
+    if (result && !result->Opened)
+        Dialogs().ShowMessage(TMsgKind::Information, OfficeNotOpenedText(result->Path), OfficeExportCaption(kind));
 }
