@@ -26,7 +26,7 @@ enum class TCommandId {
     // Other
     actHelp, actOptions, actAbout, mnuAdvancedDisplay, actBays, actMinimumBarHeight, actBarWidth, mnuDefaults, actBarColour,
     actBarOutlineColor, actLabelFont, actSetAsDef, actDefaultBarWidth, actScale, actShowHints,
-    // The Other tab's right-click menu
+    // The slide show (on the Views tab), then the Other tab's right-click menu
     actSlideShowPlay, actUnlockLabels, actFitBkgnd,
     // The event tool panel and the detail pages
     actPrevious, actNext, actBack, actCopy,

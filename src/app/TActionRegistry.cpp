@@ -44,7 +44,7 @@ constexpr TCommandDef kCommands[] = {
     {actAxisTextBottom, "actAxisTextBottom", "Bottom", "Axis caption at the bottom", TRibbonTab::Setup, mnuAxisTextPosition, 77, Radio},
     {actBackgroundPic, "actBackgroundPic", "Background Image...", "Choose a picture for the background", TRibbonTab::Setup, None, 0, R},
     {actNoBackground, "actNoBackground", "No &Background Image", "Use a plain background", TRibbonTab::Setup, None, 0, R},
-    {actToggleToKioskMode, "actToggleToKioskMode", "Kiosk Mode", "Show only the timeline, for visitors to browse", TRibbonTab::Setup, None, 0, R},
+    {actToggleToKioskMode, "actToggleToKioskMode", "Kiosk Mode", "Show only the timeline, for visitors to browse; the code typed again leaves it", TRibbonTab::Setup, None, 0, ED},
 
     {actAddEventWiz, "actAddEventWiz", "New Event...", "Add an event to the timeline", TRibbonTab::Edit, None, 0, RO},
     {actGroups, "actGroups", "Groups...", "Edit the groups events belong to", TRibbonTab::Edit, None, 0, RO},
@@ -105,7 +105,7 @@ constexpr TCommandDef kCommands[] = {
     {actDefaultBarWidth, "actDefaultBarWidth", "Default Bar Width...", "Width of bars without a group width", TRibbonTab::Other, mnuDefaults, 0, R},
     {actScale, "actScale", "Time to Distance Convert...", "Scale Your Vezizivu: time as distance", TRibbonTab::Other, None, 0, R},
     {actShowHints, "actShowHints", "Show Hints", "Show these hints", TRibbonTab::Other, None, 0, R | Checkable | Hidden},
-    {actSlideShowPlay, "actSlideShowPlay", "Slide Show", "Show the events one after another", TRibbonTab::Other, None, 0, R | PageMenu},
+    {actSlideShowPlay, "actSlideShowPlay", "Slide Show", "Open the events one after another; Esc or Slide Show again stops", TRibbonTab::Views, None, 0, ED},
     {actUnlockLabels, "actUnlockLabels", "Unlock Labels (temporary)", "Let the event labels move again", TRibbonTab::Other, None, 0, R | PageMenu},
     {actFitBkgnd, "actFitBkgnd", "Fit Background (temporary)", "Fit the background picture to the timeline", TRibbonTab::Other, None, 0, R | PageMenu},
 

@@ -12,16 +12,25 @@ TSlideShow::TSlideShow(TTimeLine& timeline, QObject* parent)
 
 void TSlideShow::Toggle() {
     m_position = 0;
-    if (m_timer.isActive())
-        m_timer.stop();
-    else
+    if (m_timer.isActive()) {
+        Stop();
+    } else {
         m_timer.start();
+        Q_EMIT RunningChanged(true);
+    }
+}
+
+void TSlideShow::Stop() {
+    if (!m_timer.isActive())
+        return;
+    m_timer.stop();
+    Q_EMIT RunningChanged(false);
 }
 
 void TSlideShow::Tick() {
     TtlEventList& events = m_timeline.Events();
     if (m_position > events.Count() - 1) {
-        m_timer.stop();
+        Stop();
         return;
     }
     TtlEvent& event = events.At(m_position);

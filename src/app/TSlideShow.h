@@ -18,6 +18,8 @@ public:
 
     // "Slide Show": from the first event, started when stopped and stopped when running.
     void Toggle();
+    // Stops a running show (Esc).
+    void Stop();
     bool Running() const { return m_timer.isActive(); }
     // The index of the next event to show.
     int Position() const { return m_position; }
@@ -30,6 +32,7 @@ public:
 
 Q_SIGNALS:
     void ActionRequested(const TSurfaceAction& action);
+    void RunningChanged(bool running);
 
 private:
     TTimeLine& m_timeline;

@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, RibbonHasTheSevenTabsAndEveryButton) {
         }
     }
     ASSERT_NE(ribbon.PageMenu(TRibbonTab::Other), nullptr);
-    EXPECT_EQ(ribbon.PageMenu(TRibbonTab::Other)->actions().size(), 3);
+    EXPECT_EQ(ribbon.PageMenu(TRibbonTab::Other)->actions().size(), 2);
     EXPECT_EQ(ribbon.currentIndex(), 0) << "the File tab is selected at start-up";
 }
 
@@ -250,9 +250,11 @@ TEST_F(MainWindowTest, EventDetailPageSet) {
     TfrmMain& w = Open();
     w.Actions().Trigger(actNew);
     w.ShowPage(w.tshSel);
+    // The slide show and kiosk mode are left from the event page they reached.
     const std::set<TCommandId> allowed = {actNew,  actOpen,        actSave,     actSaveAs, actClose,
                                           actPrint, FilePrintSetup1, FileExit1,  actCopyTimeline,
-                                          actSaveImage, actHelp,     actAbout,    actOptions};
+                                          actSaveImage, actHelp,     actAbout,    actOptions,
+                                          actSlideShowPlay, actToggleToKioskMode};
     for (TCommandId id : EnabledCommands(w.Actions()))
         EXPECT_TRUE(allowed.count(id)) << TActionRegistry::Def(id).Name;
     EXPECT_TRUE(w.pnlEventTools->isVisibleTo(&w));

@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
+#include <QTest>
 #include <QToolButton>
 
 using enum TCommandId;
@@ -52,16 +54,23 @@ TEST_F(PresentationTest, SlideShowOpensEachEventInTurnAndStopsAfterTheLast) {
     EXPECT_FALSE(show.Running());
     EXPECT_EQ(ShownEvent(), 3);
 
-    // Used again (from the timeline page, where the command is offered) it starts from the
-    // first event; used while running it stops.
-    ASSERT_TRUE(window->Actions().Trigger(actBack));
+    // Used again, from the event page it left on show, it starts from the first event; used
+    // while running it stops, from that page too, and so does Esc.
+    ASSERT_TRUE(window->Actions().IsEnabled(actSlideShowPlay));
     ASSERT_TRUE(window->Actions().Trigger(actSlideShowPlay));
     show.Tick();
     EXPECT_EQ(ShownEvent(), 1);
-    ASSERT_TRUE(window->Actions().Trigger(actBack));
+    ASSERT_TRUE(window->Actions().IsEnabled(actSlideShowPlay));
     ASSERT_TRUE(window->Actions().Trigger(actSlideShowPlay));
     EXPECT_FALSE(show.Running());
     EXPECT_EQ(show.Position(), 0);
+    window->show();
+    ASSERT_TRUE(window->Actions().Trigger(actSlideShowPlay));
+    show.Tick();
+    ASSERT_TRUE(show.Running());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(show.Running());
+    EXPECT_EQ(ShownEvent(), 1) << "stopping leaves the page on show";
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
@@ -144,6 +153,46 @@ TEST_F(PresentationTest, KioskEventToolbarWalksTheShownEventsAndGoesBack) {
     EXPECT_EQ(ShownEvent(), 1);
     click("Back");
     EXPECT_EQ(window->ActivePage(), window->tshTimeline);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(PresentationTest, KioskModeIsLeftByItsKeyAndTheCodeAndGivesTheWindowBack) {
+    window->showMaximized();
+    Settle();
+    ASSERT_TRUE(window->isMaximized());
+
+    dialogs.QueueInput("kiosk");
+    ASSERT_TRUE(window->Actions().Trigger(actToggleToKioskMode));
+    ASSERT_TRUE(window->Document().Timeline().KioskMode());
+    // Without its frame the desktop may give the window another size.
+    window->showNormal();
+    window->resize(500, 400);
+    Settle();
+
+    // Every other key is off for visitors; this one asks for the code.
+    dialogs.QueueInput("wrong");
+    QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(window->Document().Timeline().KioskMode());
+    EXPECT_EQ(dialogs.ShownTexts(), QStringList{"Incorrect code. Access denied."});
+    dialogs.QueueInput("Kiosk");
+    QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(window->Document().Timeline().KioskMode());
+    EXPECT_TRUE(window->Ribbon().isVisible());
+    Settle();
+    EXPECT_TRUE(window->isMaximized()) << "maximised again, as before kiosk mode";
+
+    // Ending the program in kiosk mode stores the placement it had before: the next start is
+    // maximised again.
+    dialogs.QueueInput("kiosk");
+    QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_TRUE(window->Document().Timeline().KioskMode());
+    window->showNormal();
+    window->resize(500, 400);
+    window->FormDestroy();
+    const QSettings stored(QStringLiteral("Corvane"), QStringLiteral("Vezizivu"));
+    QWidget next;
+    ASSERT_TRUE(next.restoreGeometry(stored.value("MainWindow/Geometry").toByteArray()));
+    EXPECT_TRUE(next.windowState().testFlag(Qt::WindowMaximized));
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 

@@ -52,6 +52,7 @@ const char* PictureOf(TCommandId id) {
     case actEditView: return "edit-view";
     case actUpdateViewFromDisplay: return "refresh";
     case actRestoreEvents: return "restore";
+    case actSlideShowPlay: return "play";
     case actCopyTimeline: return "copy";
     case actSaveImage: return "save-image";
     case actExportToExcel: return "sheet";

@@ -48,6 +48,7 @@ void TWindowCommands::WireShortcuts() {
         {actZoomIn, StandardKeys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus))},
         {actZoomOut, StandardKeys(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus))},
         {actShowAll, {QKeySequence(Qt::Key_F5)}},
+        {actToggleToKioskMode, {KioskKey()}},
     };
     for (const auto& k : keys) {
         QAction* action = m_actions.Action(k.Id);
@@ -66,7 +67,8 @@ void TWindowCommands::SetKeysOn(bool on) {
         return;
     m_keysOn = on;
     for (const auto& [id, keys] : m_keys)
-        m_actions.SetShortcuts(id, on ? keys : QList<QKeySequence>());
+        if (id != actToggleToKioskMode) // the way out of kiosk mode, behind its code
+            m_actions.SetShortcuts(id, on ? keys : QList<QKeySequence>());
 }
 
 void TWindowCommands::WireZoom(QSlider* slider) {

@@ -25,8 +25,10 @@ public:
     TWindowCommands(TTimelineDocument& doc, TActionRegistry& actions, QWidget* window);
 
     // Gives the commands their keys; the window takes the keys while any of its pages shows.
-    // In kiosk mode no key runs a command (visitors only browse).
+    // In kiosk mode no key runs a command (visitors only browse) but Kiosk Mode's own, which
+    // asks for the code before it leaves.
     void WireShortcuts();
+    static QKeySequence KioskKey() { return QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K); }
     // Zoom In / Zoom Out move `slider` by a page.
     void WireZoom(QSlider* slider);
     // "Show All"; `messages` is the tool panel's label that says when nothing could be shown.

@@ -70,6 +70,7 @@
 #include <QPainterPath>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QShortcut>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -531,6 +532,12 @@ void TfrmMain::WireCommands() {
     connect(m_slideShow, &TSlideShow::ActionRequested, this, &TfrmMain::SurfaceAction);
     m_speech = new TSpeech(QStringLiteral("espeak-ng"), {QStringLiteral("--stdin")}, this);
     m_actions.SetHandler(actSlideShowPlay, [this] { m_slideShow->Toggle(); });
+    // Esc stops a running show from whichever page it has reached.
+    auto* stopShow = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    stopShow->setContext(Qt::WindowShortcut);
+    stopShow->setEnabled(false);
+    connect(stopShow, &QShortcut::activated, m_slideShow, &TSlideShow::Stop);
+    connect(m_slideShow, &TSlideShow::RunningChanged, stopShow, &QShortcut::setEnabled);
     m_actions.SetHandler(actToggleToKioskMode, [this] { CmdToggleKioskMode(); });
 }
 
@@ -567,8 +574,22 @@ void TfrmMain::CmdToggleKioskMode() {
             const bool kioskBar = child == pnlKioskViews || child == pnlKioskEvent;
             child->setVisible(kioskBar == kiosk);
         }
+    // Dropping the frame makes the window anew: its size and state are kept, and leaving gives
+    // back what it had before.
     const bool shown = isVisible();
+    if (kiosk) {
+        m_geometryBeforeKiosk = saveGeometry();
+        m_stateBeforeKiosk = windowState();
+    }
+    const Qt::WindowStates state = windowState();
     setWindowFlag(Qt::FramelessWindowHint, kiosk);
+    if (!kiosk && !m_geometryBeforeKiosk.isEmpty()) {
+        restoreGeometry(m_geometryBeforeKiosk);
+        setWindowState(m_stateBeforeKiosk);
+        m_geometryBeforeKiosk.clear();
+    } else {
+        setWindowState(state);
+    }
     if (shown)
         show();
     // The list now in use is filled and keeps the selected view.
@@ -1219,7 +1240,8 @@ void TfrmMain::FormDestroy() {
         return;
     m_destroyed = true;
     QSettings placement(QStringLiteral("Corvane"), QStringLiteral("Vezizivu"));
-    placement.setValue(QStringLiteral("MainWindow/Geometry"), saveGeometry());
+    placement.setValue(QStringLiteral("MainWindow/Geometry"),
+                       m_geometryBeforeKiosk.isEmpty() ? saveGeometry() : m_geometryBeforeKiosk);
     struct TLast {
         TfrmMain& W;
         ~TLast() {

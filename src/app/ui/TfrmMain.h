@@ -222,6 +222,10 @@ private:
     bool m_destroyed = false;
     bool m_closeNow = false;
     bool m_legendVisible = false;
+    // The window's geometry and state before kiosk mode, given back when it is left (and
+    // stored as the placement when the program ends in kiosk mode).
+    QByteArray m_geometryBeforeKiosk;
+    Qt::WindowStates m_stateBeforeKiosk;
     class TDisplayCommands* m_display = nullptr;
     QString m_titleText;
     int m_redrawOff = 0;
