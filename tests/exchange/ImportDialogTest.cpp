@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableView>
 
 using TPage = TImportDialog::TPage;
@@ -30,6 +31,12 @@ protected:
         box->setCurrentIndex(box->findText(text));
         ASSERT_EQ(box->currentText(), text);
     }
+    // Each test starts as a user who never imported.
+    static bool ForgetLastImport() {
+        QSettings(QStringLiteral("Corvane"), QStringLiteral("Vezizivu")).remove(TImportDialog::ChoicesKey());
+        return true;
+    }
+    bool forgotten = ForgetLastImport();
     TImportDialog wizard{dm, usCalendarDates};
 };
 
@@ -68,7 +75,8 @@ TEST_F(ImportDialogTest, TextFileGoesThroughSettingsToTheMatchAndImports) {
     wizard.btnNext->click();
     ASSERT_EQ(wizard.Page(), TPage::Match);
     EXPECT_EQ(Entries(wizard.cboTargets[0]), (QStringList{"", "Kind", "Name", "Name", "When"}));
-    EXPECT_EQ(wizard.cboTargets[0]->currentIndex(), -1);
+    EXPECT_EQ(wizard.cboTargets[0]->currentText(), "Name") << "a header named like a target feeds it";
+    EXPECT_EQ(wizard.cboTargets[size_t(TImportTarget::Start)]->currentIndex(), -1);
     Pick(wizard, TImportTarget::Name, "Name");
     Pick(wizard, TImportTarget::Start, "When");
     Pick(wizard, TImportTarget::Group, "Kind");
@@ -155,4 +163,42 @@ TEST_F(ImportDialogTest, WhatWasLeftOutIsShownAndTheFilesLineEndIsUsedUnlessOneI
     again.btnNext->click();
     ASSERT_EQ(again.Page(), TPage::Match);
     EXPECT_EQ(again.Source().Table.Rows.size(), 1) << "CR LF picked: the LF file is one line";
+}
+
+TEST_F(ImportDialogTest, HeadersNamedLikeTargetsAreMatchedAndTheNextImportOffersTheLastChoices) {
+    wizard.edtFileName->setText(Write("first.txt", "Title|When|Group\nfirst|1975|A\n"));
+    wizard.btnNext->click();
+    wizard.cboTerminator->setCurrentText("Custom...");
+    wizard.edtTerminator->setText("|");
+    wizard.cboLineEnd->setCurrentText("LF");
+    wizard.btnNext->click();
+    ASSERT_EQ(wizard.Page(), TPage::Match);
+    EXPECT_EQ(wizard.cboTargets[size_t(TImportTarget::Group)]->currentText(), "Group");
+    Pick(wizard, TImportTarget::Name, "Title");
+    Pick(wizard, TImportTarget::Start, "When");
+    wizard.btnFinish->click();
+    ASSERT_TRUE(wizard.Imported());
+
+    // The next import of the same kind of file: the settings and the matches come back; a
+    // column the new file lacks is left unmatched, and its named headers still feed targets.
+    TImportDialog again(dm, usCalendarDates);
+    again.edtFileName->setText(Write("second.txt", "Title|Finish|When\nsecond|1990|1980\n"));
+    again.btnNext->click();
+    ASSERT_EQ(again.Page(), TPage::Settings);
+    EXPECT_EQ(again.cboTerminator->currentText(), "Custom...");
+    EXPECT_EQ(again.edtTerminator->text(), "|");
+    EXPECT_EQ(again.cboLineEnd->currentText(), "LF");
+    EXPECT_TRUE(again.Choices().LineEndChosen);
+    again.btnNext->click();
+    ASSERT_EQ(again.Page(), TPage::Match);
+    const struct {
+        TImportTarget Target;
+        const char* Column;
+    } expected[] = {{TImportTarget::Name, "Title"}, {TImportTarget::Start, "When"},
+                    {TImportTarget::End, "Finish"}, {TImportTarget::Group, ""}};
+    for (const auto& e : expected)
+        EXPECT_EQ(again.cboTargets[size_t(e.Target)]->currentText(), e.Column) << ImportTargetName(e.Target).toStdString();
+    again.btnFinish->click();
+    ASSERT_EQ(Events().size(), 2u);
+    EXPECT_EQ(Events()[1].Name, "second");
 }

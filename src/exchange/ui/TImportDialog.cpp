@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/Progress.h"
 #include "exchange/ui/TImportTableModel.h"
+#include "storage/IO.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +38,16 @@ QLineEdit* CustomBox(QWidget* parent, const char* name, int length) {
     edit->setFixedWidth(60);
     edit->setVisible(false);
     return edit;
+}
+
+// The per-user values that keep the last import's choices: the settings page by the lists'
+// indexes and custom boxes, the matches by target name.
+QString ChoiceKey(const char* name) {
+    return TImportDialog::ChoicesKey() + QLatin1Char('/') + QLatin1String(name);
+}
+
+QString MatchKey(TImportTarget target) {
+    return TImportDialog::ChoicesKey() + QStringLiteral("/Match/") + ImportTargetName(target);
 }
 
 const char* const kTargetBoxes[kImportTargetCount] = {"cboName", "cboDescription", "cboStart", "cboFinish", "cboNotes",
@@ -188,8 +199,52 @@ TImportDialog::TImportDialog(TdtmMain& dm, TUnitSystem units, QWidget* parent)
     connect(btnFinish, &QPushButton::clicked, this, &TImportDialog::Finish);
     connect(btnCancel, &QPushButton::clicked, this, &TImportDialog::reject);
     btnNext->setDefault(true);
+    RestoreSettingsChoices();
     resize(560, 420);
     ShowPage(TPage::SelectFile);
+}
+
+void TImportDialog::RestoreSettingsChoices() {
+    const struct {
+        const char* List;
+        const char* Custom;
+        QComboBox* Box;
+        QLineEdit* Edit;
+    } lists[] = {{"Terminator", "CustomTerminator", cboTerminator, edtTerminator},
+                 {"Enclosure", "CustomEnclosure", cboEnclosure, edtEnclosure},
+                 {"LineEnd", "CustomLineEnd", cboLineEnd, edtLineEnd},
+                 {"Escape", "CustomEscape", cboEscape, edtEscape}};
+    for (const auto& l : lists) {
+        bool ok = false;
+        const int index = ReadUserValue(ChoiceKey(l.List)).toInt(&ok);
+        if (!ok || index < 0 || index >= l.Box->count())
+            continue; // never stored, or not a choice of the list
+        l.Box->setCurrentIndex(index);
+        l.Edit->setText(ReadUserValue(ChoiceKey(l.Custom)).left(l.Edit->maxLength()));
+        if (l.Box == cboLineEnd)
+            m_lineEndChosen = true;
+    }
+}
+
+void TImportDialog::RememberChoices() const {
+    try {
+        if (m_source.Kind == TImportSourceKind::DelimitedText) {
+            const TDelimitedChoices c = Choices();
+            WriteUserValue(ChoiceKey("Terminator"), QString::number(int(c.Terminator)));
+            WriteUserValue(ChoiceKey("CustomTerminator"), c.CustomTerminator);
+            WriteUserValue(ChoiceKey("Enclosure"), QString::number(int(c.Enclosure)));
+            WriteUserValue(ChoiceKey("CustomEnclosure"), c.CustomEnclosure);
+            // A line end left at its default lets the next file's own be used too.
+            WriteUserValue(ChoiceKey("LineEnd"), c.LineEndChosen ? QString::number(int(c.LineEnd)) : QString());
+            WriteUserValue(ChoiceKey("CustomLineEnd"), c.CustomLineEnd);
+            WriteUserValue(ChoiceKey("Escape"), QString::number(int(c.Escape)));
+            WriteUserValue(ChoiceKey("CustomEscape"), c.CustomEscape);
+        }
+        for (int t = 0; t < kImportTargetCount; ++t)
+            WriteUserValue(MatchKey(TImportTarget(t)), cboTargets[size_t(t)]->currentText());
+    } catch (const EVzError&) {
+        // Only a convenience: the next import starts from the headers' names.
+    }
 }
 
 TImportDialog::~TImportDialog() = default;
@@ -259,8 +314,17 @@ bool TImportDialog::ReadSource(const TDelimitedSettings& settings) {
 void TImportDialog::FillTargets() {
     const bool text = m_source.Kind != TImportSourceKind::Workbook;
     const QStringList entries = ColumnChoiceEntries(m_source.Table, text);
-    const TColumnChoices preset = m_source.Kind == TImportSourceKind::TimelineFile ? ChoicesByHeaderName(m_source.Table)
-                                                                                     : TColumnChoices();
+    // Headers named like a target feed it; where the last import chose a column this source
+    // also has, that choice is taken again (other programs' timelines have fixed columns).
+    TColumnChoices preset = ChoicesByHeaderName(m_source.Table);
+    if (m_source.Kind != TImportSourceKind::TimelineFile) {
+        const QStringList header = m_source.Table.HeaderTexts();
+        for (int t = 0; t < kImportTargetCount; ++t) {
+            const QString last = ReadUserValue(MatchKey(TImportTarget(t)));
+            if (!last.isEmpty() && header.contains(last))
+                preset[size_t(t)] = last;
+        }
+    }
     for (int t = 0; t < kImportTargetCount; ++t) {
         QComboBox* box = cboTargets[size_t(t)];
         box->clear();
@@ -337,6 +401,7 @@ void TImportDialog::Finish() {
     for (int t = 0; t < kImportTargetCount; ++t)
         choices[size_t(t)] = cboTargets[size_t(t)]->currentText();
     const TColumnMap columns = ResolveColumns(m_source.Table, choices);
+    RememberChoices();
 
     ShowPage(TPage::Wait);
     TImportOptions options = m_source.Options(m_units);

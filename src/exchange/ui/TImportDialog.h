@@ -64,6 +64,9 @@ public:
     const TImportReport& Report() const { return m_report; }
 
     static QString Caption() { return QStringLiteral("Import from Excel"); }
+    // The per-user group that keeps the last import's settings and matches, offered again by
+    // the next import.
+    static QString ChoicesKey() { return QStringLiteral("ImportChoices"); }
     static QString FileFilter();
     static QString FileNotFoundText() {
         return QStringLiteral("File not found\r\nClick OK to choose another file,\r\nclick Cancel to exit");
@@ -77,6 +80,8 @@ private:
     bool ReadSource(const TDelimitedSettings& settings);
     void FillTargets();
     void UpdateButtons();
+    void RestoreSettingsChoices();
+    void RememberChoices() const;
 
     TdtmMain& m_dm;
     TUnitSystem m_units;
