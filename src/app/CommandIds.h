@@ -4,7 +4,7 @@
 
 enum class TCommandId {
     // File
-    actNew, actOpen, actSave, actSaveAs, actPrint, FilePrintSetup1, actPrintPoster, actClose, FileExit1,
+    actNew, actOpen, actOpenRecent, actSave, actSaveAs, actPrint, FilePrintSetup1, actPrintPoster, actClose, FileExit1,
     // Setup
     mnuUnits, actUnitsCalendarDates, actUnitsYearsAndMonths, actUnitsYearsAndWeeks, actUnitsDaysAndHours,
     actUnitsHoursAndMinutes, actUnitsSteps, actUnitsKilometresAndMetres, actUnitsMetresAndCentimetres,

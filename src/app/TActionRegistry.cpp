@@ -20,6 +20,7 @@ constexpr unsigned Radio = Checkable | Ribbon;
 constexpr TCommandDef kCommands[] = {
     {actNew, "actNew", "&New", "Start a new, empty timeline", TRibbonTab::File, None, 0, NF},
     {actOpen, "actOpen", "&Open...", "Open a timeline file", TRibbonTab::File, None, 0, NF},
+    {actOpenRecent, "actOpenRecent", "Open Recent", "Open one of the timelines opened or saved last", TRibbonTab::File, None, 0, NF},
     {actSave, "actSave", "Save", "Save the timeline", TRibbonTab::File, None, 0, ED},
     {actSaveAs, "actSaveAs", "Save As...", "Save the timeline under a new name", TRibbonTab::File, None, 0, ED},
     {actPrint, "actPrint", "&Print", "Print the timeline", TRibbonTab::File, None, 0, ED},

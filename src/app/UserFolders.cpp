@@ -1,5 +1,6 @@
 #include "app/UserFolders.h"
 
+#include "common/Errors.h"
 #include "storage/IO.h"
 
 #include <QDir>
@@ -39,4 +40,15 @@ bool EnsureUserFolders(const QString& personalFolder, const QString& myTimelines
     ok &= FillFolder(QStringLiteral(":/backgrounds"), BackgroundsFolder(personalFolder));
     ok &= FillFolder(QStringLiteral(":/icons"), IconsFolder(myTimelinesFolder));
     return ok;
+}
+
+QString ExampleTimeline(const QString& myTimelinesFolder) {
+    InitAppResources();
+    const QString path = QDir(myTimelinesFolder).filePath(QStringLiteral("Example Timeline.tml"));
+    if (QFileInfo::exists(path))
+        return path;
+    if (!QDir().mkpath(myTimelinesFolder) || !QFile::copy(QStringLiteral(":/examples/History.tml"), path))
+        throw EVzError(QStringLiteral("Could not copy the example timeline to \"%1\".").arg(path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
 }

@@ -11,3 +11,8 @@ bool EnsureUserFolders(const QString& personalFolder, const QString& myTimelines
 
 // The names of the background pictures the program ships.
 QStringList ShippedBackgrounds();
+
+// The example timeline the program ships, as the user's own copy in the My Timelines folder
+// ("Example Timeline.tml"): copied on first use, the copy kept afterwards (the user may have
+// changed it). Throws EVzError when it cannot be copied.
+QString ExampleTimeline(const QString& myTimelinesFolder);

@@ -79,17 +79,17 @@ protected:
 };
 
 // Every command of the registry is walked, those no ribbon button offers included.
-TEST_F(CommandSetTest, WithNoTimelineOnlyTheSixRespond) {
+TEST_F(CommandSetTest, WithNoTimelineOnlyTheNoFileSetResponds) {
     TfrmMain& w = Open();
-    const std::set<TCommandId> six = {actNew, actOpen, FileExit1, actHelp, actAbout, actOptions};
-    EXPECT_EQ(Responding(w.Actions()), six);
+    const std::set<TCommandId> noFile = {actNew, actOpen, actOpenRecent, FileExit1, actHelp, actAbout, actOptions};
+    EXPECT_EQ(Responding(w.Actions()), noFile);
 
     // After a timeline was open and closed, too.
     w.Actions().Trigger(actNew);
     ASSERT_TRUE(w.Actions().Trigger(actClose));
-    EXPECT_EQ(Responding(w.Actions()), six);
+    EXPECT_EQ(Responding(w.Actions()), noFile);
     for (const TCommandDef& def : TActionRegistry::Commands())
-        if (!six.count(def.Id)) {
+        if (!noFile.count(def.Id)) {
             EXPECT_FALSE(w.Actions().Trigger(def.Id)) << def.Name;
         }
     EXPECT_EQ(w.ActivePage(), w.tshNoFileOpen);

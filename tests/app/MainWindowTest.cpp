@@ -51,7 +51,8 @@ TEST_F(MainWindowTest, WithNoTimelineOpenOnlyTheNoFileSetResponds) {
     TfrmMain& w = Open();
     EXPECT_EQ(w.ActivePage(), w.tshNoFileOpen);
     EXPECT_EQ(w.windowTitle(), "Zazurovo 3");
-    EXPECT_EQ(EnabledCommands(w.Actions()), (std::set<TCommandId>{actNew, actOpen, FileExit1, actHelp, actAbout, actOptions}));
+    EXPECT_EQ(EnabledCommands(w.Actions()),
+              (std::set<TCommandId>{actNew, actOpen, actOpenRecent, FileExit1, actHelp, actAbout, actOptions}));
     for (const TCommandDef& def : TActionRegistry::Commands())
         if (QAbstractButton* b = w.Ribbon().Button(def.Id)) {
             EXPECT_EQ(b->isEnabled(), w.Actions().IsEnabled(def.Id)) << def.Name;
@@ -251,7 +252,7 @@ TEST_F(MainWindowTest, EventDetailPageSet) {
     w.Actions().Trigger(actNew);
     w.ShowPage(w.tshSel);
     // The slide show and kiosk mode are left from the event page they reached.
-    const std::set<TCommandId> allowed = {actNew,  actOpen,        actSave,     actSaveAs, actClose,
+    const std::set<TCommandId> allowed = {actNew,  actOpen,        actOpenRecent, actSave,     actSaveAs, actClose,
                                           actPrint, FilePrintSetup1, FileExit1,  actCopyTimeline,
                                           actSaveImage, actHelp,     actAbout,    actOptions,
                                           actSlideShowPlay, actToggleToKioskMode};

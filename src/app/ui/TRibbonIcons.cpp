@@ -21,6 +21,7 @@ const char* PictureOf(TCommandId id) {
     switch (id) {
     case actNew: return "document";
     case actOpen: return "folder";
+    case actOpenRecent: return "folder";
     case actSave: return "disk";
     case actSaveAs: return "disk-pen";
     case actPrint: return "printer";

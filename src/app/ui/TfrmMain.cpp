@@ -37,6 +37,7 @@
 #include "storage/TimelineFile.h"
 #include "exchange/ui/TExchangeCommands.h"
 #include "app/KioskCode.h"
+#include "app/RecentFiles.h"
 #include "app/TExportFlow.h"
 #include "app/TSlideShow.h"
 #include "app/TSpeech.h"
@@ -56,9 +57,12 @@
 #include "storage/TUndoScope.h"
 #include "time/UnitTable.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -244,11 +248,22 @@ QWidget* TfrmMain::BuildWelcomePage() {
     hint->setStyleSheet(QStringLiteral("color: #5a6472;"));
     layout->addWidget(hint);
     layout->addSpacing(18);
+    // The picture, and beside it the timelines opened last (filled each time the page shows).
+    auto* middle = new QHBoxLayout;
+    middle->addStretch(1);
     auto* picture = new QLabel(page);
     picture->setObjectName(QStringLiteral("imgWelcome"));
     picture->setPixmap(WelcomePicture());
     picture->setAlignment(Qt::AlignCenter);
-    layout->addWidget(picture);
+    middle->addWidget(picture);
+    pnlRecentFiles = new QWidget(page);
+    pnlRecentFiles->setObjectName(QStringLiteral("pnlRecentFiles"));
+    auto* recent = new QVBoxLayout(pnlRecentFiles);
+    recent->setContentsMargins(24, 0, 0, 0);
+    recent->setSpacing(4);
+    middle->addWidget(pnlRecentFiles, 0, Qt::AlignVCenter);
+    middle->addStretch(1);
+    layout->addLayout(middle);
     layout->addSpacing(18);
     auto* more = new QLabel(QStringLiteral("More Options..."), page);
     more->setObjectName(QStringLiteral("lblMoreOptions"));
@@ -257,6 +272,11 @@ QWidget* TfrmMain::BuildWelcomePage() {
     mf.setBold(true);
     more->setFont(mf);
     layout->addWidget(more);
+    auto* example = Link(QStringLiteral("Open the example timeline"), page);
+    example->setObjectName(QStringLiteral("lnkOpenExample"));
+    example->setAlignment(Qt::AlignCenter);
+    connect(example, &QLabel::linkActivated, this, [this] { OpenFromWelcomePage(QString()); });
+    layout->addWidget(example);
     auto* help = Link(QStringLiteral("Help and Tutorials"), page);
     help->setObjectName(QStringLiteral("lnkHelpAndTutorials"));
     help->setAlignment(Qt::AlignCenter);
@@ -264,6 +284,58 @@ QWidget* TfrmMain::BuildWelcomePage() {
     layout->addWidget(help);
     layout->addStretch(3);
     return page;
+}
+
+void TfrmMain::FillRecentFiles() {
+    const QStringList files = RecentFiles();
+    auto* layout = static_cast<QVBoxLayout*>(pnlRecentFiles->layout());
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    pnlRecentFiles->setVisible(!files.isEmpty());
+    if (files.isEmpty())
+        return;
+    auto* caption = new QLabel(QStringLiteral("Recent timelines"), pnlRecentFiles);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    layout->addWidget(caption);
+    for (const QString& path : files) {
+        auto* link = Link(QFileInfo(path).completeBaseName(), pnlRecentFiles);
+        link->setToolTip(QDir::toNativeSeparators(path));
+        connect(link, &QLabel::linkActivated, this, [this, path] { OpenFromWelcomePage(path); });
+        layout->addWidget(link);
+    }
+}
+
+void TfrmMain::CmdOpenRecent() {
+    if (!m_recentMenu) {
+        m_recentMenu = new QMenu(this);
+        m_recentMenu->setObjectName(QStringLiteral("mnuRecentFiles"));
+    }
+    m_recentMenu->clear();
+    const QStringList files = RecentFiles();
+    for (const QString& path : files) {
+        QAction* item = m_recentMenu->addAction(QFileInfo(path).fileName());
+        item->setToolTip(QDir::toNativeSeparators(path));
+        connect(item, &QAction::triggered, this, [this, path] { OpenTimelineFile(path); });
+    }
+    if (files.isEmpty())
+        m_recentMenu->addAction(QStringLiteral("No recent timelines"))->setEnabled(false);
+    QAbstractButton* button = m_ribbon->Button(actOpenRecent);
+    m_recentMenu->popup(button && button->isVisible() ? button->mapToGlobal(QPoint(0, button->height()))
+                                                      : QCursor::pos());
+}
+
+void TfrmMain::OpenFromWelcomePage(const QString& path) {
+    try {
+        OpenTimelineFile(path.isEmpty() ? ExampleTimeline(m_io->MyTimelinesFolder()) : path);
+    } catch (const std::exception& e) {
+        HandleError(e);
+    }
+    if (ActivePage() == tshNoFileOpen)
+        FillRecentFiles(); // a file that is gone leaves the list
 }
 
 QWidget* TfrmMain::BuildTimelinePage() {
@@ -451,8 +523,15 @@ void TfrmMain::WireCommands() {
     TTimelineDocument& doc = m_doc;
     m_actions.SetHandler(actNew, [&doc] { doc.NewTimeline(); });
     m_actions.SetHandler(actOpen, [this] { CmdOpen(); });
-    m_actions.SetHandler(actSave, [&doc] { doc.SaveTimeline(false); });
-    m_actions.SetHandler(actSaveAs, [&doc] { doc.SaveTimeline(true); });
+    m_actions.SetHandler(actOpenRecent, [this] { CmdOpenRecent(); });
+    m_actions.SetHandler(actSave, [this, &doc] {
+        doc.SaveTimeline(false);
+        NoteRecentFile();
+    });
+    m_actions.SetHandler(actSaveAs, [this, &doc] {
+        doc.SaveTimeline(true);
+        NoteRecentFile();
+    });
     m_actions.SetHandler(actClose, [this] { CmdClose(); });
     m_actions.SetHandler(FileExit1, [this] { close(); });
     m_actions.SetHandler(actPasswordProtection, [this] { CmdPasswordProtection(); });
@@ -691,7 +770,12 @@ bool TfrmMain::OpenTimelineFile(const QString& path) {
     if (!m_doc.OpenTimeline(path))
         return false;
     SyncTicks();
+    NoteRecentFile();
     return true;
+}
+
+void TfrmMain::NoteRecentFile() {
+    AddRecentFile(m_doc.State().FileName);
 }
 
 void TfrmMain::CmdClose() {
@@ -1142,6 +1226,7 @@ void TfrmMain::ShowPage(QWidget* page) {
     else
         decorations.HideLegend();
     if (page == tshNoFileOpen) {
+        FillRecentFiles();
         m_actions.EnableRibbon(TRibbonSet::NoFile);
         pnlTimelineTools->hide();
         pnlEventTools->hide();

@@ -24,6 +24,7 @@
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QSlider;
 class QStackedWidget;
 class QToolButton;
@@ -81,6 +82,8 @@ public:
     QComboBox* ViewsList() const;
     QSlider* trkZoom;
     QLabel* lblMessages;
+    // The welcome page's list of the timelines opened last.
+    QWidget* pnlRecentFiles;
     // The area of the timeline page that holds the timeline control.
     QWidget* TimelineHost() const { return m_timelineHost; }
     // Places the timeline control in the timeline page, under the overlay panels.
@@ -168,6 +171,14 @@ private:
     void WireExchangeCommands();
     void WireWebCommands();
     void CmdToggleKioskMode();
+    // "Open Recent": a menu of the timelines opened last, under its button.
+    void CmdOpenRecent();
+    // The welcome page's recent timelines, pruned of files that are gone.
+    void FillRecentFiles();
+    // Opens `path` from a link of the welcome page; an empty path opens the example timeline.
+    void OpenFromWelcomePage(const QString& path);
+    // Puts the open timeline's file first in the recent list.
+    void NoteRecentFile();
     void SyncTicks();
     void UpdatePlaceholder();
 
@@ -207,6 +218,7 @@ private:
     TfrmProgress* m_progress;
     TProgress* m_previousProgress;
     TfrmHelp* m_help = nullptr;
+    QMenu* m_recentMenu = nullptr; // made on first use
     TfrmCategory* m_groups = nullptr; // made on first use
     TExchangeCommands* m_exchange = nullptr;
     TWebCommands* m_web = nullptr;
