@@ -3,6 +3,7 @@
 #include "DisplayFixture.h"
 
 #include "common/Errors.h"
+#include "common/ui/TModalHookScope.h"
 #include "display/TtlDecorations.h"
 #include "display/ui/TTimeLineView.h"
 #include "display/ui/TfrmLegend2.h"
@@ -10,11 +11,13 @@
 #include "display/ui/TtlGraphWidget.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QToolTip>
 
@@ -359,6 +362,55 @@ TEST_F(ViewTest, TheTitleMovesByDragAndItsMenuEditsTheText) {
     QTest::mouseRelease(surface(), Qt::RightButton, {}, QPoint(150, 90));
     EXPECT_EQ(title.Text(), QStringLiteral("Kingdoms"));
 
+}
+
+namespace {
+// Picks the menu entry `text` once the pop-up menu shows, as a user's click would.
+void PickWhenShown(const QString& text) {
+    QTimer::singleShot(0, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            PickWhenShown(text); // not shown yet
+            return;
+        }
+        for (QAction* action : menu->actions())
+            if (action->text() == text)
+                menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+} // namespace
+
+TEST_F(ViewTest, TheTitleAndLegendMenusRunTheChosenEntryOnce) {
+    const int g = AddGroup(QStringLiteral("Navy"), QStringLiteral("$00800000"));
+    AddAt("a", 10, 20, 125, g);
+    tl.LegendSettings().Visible = true;
+    tl.LegendSettings().Left = 300;
+    tl.LegendSettings().Top = 20;
+    Show(0, 100);
+    TtlTitle& title = tl.Decorations().Title();
+    title.SetText(QStringLiteral("Empires"));
+    title.SetPos(QPoint(100, 50));
+    title.SetVisible(true);
+    Settle();
+
+    dialogs.QueueInput(QStringLiteral("Kingdoms"));
+    dialogs.QueueInput(QStringLiteral("a second box"));
+    PickWhenShown(QStringLiteral("Edit Text..."));
+    QTest::mousePress(surface(), Qt::RightButton, {}, QPoint(110, 60));
+    QTest::mouseRelease(surface(), Qt::RightButton, {}, QPoint(110, 60));
+    EXPECT_EQ(dialogs.Questions().size(), 1u) << "one \"Edit Title\" box";
+    EXPECT_EQ(title.Text(), QStringLiteral("Kingdoms"));
+
+    QStringList shown;
+    TModalHookScope hook([&](QDialog& d) {
+        shown << d.objectName();
+        return int(QDialog::Rejected);
+    });
+    PickWhenShown(QStringLiteral("Colour..."));
+    QTest::mousePress(view->Legend(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(view->Legend(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(shown, QStringList{"dlgColour"}) << "one colour dialog";
 }
 
 TEST_F(ViewTest, TheLegendFloatsOverTheViewAndMovesByDrag) {

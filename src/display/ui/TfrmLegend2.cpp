@@ -3,6 +3,7 @@
 #include "common/ColourText.h"
 #include "display/TmLn.h"
 #include "display/TtlDecorations.h"
+#include "display/ui/MenuChoice.h"
 #include "display/ui/TdlgFont.h"
 #include "common/ui/TModalRunner.h"
 #include "storage/TUndoScope.h"
@@ -21,7 +22,7 @@ TfrmLegend2::TfrmLegend2(TTimeLine& timeline, QWidget* viewport)
     setObjectName(QStringLiteral("frmLegend2"));
     setToolTip(QString::fromLatin1(Hint));
     setContextMenuPolicy(Qt::PreventContextMenu);
-    ExecMenu = [](QMenu& menu, QPoint globalPos) { return menu.exec(globalPos); };
+    ExecMenu = &ChooseFromMenu;
     TtlDecorations& decorations = timeline.Decorations();
     decorations.SetLegendOnSurface(false);
     decorations.LegendChanged = [this] { Sync(); };

@@ -23,7 +23,8 @@ public:
     void Sync();
 
     QMenu* CreateMenu(QWidget* parent);
-    // Shows the menu at a screen position; tests replace it to choose an entry themselves.
+    // Shows the menu at a screen position and returns the choice, not yet run (ChooseFromMenu);
+    // tests replace it to choose an entry themselves.
     std::function<QAction*(QMenu& menu, QPoint globalPos)> ExecMenu;
     // The groups dialog of the main window; the display is rebuilt afterwards.
     std::function<void()> EditGroups;

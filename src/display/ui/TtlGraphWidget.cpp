@@ -6,6 +6,7 @@
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "display/TtlItem.h"
+#include "display/ui/MenuChoice.h"
 #include "display/ui/TfrmAnnotation.h"
 #include "display/ui/TfrmTitle.h"
 #include "display/ui/TtlCursors.h"
@@ -36,7 +37,7 @@ TtlGraphWidget::TtlGraphWidget(TTimeLine& timeline, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The menu opens on the release of a right click that was no drag.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    ExecMenu = [](QMenu& menu, QPoint globalPos) { return menu.exec(globalPos); };
+    ExecMenu = &ChooseFromMenu;
 }
 
 void TtlGraphWidget::SetSurfaceCursor(TtlCursorKind cursor) {

@@ -30,7 +30,8 @@ public:
     // The event menu ppmBarLabel for `event`, with an action per visible entry; `parent` owns
     // it (nullptr: the caller does).
     QMenu* CreateEventMenu(TtlEvent& event, QWidget* parent);
-    // Shows the menu at a screen position; tests replace it to choose an entry themselves.
+    // Shows the menu at a screen position and returns the choice, not yet run (ChooseFromMenu);
+    // tests replace it to choose an entry themselves.
     std::function<QAction*(QMenu& menu, QPoint globalPos)> ExecMenu;
 
     void SetSurfaceCursor(TtlCursorKind cursor);
