@@ -1,8 +1,14 @@
 #include "editing/LinkRules.h"
 
+#include <QRegularExpression>
+
 QString LinkAddressOnOk(const QString& typed) {
     const QString address = typed.trimmed();
-    if (address.startsWith(QLatin1String("http://")) || address.startsWith(QLatin1String("file:///")))
+    // A scheme of its own: "https://", "ftp://", "file:///" (any letter case), or one of the
+    // schemes written without slashes. "host:8080/x" has none and gets "http://".
+    static const QRegularExpression scheme(
+        QStringLiteral("^([a-z][a-z0-9+.-]*://|(mailto|tel|news|urn):)"), QRegularExpression::CaseInsensitiveOption);
+    if (scheme.match(address).hasMatch())
         return address;
     return QStringLiteral("http://") + address;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 // The address the link dialog stores on OK: trimmed, with "http://" put in front unless it
-// begins with "http://" or "file:///" (exact letter case).
+// begins with a scheme ("https://", "ftp://", "file:///", "mailto:", ...; any letter case).
 QString LinkAddressOnOk(const QString& typed);
 // The address of a file chosen with "Browse...".
 QString FileLinkAddress(const QString& path);

@@ -35,8 +35,11 @@ TEST(EditingRulesTest, LinkAddressOnOk) {
         {"  www.example.org ", "http://www.example.org"},
         {"", "http://"},
         {"http://a.b", "http://a.b"},
-        {"https://a.b", "http://https://a.b"},
-        {"HTTP://a.b", "http://HTTP://a.b"},
+        {"https://a.b", "https://a.b"},
+        {"HTTP://a.b", "HTTP://a.b"},
+        {"ftp://files.example.org/x", "ftp://files.example.org/x"},
+        {"mailto:ann@example.org", "mailto:ann@example.org"},
+        {"localhost:8080/page", "http://localhost:8080/page"},
         {"file:///home/u/a.txt", "file:///home/u/a.txt"},
     };
     for (const auto& c : cases)
