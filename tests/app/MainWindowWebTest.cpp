@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 
 using enum TCommandId;
@@ -95,5 +96,16 @@ TEST_F(AppFixture, FeedbackIsOfferedOnlyOnceTheMainWindowHasClosed) {
             WriteUserValue("ShowFeedback", c.ShowFeedback);
         EXPECT_EQ(TfrmFeedback::OfferAfterClose(DefaultSettingsPath()), c.Offered);
         EXPECT_EQ(offered, c.Offered ? QStringList{"TfrmFeedback over a closed window"} : QStringList());
+        EXPECT_EQ(ReadUserValue("ShowFeedback"), "0") << "once is enough";
     }
+
+    // Unless the user asks to be asked again.
+    QSettings("Corvane", "Vezizivu").remove("ShowFeedback");
+    TModalHookScope askAgain([](QDialog& d) {
+        if (auto* feedback = qobject_cast<TfrmFeedback*>(&d))
+            feedback->btnNotNow->click();
+        return int(QDialog::Rejected);
+    });
+    for (int time = 0; time < 2; ++time)
+        EXPECT_TRUE(TfrmFeedback::OfferAfterClose(DefaultSettingsPath())) << time;
 }

@@ -72,7 +72,7 @@ TfrmFeedback::TfrmFeedback(TNetshelfConfig config, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     btnNever = new QPushButton(QStringLiteral("Do not send feedback or show this again"), this);
     btnNever->setObjectName(QStringLiteral("btnNever"));
-    btnNotNow = new QPushButton(QStringLiteral("Not Now"), this);
+    btnNotNow = new QPushButton(QStringLiteral("Ask Me Next Time"), this);
     btnNotNow->setObjectName(QStringLiteral("btnNotNow"));
     btnSend = new QPushButton(QStringLiteral("Send"), this);
     btnSend->setObjectName(QStringLiteral("btnSend"));
@@ -84,7 +84,10 @@ TfrmFeedback::TfrmFeedback(TNetshelfConfig config, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(btnSend, &QPushButton::clicked, this, &TfrmFeedback::Send);
-    connect(btnNotNow, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnNotNow, &QPushButton::clicked, this, [this] {
+        m_askAgain = true;
+        reject();
+    });
     connect(btnNever, &QPushButton::clicked, this, &TfrmFeedback::NeverAgain);
 }
 
@@ -129,6 +132,8 @@ bool TfrmFeedback::OfferAfterClose(const QString& settingsPath) {
         return false;
     }
     TfrmFeedback window(std::move(config));
-    TModalRunner::Run(window);
+    // Offered once: closing the window any way but "Ask Me Next Time" stops the asking.
+    if (TModalRunner::Run(window) != QDialog::Accepted && !window.AskAgain())
+        window.StopAsking();
     return true;
 }

@@ -1,5 +1,5 @@
 // The feedback window offered once the main window has closed: a message and optional contact
-// details sent to Netshelf; "Not Now" asks again next time, and the third button never again.
+// details sent to Netshelf. It is offered once: only "Ask Me Next Time" has it offered again.
 #pragma once
 
 #include "web/TNetshelfConfig.h"
@@ -17,7 +17,8 @@ public:
 
     // Run once the main window has closed: shows the window modally while the per-user value
     // "ShowFeedback" is not "0", with the account of [Netshelf] in the INI file `settingsPath`
-    // (an unreadable file skips it). Returns whether the window was shown.
+    // (an unreadable file skips it), and sets it to "0" unless the user asked to be asked next
+    // time. Returns whether the window was shown.
     static bool OfferAfterClose(const QString& settingsPath);
 
     // "Send": refuses an empty message; otherwise sends it (a failure shows the message with
@@ -25,6 +26,8 @@ public:
     void Send();
     // "Do not send feedback or show this again": "ShowFeedback" "0", closed.
     void NeverAgain();
+    // "Ask Me Next Time" was pressed.
+    bool AskAgain() const { return m_askAgain; }
 
     QPlainTextEdit* memMessage;
     QLineEdit* edtEmail;
@@ -37,4 +40,5 @@ private:
     void StopAsking();
 
     TNetshelfConfig m_config;
+    bool m_askAgain = false;
 };
