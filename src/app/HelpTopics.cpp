@@ -76,7 +76,7 @@ const TTopicPage kTopics[] = {
     {"Copy to Clipboard", "images-printing.html"},
     {"Save Image", "images-printing.html"},
     {"Print Poster", "images-printing.html"},
-    {"Scale Your Vezizivu", "scale.html"},
+    {"Scale Your Timeline", "scale.html"},
     {"Publish to Web", "publish-web.html"},
     {"Export as Web Page", "web-page.html"},
     {"Netshelf", "publish-web.html"},

@@ -25,7 +25,7 @@ TEST(ActionRegistry, TableMatchesTheCommandSet) {
     } captions[] = {{actNew, "&New"},           {actOpen, "&Open..."},         {actSaveAs, "Save As..."},
                     {FileExit1, "E&xit"},        {FilePrintSetup1, "Print Set&up..."},
                     {actNoBackground, "No &Background Image"}, {actAxisFont, "Axis &Font / Colour..."},
-                    {actShowTimeline, "   Vezizivu   "}, {actBarOutlineColor, "Default Bar &Outline Color..."},
+                    {actShowTimeline, "   Vezizivu   "}, {actBarOutlineColor, "Default Bar &Outline Colour..."},
                     {actSetAsDef, "Set Current Settings as Default"}, {actScale, "Time to Distance Convert..."}};
     for (const auto& c : captions)
         EXPECT_STREQ(TActionRegistry::Def(c.Id).Caption, c.Caption);

@@ -296,19 +296,26 @@ TEST_F(CommandSetTest, PasswordBoxesHideWhatIsTyped) {
         }
     EXPECT_EQ(asked, 2);
 
-    // The window's input box for it uses password echo.
+    // The window's input box for it uses password echo, and is wide enough for its caption.
     TQtDialogs qt(&w);
     std::optional<QLineEdit::EchoMode> echo;
+    int width = 0;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
             if (auto* edit = box->findChild<QLineEdit*>())
                 echo = edit->echoMode();
+            width = box->width();
             box->reject();
         }
     });
     EXPECT_FALSE(qt.InputPassword("Password Protection", "Please enter a password:").has_value());
     ASSERT_TRUE(echo.has_value());
     EXPECT_EQ(*echo, QLineEdit::Password);
+    // A title bar: the caption in a bold, larger font, beside an icon and three buttons.
+    QFont title = w.font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.2);
+    EXPECT_GE(width, QFontMetrics(title).horizontalAdvance("Password Protection") + 120);
 }
 
 // "Delete..." follows an open timeline with event rows, evaluated when the window is idle.

@@ -69,7 +69,7 @@ TEST(HelpTopicsTest, EveryTopicOfTheProgramHasAPageOfItsOwn) {
            << "Maximum Events to Display" << "Miscellaneous Bar Settings" << "Display Properties"
            << "Import from Excel" << "Data Import" << "Search" << "Advanced Search" << "Edit / Inspect View"
            << "Views" << "Options" << "Oops!" << "Edit Link" << "Whoa, big image!" << "Copy to Clipboard"
-           << "Scale Your Vezizivu" << "Feedback" << "Properties" << "Password Protection";
+           << "Scale Your Timeline" << "Feedback" << "Properties" << "Password Protection";
     for (const QString& topic : topics) {
         if (noHelp.contains(topic))
             continue;
@@ -184,6 +184,16 @@ TEST_F(HelpWindowTest, BackForwardIndexAndSearchMoveThroughThePages) {
 
     help.Search("zzqqxx");
     EXPECT_TRUE(help.CurrentText().contains("No page contains"));
+
+    // The window's title names the help once, then the page.
+    const struct {
+        const char* Topic;
+        const char* Title;
+    } titles[] = {{"Help", "Vezizivu Help"}, {"Kiosk Mode", "Vezizivu Help - Kiosk mode and slide show"}};
+    for (const auto& t : titles) {
+        help.ShowTopic(t.Topic);
+        EXPECT_EQ(help.windowTitle(), t.Title);
+    }
 }
 
 TEST_F(HelpWindowTest, HelpAskedForFromAModalDialogCanBeUsed) {

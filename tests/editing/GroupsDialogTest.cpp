@@ -121,10 +121,12 @@ TEST_F(GroupsDialogTest, ListsGroupsByNameAndMovingPostsAPendingName) {
         EXPECT_EQ(ListNames(g), (QStringList{"Kings", "Wars"}));
         Pick(g, "Wars");
         EXPECT_EQ(g.edtName->text(), "Wars");
+        EXPECT_EQ(g.pnlPreview->LabelText(), "Wars") << "the preview shows the group's name";
         EXPECT_EQ(g.edtName->toolTip(), "Name of group.");
         g.edtName->selectAll();
         QTest::keyClicks(g.edtName, "Battles");
         EXPECT_EQ(g.lstGroups->currentItem()->text(), "Battles") << "the list follows the typing";
+        EXPECT_EQ(g.pnlPreview->LabelText(), "Battles") << "and so does the preview";
         EXPECT_EQ(Stored(1, "Name"), "Wars") << "posted only when the group is left";
         Pick(g, "Kings");
         EXPECT_EQ(Stored(1, "Name"), "Battles");

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -35,7 +36,7 @@ TEST(ExportAsImageDialogTest, ClickChoosesDoubleClickChoosesAndConfirms) {
 
 TEST(ScaleDialogTest, DefaultsUnitsAndGo) {
     TdlgScale dialog;
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Scale Your Vezizivu"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Scale Your Timeline"));
     EXPECT_EQ(dialog.edtSize->text(), QStringLiteral("10"));
     EXPECT_EQ(dialog.cmbUnit->currentText(), QStringLiteral("cm"));
     QStringList units;
@@ -136,6 +137,29 @@ TEST_F(ExchangeCommandsTest, PrintAndPosterGoToThePrinterChosenInItsDialog) {
     commands.PrintPoster();
     EXPECT_EQ(seen, (QStringList{"QPrintDialog", "TdlgPoster", "QPrintDialog"}));
     EXPECT_EQ(vztest::ReadAll(pdf).count("/Type /Page\n"), 4);
+}
+
+TEST_F(ExchangeCommandsTest, PrintSetupMeasuresInTheLocalesUnits) {
+    const struct {
+        const char* Locale;
+        QPageLayout::Unit Units;
+    } cases[] = {{"en_GB", QPageLayout::Millimeter}, {"de_DE", QPageLayout::Millimeter}, {"en_US", QPageLayout::Inch}};
+    const QLocale before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.Locale)));
+        std::optional<QPageLayout::Unit> shown;
+        TModalHookScope hook([&](QDialog& d) {
+            for (QComboBox* box : d.findChildren<QComboBox*>())
+                if (box->currentData().canConvert<QPageLayout::Unit>() && box->findData(QVariant::fromValue(QPageLayout::Pica)) >= 0)
+                    shown = box->currentData().value<QPageLayout::Unit>();
+            return int(QDialog::Rejected);
+        });
+        commands.PrintSetup();
+        ASSERT_TRUE(shown.has_value()) << "the dialog has a list of units";
+        EXPECT_EQ(*shown, c.Units);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(ExchangeCommandsTest, CancelledDialogsEndTheCommand) {

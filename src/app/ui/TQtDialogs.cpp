@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 QString ForDisplay(const QString& text) {
@@ -125,9 +129,21 @@ std::optional<QString> TQtDialogs::InputPassword(const QString& caption, const Q
 
 std::optional<QString> TQtDialogs::RunInput(const QString& caption, const QString& prompt, const QString& initial,
                                             QLineEdit::EchoMode echo) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(Parent(), caption, ForDisplay(prompt), echo, initial, &ok);
-    if (!ok)
+    QInputDialog box(Parent());
+    box.setWindowTitle(caption);
+    box.setLabelText(ForDisplay(prompt));
+    box.setTextEchoMode(echo);
+    box.setTextValue(initial);
+    // The box's layout sets its least size from its controls: the text box is made wide enough.
+    if (auto* edit = box.findChild<QLineEdit*>())
+        edit->setMinimumWidth(InputBoxWidth(caption, box.fontMetrics()) - 2 * box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box.textValue();
+}
+
+int TQtDialogs::InputBoxWidth(const QString& caption, const QFontMetrics& metrics) {
+    // The window's title bar holds the caption beside its icon and buttons, in a font that is
+    // often larger and bolder than the dialog's: room for both, so the caption is not cut.
+    return std::max(320, metrics.horizontalAdvance(caption) * 3 / 2 + 160);
 }

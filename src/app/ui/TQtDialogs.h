@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 
+class QFontMetrics;
 class QWidget;
 
 class TQtDialogs : public TDialogs {
@@ -20,6 +21,9 @@ public:
     std::optional<QString> InputPassword(const QString& caption, const QString& prompt) override;
 
     void SetFallbackParent(QWidget* parent) { m_fallback = parent; }
+
+    // The least width of an input box captioned `caption`: its whole caption shows.
+    static int InputBoxWidth(const QString& caption, const QFontMetrics& metrics);
 
 private:
     QWidget* Parent() const;

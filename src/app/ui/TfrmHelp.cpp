@@ -118,7 +118,8 @@ QString TfrmHelp::CurrentText() const {
 }
 
 void TfrmHelp::UpdateTitle() {
-    const QString title = txtPage->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Vezizivu Help")
-                                   : QStringLiteral("Vezizivu Help - ") + title);
+    // A page whose own title names the help already ("Vezizivu Help - Index") is not named twice.
+    const QString help = QStringLiteral("Vezizivu Help");
+    const QString title = txtPage->documentTitle().trimmed();
+    setWindowTitle(title.isEmpty() ? help : title.startsWith(help) ? title : help + QStringLiteral(" - ") + title);
 }

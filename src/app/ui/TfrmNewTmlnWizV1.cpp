@@ -35,7 +35,7 @@ struct TPageText {
     const char* Topic;
 };
 constexpr TPageText kPages[] = {
-    {"Set Time Range", "Select the Time Range for your Vezizivu.", "Set Time Range"},
+    {"Set Time Range", "Select the Time Range for your timeline.", "Set Time Range"},
     {"Add Events", "Add up to 3 events to get you started. More detail can be added later.", "Add Events"},
     {"Display Options",
      "Customise your timeline display. Click \"Edit\" to change the font of each event. Add a background image, use "

@@ -35,7 +35,7 @@ TfrmProperties::TfrmProperties(TTimelineDocument& doc, QWidget* parent) : QDialo
     doc.EnsureTimelineID();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("View and set properties of this Vezizivu."), this));
+    layout->addWidget(new QLabel(QStringLiteral("View and set properties of this timeline."), this));
     auto* form = new QFormLayout;
     edtLocation = ReadOnlyBox(doc.State().FileName, this);
     form->addRow(QStringLiteral("File location"), edtLocation);

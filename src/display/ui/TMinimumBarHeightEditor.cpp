@@ -17,7 +17,7 @@ bool TMinimumBarHeightEditor::Execute() {
     dialog.setObjectName(QStringLiteral("dlgMinimumBarHeight"));
     dialog.setWindowTitle(QStringLiteral("Min. Bar Height"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("Inversely proportional to bay conjestion."), &dialog));
+    layout->addWidget(new QLabel(QStringLiteral("Inversely proportional to bay congestion."), &dialog));
     auto* slider = new QSlider(Qt::Vertical, &dialog);
     slider->setObjectName(QStringLiteral("trkMinBarHeight"));
     slider->setRange(1, 49);

@@ -43,7 +43,7 @@ TfrmBarWidth::TfrmBarWidth(QWidget* parent) : QDialog(parent) {
     tshOther = new QWidget;
     tshOther->setObjectName(QStringLiteral("tshOther"));
     auto* heightGroup = new QGroupBox(QStringLiteral("Minimum Bar Height"), tshOther);
-    auto* heightText = new QLabel(QStringLiteral("Inversely proportional to bay conjestion."), heightGroup);
+    auto* heightText = new QLabel(QStringLiteral("Inversely proportional to bay congestion."), heightGroup);
     // No word wrap on this page: a wrapped text would size the dialog even while the page is
     // hidden (the pages' height-for-width counts every page).
     trkMinBarHeight = new QSlider(Qt::Vertical, heightGroup);

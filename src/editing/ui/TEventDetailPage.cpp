@@ -18,6 +18,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr QSize kSmall(120, 90);
 
@@ -114,9 +116,10 @@ TEventDetailPage::TEventDetailPage(TDetailLayout layout, QWidget* parent) : QWid
     body->addLayout(smalls);
     column->addLayout(body, 1);
 
-    auto* linksCaption = new QLabel(QStringLiteral("Links"), this);
-    linksCaption->setStyleSheet(QStringLiteral("color: #5a6472;"));
-    column->addWidget(linksCaption);
+    lblLinks = new QLabel(QStringLiteral("Links"), this);
+    lblLinks->setObjectName(QStringLiteral("lblLinks"));
+    lblLinks->setStyleSheet(QStringLiteral("color: #5a6472;"));
+    column->addWidget(lblLinks);
     sbxLinks = new QScrollArea(this);
     sbxLinks->setObjectName(QStringLiteral("sbxLinks"));
     sbxLinks->setFrameShape(QFrame::NoFrame);
@@ -132,13 +135,24 @@ void TEventDetailPage::ShowEvent(const TEventDetail& detail) {
     m_detail = detail;
     lblTitle->setText(detail.Title);
     memDescription->setPlainText(detail.Description);
+    // Only the slots that hold something show: an event without pictures or links has no
+    // empty boxes.
+    int first = -1;
     for (int i = 0; i < 3; ++i) {
         m_pictures[i] = ReadPictureField(detail.Pictures[i]);
         imgSmall[i]->setPixmap(Fitted(m_pictures[i], imgSmall[i]->contentsRect().size()));
         imgSmall[i]->setCursor(m_pictures[i].isNull() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        imgSmall[i]->setVisible(!m_pictures[i].isNull());
+        if (first < 0 && !m_pictures[i].isNull())
+            first = i;
     }
-    ShowLarge(0);
+    if (imgLarge)
+        imgLarge->setVisible(first >= 0);
+    ShowLarge(std::max(first, 0));
     pnlLinks->SetLinks(detail.Links);
+    const bool links = !detail.Links.trimmed().isEmpty();
+    lblLinks->setVisible(links);
+    sbxLinks->setVisible(links);
 }
 
 void TEventDetailPage::ShowLarge(int index) {

@@ -1,6 +1,7 @@
 // An event shown full-size on a page of the main window, in the standard layout (a large picture
 // area beside the description) or the text layout (the description fills the page). Both show
-// the title, the three pictures small on the right, the row of links and "<<< Back".
+// the title, the pictures small on the right, the row of links and "<<< Back"; picture slots
+// and the links row without content are hidden.
 #pragma once
 
 #include "editing/EventDetail.h"
@@ -31,6 +32,7 @@ public:
     QLabel* imgSmall[3];
     QLabel* imgLarge = nullptr; // standard layout only
     QLabel* lnkHearText = nullptr; // text layout only
+    QLabel* lblLinks;
     QScrollArea* sbxLinks;
     TLinkRow* pnlLinks;
 

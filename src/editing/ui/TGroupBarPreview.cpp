@@ -33,6 +33,11 @@ void TGroupBarPreview::SetPreview(const TGroupPreview& preview) {
     update();
 }
 
+void TGroupBarPreview::SetLabelText(const QString& name) {
+    m_label = name.trimmed().isEmpty() ? QStringLiteral("Name") : name;
+    update();
+}
+
 QRect TGroupBarPreview::BarRect() const {
     return {kMargin, (height() - kBarLength) / 2, m_preview.BarPixels, kBarLength};
 }
@@ -41,7 +46,7 @@ QRect TGroupBarPreview::LabelRect() const {
     const QFontMetrics metrics(PreviewFont(m_preview.Font));
     const QRect bar = BarRect();
     const int h = metrics.height();
-    return {bar.right() + 1 + kLabelGap, bar.center().y() - h / 2, metrics.horizontalAdvance(QStringLiteral("Name")) + 2, h};
+    return {bar.right() + 1 + kLabelGap, bar.center().y() - h / 2, metrics.horizontalAdvance(m_label) + 2, h};
 }
 
 QSize TGroupBarPreview::sizeHint() const {
@@ -56,5 +61,5 @@ void TGroupBarPreview::paintEvent(QPaintEvent*) {
     p.drawRect(bar.adjusted(0, 0, -1, -1));
     p.setFont(PreviewFont(m_preview.Font));
     p.setPen(ToQColor(m_preview.Font.Color));
-    p.drawText(LabelRect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Name"));
+    p.drawText(LabelRect(), Qt::AlignLeft | Qt::AlignVCenter, m_label);
 }

@@ -1,6 +1,6 @@
 // The preview of a group in the groups dialog: its bar, as thick as the group's bar width, in
-// its colour with the timeline's outline, and the word "Name" in the group's label font 5 pixels
-// right of the bar.
+// its colour with the timeline's outline, and the group's name (the word "Name" while it has
+// none) in the group's label font 5 pixels right of the bar.
 #pragma once
 
 #include "editing/TGroupsEditor.h"
@@ -14,6 +14,8 @@ public:
 
     void SetPreview(const TGroupPreview& preview);
     const TGroupPreview& Preview() const { return m_preview; }
+    void SetLabelText(const QString& name);
+    const QString& LabelText() const { return m_label; }
     // The rectangles of the bar and of the label, in widget pixels.
     QRect BarRect() const;
     QRect LabelRect() const;
@@ -25,4 +27,5 @@ protected:
 
 private:
     TGroupPreview m_preview;
+    QString m_label = QStringLiteral("Name");
 };

@@ -283,6 +283,7 @@ void TfrmCategory::ShowCurrent() {
         imgIcon->setPixmap(box);
     }
     pnlPreview->SetPreview(preview);
+    pnlPreview->SetLabelText(g.Name);
     UpdateEnabling();
 }
 
@@ -316,6 +317,7 @@ void TfrmCategory::ListRowChanged() {
 void TfrmCategory::NameEdited(const QString& text) {
     if (m_updating || m_editor.ReadOnly())
         return;
+    pnlPreview->SetLabelText(text);
     Guarded([&] { m_editor.SetName(text); });
 }
 

@@ -24,7 +24,7 @@ TfrmImageImport::TfrmImageImport(const QString& sourcePath, QWidget* parent)
     bold.setBold(true);
     lblFile->setFont(bold);
     column->addWidget(lblFile);
-    auto* note = new QLabel(QStringLiteral("Big images will slow down your Vezizivu's performance. It's good practice "
+    auto* note = new QLabel(QStringLiteral("Big images will slow down your timeline's performance. It's good practice "
                                            "to keep images as small as possible. We'll help you reduce it a bit..."),
                             this);
     note->setWordWrap(true);

@@ -15,8 +15,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPixmap>
@@ -143,7 +146,18 @@ void TExchangeCommands::Print() {
 }
 
 void TExchangeCommands::PrintSetup() {
+    // Sizes and margins in the units of the user's locale: paper is measured in inches only in
+    // the United States system (British paper is A4, in millimetres).
+    const QPageLayout::Unit units = QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                                        ? QPageLayout::Inch
+                                        : QPageLayout::Millimeter;
+    QPageLayout layout = Printer().pageLayout();
+    layout.setUnits(units);
+    Printer().setPageLayout(layout);
     QPageSetupDialog dialog(&Printer(), m_window);
+    for (QComboBox* box : dialog.findChildren<QComboBox*>())
+        if (const int index = box->findData(QVariant::fromValue(units)); index >= 0)
+            box->setCurrentIndex(index);
     TModalRunner::Run(dialog);
 }
 

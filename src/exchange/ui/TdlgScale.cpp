@@ -10,7 +10,7 @@
 
 TdlgScale::TdlgScale(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgScale"));
-    setWindowTitle(QStringLiteral("Scale Your Vezizivu"));
+    setWindowTitle(QStringLiteral("Scale Your Timeline"));
     setMinimumWidth(380);
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(QStringLiteral("Paint your timeline on a wall. Chalk it onto the playground."), this);

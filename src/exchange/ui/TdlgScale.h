@@ -1,4 +1,4 @@
-// "Scale Your Vezizivu": asks how big the timeline should be (a size and a unit); "Go!" hands
+// "Scale Your Timeline": asks how big the timeline should be (a size and a unit); "Go!" hands
 // the request to the report, "Done" closes.
 #pragma once
 
