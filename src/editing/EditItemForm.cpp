@@ -56,8 +56,10 @@ QString ParentLoopText() {
 
 void ApplyEventChanges(TDataSet& row, const TEventChanges& c) {
     auto set = [&row](const char* field, const std::optional<QString>& value) {
-        if (value)
-            row.SetValue(QString::fromLatin1(field), *value);
+        const QString name = QString::fromLatin1(field);
+        // An empty text where none was stored is no change of the row.
+        if (value && !(value->isEmpty() && row.IsNull(name)))
+            row.SetValue(name, *value);
     };
     set("Name", c.Name);
     set("Description", c.Description);
@@ -66,7 +68,8 @@ void ApplyEventChanges(TDataSet& row, const TEventChanges& c) {
     set("Links", c.Links);
     if (c.Tags)
         row.SetValue(QStringLiteral("str1"), *c.Tags);
-    if (c.TextStyle)
+    // Unticked where nothing was stored is no change either.
+    if (c.TextStyle && (*c.TextStyle || !row.IsNull(QStringLiteral("TextStyle"))))
         row.SetValue(QStringLiteral("TextStyle"), *c.TextStyle);
     if (c.GroupID)
         row.SetValue(QStringLiteral("CategoryID"), *c.GroupID > 0 ? QVariant(*c.GroupID) : QVariant());

@@ -6,6 +6,7 @@
 
 #include "common/Errors.h"
 #include "storage/MainDataMod.h"
+#include "storage/TimelineState.h"
 
 #include <algorithm>
 #include <sqlite3.h>
@@ -75,6 +76,8 @@ bool TUndoHistory::BeginScope(const QString& caption) {
         throw;
     }
     m_committed = 0;
+    const TTimelineState* state = m_dm.State();
+    m_modifiedAtBegin = !state || state->Modified;
     if (m_dm.ffDB.IsOpen())
         Hook(m_dm.ffDB.Handle());
     OpenHistories().push_back(this);
@@ -154,8 +157,13 @@ void TUndoHistory::EndScope() noexcept {
         step->Parts = std::move(changed);
         const bool rowsChanged = !step->Rows.IsEmpty() &&
                                  !(m_dm.ffDB.IsOpen() && step->Rows.ChangesNothing(m_dm.ffDB.Handle()));
-        if (!rowsChanged && step->Parts.empty())
+        if (!rowsChanged && step->Parts.empty()) {
+            // Nothing a save writes has changed: the timeline is as modified as it was before
+            // (the tables mark it on every post, also of a row put back as it was).
+            if (!m_modifiedAtBegin)
+                m_dm.SetModified(false);
             return;
+        }
         step->Bytes = StepBytes(*step);
         // A new step replaces the steps undone.
         while (m_steps.size() > m_position) {

@@ -8,6 +8,9 @@
 // begins and ends. Rows the engine rolls back (a failed statement, a rolled-back transaction)
 // are forgotten again, so a step that fails half-way holds what it did.
 //
+// A scope that ends with every row and part as it began makes no step and leaves the timeline's
+// modified flag as it was when the scope began.
+//
 // The history lives while the timeline is open: a save keeps it, opening, a new timeline and
 // closing clear it. It is bounded in steps and in recorded bytes; the oldest steps go first.
 //
@@ -119,4 +122,5 @@ private:
     std::unique_ptr<TStep> m_open;
     sqlite3* m_hooked = nullptr;
     qsizetype m_committed = 0; // rows of the open step the engine has committed
+    bool m_modifiedAtBegin = true; // the timeline was modified when the open step began
 };

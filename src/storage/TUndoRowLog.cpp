@@ -12,7 +12,10 @@
 
 #include <cstring>
 #include <map>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 #include <sqlite3.h>
 
 namespace {
@@ -273,9 +276,16 @@ void TUndoRowLog::Record(sqlite3* db, int op, const char* schema, const char* ta
 }
 
 bool TUndoRowLog::ChangesNothing(sqlite3* db) const {
-    TStatements statements(db);
-    std::vector<QStringList> columnNames(m_tables.size());
-    std::string current;
+    // The net effect of the step: every row it touched is as it was before the step began (a
+    // row added and deleted again, a row changed and changed back, a row deleted and put back
+    // as it was). A row's state before the step is what its first change found; a long value
+    // that change left alone is taken from the first later change that did touch it, and one
+    // no change touched is the same still.
+    struct TRowBefore {
+        bool Existed = false;
+        std::vector<std::string> Values; // empty: not known, no change touched the column
+    };
+    std::map<std::pair<size_t, qint64>, TRowBefore> rows;
     for (const size_t offset : m_offsets) {
         TReader r{m_data.data() + offset};
         const auto kind = TOp(r.Get<quint8>());
@@ -283,29 +293,48 @@ bool TUndoRowLog::ChangesNothing(sqlite3* db) const {
         const auto oldRowId = r.Get<qint64>();
         const auto newRowId = r.Get<qint64>();
         const int columns = r.Get<quint16>();
-        // Each update left its row as it was when the values it found are those stored now (a
-        // row changed and changed back is taken as changed).
-        if (kind != opUpdateUnread || oldRowId != newRowId)
-            return false;
+        if (kind == opUpdateUnread && oldRowId != newRowId)
+            return false; // a row that moved: taken as changed
+        const auto [it, first] = rows.try_emplace({table, kind == opInsert ? newRowId : oldRowId});
+        TRowBefore& before = it->second;
+        if (first) {
+            before.Existed = kind != opInsert;
+            before.Values.resize(size_t(columns));
+        }
+        if (kind == opInsert || !before.Existed || before.Values.size() != size_t(columns))
+            continue;
+        for (int i = 0; i < columns; ++i) {
+            const std::string_view value = r.TakeValue();
+            if (value.front() != char(tagSame) && before.Values[size_t(i)].empty())
+                before.Values[size_t(i)] = std::string(value);
+        }
+    }
+    TStatements statements(db);
+    std::vector<QStringList> columnNames(m_tables.size());
+    std::string current;
+    for (const auto& [key, before] : rows) {
+        const auto [table, rowId] = key;
         QStringList& names = columnNames[table];
         if (names.isEmpty())
             names = ColumnNames(db, m_tables[table].Schema, m_tables[table].Table);
-        if (names.size() != columns)
-            return false;
         sqlite3_stmt* read = statements.Get(
             QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid = ?1")
                 .arg(names.join(QStringLiteral(", ")), QuoteIdentifier(QString::fromUtf8(m_tables[table].Schema)),
                      QuoteIdentifier(QString::fromUtf8(m_tables[table].Table))));
-        sqlite3_bind_int64(read, 1, newRowId);
-        if (sqlite3_step(read) != SQLITE_ROW)
+        sqlite3_bind_int64(read, 1, rowId);
+        const bool exists = sqlite3_step(read) == SQLITE_ROW;
+        if (exists != before.Existed)
             return false;
-        for (int i = 0; i < columns; ++i) {
-            const std::string_view before = r.TakeValue();
-            if (before.front() == char(tagSame))
+        if (!exists)
+            continue;
+        if (before.Values.size() != size_t(names.size()))
+            return false;
+        for (int i = 0; i < int(names.size()); ++i) {
+            if (before.Values[size_t(i)].empty())
                 continue;
             current.clear();
             PutColumn(current, read, i);
-            if (before != current)
+            if (before.Values[size_t(i)] != current)
                 return false;
         }
     }

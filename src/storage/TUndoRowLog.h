@@ -26,7 +26,8 @@ public:
     qsizetype Count() const { return qsizetype(m_offsets.size()); }
     bool IsEmpty() const { return m_offsets.empty(); }
     qint64 Bytes() const { return qint64(m_data.size() + m_offsets.size() * 2 * sizeof(size_t)); }
-    // True when every change is an update that left its row as it was.
+    // True when every row the changes touched is as it was before them (added and deleted
+    // again, changed and changed back, deleted and put back as it was).
     bool ChangesNothing(sqlite3* db) const;
     // Forgets the changes after the first `count` (those the engine rolled back).
     void Truncate(qsizetype count);

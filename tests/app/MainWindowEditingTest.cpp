@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+
 using enum TCommandId;
 
 class MainWindowEditingTest : public AppFixture {
@@ -191,6 +193,44 @@ TEST_F(MainWindowEditingTest, EditFromTheEventMenuReachesTheRowTheUndoCommandAnd
     EXPECT_FALSE(window->Document().State().Modified);
     EXPECT_EQ(Timeline().Events().EventByID(1)->Name(), "Event 1");
     EXPECT_EQ(window->Actions().Action(actUndo)->text(), "Undo");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(MainWindowEditingTest, AnEditThatChangesNothingIsNoStepAndLeavesModifiedAlone) {
+    TdtmMain& dm = window->Document().Data();
+    ASSERT_FALSE(window->Document().State().Modified);
+    const auto cancel = [](QDialog& d) {
+        dynamic_cast<TfrmEditItem&>(d).btnCancel->click();
+        return d.result();
+    };
+    const auto okUnchanged = [](QDialog& d) {
+        dynamic_cast<TfrmEditItem&>(d).btnOK->click();
+        return d.result();
+    };
+    const struct {
+        const char* Name;
+        std::function<int(QDialog&)> Answer;
+        bool NewEvent;
+    } cases[] = {
+        {"New Event, Cancel", cancel, true},
+        {"Edit, Cancel", cancel, false},
+        {"Edit, OK without a change", okUnchanged, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TModalHookScope hook(c.Answer);
+        if (c.NewEvent)
+            ASSERT_TRUE(window->Actions().Trigger(actAddEventWiz));
+        else
+            window->RunEventEditor(*Timeline().Events().EventByID(1));
+        EXPECT_FALSE(window->Document().State().Modified);
+        EXPECT_FALSE(dm.History().CanUndo()) << dm.History().UndoText().toStdString();
+        EXPECT_EQ(dm.tblEvent.RecordCount(), 4);
+    }
+    // Closing asks nothing: nothing changed.
+    dialogs.ClearShown();
+    ASSERT_TRUE(window->Actions().Trigger(actClose));
+    EXPECT_TRUE(dialogs.Questions().empty());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 

@@ -137,13 +137,34 @@ TEST_F(UndoHistoryTest, EveryKindOfRowChangeIsTakenBackAndDoneAgainExactly) {
 
 TEST_F(UndoHistoryTest, ScopesWithoutChangeOrNestedMakeOneStepOrNone) {
     dm.ffDB.Execute(QStringLiteral("UPDATE Event SET Notes = hex(zeroblob(100)) WHERE ID = 3"));
-    {
-        TUndoScope scope(dm, "Nothing");
-        dm.ffDB.Execute(QStringLiteral("UPDATE Event SET Name = Name"));
-        dm.ffDB.Execute(QStringLiteral("UPDATE Event SET Map = Map, Notes = Notes, Start = Start"));
+    // Scopes whose rows end as they began make no step; one row left changed makes one.
+    const struct {
+        const char* Name;
+        std::vector<const char*> Statements;
+        bool Step;
+    } cases[] = {
+        {"values written as they were", {"UPDATE Event SET Name = Name", "UPDATE Event SET Map = Map, Notes = Notes, Start = Start"}, false},
+        {"a row added and deleted again", {"INSERT INTO Event (ID, Name, Start) VALUES (9, 'New Event', 5)", "DELETE FROM Event WHERE ID = 9"}, false},
+        {"a row changed and changed back", {"UPDATE Event SET Name = 'x', Notes = 'short' WHERE ID = 3", "UPDATE Event SET Name = 'three', Notes = hex(zeroblob(100)) WHERE ID = 3"}, false},
+        {"added and deleted, another row changed", {"INSERT INTO Event (ID, Name, Start) VALUES (9, 'New Event', 5)", "DELETE FROM Event WHERE ID = 9", "UPDATE Event SET Start = 7 WHERE ID = 1"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString before = Dump(dm.ffDB);
+        {
+            TUndoScope scope(dm, "Change");
+            for (const char* sql : c.Statements)
+                dm.ffDB.Execute(QString::fromLatin1(sql));
+        }
+        EXPECT_EQ(dm.History().CanUndo(), c.Step);
+        EXPECT_EQ(state.Modified, c.Step);
+        if (c.Step) {
+            dm.History().Undo();
+            EXPECT_EQ(Dump(dm.ffDB), before);
+            EXPECT_FALSE(state.Modified);
+        }
+        dm.History().Clear();
     }
-    EXPECT_FALSE(dm.History().CanUndo());
-    EXPECT_FALSE(state.Modified);
     {
         TUndoScope outer(dm, "Import");
         AddEvent("a", 1);
