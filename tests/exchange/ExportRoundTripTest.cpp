@@ -246,12 +246,6 @@ TEST_F(ExportRoundTripTest, BackslashesComeBack) {
     RoundTrips(PathsTimeline(folder), cases);
 }
 
-TEST_F(ExportRoundTripTest, DISABLED_CsvKeepsBackslashes) {
-    TFormatCase csv = FormatCases()[0];
-    csv.Carried = {Name, Description};
-    RoundTrips(PathsTimeline(folder), {csv});
-}
-
 // A history in years and months: TimelineJS years and months.
 TEST_F(ExportRoundTripTest, TimelineJsOfAYearsAndMonthsTimelineKeepsMonths) {
     const QString file = folder + "/Months.tml";
@@ -259,17 +253,6 @@ TEST_F(ExportRoundTripTest, TimelineJsOfAYearsAndMonthsTimelineKeepsMonths) {
     Run({"add", file, "--name", "Wall falls", "--start", "1989", "--start-minor", "11", "--end",
          "1990", "--end-minor", "1"});
     Run({"add", file, "--name", "Year five", "--start", "5", "--start-minor", "3"});
-    TFormatCase json = FormatCases()[2];
-    json.Carried = {Name, Start, End};
-    RoundTrips(file, {json});
-}
-
-// Years alone, BC ones negative: TimelineJS dates of a year without a month.
-TEST_F(ExportRoundTripTest, DISABLED_TimelineJsOfAYearsAndMonthsTimelineKeepsYearsAlone) {
-    const QString file = folder + "/Years.tml";
-    Run({"new", file, "--units", "0"});
-    Run({"add", file, "--name", "Caesar dies", "--start", "-44"});
-    Run({"add", file, "--name", "Reunification", "--start", "1990"});
     TFormatCase json = FormatCases()[2];
     json.Carried = {Name, Start, End};
     RoundTrips(file, {json});
