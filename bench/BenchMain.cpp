@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks run headless in English (United Kingdom), with their own temporary folder.
 #include <benchmark/benchmark.h>
 

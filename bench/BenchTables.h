@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Empty event and group tables in a private folder of their own (mode 0700), removed with it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows a benchmark's tables on a timeline the way the window does before its first search.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (cpack -G DEB, run by scripts/package.sh): everything `cmake --install`
 # places, under /usr, with its dependencies found by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers shared by every subsystem: one static library per subsystem, its widget half in a
 # second library, test executables grouped per subsystem and benchmarks.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder as a package would (DESTDIR, prefix /usr) and checks
 # that the desktop finds everything where it looks: programs, launcher, file type, icons, metainfo,
 # manual pages, copyright.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws an SVG picture into a square PNG of a given size: the hicolor icons of the desktop
 // integration are made from the one scalable drawing at build time.
 #include <QGuiApplication>

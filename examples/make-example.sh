@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds examples/History.tml from examples/history-events.tsv through vezizivu-cli: groups with
 # colours, a horizontal calendar axis in the dates style, the legend, and views with a title and
 # an introduction text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour and font texts of the settings files, group records and views. Whatever reads
 // without an error must write a text that reads back to the same value.
 #include "FuzzSupport.h"

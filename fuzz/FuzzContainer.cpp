@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A ".tml" opened, listed and closed the way vezizivu-cli's list and info commands do it. The
 // input is the unscrambled ZIP archive: it is scrambled before it is written, so the fuzzer works
 // on the archive's structure (scrambling is a one-to-one byte mapping and hides nothing).

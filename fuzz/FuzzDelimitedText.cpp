@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delimited text: the first byte picks the separator, enclosure and line end, the rest is the
 // file. A file the parser refuses throws its import error; any other gives a table whose data
 // rows all have the header's width.

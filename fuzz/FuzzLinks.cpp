@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Links memo of an event: read, written and read again to the same links. A name that ends
 // in ":" cannot be written unambiguously ("a:" + "::" reads back as "a" and ":..."), so such a
 // list is only checked for its shape.

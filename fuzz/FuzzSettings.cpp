@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file ("Vezizivu.ini" of a timeline, or the defaults file) read through the INI
 // reader into a document in both modes, then written and read back. The INI reader alone must
 // read its own output back to the same sections, keys and values.

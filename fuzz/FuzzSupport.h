@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared ground of the fuzz targets. Each target is one file that defines the libFuzzer entry
 //   extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 // and is built twice from the same source: with clang's libFuzzer (VZ_FUZZ=ON, scripts/fuzz.sh)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A TimelineJS file, read into the processed table as the import does (TimelineFormatCheck.h).
 #include "TimelineFormatCheck.h"
 

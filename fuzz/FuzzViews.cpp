@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A views file ("Views.ini"): every view listed, loaded into a search request, its positions
 // applied to a few events and its criteria built into SQL, as showing a view does.
 #include "FuzzSupport.h"

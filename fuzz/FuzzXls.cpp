@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An ".xls" workbook: the compound file, the BIFF records and the processed table built from
 // them as the import does. A damaged workbook throws its import error; nothing else may go wrong.
 #include "FuzzSupport.h"

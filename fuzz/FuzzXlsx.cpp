@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An ".xlsx" workbook: read, then turned into the processed table as the import does. A damaged
 // or oversized workbook throws its import error; nothing else may go wrong.
 #include "FuzzSupport.h"

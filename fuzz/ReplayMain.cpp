@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs saved inputs through a fuzz target without libFuzzer: each argument is a file or a folder
 // whose files (sorted, hidden ones skipped) are each one input. Exits non-zero when an argument
 // cannot be read or holds no input; a failing input stops the process as it would under

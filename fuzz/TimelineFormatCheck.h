@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every reader of another program's timeline must give for any input: its import error,
 // or rows of the header's width whose parent number, where there is one, names another data row,
 // and an era count that matches the eras read.

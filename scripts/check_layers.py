@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the layering of the sources and prints every include or link that breaks it.
 
   scripts/check_layers.py [--root DIR] [--rules layers,links,modal-hook]

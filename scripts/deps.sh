@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian (bookworm) packages the build, the tests and the program need, when missing.
 # Sourced by run.sh and test.sh. As root it uses apt-get, otherwise sudo; when neither works it
 # prints the apt line to run by hand and fails.

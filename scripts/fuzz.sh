@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target with libFuzzer, AddressSanitizer and UBSan for a number of seconds.
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
 # TARGET is a name of fuzz/CMakeLists.txt (container, settings, views, colourfont, links, ...).

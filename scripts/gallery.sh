@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders made-up timelines in every unit system, every axis position, both orientations, every
 # axis style and the list display, so the display can be looked at; then pictures the program's
 # windows and dialogs (the gallery program, tests/gallery: `vz_gallery --list` names its scenes),

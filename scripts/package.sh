@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Vezizivu: installs what is missing, makes a Release build in
 # build/package with Debian's hardening flags (dpkg-buildflags), and packs it with CPack into
 # build/package/package/vezizivu_VERSION_ARCH.deb, with its dependencies found by dpkg-shlibdeps.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Vezizivu (Release) and opens the bundled example timeline.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

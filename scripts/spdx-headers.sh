@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence line at the top of every source, script and CMake file of the repository
 # (tracked, or new and not ignored by git): "// SPDX-License-Identifier: GPL-3.0-or-later" in
 # C and C++ files, "# SPDX-License-Identifier: GPL-3.0-or-later" in CMake, shell and Python

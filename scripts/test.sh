@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Vezizivu with asserts and warnings as errors and runs every
 # test headless through CTest (build/debug); then builds and runs them all again under
 # AddressSanitizer and UBSan (build/asan), which also replays every saved fuzz input. Exits

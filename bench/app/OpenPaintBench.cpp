@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a timeline of realistic events and drawing it, at 1,000 and 10,000 events with every
 // event shown, 1600 × 1000: open with the Home view and the first paint, one build placing every
 // event, the first paint after a build, a repeated paint, and the main window shown with a file.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times five single `vezizivu-cli add` runs against one `batch` of 1,000 adds on the same
 # timeline, in a private folder. Usage: bench/cli/batch-vs-single.sh path/to/vezizivu-cli
 set -eu

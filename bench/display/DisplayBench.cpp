@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display on 1,000 and 10,000 displayed events at 1600 × 1000: building the event list
 // (records read, bays placed, positions written), one axis paint, one full paint, hit-testing a
 // mouse move, and RebuildDisplay of 1,000 of 100,000 stored events.

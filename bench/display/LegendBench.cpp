@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RebuildLegend over 1,000 displayed events of 100 groups (most with a colour, ten with an
 // icon), as every build of the display ends with it.
 #include "BenchTables.h"

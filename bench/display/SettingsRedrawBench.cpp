@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A display setting changed from its dialog on a view of 1,000 events: the dialog is built,
 // filled and confirmed through the modal hook (no window waits), the value set inside one undo
 // step, then the display is rebuilt from its query, laid out and painted at 1600 × 1000, as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event editor and the event page on a timeline of 100,000 events of which a range search
 // shows about 1,000: opening the editor (and cancelling it), OK on an edited event with the
 // search shown again, and Previous/Next on the detail page.

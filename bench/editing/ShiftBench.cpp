@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A range shift of 100,000 events: one statement over the event table.
 #include "BenchTables.h"
 #include "editing/EventShifter.h"

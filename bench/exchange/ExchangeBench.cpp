@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exports of 10,000 displayed events: the workbook, the word-processor document, the scale
 // report; and a poster of 4 × 3 pages of a 1600 × 1000 display printed to PDF.
 #include "BenchTables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exports for other programs of a timeline of 10,000 calendar events (a third of them with
 // times of day, a fifth children of another event), in 20 groups, with descriptions, tags and
 // two links each: each figure reads the tables and writes the file (CSV, .timeline, TimelineJS,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing 100,000 rows into a new timeline: a CSV with a unique-ID column (first import, then
 // the same file again, all updates) and an .xlsx workbook; 10,000 events of a ".timeline" file;
 // an iCalendar file of long lines. Each figure includes reading and parsing the file;

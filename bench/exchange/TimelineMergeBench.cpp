@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Merging timelines of 100,000 events, giving 100,000 events global IDs, and a smart import
 // of 100,000 events that all update by global ID.
 #include "exchange/SmartExchange.h"

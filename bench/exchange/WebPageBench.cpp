@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page of 10,000 displayed events without pictures: the whole page made in memory (data,
 // escaping, script policy), and the same written to a file.
 #include "BenchTables.h"

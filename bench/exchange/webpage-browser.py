@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The exported web page in headless Chromium: load to first paint, frames per second while the
 page pans and zooms, page size, and screenshots of a 50-event and a 10,000-event timeline at
 1600 x 1000.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searches and views on a timeline of 100,000 stored events (names of about 20 characters,
 // descriptions of about 200, two thirds spans of up to 400 units, one name in a hundred about a
 // battle): a range search, a keyword search of names and descriptions ("Search...") and one of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open, save, walk and locate on a timeline of 100,000 events (names of about 20 characters,
 // descriptions of about 200, no pictures).
 #include "app/TimelineDocument.h"

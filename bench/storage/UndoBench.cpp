@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history on 100,000 events: what recording adds to an insert of 100,000 rows, undoing
 // that insert, and undoing one event edit on a timeline showing 1,000 events with the display
 // rebuilt as after any undo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RangeText as the event table computes it on every record fetch: one million calls over a mix
 // of unit systems, NULL fields, single points and ranges.
 #include "time/TmLnDateUtils.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt headers used across the logic libraries; precompiled once.
 #pragma once
 #include <QtCore/QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the programs say about themselves: in the About box, on `vezizivu --version` and `--help`
 // and on `vezizivu-cli --version`.
 #pragma once

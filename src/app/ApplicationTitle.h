@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application title: "Vezizivu" while the process starts, "Zazurovo 3" once the main window
 // exists. Window captions and message boxes show it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The identifiers of the main window's commands and of the ribbon's drop-down buttons. The
 // action registry holds one entry per identifier (TActionRegistry.cpp), in ribbon order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one view of a document: what the document asks of the window it is shown in and what it
 // tells it. The main window implements it, the command-line tool's wizard command has one of its
 // own; without a view every call does nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the application-wide error handler, and what the user is told before it.
 #pragma once
 

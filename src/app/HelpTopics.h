@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages bundled with the program and the topic names that open them. Dialogs ask for
 // help by their caption; a caption followed by "_dates" asks for the page on entering dates.
 #pragma once

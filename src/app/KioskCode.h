@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code that switches kiosk mode: key Code of section [Kiosk] in "quistor.ini", compared
 // without regard to letter case.
 #pragma once

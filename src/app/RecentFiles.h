@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timelines the user opened or saved last, newest first, kept per user ("RecentFiles"):
 // offered on the File tab and on the welcome page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: one QAction per TCommandId, made from one table that gives each
 // command its name, caption, hint, ribbon tab, drop-down parent, tick, radio group and the
 // ribbon button sets it belongs to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events the display shows blown away, as a state part of the undo history: blowing an
 // event away is a step, and undo and redo put the displayed events back in their state.
 #pragma once

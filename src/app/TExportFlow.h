@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Export for Other Programs...": the open timeline's events written for other programs, in
 // the format the chosen file's extension names (CSV, the Timeline program's .timeline,
 // TimelineJS .json, iCalendar .ics; see exchange/ExportFormats.h). The command line's "export"

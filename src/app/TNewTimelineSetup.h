@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the new-timeline wizard makes of a fresh timeline, without a window: the time-range
 // choices with their unit systems, the example events of each choice, the check of the three
 // event rows and the Finish steps. The wizard dialog and `vezizivu-cli new --wizard` both fill

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timelines handed to the running Vezizivu: a second start with a .tml (a file manager opening a
 // timeline) leaves its path in a private request folder of the user's session and ends; the
 // running program watches that folder and opens the timeline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way events reach the display: the search routine RunSearch with its notices, "Search...",
 // "Show All", the search dialog's search, the range picked on the axis, and the views — showing
 // one with its stages, the Home view of a new or opened timeline, and the list of view names

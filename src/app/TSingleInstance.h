@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One Vezizivu per user session: a lock file in the user's runtime folder. A lock left by a run
 // that crashed is taken over.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slide show: every interval the next displayed event receives the action of a click on
 // its bar (its detail page, blowing it away or toggling its children, by the mouse mode); the
 // show stops after the last event. Starting again begins with the first event. What the click

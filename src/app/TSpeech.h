@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a text aloud through espeak-ng, run directly: it needs no speech daemon (Qt TextToSpeech
 // on Linux goes through speech-dispatcher, which must be installed and running) and whether it
 // accepted the text is known at once. Speak returns once the engine has started and received

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One open timeline with everything that works on it without a window: its state (file, modified,
 // password, identity, units, background: one record), the data module with the undo history, the
 // timeline control that displays it, the container of its file, the search and

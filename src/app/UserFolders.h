@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's folders the program expects: My Timelines with its Backgrounds (the pictures the
 // program ships, "blank.jpg" among them) and Icons (a few group icons). Missing ones are made
 // on start-up; pictures already there are left as they are.

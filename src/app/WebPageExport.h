@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Export as Web Page...": what the document shows, with every saved view the page can switch
 // to, written as one self-contained page (exchange/WebPage.h). The window and vezizivu-cli both
 // export through here.

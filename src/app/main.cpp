@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vezizivu: one instance per user session; the main window, then the main loop.
 #include "app/AppInfo.h"
 #include "app/ApplicationTitle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // batch: many commands on one timeline in one opening, saved once at the end; and the form
 // every command on one open timeline takes, so that it runs alone or in a batch alike.
 #include "app/TimelineDocument.h"

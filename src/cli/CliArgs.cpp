@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliArgs.h"
 
 TCliArgs::TCliArgs(const QStringList& args, const QStringList& flags) {

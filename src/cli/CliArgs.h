@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line arguments of vezizivu-cli: positional values and "--name value" or
 // "--name=value" options.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of vezizivu-cli. Each subsystem registers its commands in its own file.
 #pragma once
 

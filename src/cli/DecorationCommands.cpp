@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // legend: the legend a view shows, one line per group (name, tab, colour text), or the line
 // "No groups used". settings: every setting as the program would write "Vezizivu.ini" now, or
 // display settings set by their keys with the limits of the program's dialogs.

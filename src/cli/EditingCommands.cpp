@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // add, edit, delete, show and dump: single events changed with the event editor's rules, an
 // event's page as text, and the stored rows of a table for scripts.
 #include "app/TimelineDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // image, print, scale, export and report: pictures, printed pages, the scale report and office
 // documents of what the timeline page shows, written to the given file without a window. The
 // display is the view named by --view (or --search for export), else the Home view. "export" to

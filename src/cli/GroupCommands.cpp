@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // groups and group: the groups of a timeline listed, added, changed and deleted as the groups
 // dialog does it.
 #include "app/TimelineDocument.h"

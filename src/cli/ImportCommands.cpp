@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // import: events from a spreadsheet, a delimited text file or another program's timeline,
 // through the same engine as the import wizard.
 #include "app/TimelineDocument.h"

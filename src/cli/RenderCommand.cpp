@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render: draws what the timeline page shows, on a drawing surface of exactly W × H pixels, into
 // a picture file (PNG, JPEG, 24-bit BMP) or a vector PDF: the view named by --view, else the
 // Home view that opening the timeline shows. Display overrides let one timeline be drawn with

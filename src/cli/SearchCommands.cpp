@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // views, and the --search and --view forms of list: what the program's search and views show,
 // through the same search flow the main window uses.
 #include "app/TimelineDocument.h"

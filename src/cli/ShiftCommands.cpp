@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // shift: moves events forwards or backwards in time as "Shift Events" does, either every event
 // whose start lies in a range or the events of a list of IDs.
 #include "app/TimelineDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // new, list, units and info: timelines created, changed and read through the file sequences.
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // merge: every group and event of another timeline added to a timeline, as "Import from
 // Vezizivu..." does; smart-export and smart-import: the events a search or view shows written to
 // a new timeline file, and such a file merged back by global IDs.

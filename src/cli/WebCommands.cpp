@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // publish: the timeline saved, a "Save Image" picture of each view at a client size of
 // 1600 x 1000, and the timeline and its views published to Netshelf; prints the result text.
 #include "app/TSearchFlow.h"

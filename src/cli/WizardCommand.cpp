@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // new FILE.tml --wizard CHOICE [--sub SUBCHOICE] [--example] [--event NAME|START|END]...:
 // a new timeline made as the new-timeline wizard's Finish makes it. CHOICE and SUBCHOICE are
 // the captions of the wizard's time-range page, --example fills the rows with the example of the

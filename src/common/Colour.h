@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as the program stores them: 32-bit values 0x00BBGGRR; the high byte 0xFF marks a
 // system colour of the desktop (its low byte the system colour index).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour texts of the settings files, group records and views: the name of the colour-name
 // table when the value has one, otherwise "$" and eight upper-case hexadecimal digits 00BBGGRR.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one interface through which logic code asks questions, shows messages and asks for file
 // names. The window installs an implementation on message boxes and file dialogs; tests install
 // TScriptedDialogs and answer in advance, so no test ever blocks.

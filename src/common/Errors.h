@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exception types of the program. Logic code never shows an error: it throws, and the
 // application layer shows it. Storage and database failures reach the application-wide handler,
 // which reports "There has been a problem."; an EUserMessage is shown as it is, in a message box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A font as the settings files and group formats describe it: face, size in points, styles and
 // colour.
 #pragma once

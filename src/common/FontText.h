@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font texts. The settings files and views write a font as
 //   "Arial", 12, [Bold], [clBlack]
 // (face, size in points, styles joined by "|", colour text) and read it back by position.

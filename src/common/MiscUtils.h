@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers shared by the subsystems: file moves and deletes that tell their failure in the
 // program's words and let the caller's sequence go on, atomic file writes, and path texts.
 #pragma once

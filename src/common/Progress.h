@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window seen from logic code: long operations show a stage text, move the meter
 // and let pending events run so the window stays painted. The window installs its
 // implementation; without one, stages are only remembered (tests read them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A TDialogs that answers from a queue: tests, the command-line tool and unattended runs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files of the program (settings, views) are written in UTF-8; a file that is not valid
 // UTF-8 comes from an older program and is read as Windows-1252.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maker's addresses, quoted in messages that ask the user to get in touch.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label format of events: a format text with two string arguments, 0 the event's name and
 // 1 its date text ("%0:s %1:s", "%1:s %0:s", "%0:s\r\n%1:s" ...). Directives are
 // "%" [index ":"] ["-"] [width] ["." precision] "s"; "%%" is a percent sign.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name=value lines of the "Formatting" memo of an event and the "Format" memo of a group: the
 // first "=" of a line separates name and value, names are compared ignoring letter case, and the
 // first matching line counts.

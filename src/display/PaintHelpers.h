@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel-exact drawing used by the axis and the items: lines that run from one point up to a
 // second one (which is not drawn), outlines, dotted gridlines and text cells whose top-left
 // corner (of the unrotated cell) sits at a given point, optionally rotated.

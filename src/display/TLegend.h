@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The legend: the groups of the shown events, each with its colour and icon, in the order they
 // first occur among the records of the event query. Without an item it reads "No groups used".
 // Geometry is in pixels relative to the legend window; the window is the panel plus a one-pixel

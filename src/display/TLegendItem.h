@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of the legend: a group's icon (32 × 32), a square swatch in the group's colour and
 // the group's name. Positions are relative to the legend panel.
 #pragma once

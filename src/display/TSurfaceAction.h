@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a click on the drawing surface, a key on an event or an item of the event menu asks of
 // the window. The display does what is its own (expanding children, blowing an event away,
 // deselecting, picking a range on the axis, deleting) and returns the rest to its caller, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Remembers whether a floating window was visible, so it can be hidden while another page is
 // shown and brought back as it was.
 #pragma once

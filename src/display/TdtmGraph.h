@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The popup module of the surface: the event menu ppmBarLabel ("Edit...", "Delete",
 // "Label Colour...", "Align Group") and what its items do. The window shows the menu built from
 // Entries() and runs the chosen item with Run(); "Edit..." comes back to it to run the editor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timeline control: the display of an open timeline and everything its drawing is made of —
 // the drawing surface, the axis, the event list with its bays, the displayed events and the
 // background picture. It reads the state of the timeline (TimelineState.h: units, file) from the

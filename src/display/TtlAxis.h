@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time axis: maps time values to surface pixels along the axis and paints the axis line,
 // its ticks and labels, the gridlines, the caption and the calendar bands. Its range is rounded
 // outward to round values; its geometry follows the surface size, the orientation and the

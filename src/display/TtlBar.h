@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar of an event: a rectangle (or, for point events outside Calendar Dates, a circle) that
 // covers the event's time along the axis, as thick across it as its thickness ordinal says.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon of an event: its group's picture in a 34 × 34 box, drawn unscaled from the top-left
 // corner. A point event with an icon shows it instead of its bar.
 #pragma once

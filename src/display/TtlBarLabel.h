@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label of an event: its name and date text in the label format, drawn unrotated in the
 // label's font on a white (or transparent) background. It takes the size of its text; with
 // automatic wrapping it wraps at words within the room of a bay. Beside a vertical axis a label

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lane of events at one offset from the axis line.
 #pragma once
 

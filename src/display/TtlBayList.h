@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bays of the display: automatic placement of events whose stored position is NULL, in one
 // of four layout styles (0 "Tight", 1 "Groups", 2 "Manual", 3 "Hybrid"), and the snapping of
 // dragged events. Emptied at the start of every build.

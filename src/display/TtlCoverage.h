@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which pixels of an area are already covered by opaque rectangles, one bit per pixel: the
 // surface paints labels from the topmost down through it and skips those that later, opaque
 // labels hide completely, so a pile of thousands of labels costs what its visible part costs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data link of the timeline control: it holds one data set and nothing more. Changes of the
 // data set do not update the display; the display is rebuilt only when asked to.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title, the introduction box and the legend of a timeline control: kept, laid out and
 // painted here, so the window, rendered pictures and prints show them alike. The title and the
 // box lie in surface pixels and scroll with the drawing; the legend lies at "LegendLeft",

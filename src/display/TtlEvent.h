@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One displayed event: a row of the event query with its start and end in the unit system's
 // holder, its texts and formatting, its bay offset X, and its bar, label and icon. Created and
 // owned by the event list (or, for a new event being edited, by the control alone).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The displayed events: built from the rows of the event query, laid out again on every surface
 // layout, selected, and looked up by ID and by parent. Owns its events and the bay list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events a keyboard reaches, in time order: every event with a visible bar, label or icon,
 // by start, then end, then place in the list. The order is worked out again after the list or its
 // layout has changed.

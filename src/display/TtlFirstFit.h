@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the first bay, in list order, whose occupation lets an event in, without scanning every
 // bay: a tree of the smallest occupation over ranges of bays. The fit test must be monotone —
 // when a bay occupied until t fits, so does every bay occupied until a time at or before t — as

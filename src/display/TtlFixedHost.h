@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host of a timeline shown in no window: a client area of a fixed size inside a 2-pixel
 // border, never scrolled. Rendering to files and tests use it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface: its size, its painting (background picture, axis, range markers, the
 // events' bars, labels and icons, then the title and introduction box), the background copy, the
 // range markers, and the mouse: hit-testing for hints, cursors, clicks, drags and the event menu.

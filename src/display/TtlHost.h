@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the timeline control needs from the window that shows it: the size of the scrolling
 // control and of its client area, the scroll offset, and ways to resize, invalidate and repaint
 // the drawing surface and to set cursors. The scrolling widget implements it; without a window

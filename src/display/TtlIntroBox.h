@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The introduction text box over the timeline: a flat text area in a window of the button-face
 // colour, placed and sized in surface pixels. A double click switches a sizing border on and off.
 #pragma once

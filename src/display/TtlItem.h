@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What bars, labels and icons share: a rectangle in surface pixels, visibility, a state copy,
 // copies of the effective orientation and axis position, and the owning event. Items are light:
 // the surface paints and hit-tests them, none of them is a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label texts measured once per text and font, with their glyph runs for painting, kept between
 // builds. The least recently used entries go first once the cache holds more than its bound of
 // text characters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drag state of an event: whether a drag across the axis runs, where the mouse was pressed
 // and with which button (0 none, 1 left, 2 right). While the event follows the mouse, StartX and
 // LabelAlong keep where it was when the drag began.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the positions across the axis ("X") of many events to the event table at once: one
 // statement in one transaction, the other data sets told once, the timeline marked modified
 // when a record changed. Records whose ID is gone are skipped; a read-only table (a protected

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the timeline drawn without a window through the one painting path of the surface:
 // the whole surface, a part of it, and files by extension (PNG, JPEG, 24-bit BMP, vector PDF).
 // The render command, image export, the clipboard picture and printing use these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display settings by their "Vezizivu.ini" names, set through the control's own setters
 // with the limits of the dialogs and commands that set them. The command-line tool uses them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title over the timeline: one line of text on a background of its own colour with a
 // 5-pixel border, placed in surface pixels so it scrolls with the drawing.
 #pragma once

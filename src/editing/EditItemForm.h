@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the event editor, shared by the "Edit Event" dialog and the command-line tool:
 // the times as typed in either entry kind, the fields a save writes, the search-tag text, and the
 // choice of a parent event that can never make a loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event detail page as data: the row of an event read for the page, its title by layout,
 // its text form (the command-line "show"), and the step to the previous or next event of the
 // displayed result set.

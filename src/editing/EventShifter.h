@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving events forwards or backwards in time ("Shift Events...") and bringing back events blown
 // away from the display ("Restore Events..."), without any window.
 #pragma once

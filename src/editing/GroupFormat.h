@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Format" memo of a group: name=value lines, each ended by CR LF. Two names are used:
 // "Font" (the group font text of the label of the group's events) and "BarWidth" (the bar
 // thickness 0 thin, 1 medium, 2 thick). A name is found ignoring letter case and the first

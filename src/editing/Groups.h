@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The changes the groups dialog makes to a timeline's groups, as single steps for the
 // command-line tool, and the texts and files the user gives for them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture import: every picture file on its way into an event goes through it. A file not
 // larger than the limit is loaded as it is; a larger one is offered reduced — scaled down to a
 // width and written as JPEG into the program's private temporary folder.

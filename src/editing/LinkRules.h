@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the link dialog and the layout of the row of links on an event page.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of an event (Backdrop, MiniMap, Map) and the icon of a group hold the raw bytes of
 // an image file. The reader decides by the first bytes what they are; the bytes themselves are
 // stored exactly as loaded.

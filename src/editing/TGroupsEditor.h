@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work of the groups dialog on the group table, without its widgets: the current group, its
 // preview and the commands. Changes follow the data-aware rules: typing a name or choosing a
 // colour, font, picture or bar width puts the current group into edit state; moving to another

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reader of one stream of a compound file (the container of ".xls" workbooks, [MS-CFB]):
 // version 3 and 4 headers, the sector allocation table with its DIFAT chain, the directory and
 // the mini stream. Everything comes from an untrusted file: every sector number, chain and size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV for spreadsheets (RFC 4180): UTF-8 with a byte order mark (so that spreadsheet programs
 // take it as UTF-8), records ended by CR LF, the header
 //   Name, Start, End, Group, Description, Tags, Links, ID, Parent ID

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delimited text files: the four settings of the "Import settings" page and the byte-by-byte
 // parser that turns a file into the processed table.
 //

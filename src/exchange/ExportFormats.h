@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formats of other programs a timeline is exported to, chosen by the output file's
 // extension (letter case ignored):
 //   .csv       spreadsheets: one row per event (CsvExport.h)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exported file's bytes and what became of the events.
 #pragma once
 

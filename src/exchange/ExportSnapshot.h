@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the exports for other programs write, read once from the open timeline: the timeline's
 // unit system, title and default bar colour, its groups and its events (in ID order). The
 // writers of every format work from this record only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start and end values as the exchange formats write them: calendar values as a date with an
 // optional time of day (to the second), Years and Months values as a year with an optional month.
 #pragma once

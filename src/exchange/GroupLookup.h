@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a group by name without regard to letter case, creating it when there is none.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An iCalendar file (RFC 5545) for calendar programs: one VEVENT per event; calendar timelines
 // only. Times are written as they are stored, as local ("floating") times without a time zone.
 // - An event whose start and end fall on midnight is an all-day event: DTSTART;VALUE=DATE and,

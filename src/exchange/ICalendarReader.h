@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events of an iCalendar file (RFC 5545) through libical, one call per event occurrence.
 // See TimelineFormats.h for what is read; the lines are unfolded here, in one pass, and handed
 // to libical's parser one logical line at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import engine: writes the data rows of a processed table into the event table of an open
 // timeline, one event per row, with the column choices of the ten import targets.
 //

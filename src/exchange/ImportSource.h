@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an import source, by the file's extension: ".xls" and ".xlsx" workbooks (compared in
 // upper case), the timelines of other programs (".timeline", TimelineJS ".json", iCalendar
 // ".ics") and, for any other name, delimited text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The processed table of an import: row 0 is the header, the rows after it are data rows, each
 // with exactly as many cells as the header. A cell is a typed value: text (QString), number
 // (double), date (QDate or QDateTime), boolean (bool), or null (an invalid QVariant).

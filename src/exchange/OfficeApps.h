@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's office programs: whether an application is associated with a document type,
 // the private folder exported documents are written to, and handing a document to the desktop.
 #pragma once

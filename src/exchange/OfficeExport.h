@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Export To Excel", "Export to Word" and the two mileage reports: the displayed events as a
 // workbook (libxlsxwriter) or a word-processor document (TDocxWriter), written to a file that
 // the desktop's application for its type then opens when there is one.

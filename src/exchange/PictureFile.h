@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a picture to a file chosen by its extension, compared in exact case: ".bmp" a 24-bit
 // bitmap, ".jpg" a JPEG at the encoder's default quality, ".png", and the vector forms ".pdf"
 // (QPdfWriter) and ".svg" (QSvgGenerator), which receive the drawing itself, not pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which rectangle of a window area becomes a picture: the three border rules with an offset and
 // a cut along the width or the height, the rule and the across direction of the timeline page,
 // and the offset and cut of the two Copy Image choices.

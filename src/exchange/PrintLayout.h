@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing on any paged device (a printer, or a PDF writer without one): the one page of
 // "Print" and the pages of a poster of the whole drawing surface.
 #pragma once

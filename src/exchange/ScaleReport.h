@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Time to Distance Convert...": an HTML table that scales every displayed event to a length,
 // for drawing the timeline on a wall. Names, title and unit are HTML-escaped and the page is
 // UTF-8 with that character set declared, so any text shows as text in any script.

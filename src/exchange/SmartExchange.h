@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Smart export and import: the events on screen written, with all groups, into a new timeline
 // file that records which timeline it came from, and such a file merged back into that timeline
 // by the events' global IDs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word-processor document typed the way a user types at a selection: text runs take the
 // current bold flag, colour and size; NewParagraph ends the paragraph. Saved as an Office Open
 // XML ".docx" (WordprocessingML) through libzip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timelines of other programs, read into a processed table whose columns are named after
 // the import targets: "Name", "Description", "Start", "Finish", "Group", and two more the import
 // takes through its options: "Links" (the event's links memo) and "Parent" (the data row number

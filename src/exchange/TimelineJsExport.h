@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON file of TimelineJS, written from its published format: a title slide and the events
 // as slides. Calendar timelines and Years and Months timelines (years and months only, years
 // before 0 negative, as TimelineJS counts them).

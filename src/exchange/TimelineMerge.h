@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Import from Vezizivu...": every group and event of another timeline file added to the open
 // timeline as new groups and new events, through the staging tables "Event2" and "Category2".
 #pragma once

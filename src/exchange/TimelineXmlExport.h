@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ".timeline" file of the open-source Timeline program (XML, UTF-8), written from that
 // format's published layout; calendar timelines only (its "gregoriantime").
 // - Groups become categories with their colour ("R,G,B"; the lighter progress and done colours

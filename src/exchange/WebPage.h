@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Export as Web Page...": the displayed timeline as one self-contained HTML file that anyone
 // can open offline. The page carries the display engine's own layout (bars, labels, icons, bays,
 // axis, title, introduction box, legend) as data, with the page's script and style from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typed cells of every sheet of a workbook, as the spreadsheet readers deliver them, and the
 // processed table built from them.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the typed cells of every sheet of an ".xls" workbook (BIFF8, as Excel 97 to 2003 and
 // LibreOffice write it) with the program's own reader: the "Workbook" stream of the compound
 // file, its shared texts, number formats and the sheets' cell records. Formula cells give the

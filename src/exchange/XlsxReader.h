@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the typed cells of every sheet of an ".xlsx" workbook (Office Open XML): shared and
 // inline texts, numbers, booleans, formula results, dates recognised by the cell's number format
 // (and ISO dates of "d" cells); empty cells are left out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The criteria the search dialog hands over when it ends with OK.
 #pragma once
 

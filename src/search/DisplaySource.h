@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What produced the events now on the display. It decides what "Update From Display" takes
 // into a view and whether editing or organising views shows the current view again.
 #pragma once

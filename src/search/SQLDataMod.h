@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SQL builder: the query text that selects the events to show, expanded from fixed
 // templates whose "<#TAG>" marks are replaced by the conditions of the search.
 #pragma once

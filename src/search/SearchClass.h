@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The criteria of one search, with the title and text-box settings a view stores with them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered fields of the search dialog, kept as per-user string values in the group
 // "SearchFrm" of the program's settings. Opening a timeline deletes them, so the dialog starts
 // empty for every timeline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the event query runs a search text the SQL builder made: the text itself is kept (views
 // store it, the program shows it), while the engine is handed an equivalent text that lets it
 // use an index where one helps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of a search: keyword splitting, tag normalising, the tag and group conditions, and the
 // parser that reads a short search text as keywords or a numeric range.
 #pragma once

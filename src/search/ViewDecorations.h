@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title and the introduction text box over the timeline, as a view stores them: texts,
 // positions and sizes in pixels, visibility, the title's font text and background colour text.
 #pragma once

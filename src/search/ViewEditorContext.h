@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the view editor works with: the view, the state of the main window's display and the
 // ways to read it, and where the views are stored.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views of a timeline in "Views.ini": each view a section holding its search request, its
 // title and text box, and per event the manual position and display state; the section
 // "___ordering" lists the view names in the order the user sees them.

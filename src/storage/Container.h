@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ".tml" container: a ZIP archive of bare-named members, scrambled byte by byte as a whole,
 // and the helpers that read other timelines without opening them.
 #pragma once

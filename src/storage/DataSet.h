@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data-set layer: a cursor over the rows of a table or of a query result.
 //
 // A data set has a current row and a state (inactive, browse, edit, insert). It moves with

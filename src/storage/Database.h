@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database of a working folder: one SQLite connection whose main database is private and
 // in memory, with every table file "<Table>.ff2" of the folder attached under its table's
 // name. The SQL of the program therefore runs with unqualified table names ("select * from

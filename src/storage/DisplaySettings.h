@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings a timeline carries in "Vezizivu.ini" (and the defaults in "quistor.ini"), in the
 // parts that own them: the state of the open timeline (TimelineState.h: units, password,
 // identity), the timeline control, its axis, its event list, its bay list and the legend, plus

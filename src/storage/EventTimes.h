@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start and End of an event record in terms of the time model: typed texts stored into a row,
 // a row's values read back as entry texts, and the number check of imports.
 #pragma once

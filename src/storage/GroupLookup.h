@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The groups of a timeline (rows of the table "Category") as records, and the look-up of a group
 // by name that gives an event a group from a typed name: the spreadsheet import, the event
 // commands of the command-line tool and the groups' own changes share it.

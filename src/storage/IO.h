@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps things on this machine: the defaults file "quistor.ini", the per-user
 // values, the documents folder, the My Timelines folder with its Backgrounds and Icons, and the
 // folder object TIO that remembers the last used folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An INI file held in memory: section and key names compared without regard to letter case,
 // the order of sections and keys kept, "name=value" without blanks. Reading loads the whole
 // file (a missing file reads as empty, one that cannot be read throws EVzError; UTF-8, or

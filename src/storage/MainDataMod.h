@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main data module: the database of the working folder, the event and group tables, the
 // event query of the current search and a few helper queries. It assigns event IDs, computes
 // the readable "Date" of each row, runs the pre-post time step, marks the timeline modified and

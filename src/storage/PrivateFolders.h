@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's private folders: the working folder of each open timeline, the folder of a new
 // timeline and the copies opened for viewing. All lie in one folder of the user's cache
 // ($XDG_CACHE_HOME/vezizivu), each made with mkdtemp, mode 0700, and named after the process

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A query data set: the result of a SELECT, read as it is walked and kept, so it behaves like
 // a read-only table; or an UPDATE/DELETE/INSERT run with ExecSQL, which returns the number of
 // rows changed. Parameters are named (":name") or numbered ("?1").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the storage code tells the document above it that something changed, without calling up:
 // one notification carrying what changed. The document is the one observer of its data module
 // (which passes on its undo history's changes too); it acts on what concerns it and tells its view.

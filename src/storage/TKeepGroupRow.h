@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the group table's current row back (found again by its ID) when a look-up or a change
 // that moved it ends; nothing when that group is gone.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An event's named links and their text form in the event's "Links" memo.
 //
 // The memo holds one line per link, "name::address", each line (the last one included) followed

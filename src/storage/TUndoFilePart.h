@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file of the working folder as a state part of the undo history ("Views.ini"): its bytes,
 // or its absence, are put back exactly; `restored` then lets the program read it again.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's pre-update callback is declared only with this switch; the library is built
 // with it.
 #define SQLITE_ENABLE_PREUPDATE_HOOK 1

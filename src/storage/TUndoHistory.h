@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history of the open timeline: the steps made by TUndoScope, the position between
 // the steps done and those undone, and the step that was current when the timeline was last
 // saved, which `Modified` follows.

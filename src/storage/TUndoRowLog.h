@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows one undo step changed, in the order the engine changed them: for a delete the row
 // as it was, for an update the columns that changed with their values before and after (and the
 // row id before and after), for an insert its row id (the row itself is read when the insert is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One user change of a timeline, as one step of its undo history.
 //
 // A command that changes a timeline opens a scope with the step's caption ("Edit Event",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A part of the open timeline kept outside its tables (the display settings, the views file,
 // the background picture). The undo history takes an image of every part when a step begins
 // and again when it ends; a part whose images differ belongs to the step, and undo and redo put

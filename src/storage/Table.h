@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stored table as a data set, in the order of a named index, editable unless opened
 // read-only. Row order is kept as a list of row ids read when the table opens (and again
 // after a write that may reorder it); a forward walk reads rows from one running statement,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Definitions of the tables the program stores: columns with their types and limits, and the
 // named indexes. Table files are created from these definitions, and query columns that come
 // from a known table take their field types from here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The container side of an open timeline: the private working folder that holds its table
 // files, settings, views and background, the lock of its .tml, unpacking a .tml there, opening
 // the database on it, and writing it back as a .tml. Each step returns its result or throws;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advisory lock of a .tml: a hidden lock file beside it (".History.tml.lock") that names the
 // process holding the timeline open. Another process that finds it held treats the file as in
 // use; a lock left by a process that no longer runs is taken over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file of a timeline ("Vezizivu.ini") and the defaults file ("quistor.ini"): one
 // reader and one writer for both, in two modes.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of the open timeline beside its tables and its display settings: its file, whether it
 // has unsaved changes, its password, its identity, its unit system and its background picture.
 // The document holds the one record; the data module sets Modified in it, the display reads it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar label levels 0 (a day, written in full) to 9 (a century): the band texts and periods
 // of the calendar axis style. Dates are calendar date-time numbers; texts use the default
 // locale's day and month names.

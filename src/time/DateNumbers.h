@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar date-time numbers: days counted from 30 December 1899 (0.0), the fraction being the
 // time of day; 1 January 1900 is 2.0. For a negative number the whole part is the day (counted
 // back from 30 December 1899) and the absolute fraction is the time of day, so -1.25 is

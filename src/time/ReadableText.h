@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readable texts of time values: the "Date" range text of an event, the tick labels of the plain
 // axis and the helpers they are built from. Pure functions of the value, the unit system and the
 // default locale (short date format, month names, decimal separator).

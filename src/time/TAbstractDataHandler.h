@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start and end of a displayed event, each held in a write-once TMultiUnit. The two concrete
 // handlers differ in how they store: as calendar dates or as plain values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "time/TDoubleValuesHandler.h"
 
 void TDoubleValuesHandler::SetBoth(TTimeValue value) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data handler that stores start and end as plain values.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the default locale that the time texts use: decimal point, the widened short date
 // format and day and month names. Built once per locale, so the hot paths (RangeText on every
 // record fetch) neither construct formats nor parse them per call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One time value tagged with how it was stored: a calendar date or a plain value. Write-once.
 #pragma once
 

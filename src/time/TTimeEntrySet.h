@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's time entry set as data: four box texts and two pickers (date and text).
 // Seam: storage owns one, fills it from the current record with UpdateDateBoxes and reads it in
 // the event table's pre-post step with PrePostValues; the entry widgets bind to it.

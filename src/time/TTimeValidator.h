@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the typed start and end of an event before anything is stored. The first problem found
 // becomes the Message; the checks run in a fixed order (see Validate).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time entry: the key filter and captions of the entry boxes, the check of typed times and the
 // conversions between typed texts and the Start and End fields of an event.
 #pragma once

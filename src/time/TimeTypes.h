@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two shared types of the time model: the unit system of a timeline and a time value.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time values: the typed major and minor texts to a value and back, and the small tests on
 // values that the rest of the program relies on.
 //

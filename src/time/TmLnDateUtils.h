@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time model in one header: unit systems, time values, readable texts, calendar levels,
 // date numbers and time entry. Other subsystems include this.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed description of every unit system: names, minor counts and list order.
 #pragma once
 

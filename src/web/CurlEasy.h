@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One libcurl transfer handle with the settings every transfer of the program shares: only the
 // protocols the caller allows, certificate and host-name checks on for https and ftps (against
 // the system's certificate authorities, or the file named by CURL_CA_BUNDLE, else SSL_CERT_FILE),

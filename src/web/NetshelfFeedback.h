@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feedback sent to Netshelf: the text the feedback window composes, its file named after the
 // local time, and its upload.
 #pragma once

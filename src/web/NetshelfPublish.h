@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Publishing a timeline's views to Netshelf once their pictures are saved: the timeline's ID,
 // then each view's ID and picture upload, with the result text the user sees.
 #pragma once

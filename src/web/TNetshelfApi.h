@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Netshelf query API on the service's base address. Every value is URL-encoded, so a name
 // with "&", "=", "#", "?", blanks or any letters reaches the service as typed and cannot add
 // parameters.

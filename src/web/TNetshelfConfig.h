@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the Netshelf service is and how it is reached: section [Netshelf] of "quistor.ini"
 // (or of another INI file with the same section). The upload password lives only there; it is
 // never written to any file or message by the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of publishing on top of the query API and the uploader: find, else add, the
 // timeline and each view, and upload each view's picture under the view's ID.
 #pragma once

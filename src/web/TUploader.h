@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File uploads to the service over FTP (or FTPS with certificate checks): each upload logs in,
 // changes to the remote folder, stores the file's whole content under the remote name (replacing
 // a file of that name) and disconnects, whatever happens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window as the user meets it, with scripted answers, a recorded error window and the
 // per-user values and defaults file of a fresh account.
 #pragma once

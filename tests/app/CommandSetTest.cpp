@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's command set as the user meets it: what responds on each page, the unit-system
 // menu, the display switches, the keys and the rough edges of the window.
 #include "AppFixture.h"

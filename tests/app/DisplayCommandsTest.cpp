@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display settings commands of the main window: each dialog's change is one undo step and
 // the view is applied again; a failure in an axis dialog changes nothing; the background
 // picture commands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's file sequences as the user meets them: the questions of Close and Open, a file
 // in use opened as a copy, the messages of a refused save and of a file that is not a timeline,
 // and the progress of an opening.

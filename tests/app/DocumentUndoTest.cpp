@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps of the document's own changes: the stored rows, the settings file the timeline would
 // save and the views file, compared byte for byte after each change, undo, redo and undo.
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Groups..." in the main window: the groups dialog made once and reused, and the display, the
 // event table's lookups and the search group lists following a changed group at once.
 #include "AppFixture.h"

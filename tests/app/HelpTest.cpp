@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help: every topic the program asks for has a page, the pages hang together, and the help
 // window's Back, Forward, Index and search; the About box; the ribbon's pictures.
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Display tab's "Hide overlapping labels": its tick follows the opened file's setting, a
 // click flips the setting as one undo step, and undo puts the tick back.
 #include "AppFixture.h"

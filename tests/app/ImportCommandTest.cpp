@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Import from Excel or CSV..." from the ribbon: the wizard runs through the modal runner's hook,
 // then the window shows every event.
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Events in the main window: "New Event...", "Edit..." from the event menu through the editor
 // to the stored row, the modified flag, the Undo command and the display shown again, a click
 // opening the detail page of the event's layout, Previous and Next through the shown events, the

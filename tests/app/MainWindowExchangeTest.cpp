@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture, print, scale, office and export commands in the main window: enabled on the
 // timeline page (the office exports whether or not the desktop has an office program), the
 // commands reaching the clipboard, the scale report and the desktop, and "Export for Other

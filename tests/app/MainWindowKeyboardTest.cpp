@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window without a mouse: Tab reaches the timeline from the ribbon, and Enter on the
 // marked event opens its page as a click does.
 #include "AppFixture.h"

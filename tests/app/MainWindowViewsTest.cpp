@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Views tab, the view selector and the notices of the main window, with the dialogs driven
 // through the modal runner's hook.
 #include "AppFixture.h"

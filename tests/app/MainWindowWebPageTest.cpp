@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Export as Web Page..." in the main window: the page of what the window shows, written where the
 // file dialog says, with the progress window gone afterwards and the display as it was.
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Publish to Web..." in the main window against the servers of tests/web: a picture of every
 // view, the window's own view shown again afterwards.
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-timeline wizard driven through its controls on a fresh timeline, with the modal
 // runner answered by a hook; and once through "New" in the main window.
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timelines handed to the running program through the session's request folder: what a later
 // start leaves there, and what the running program takes from it.
 #include "app/TOpenRequests.h"

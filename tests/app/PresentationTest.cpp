@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presentation in the main window: the slide show (one event's click action per tick, from the
 // first event, stopping after the last) and kiosk mode.
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as processes: two real starts on one account.
 #include "AppFixture.h"
 

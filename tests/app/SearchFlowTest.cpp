@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RunSearch, "Search...", "Show All", the search dialog's search, the axis range and the views on
 // a real event table, through the document the window and the command-line tool share.
 #include "AppFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Shift Events...", "Import from Vezizivu..." and the two smart commands run from the main
 // window, with every question and file dialog answered by the test.
 #include "AppFixture.h"

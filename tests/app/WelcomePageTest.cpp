@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way back to work from the welcome page and the File tab: the timelines opened or saved
 // last (newest first, at most ten, files that are gone left out) and the example timeline.
 #include "AppFixture.h"

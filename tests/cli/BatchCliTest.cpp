@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command that changes a timeline runs in a batch as it runs alone, and a batch that fails
 // on a line leaves the file as it was.
 #include "CliRun.h"

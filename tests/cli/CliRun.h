@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli run as a separate process, with its status and output.
 #pragma once
 

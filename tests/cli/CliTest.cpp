@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli run as a user runs it: as a separate process, reading its output and status.
 #include "app/AppInfo.h"
 #include "app/TimelineDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli settings, legend and view: display settings set with the dialogs' limits, the
 // legend a view shows, and a view's title and introduction box drawn by render.
 #include "CliRun.h"

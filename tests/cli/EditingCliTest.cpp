@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli add, edit, delete, show and dump, run as separate processes.
 #include "cli/CliRun.h"
 #include "support/TestSupport.h"

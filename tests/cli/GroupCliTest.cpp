@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli groups and group: listing, adding, changing and deleting groups.
 #include "CliRun.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli reads the user's application settings: MaxEvents limits what render and list show,
 // --max-events overrides it for one command, and render draws what the window draws.
 #include "CliRun.h"

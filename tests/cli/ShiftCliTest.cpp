@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli shift: moving events by range and by IDs, and its refusals.
 #include "CliRun.h"
 

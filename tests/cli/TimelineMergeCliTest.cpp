@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli merge, smart-export and smart-import.
 #include "CliRun.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli new --wizard: the timeline the wizard's Finish makes, and the rows it refuses.
 #include "app/TimelineDocument.h"
 #include "common/ScriptedDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time axis: range rounding, geometry, the value-to-pixel mapping, and the ticks it paints.
 #include "DisplayFixture.h"
 

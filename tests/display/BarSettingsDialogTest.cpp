@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Miscellaneous Bar Settings" run on a timeline's settings through the modal hook.
 #include "DisplayFixture.h"
 

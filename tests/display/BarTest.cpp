@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bars, labels and icons: their geometry along and across the axis, fills, wrapping, the
 // visibility table and the list display.
 #include "DisplayFixture.h"

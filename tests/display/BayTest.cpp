@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bay layout: new bay offsets per orientation and position, first-fit placement in the four
 // layout styles, what a build stores, and snapping.
 #include "DisplayFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The legend, the title and the introduction box: what the legend lists, how it is laid out,
 // what clearing and the visibility memory do, and where the one painting path draws them.
 #include "DisplayFixture.h"

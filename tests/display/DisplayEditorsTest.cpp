@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display settings dialogs run through the modal hook: fill rules, the enable and check
 // rules of the axis dialogs, result rules, Cancel and failures.
 #include "DisplayFixture.h"

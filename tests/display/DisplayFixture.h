@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A timeline control bound to a data module on a fresh working folder, with a fixed client area
 // and helpers that put events and groups straight into the tables.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control and its event list: building from the query, parents and children, clicks by
 // mouse mode, the formatting memo, texts for copying, new events and the plain helpers.
 #include "DisplayFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label text cache: widths as the font measures them, reuse, and its bound.
 #include "display/TtlLabelTextCache.h"
 

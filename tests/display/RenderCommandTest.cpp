@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli render, run as a separate process: the picture files it writes and what it refuses.
 #include "support/TestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timeline surface without a mouse: QTest key presses on the real surface widget walk the
 // events in time order, open, delete and show the menu of the marked event, and screen readers
 // read the events through the accessibility interfaces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface: zoom, range zoom, surface clicks, drags across the axis, the event menu,
 // the background picture, the content extent, hit-testing and what the pictures show.
 #include "DisplayFixture.h"

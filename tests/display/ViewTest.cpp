@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timeline in its real widgets: mouse input through QTest on the surface widget, the event
 // menu, cursors, hints, zoom with scroll bars, and the parts repainted after a change.
 #include "DisplayFixture.h"

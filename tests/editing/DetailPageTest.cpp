@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event detail page shows only the picture slots and the links row that have something in
 // them.
 #include "editing/ui/TEventDetailPage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A timeline document with a few events shown, for driving the event editor without a main
 // window; the dialogs answer from a script and modal dialogs go to a hook.
 #pragma once

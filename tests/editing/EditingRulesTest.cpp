@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's rules without a window: search tags, link addresses and the link row, detail
 // titles, picture recognition, sizes in K and the resampling of the picture import.
 #include "editing/EditItemForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event editor on a timeline document: opening in either entry kind, OK's writing order and
 // its refusals, Cancel, groups, tags, links, parents, pictures and a protected timeline.
 #include "EditingFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The groups dialog driven through its controls, with the colour, font, bar width and file
 // dialogs answered through the modal hook and the scripted dialogs.
 #include "display/DisplayFixture.h"

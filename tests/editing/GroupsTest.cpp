@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group record's texts and the changes made to groups: the format lines, the colour option,
 // the look-up by name the import and the event commands share, and the groups dialog's work on
 // the group table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture import dialog: the reduced copy, its private folder, the preview timer and the
 // original loaded when no reduced copy can be made.
 #include "editing/ImageImport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Shift Events" and "Restore Events" dialogs driven through their controls, with the modal
 // runner answered by a hook.
 #include "display/DisplayFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shifting events in time, by range and by ticked events, and restoring blown-away events.
 #include "display/DisplayFixture.h"
 

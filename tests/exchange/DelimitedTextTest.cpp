@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte-by-byte parser of delimited text, with the consequences of its rules.
 #include "ImportFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Copy Image dialog, the scale and poster dialogs, and the commands behind them driven
 // through the modal runner and the scripted dialogs.
 #include "ExchangeFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display fixture with what the export tests add: event fields set by SQL, a Python reader
 // for the documents, and the picture of a page turned into pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli image, print, scale, export and report, run as separate processes.
 #include "cli/CliRun.h"
 #include "support/TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exports for other programs: the writers of CSV, .timeline, TimelineJS and iCalendar on
 // small timelines made in the test, the readers that must take their files (libical, Python's
 // icalendar, a schema of TimelineJS's documented format), and the choice of format.

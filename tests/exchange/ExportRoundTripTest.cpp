@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Round trips through vezizivu-cli: a timeline exported for another program, that file imported
 // into a new timeline, and the two timelines' dumps compared on the fields the format carries.
 #include "cli/CliRun.h"

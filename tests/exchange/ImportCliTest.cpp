@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli import run as a separate process.
 #include "support/TestSupport.h"
 

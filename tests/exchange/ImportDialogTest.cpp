@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import wizard, driven as a user drives it: pages, buttons, messages and the data grid.
 #include "ImportFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a processed table into the event table: the field rules, the time conversion, the
 // unique-ID match, groups and the stop at a failing row.
 #include "ImportFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An open database on a fresh working folder with empty event and group tables, and helpers
 // that read back what an import wrote.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook and the documents, read back by independent readers (openpyxl and python-docx
 // of the Debian Python), and the runs checked on the document's XML.
 #include "ExchangeFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copied rectangle of an area by rule, offset and cut; the timeline page's rule and across
 // direction; the used part of the display; picture files by extension; the printed page.
 #include "ExchangeFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scale report: the size text, the scaled cell, the rows in list order, escaping, the
 // character set, and the private folder it is written to.
 #include "ExchangeFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Smart export and import: the exported file, its identity, the merge back by global IDs, and
 // the refusals that leave everything as it was.
 #include "ExchangeFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timelines of other programs: the Timeline program's XML against the same events as TSV, and
 // small TimelineJS and iCalendar files.
 #include "ImportFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Import from Vezizivu...": groups and events of another timeline added under new IDs through
 // the staging tables, which never outlive the import.
 #include "ExchangeFixture.h"

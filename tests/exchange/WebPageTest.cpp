@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page export: the data it carries for the built display, its pictures, the escaping of
 // texts into the page, its script policy, and the command that writes it.
 #include "ExchangeFixture.h"

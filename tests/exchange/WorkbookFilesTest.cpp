@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Workbooks written by real producers (openpyxl, libxlsxwriter, Spreadsheet::WriteExcel) and
 // damaged ones, read into the processed table.
 #include "ImportFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The processed table built from the sheets of a workbook.
 #include "ImportFixture.h"
 

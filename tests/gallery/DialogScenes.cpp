@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs the window's commands open, each pictured as the command shows it.
 #include "Scenes.h"
 #include "TGallery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event editor's pages, the event detail pages and the picture reduction dialog.
 #include "Scenes.h"
 #include "TGallery.h"

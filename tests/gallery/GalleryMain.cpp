@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the program's windows and dialogs for a person to look at, written offscreen with a
 // private home, in English (United Kingdom). scripts/gallery.sh runs it.
 //   vz_gallery OUT_FOLDER [SCENE...]   all scenes, or the ones named

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery's scenes: each one sets up a screen or dialog of the program and pictures it.
 #pragma once
 

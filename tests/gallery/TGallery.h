@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder the gallery writes its pictures into, and the pictures it wrote.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window as a new user meets it, for the gallery: a fresh account, questions answered from
 // a script (No unless queued), and the errors it would show kept in a list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's pages, tabs and notices, the progress and error windows, kiosk mode, the
 // event page, the import and new-timeline wizards, and help.
 #include "Scenes.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The layering check on small made-up trees: what it lets through and what it reports, word for word."""
 
 import contextlib

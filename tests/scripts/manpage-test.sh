@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages stay true to the programs: every usage line that vezizivu-cli prints appears
 # in vezizivu-cli.1, every option of `vezizivu --help` in vezizivu.1, and groff formats both
 # without a warning.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of a build, as a user gets it: made by cpack from the build's own programs,
 # unpacked with dpkg-deb -x into a private root, and run from there. Fails when the package lacks
 # a file the programs or the desktop need, when its dependencies were not found, when a program

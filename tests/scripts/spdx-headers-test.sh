@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/spdx-headers.sh on a small repository: where the licence line goes in each kind of
 # file, what it leaves alone, that a second run changes nothing and that --check names the files
 # that lack it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search dialog driven as a user fills it: what it searches for and what it remembers.
 #include "search/ui/TRangeEntryPanel.h"
 #include "search/ui/TfrmAdvSearch.h"

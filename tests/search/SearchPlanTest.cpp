@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchPlan.h"
 #include "search/SQLDataMod.h"
 #include "search/SearchClass.h"

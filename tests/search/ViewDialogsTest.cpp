@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view editor and the views organiser, driven through their controls with scripted answers.
 #include "common/ScriptedDialogs.h"
 #include "search/SQLDataMod.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A working folder with empty event and group table files, opened in a database; and every
 // settings record a settings file is read into.
 #pragma once

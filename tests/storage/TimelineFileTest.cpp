@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The container of an open timeline: unpacking a .tml into a private working folder, writing it
 // back under its lock, and what a refused or failed write or a bad file leaves behind.
 #include "StorageFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points the process's home, XDG and temporary folders into `base`, so that tests and fuzzers
 // never read or write the user's own settings and files.
 #pragma once

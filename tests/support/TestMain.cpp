@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test executable runs headless, in English (United Kingdom), with its own HOME, XDG
 // folders and temporary folder, so no test touches the user's files or settings.
 #include "support/PrivateUserFolders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved timelines for the tests and the gallery, made through the document as "Save As" makes them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting in tests: the events of the test's own loop run until a condition holds, or a generous
 // deadline passes and the wait fails with a message that names what did not happen.
 #pragma once

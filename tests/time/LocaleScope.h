@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets the default locale for one test and restores the previous one.
 #pragma once
 

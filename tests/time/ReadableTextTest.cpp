@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LocaleScope.h"
 #include "common/Errors.h"
 #include "time/TmLnDateUtils.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Dialogs.h"
 #include "common/ScriptedDialogs.h"
 #include "time/TmLnDateUtils.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real servers on 127.0.0.1 for the web tests: a Netshelf query service on a QTcpServer in its
 // own thread (the client blocks the test's thread), an FTP server (pyftpdlib) over a temporary
 // folder, and the same over TLS with a self-signed certificate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Publishing and feedback against a real query service and a real FTP server on 127.0.0.1.
 #include "NetshelfServers.h"
 

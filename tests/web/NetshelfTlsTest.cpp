@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Publishing and feedback over TLS: an "https://" base address and an "ftps://" host are reached
 // with certificate and host-name checks on; a self-signed server is refused with the reason, and
 // trusted once its certificate is named by CURL_CA_BUNDLE or SSL_CERT_FILE.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli publish, run as a separate process against the servers of NetshelfServers.
 #include "NetshelfServers.h"
 

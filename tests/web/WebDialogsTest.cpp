@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Publish to Web..." and the feedback window driven through the dialogs and modal hooks,
 // against the real servers of NetshelfServers.
 #include "NetshelfServers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Application-wide input rules: pop-up hints show only while hints are on, and the mouse wheel
 // acts as the Up and Down arrow keys of the focused control (Down for a turn towards the user or
 // none, Up away from the user; one key per notch).

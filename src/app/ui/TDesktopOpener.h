@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens in the main window the timelines that later starts of the program hand over (a file
 // manager opening a .tml while Vezizivu runs), and brings the window to the front.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display commands of the main window: the title, introduction box and legend switches,
 // the flips and colour, font and text choices of the display, the settings dialogs, the
 // background picture, the range zoom and the zoom slider. Each change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display the window opens on. Qt ends the program with SIGABRT when its X11 platform cannot
 // connect, and an X server refuses connections for a moment while it starts or resets (it resets
 // whenever its last client leaves). Before the application is made, the display is waited for a

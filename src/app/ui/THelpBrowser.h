@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text browser of the help window: reads the bundled pages and answers "search:" addresses
 // with a page of results, so searches take part in Back and Forward like any page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ribbon: the seven command tabs with their buttons, drop-down buttons, check boxes and radio
 // buttons, all made from the action registry's table. Buttons show and follow their commands'
 // captions, hints, ticks and enabled states.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ribbon's button pictures and the program's own icon: SVG drawings bundled as resources,
 // each command's picture in the colour of its ribbon tab, drawn at whatever size is asked for.
 #pragma once

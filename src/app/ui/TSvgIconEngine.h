@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon drawn from SVG at whatever size and pixel ratio it is asked for, so it stays sharp at
 // any scale factor. The disabled picture is the same drawing in grey.
 #pragma once

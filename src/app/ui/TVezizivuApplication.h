@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the last line of the error handling. An exception that escapes any
 // event handler is given to the error handler and the program goes on; EAbort is silent.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keys and the commands that live in the window itself: the standard shortcuts
 // of the desktop on the commands users expect them on, Zoom In and Zoom Out on the zoom slider,
 // "Show All" with its word in the tool panel when there are more events than can be shown, and

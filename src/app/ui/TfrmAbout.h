@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: program name and picture, version, licence, the Qt it runs on and a link to
 // the help.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error window of the application-wide handler: "Oops!", the text in a read-only box, a Help
 // link, a Close button and "Attempt to close program on Close". It stays on top.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: bundled help pages opened by topic name, with Back, Forward, the index and a
 // search over every page. One window is reused; it is not modal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window. It owns the document (data module, timeline control, file sequences,
 // settings), the command registry with the ribbon, the progress window, the folder object and
 // the pages:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "New Vezizivu Wizard": run on a fresh timeline when the option to launch it is on. Four pages
 // with a route map beside them: the time range (which decides the unit system), up to three
 // starting events, the display options (disabled: navigation passes over it and its controls

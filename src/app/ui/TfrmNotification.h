@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small transient window at the bottom-right corner of the main window: a header and a short
 // text, gone after a few seconds. It takes no focus and needs no answer.
 #pragma once

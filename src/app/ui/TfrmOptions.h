@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options dialog: hints, the new-timeline wizard, the most events a search may display and
 // the welcome screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window of long operations: a small tool window centred on the main window with
 // the stage text and a meter. While it is shown its title cycles every 200 ms through
 // "Please Wait" to "Please Wait....." and back. It is not modal; showing a stage lets pending

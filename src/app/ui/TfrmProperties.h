@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Properties dialog: the file location, the unit system, the password protection and the
 // timeline's identity.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installs a modal-dialog hook (TModalRunner) for the lifetime of the guard.
 #pragma once
 

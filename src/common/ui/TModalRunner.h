@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the program's modal dialogs. Normally a dialog is executed; a test installs a hook that
 // receives the dialog instead, fills or clicks it and returns the result, so no test blocks.
 #pragma once

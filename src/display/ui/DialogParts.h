@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces shared by the display settings dialogs: the slider groups, the "Help" link and the
 // OK / Cancel row.
 #pragma once

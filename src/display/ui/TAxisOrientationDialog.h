@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Axis": which way the axis runs and where it lies. The dialog is filled from the orientation
 // and position code, and after OK hands back the new ones and whether the events are to be
 // placed again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Axis Style": black, metallic, white or, for calendar dates only, the date bands.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three sample bars of the bar width dialogs, drawn 5, 10 and 25 pixels thick, each with a
 // radio button without caption: thin (0), medium (1) and thick (2). A click on a sample checks
 // its button.

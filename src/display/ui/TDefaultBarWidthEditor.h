@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Bar Width": the default thickness of bars, chosen from three sample bars.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Maximum Events to Display": how many events a search shows at most, 1 to 1000.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Min. Bar Height": the least height of a bar in pixels, 1 to 49.
 #pragma once
 

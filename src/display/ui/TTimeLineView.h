@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrolling control that shows a timeline in a window: a scroll area with a 2-pixel sunken
 // border whose widget is the drawing surface. It is the timeline's host: it reports its sizes and
 // scroll offset, resizes and repaints the surface, and shows cursors. The timeline must outlive

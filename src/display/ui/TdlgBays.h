@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Bays": the bay width, the bay offset (in percent) and the event snap of the timeline.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font dialog of the program: face, style and size chosen as in the desktop's font dialog,
 // with the colour from the colour list every font description carries.
 #pragma once

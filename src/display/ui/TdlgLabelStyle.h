@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Label Style": what the label beside each event shows, chosen from four examples.
 #pragma once
 

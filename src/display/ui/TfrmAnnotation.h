@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The introduction text box in the window: a flat text area over the drawing surface, placed
 // where the timeline control keeps the box. A press moves it by drag and gives it the keyboard
 // focus; a double click switches its sizing border on and off.

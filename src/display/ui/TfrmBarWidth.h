@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Miscellaneous Bar Settings": the page "Width" chooses the bar thickness with three sample
 // bars, the page "Other" holds the minimum bar height and "Show Real Bar Height". The display
 // settings run it on a timeline's settings; the groups dialog runs it with "Other" hidden to

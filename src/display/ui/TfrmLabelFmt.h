@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Display Properties": the label style and format code, the bays and parent / child display of
 // the current timeline. The page "Advanced" with the format code as free text is shown only
 // after "View Advanced" on the dialog's context menu; the layout style group is never shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The legend in the window: a borderless widget over the visible part of the timeline that
 // stays put while the drawing scrolls. It paints the control's legend, moves by a drag on any
 // part, and offers "Edit Groups...", "Colour..." and "Font..." on its pop-up menu.

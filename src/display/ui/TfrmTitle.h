@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title's pop-up menu and what its entries do: "Edit Text...", "Change Font..." and
 // "Change Colour...". The title itself is kept and painted by the timeline control.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursors of the display as the window shows them: the desktop's arrow, hand, drag and wait
 // cursors, and the program's own three, drawn here — blow-away over the surface (a bomb),
 // zoom-in (a magnifier with a plus) and blow-away over an event (a burst).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers see of one event on the surface: a list item named after the event, with
 // its date text as description, its rectangle on the screen, and the actions of the keyboard
 // (open as a click does, show the event's menu, take the focus). It refers to the event by ID, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers see of the drawing surface: a list whose items are the events in time
 // order (each with its name and its date text), followed by the surface's child widgets. The
 // item the keyboard is on has the focus.

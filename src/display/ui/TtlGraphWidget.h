@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface as a widget: as large as the surface, inside the timeline's scroll area.
 // Paint, mouse, hints and the event menu go to the logic surface. The keyboard works here: a
 // focus mark walks the events in time order (Tab, Shift+Tab, the arrow keys, Home, End); Enter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An event shown full-size on a page of the main window, in the standard layout (a large picture
 // area beside the description) or the text layout (the description fills the page). Both show
 // the title, the pictures small on the right, the row of links and "<<< Back"; picture slots

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview of a group in the groups dialog: its bar, as thick as the group's bar width, in
 // its colour with the timeline's outline, and the group's name (the word "Name" while it has
 // none) in the group's label font 5 pixels right of the bar.

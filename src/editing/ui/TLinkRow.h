@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row of links on an event page: one blue, underlined label per link with the hand cursor
 // and the address as its hint, wrapped within the area's width; a click opens the address with
 // the desktop.

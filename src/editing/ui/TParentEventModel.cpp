@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/ui/TParentEventModel.h"
 
 TParentEventModel::TParentEventModel(TDatabase& db, int eventID, const TEventChoice& current, QObject* parent)

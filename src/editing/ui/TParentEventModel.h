@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events the "Has parent" list offers, read a page at a time as the list is scrolled, so an
 // editor on a timeline of 100,000 events opens without reading them all. The event itself and
 // its descendants are never offered; the current parent is the first row until its page comes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link dialog ("Edit Link"): a link's name and address; "Browse..." picks a file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The groups dialog ("Groups"): the list of groups with their icons, the name box of the current
 // group, its preview and the commands "New", "Delete", "Bar Colour...", "Font...",
 // "Picture...", "No Picture" and "Bar Width...". It is made once and shown again on every use;

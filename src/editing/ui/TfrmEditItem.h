@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event editor ("Edit Event"): every user-facing field of one event, edited directly on its
 // row of the event table. Opening puts the row into edit state; OK validates the times, writes
 // the fields and posts; Cancel cancels the row's edits. Pictures are loaded through the picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Shift Events": moves every event whose start lies in a range, or the ticked displayed events,
 // forwards or backwards by a number of minor or major units. It remembers its position, the
 // amount and the range values per user.

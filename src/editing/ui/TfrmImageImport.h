@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture import dialog ("Whoa, big image!"): a picture larger than the limit is offered
 // reduced — limited to a width and written as JPEG at a chosen quality — with a preview that is
 // recomputed half a second after a change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Restore Events": the displayed events blown away from the display, each with a tick box;
 // "OK" shows the ticked ones again.
 #pragma once

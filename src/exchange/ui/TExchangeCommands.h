@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work of the picture, print, scale and office commands of the main window: Copy Image,
 // Save Image, Print, Print Set-up, Print Poster, Time to Distance Convert, Export To Excel,
 // Export to Word and the two reports. Dialogs run through the modal runner and messages through

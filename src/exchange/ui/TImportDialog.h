@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import wizard "Import from Excel": choose a file, set how delimited text is read, match
 // columns to event fields, then import with the window kept painted and the row count shown.
 // All reading and writing is done by the import engine; the wizard only collects choices.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The processed table of an import as a read-only grid model: the header row is the first row
 // of the grid, booleans read "True"/"False", null cells are empty.
 #pragma once

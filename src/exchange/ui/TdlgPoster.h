@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Print Poster": columns and rows of pages for the whole drawing surface, with a preview of
 // the surface cut into those pages.
 #pragma once

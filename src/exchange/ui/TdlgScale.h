@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Scale Your Timeline": asks how big the timeline should be (a size and a unit); "Go!" hands
 // the request to the report, "Done" closes.
 #pragma once

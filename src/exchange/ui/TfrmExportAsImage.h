@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Copy to Clipboard": the two choices of Copy Image, "All of display area" (the default) and
 // "Only used part of display area", each with a sample picture. Clicking a picture chooses it;
 // double-clicking chooses it and confirms.

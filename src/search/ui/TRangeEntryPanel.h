@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date or value range of a search: two read-only date pickers for Calendar Dates, two number
 // boxes for every other unit system.
 #pragma once

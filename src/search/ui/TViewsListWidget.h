@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The organiser's list of view names: an item dragged within the list moves to the place of the
 // item it is dropped on (to the end when dropped below the last one).
 #pragma once

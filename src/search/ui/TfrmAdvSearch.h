@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search dialog ("Search"): name and description keywords, a date or value range, groups
 // and search tags. Its fields are remembered between searches (TSearchFormPersistence) until
 // the next timeline is opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view editor ("Edit / Inspect View"): the search of a view, its notes, the events it keeps
 // hidden, and its title and introduction text box, on the pages "Main Features" and "Title and
 // Text Box". "Update From Display" takes all of it from what the main window shows now.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views organiser ("Views"): the views in their order, reordered by drag and drop, opened
 // in the view editor, created and deleted. Closing with "Close" stores the order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A date entry whose text may be empty: an empty text means no date, whatever date the entry
 // holds. Dates are written and read in the short date format; a button (or F4, Alt+Down) opens
 // a calendar. Text that does not read as a date reverts, when editing ends, to the last text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box of a start or end major number (at most 10 characters unless set otherwise).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which entry panel a unit system shows: the date pickers for Calendar Dates, the unit boxes
 // (and the minor boxes, where a screen has them on a panel of their own) for every other system.
 #pragma once

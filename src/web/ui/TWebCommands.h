@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Publish to Web..." of the main window: the administrator code, the sign-in dialog, the save,
 // a JPEG of each view's picture in a private folder, the publication and its result text. The
 // window supplies what only it knows through the callbacks; dialogs run through the modal

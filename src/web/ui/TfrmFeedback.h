@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feedback window offered once the main window has closed: a message and optional contact
 // details sent to Netshelf. It is offered once: only "Ask Me Next Time" has it offered again.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Netshelf sign-in dialog of "Publish to Web...": user name and password, which are used
 // for this publication only and never stored.
 #pragma once

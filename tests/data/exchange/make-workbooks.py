@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the LibreOffice workbooks of the import tests into the folder beside this script.
 
 Each workbook is written here as a flat OpenDocument spreadsheet and saved by LibreOffice

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed inputs of the fuzz targets (seed-* files) into the folders beside this script.
 
 The container seeds are examples/History.tml unscrambled (the container target takes the bare ZIP

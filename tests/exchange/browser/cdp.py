@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A headless Chromium driven through the DevTools protocol over a pipe (no network port).
 
 Only the Python standard library is used. Messages are JSON texts ended by a NUL byte, written to

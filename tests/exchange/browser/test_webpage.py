@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The exported web page, opened in headless Chromium: what it shows, what it does, and what it
 must never do (run text of the timeline, or ask any address for anything).
 
