@@ -645,12 +645,16 @@ TEST_F(CliTest, ListEscapesControlCharactersAndArgumentsMustBeUtf8) {
     EXPECT_EQ(vztest::ReadAll(file), before);
 }
 
-// A view's stored SQL that is not one plain search of the events is not run, however the
-// timeline is read: nothing is written anywhere, and the Home view still shows its events.
+// A view's stored SQL that is not one plain search of the events, that the engine cannot run
+// or that would run for ever is not used, however the timeline is read: nothing is written
+// anywhere, nothing waits, and the Home view still shows its events.
 TEST_F(CliTest, HostileViewSqlInACraftedTimelineIsNotRun) {
     MakeRawTimeline(file, usYearsAndMonths, {{1914, 1918}, {1939, 1945}});
     const QString outside = vztest::NewTempFolder("outside");
     vztest::WriteAll(outside + "/victim.db", "the user's own file");
+    QStringList tables;
+    for (int i = 0; i < 40; ++i)
+        tables << QStringLiteral("Event e%1").arg(i);
     const QStringList hostile = {
         "VACUUM INTO '" + folder + "/stolen.db'",
         "ATTACH DATABASE '" + outside + "/victim.db' AS v; DELETE FROM v.t",
@@ -659,6 +663,9 @@ TEST_F(CliTest, HostileViewSqlInACraftedTimelineIsNotRun) {
         "UPDATE Event SET Name = 'gone'",
         "select * from Event A; VACUUM INTO '" + outside + "/stolen2.db'",
         "select * from Event A where A.Name like load_extension('" + outside + "/victim.db')",
+        // Allowed, and endless (2^41 rows): stopped by the budget of a text from a file.
+        "select a.* from " + tables.join(", ") + ", Event a",
+        "select * from Event A where A.Name <> readfile('" + outside + "/victim.db')",
     };
     const QByteArray original = vztest::ReadAll(file);
     for (const QString& sql : hostile) {
@@ -677,7 +684,7 @@ TEST_F(CliTest, HostileViewSqlInACraftedTimelineIsNotRun) {
                 args << outside + "/r.png";
             const TRun run = Cli(args);
             EXPECT_EQ(run.Status, 0) << command << run.Err.toStdString();
-            EXPECT_EQ(run.Err.count("holds an SQL text that is not run"), 1) << command << run.Err.toStdString();
+            EXPECT_EQ(run.Err.count("holds an SQL text that is not used"), 1) << command << run.Err.toStdString();
             if (QByteArray(command) == "list") {
                 EXPECT_EQ(run.Out.count('\n'), 2) << "the view's criteria select both events";
             }
