@@ -528,7 +528,8 @@ QStringList FolderState(const QString& folder) {
 } // namespace
 
 // Values the unit system cannot hold are skipped by the display and the axis, never looped
-// over, and listed by info as damaged.
+// over, and listed by info as damaged; a listing of every event marks a value that is no
+// number and goes on.
 TEST_F(CliTest, InfiniteAndAbsurdValuesAreSkippedAndListedAsDamaged) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
@@ -536,13 +537,16 @@ TEST_F(CliTest, InfiniteAndAbsurdValuesAreSkippedAndListedAsDamaged) {
         TUnitSystem Units;
         std::vector<std::pair<double, double>> Rows;
         QString Damaged;
+        QString Marked; // the end of the listed line of the damaged event, if it is marked
     };
     const TCase cases[] = {
-        {usYearsAndMonths, {{1914, 1918}, {inf, none}}, "  ID 2 \"E2\": Start inf"},
-        {usYearsAndMonths, {{1914, none}, {-1e308, none}}, "  ID 2 \"E2\": Start -1e+308"},
-        {usSteps, {{5, 9}, {1e300, inf}}, "  ID 2 \"E2\": Start 1e+300, End inf"},
-        {usSteps, {{5, -inf}}, "  ID 1 \"E1\": End -inf"},
-        {usCalendarDates, {{40000, none}, {1e9, none}}, "  ID 2 \"E2\": Start 1e+09"},
+        {usYearsAndMonths, {{1914, 1918}, {inf, none}}, "  ID 2 \"E2\": Start inf", "(damaged: inf)\tE2\n"},
+        {usYearsAndMonths, {{-inf, 1918}, {1914, none}}, "  ID 1 \"E1\": Start -inf",
+         "(damaged: -inf) - Jan 1918\tE1\n"},
+        {usYearsAndMonths, {{1914, none}, {-1e308, none}}, "  ID 2 \"E2\": Start -1e+308", ""},
+        {usSteps, {{5, 9}, {1e300, inf}}, "  ID 2 \"E2\": Start 1e+300, End inf", " - (damaged: inf)\tE2\n"},
+        {usSteps, {{5, -inf}}, "  ID 1 \"E1\": End -inf", " - (damaged: -inf)\tE1\n"},
+        {usCalendarDates, {{40000, none}, {1e9, none}}, "  ID 2 \"E2\": Start 1e+09", ""},
     };
     int n = 0;
     const QString out = vztest::NewTempFolder("pictures") + "/p.png";
@@ -561,6 +565,10 @@ TEST_F(CliTest, InfiniteAndAbsurdValuesAreSkippedAndListedAsDamaged) {
         const TRun shown = Cli({"list", path, "--view", "Home"});
         EXPECT_EQ(shown.Status, 0) << shown.Err.toStdString();
         EXPECT_EQ(shown.Out.count('\n'), qsizetype(c.Rows.size()) - 1) << "only the sound events are shown";
+        const TRun all = Cli({"list", path});
+        EXPECT_EQ(all.Status, 0) << all.Err.toStdString();
+        EXPECT_EQ(all.Out.count('\n'), qsizetype(c.Rows.size())) << all.Out.toStdString();
+        EXPECT_TRUE(all.Out.contains(c.Marked)) << all.Out.toStdString();
         EXPECT_EQ(FolderState(folder), before) << "nothing beside the timeline changes";
     }
 }
