@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -72,4 +73,40 @@ TEST_F(EditingCliTest, EditAndDeleteFollowTheEditorsRules) {
     EXPECT_EQ(Dump({"--fields", "ID"}), "ID\n2\n");
     EXPECT_EQ(Cli({"delete", file, "1"}).Status, 1);
     EXPECT_EQ(Cli({"dump", file, "--fields", "ID;DROP"}).Status, 2) << "field names are only matched";
+}
+
+// A picture the event's page could never show (no bytes, no picture, a picture cut short) is
+// refused by add and edit alike, and nothing is stored.
+TEST_F(EditingCliTest, APictureThatCannotBeShownIsRefusedAndNothingIsStored) {
+    ASSERT_EQ(Cli({"new", file}).Status, 0);
+    ASSERT_EQ(Cli({"add", file, "--name", "A", "--start", "2000-01-01"}).Status, 0);
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(photo.save(&buffer, "PNG"));
+    }
+    const std::pair<QByteArray, QString> cases[] = {
+        {"", "is empty; nothing was stored."},
+        {"a plain text, not a picture", "holds no picture the program can show"},
+        {png.left(40), "holds no picture the program can show"},
+        {QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + QByteArray(50, 'x'), "holds no picture the program can show"},
+        {"BM" + QByteArray(60, '\0'), "holds no picture the program can show"},
+    };
+    const QByteArray before = vztest::ReadAll(file);
+    for (const auto& [bytes, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        const QString picture = folder + "/picture.jpg";
+        ASSERT_TRUE(vztest::WriteAll(picture, bytes));
+        for (const QStringList& args : {QStringList{"add", file, "--name", "B", "--start", "2000-01-02"},
+                                        QStringList{"edit", file, "1"}}) {
+            const TRun run = Cli(args + QStringList{"--picture", picture});
+            EXPECT_EQ(run.Status, 1) << args.first().toStdString();
+            EXPECT_TRUE(run.Err.contains(message)) << run.Err.toStdString();
+            EXPECT_TRUE(run.Out.isEmpty());
+        }
+        EXPECT_EQ(vztest::ReadAll(file), before);
+    }
 }
