@@ -1,5 +1,7 @@
 // vezizivu-cli add, edit, delete, show and dump, run as separate processes.
+#include "app/TimelineDocument.h"
 #include "cli/CliRun.h"
+#include "common/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +111,55 @@ TEST_F(EditingCliTest, APictureThatCannotBeShownIsRefusedAndNothingIsStored) {
         }
         EXPECT_EQ(vztest::ReadAll(file), before);
     }
+}
+
+// When the save fails (here: no file may grow beyond a size the whole container needs), a
+// command that changes the timeline prints none of what it reports; the file stays as it was.
+TEST_F(EditingCliTest, ASaveThatFailsPrintsNothingOfTheChange) {
+    // Two members of noise, each within the limit, together beyond it.
+    QImage noise(150, 130, QImage::Format_RGB888);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y) {
+        uchar* line = noise.scanLine(y);
+        for (int x = 0; x < noise.width() * 3; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = uchar(seed >> 24);
+        }
+    }
+    ASSERT_TRUE(noise.save(folder + "/noise.bmp", "BMP"));
+    ASSERT_TRUE(noise.save(folder + "/noise.png", "PNG"));
+    {
+        TScriptedDialogs quiet;
+        TDialogsScope scope(quiet);
+        TTimelineDocument doc;
+        ASSERT_TRUE(doc.NewTimeline());
+        doc.LoadBackground(folder + "/noise.bmp");
+        ASSERT_TRUE(doc.WriteTimelineFile(file));
+        quiet.SetDefaultAnswer(TMsgButton::No);
+        doc.CloseTimeline();
+    }
+    const QByteArray before = vztest::ReadAll(file);
+    const qint64 limit = 100 * 1024;
+    ASSERT_LT(QFileInfo(folder + "/noise.bmp").size(), limit);
+    ASSERT_LT(QFileInfo(folder + "/noise.png").size(), limit);
+    auto limited = [&](const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "en_GB.UTF-8");
+        p.setProcessEnvironment(env);
+        p.start("/bin/sh", QStringList{"-c", "trap '' XFSZ; exec prlimit --fsize=\"$0\" \"$@\"",
+                                       QString::number(limit), QStringLiteral(VZ_CLI_PATH)} + args);
+        p.waitForFinished(120000);
+        return TRun{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                    QString::fromUtf8(p.readAllStandardError())};
+    };
+    const TRun add = limited({"add", file, "--name", "Noise", "--start", "2000-01-01", "--picture", folder + "/noise.png"});
+    EXPECT_EQ(add.Status, 1) << add.Err.toStdString();
+    EXPECT_TRUE(add.Out.isEmpty()) << "the new event's ID is not printed: " << add.Out.toStdString();
+    EXPECT_TRUE(add.Err.contains("Could not write")) << "the save fails, not the change: " << add.Err.toStdString();
+    EXPECT_EQ(vztest::ReadAll(file), before);
+    // Without the limit the same command saves and then prints the ID.
+    const TRun saved = Cli({"add", file, "--name", "Noise", "--start", "2000-01-01", "--picture", folder + "/noise.png"});
+    EXPECT_EQ(saved.Status, 0) << saved.Err.toStdString();
+    EXPECT_EQ(saved.Out, "1\n");
 }
