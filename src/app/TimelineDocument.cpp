@@ -468,6 +468,9 @@ bool TTimelineDocument::WriteTimelineFile(const QString& path) {
     case TTimelineFile::TWriteResult::NotEnoughSpace:
         Dialogs().Error(TTimelineFile::NotEnoughSpaceText());
         return false;
+    case TTimelineFile::TWriteResult::Recovered:
+        Dialogs().Error(TTimelineFile::RecoveredNotSavedText(file));
+        return false;
     case TTimelineFile::TWriteResult::Written:
         break;
     }

@@ -59,7 +59,8 @@ public:
     // or the file was not written.
     bool SaveTimeline(bool askName);
     // Writes the open timeline to `path`, which becomes its file; false when there was not
-    // enough disk space or another process has `path` open (the message has been shown).
+    // enough disk space, another process has `path` open, or a complete timeline of that name
+    // was just recovered from an interrupted save (the message has been shown).
     bool WriteTimelineFile(const QString& path);
     // Closes the open timeline, asking to save it when modified; false when the user cancelled.
     bool CloseTimeline();

@@ -5,6 +5,7 @@
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TtlEventList.h"
+#include "storage/Container.h"
 #include "storage/IO.h"
 
 #include <QFileInfo>
@@ -92,7 +93,8 @@ std::optional<int> CliMaxEvents() {
 }
 
 void CliOpen(TTimelineDocument& doc, const QString& path, bool forWriting, bool displayOnOpen) {
-    if (!QFileInfo(path).isFile())
+    // A missing file whose interrupted save left a complete copy is recovered by the opening.
+    if (!QFileInfo(path).isFile() && !HasRecoverableIntermediate(QFileInfo(path).absoluteFilePath()))
         throw TCliRefused{QStringLiteral("The file \"%1\" does not exist.").arg(path)};
     // The user's application settings, as the program reads them when it starts.
     try {

@@ -88,6 +88,12 @@ QString TTimelineFile::InUseNotSavedText(const QString& path) {
     return QStringLiteral("The file \"%1\" is open in another program.\r\n\r\nThe file will not be saved.").arg(path);
 }
 
+QString TTimelineFile::RecoveredNotSavedText(const QString& path) {
+    return QStringLiteral("The file \"%1\" has just been recovered from a save that did not finish, "
+                          "so it is not replaced.\r\n\r\nThe file will not be saved.")
+        .arg(path);
+}
+
 QString TTimelineFile::ErrorOpeningText(const QString& detail) {
     return QStringLiteral("Error opening timeline.\r\n(") + detail + QLatin1Char(')');
 }
@@ -258,15 +264,20 @@ void TTimelineFile::ReopenAfterFailure() {
     }
 }
 
-std::unique_ptr<TTimelineLock> TTimelineFile::LockForWriting(const QString& path, bool& alreadyHeld) {
+std::optional<TTimelineFile::TWriteResult> TTimelineFile::LockForWriting(const QString& path,
+                                                                          std::unique_ptr<TTimelineLock>& lock,
+                                                                          bool& alreadyHeld) {
     alreadyHeld = m_lock && m_lock->TimelinePath() == path;
     if (alreadyHeld)
-        return {};
-    auto lock = std::make_unique<TTimelineLock>(path);
+        return std::nullopt;
+    lock = std::make_unique<TTimelineLock>(path);
     if (!lock->TryLock())
-        return {};
-    TidyIntermediates(path);
-    return lock;
+        return TWriteResult::InUse;
+    // A save of this name that crashed may have left the only copy of a timeline: it comes back
+    // as the .tml, and the write that would replace it is not made.
+    if (TidyIntermediates(path))
+        return TWriteResult::Recovered;
+    return std::nullopt;
 }
 
 TTimelineFile::TWriteResult TTimelineFile::Write(const QString& path, const TSettingsParts& settings,
@@ -279,9 +290,9 @@ TTimelineFile::TWriteResult TTimelineFile::Write(const QString& path, const TSet
         throw EVzError(QStringLiteral("No timeline is open."));
     // The .tml is written only under its lock: the one held while it is open, or one taken now.
     bool held = false;
-    std::unique_ptr<TTimelineLock> lock = LockForWriting(file, held);
-    if (!held && !lock)
-        return TWriteResult::InUse;
+    std::unique_ptr<TTimelineLock> lock;
+    if (const std::optional<TWriteResult> refused = LockForWriting(file, lock, held))
+        return *refused;
     if (!EnoughSpace(m_workFolder, file))
         return TWriteResult::NotEnoughSpace;
     const QString plainZip = m_workFolder + kPlainArchive;
@@ -311,9 +322,9 @@ TTimelineFile::TWriteResult TTimelineFile::PackTimelineFolder(const QString& fol
     const QString source = WithTrailingSlash(folder);
     const QString file = QFileInfo(path).absoluteFilePath();
     bool held = false;
-    const std::unique_ptr<TTimelineLock> lock = LockForWriting(file, held);
-    if (!held && !lock)
-        return TWriteResult::InUse;
+    std::unique_ptr<TTimelineLock> lock;
+    if (const std::optional<TWriteResult> refused = LockForWriting(file, lock, held))
+        return *refused;
     if (!EnoughSpace(source, file))
         return TWriteResult::NotEnoughSpace;
     const QString plainZip = source + kPlainArchive;

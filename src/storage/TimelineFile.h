@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class TdtmMain;
 struct TSettingsParts;
@@ -70,15 +71,18 @@ public:
     // the working folder, with the database open on it. Throws EVzError.
     void CreateNew();
 
-    enum class TWriteResult { Written, InUse, NotEnoughSpace };
+    // Recovered: a complete timeline of that name was just brought back from the intermediate
+    // of a save that did not finish, and is not replaced.
+    enum class TWriteResult { Written, InUse, NotEnoughSpace, Recovered };
     // Writes the open timeline into the .tml `path`, which becomes its file: the settings from
     // `settings` (timeline mode) and `background` as "Backdrop.bmp" (an empty file for none),
     // then the tables and views of the working folder. Refused when another process has `path`
-    // open or there is not enough space; other failures throw, leaving the previous file and the
-    // working files as they were, with the database open again.
+    // open, there is not enough space, or a timeline of that name was just recovered; other
+    // failures throw, leaving the previous file and the working files as they were, with the
+    // database open again.
     TWriteResult Write(const QString& path, const TSettingsParts& settings, const QByteArray& background);
     // Packs the container members that lie in `folder` (a private folder the caller prepared)
-    // into the .tml `path`.
+    // into the .tml `path`; refused as Write is.
     TWriteResult PackTimelineFolder(const QString& folder, const QString& path);
     // Deletes the working files and the private working folder, and releases the lock. Returns
     // the texts of the files that could not be deleted (when reportErrors), for the caller to
@@ -94,6 +98,7 @@ public:
     static QString InUseText() { return QStringLiteral("The file is already being used."); }
     static QString NotEnoughSpaceText();
     static QString InUseNotSavedText(const QString& path);
+    static QString RecoveredNotSavedText(const QString& path);
     static QString ErrorOpeningText(const QString& detail);
     static QString VendorErrorText(const QString& detail);
     static QString SaveChangesQuestion(const QString& fileName);
@@ -111,9 +116,11 @@ private:
     // Scrambles the plain archive into the intermediate beside `file` and renames it over it.
     void ReplaceFile(const QString& plainZip, const QString& file);
     void ReopenAfterFailure();
-    // The lock `path` is written under: the held one when it is the open file, otherwise a new
-    // one taken now; nullptr when another holder has it.
-    std::unique_ptr<TTimelineLock> LockForWriting(const QString& path, bool& alreadyHeld);
+    // Whether `path` may be written, and the lock it is written under: the held one when it is
+    // the open file (`alreadyHeld`), otherwise `lock`, taken now. The refusal when another holder
+    // has its lock, or when a timeline of that name was just recovered from its intermediate.
+    std::optional<TWriteResult> LockForWriting(const QString& path, std::unique_ptr<TTimelineLock>& lock,
+                                               bool& alreadyHeld);
     // Removes the working folder, the copy folder and the lock, without messages.
     void ReleaseEverything() noexcept;
 

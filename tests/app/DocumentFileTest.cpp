@@ -195,3 +195,22 @@ TEST_F(DocumentFileTest, OpeningShowsItsStagesAndHidesTheProgressAtTheEnd) {
     EXPECT_EQ(recorder.Stages(), expected);
     EXPECT_FALSE(recorder.Visible());
 }
+
+// Save As onto a name whose timeline a save that did not finish left only as its complete
+// intermediate: the open brings it back as the .tml and the save is refused with its message.
+TEST_F(DocumentFileTest, SaveAsNeverWritesOverATimelineJustRecovered) {
+    const QString path = folder + "History.tml", other = folder + "Other.tml";
+    MakeTimelineFile(path, 2);
+    MakeTimelineFile(other, 1);
+    const QByteArray good = ReadAll(path);
+    ASSERT_TRUE(QFile::rename(path, folder + ".History.tml.save-Zz9Yy8"));
+    ASSERT_TRUE(doc.OpenTimeline(other));
+    dialogs.ClearShown();
+    dialogs.QueueFileName(path);
+    EXPECT_FALSE(doc.SaveTimeline(true));
+    EXPECT_EQ(dialogs.ShownTexts(), QStringList{TTimelineFile::RecoveredNotSavedText(path)});
+    EXPECT_EQ(ReadAll(path), good);
+    EXPECT_EQ(doc.State().FileName, other);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{".Other.tml.lock", "History.tml", "Other.tml"}));
+}

@@ -382,6 +382,35 @@ TEST_F(CliTest, ASaveCutShortIsRecoveredAtTheNextOpen) {
     QDir(liveWork).removeRecursively();
 }
 
+// A timeline whose save was cut short between writing its intermediate and renaming it: the
+// .tml is gone, the complete intermediate holds the timeline. Opening it recovers it; "new" on
+// that name refuses rather than write over it; a half intermediate alone is nothing to open.
+TEST_F(CliTest, AMissingTimelineIsRecoveredFromItsCompleteIntermediate) {
+    ASSERT_EQ(Cli({"new", file}).Status, 0);
+    ASSERT_EQ(Cli({"add", file, "--name", "a", "--start", "1900-01-01"}).Status, 0);
+    const QByteArray saved = vztest::ReadAll(file);
+    const QString intermediate = folder + "/.T.tml.save-Zz9Yy8";
+    for (const char* command : {"list", "new"}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(QFile::rename(file, intermediate));
+        const TRun run = Cli({command, file});
+        if (QByteArray(command) == "list") {
+            EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+            EXPECT_EQ(run.Out, "01/01/1900\ta\n");
+        } else {
+            EXPECT_EQ(run.Status, 1);
+            EXPECT_TRUE(run.Err.contains("has just been recovered from a save that did not finish")) << run.Err.toStdString();
+        }
+        EXPECT_EQ(vztest::ReadAll(file), saved);
+        EXPECT_FALSE(QFileInfo::exists(intermediate));
+    }
+    QFile::remove(file);
+    vztest::WriteAll(folder + "/.T.tml.save-Ab12Cd", "half of a container");
+    const TRun missing = Cli({"list", file});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_TRUE(missing.Err.contains("does not exist")) << missing.Err.toStdString();
+}
+
 namespace {
 // The names of "date<TAB>name" lines.
 QStringList Names(const QString& out) {

@@ -395,3 +395,20 @@ TEST_F(TimelineFileTest, OnlyTheWritesOwnIntermediatesAreTidied) {
     expected.sort();
     EXPECT_EQ(Listing(root + "/F"), expected);
 }
+
+// A write that would replace a timeline just recovered from its interrupted save is not made:
+// whatever is written under that name (a save, a packed folder) leaves the recovered one.
+TEST_F(TimelineFileTest, ATimelineRecoveredFromItsIntermediateIsNeverWrittenOver) {
+    const QString path = MakeTimeline(root + "/F");
+    const QByteArray good = ReadAll(path);
+    const QString other = MakeTimeline(root + "/G", "Other.tml");
+    for (int packing = 0; packing < 2; ++packing) {
+        SCOPED_TRACE(packing);
+        ASSERT_TRUE(QFile::rename(path, root + "/F/.History.tml.save-Zz9Yy8"));
+        EXPECT_EQ(packing ? file.PackTimelineFolder(file.WorkingFolder(), path) : Write(path),
+                  TTimelineFile::TWriteResult::Recovered);
+        EXPECT_EQ(ReadAll(path), good);
+    }
+    EXPECT_EQ(Listing(root + "/F"), QStringList{"History.tml"});
+    EXPECT_EQ(Write(other), TTimelineFile::TWriteResult::Written) << "the open file is still its own";
+}
