@@ -81,7 +81,7 @@ void CliSetDialogs(TScriptedDialogs* dialogs);
 void CliSetMaxEvents(std::optional<int> maxEvents);
 
 // Opens `path` into `doc` the way the program opens a timeline. `forWriting` refuses a file
-// whose folder is in use instead of opening a copy, and holds what CliOut prints until CliSave
+// that is in use or read-only instead of opening a copy, and holds what CliOut prints until CliSave
 // has saved the change (a failed save, or a failure before it, prints none of it). Throws TCliRefused when the file cannot be
 // opened (its message has been printed).
 // The application settings ("quistor.ini") are read first, as the program reads them, and

@@ -7,6 +7,7 @@
 #include "display/TtlEventList.h"
 #include "storage/Container.h"
 #include "storage/IO.h"
+#include "storage/TimelineFile.h"
 
 #include <QFileInfo>
 
@@ -117,7 +118,9 @@ void CliOpen(TTimelineDocument& doc, const QString& path, bool forWriting, bool 
         g_holdOutput = true;
     if (!opened) {
         if (forWriting && inUse)
-            throw TCliRefused{QStringLiteral("The timeline is open elsewhere; it was not changed.")};
+            throw TCliRefused{TTimelineFile::IsReadOnlyFile(path)
+                                  ? QStringLiteral("The file is read-only; it was not changed.")
+                                  : QStringLiteral("The timeline is open elsewhere; it was not changed.")};
         throw TCliRefused{};
     }
 }

@@ -88,6 +88,24 @@ QString TTimelineFile::InUseNotSavedText(const QString& path) {
     return QStringLiteral("The file \"%1\" is open in another program.\r\n\r\nThe file will not be saved.").arg(path);
 }
 
+QString TTimelineFile::ReadOnlyQuestion() {
+    return QStringLiteral("The file is read-only.\r\n\r\nWould you like to open it for viewing? "
+                          "(opens a local temporary copy)");
+}
+
+QString TTimelineFile::ReadOnlyNotSavedText(const QString& path) {
+    return QStringLiteral("The file \"%1\" is read-only.\r\n\r\nThe file will not be saved.").arg(path);
+}
+
+bool TTimelineFile::IsReadOnlyFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    // Marked read-only by its owner (the superuser could still write it), or not writable by
+    // this user.
+    return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
+}
+
 QString TTimelineFile::RecoveredNotSavedText(const QString& path) {
     return QStringLiteral("The file \"%1\" has just been recovered from a save that did not finish, "
                           "so it is not replaced.\r\n\r\nThe file will not be saved.")
@@ -114,6 +132,11 @@ TTimelineFile::TSource TTimelineFile::LockForOpening(const QString& path) const 
     // In use: this program has the file open already, or another process holds its lock. A
     // file in a folder nobody can write to is opened as it is (and cannot be saved there).
     const bool openHere = m_lock && m_lock->TimelinePath() == source.File;
+    // A file marked read-only is never written: it is offered as a copy for viewing, as a file
+    // in use is.
+    source.ReadOnly = !openHere && IsReadOnlyFile(source.File);
+    if (source.ReadOnly)
+        return source;
     if (openHere || (!source.Lock->TryLock() && !source.Lock->FolderUnwritable()))
         source.InUse = true;
     else if (source.Lock->Locked())
@@ -142,6 +165,7 @@ void TTimelineFile::UseCopy(TSource& source) {
     source.Lock = std::make_unique<TTimelineLock>(copy);
     source.Lock->TryLock();
     source.InUse = false;
+    source.ReadOnly = false;
 }
 
 void TTimelineFile::Drop(TSource& source) noexcept {
@@ -267,6 +291,8 @@ void TTimelineFile::ReopenAfterFailure() {
 std::optional<TTimelineFile::TWriteResult> TTimelineFile::LockForWriting(const QString& path,
                                                                           std::unique_ptr<TTimelineLock>& lock,
                                                                           bool& alreadyHeld) {
+    if (IsReadOnlyFile(path))
+        return TWriteResult::ReadOnly;
     alreadyHeld = m_lock && m_lock->TimelinePath() == path;
     if (alreadyHeld)
         return std::nullopt;

@@ -382,6 +382,31 @@ TEST_F(CliTest, ASaveCutShortIsRecoveredAtTheNextOpen) {
     QDir(liveWork).removeRecursively();
 }
 
+// A read-only .tml in a folder the user may write: the commands that change it refuse, the
+// ones that read it read a copy, and the file stays as it was.
+TEST_F(CliTest, AReadOnlyTimelineIsReadButNeverReplaced) {
+    ASSERT_EQ(Cli({"new", file}).Status, 0);
+    ASSERT_EQ(Cli({"add", file, "--name", "a", "--start", "1900-01-01"}).Status, 0);
+    ASSERT_TRUE(vztest::WriteAll(folder + "/rows.csv", "Name,Start\nb,1900-01-02\n"));
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = vztest::ReadAll(file);
+    const QStringList changing[] = {{"add", file, "--name", "b", "--start", "1900-01-02"},
+                                    {"import", file, folder + "/rows.csv"},
+                                    {"units", file, "3"}};
+    for (const QStringList& args : changing) {
+        SCOPED_TRACE(args.first().toStdString());
+        const TRun run = Cli(args);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_TRUE(run.Err.contains("The file is read-only; it was not changed.")) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.isEmpty());
+    }
+    const TRun list = Cli({"list", file});
+    EXPECT_EQ(list.Status, 0) << list.Err.toStdString();
+    EXPECT_EQ(list.Out, "01/01/1900\ta\n");
+    EXPECT_EQ(vztest::ReadAll(file), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"rows.csv", "T.tml"}));
+}
+
 // A timeline whose save was cut short between writing its intermediate and renaming it: the
 // .tml is gone, the complete intermediate holds the timeline. Opening it recovers it; "new" on
 // that name refuses rather than write over it; a half intermediate alone is nothing to open.

@@ -356,6 +356,38 @@ TEST_F(TimelineFileTest, AFileInUseCanBeCopiedForViewing) {
     EXPECT_EQ(PrivateFolders(), privateFolders);
 }
 
+// A .tml marked read-only (in a folder the user may write) is offered only as a copy for viewing,
+// and nothing writes over it.
+TEST_F(TimelineFileTest, AReadOnlyFileIsCopiedForViewingAndNeverWritten) {
+    const QString path = MakeTimeline(root + "/F");
+    const QString other = MakeTimeline(root + "/G", "Other.tml");
+    const QByteArray before = ReadAll(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(TTimelineFile::IsReadOnlyFile(path));
+    EXPECT_FALSE(TTimelineFile::IsReadOnlyFile(other));
+    EXPECT_FALSE(TTimelineFile::IsReadOnlyFile(root + "/F/Missing.tml"));
+
+    // Written over from another timeline: refused, whichever way.
+    EXPECT_EQ(Write(path), TTimelineFile::TWriteResult::ReadOnly);
+    EXPECT_EQ(file.PackTimelineFolder(file.WorkingFolder(), path), TTimelineFile::TWriteResult::ReadOnly);
+
+    file.RemoveWorkingFiles(false);
+    TTimelineFile::TSource source = file.LockForOpening(path);
+    EXPECT_TRUE(source.ReadOnly);
+    EXPECT_FALSE(source.InUse);
+    TTimelineFile::UseCopy(source);
+    EXPECT_FALSE(source.ReadOnly);
+    EXPECT_TRUE(source.File.startsWith(PrivateFolderBase() + "copy-")) << source.File.toStdString();
+    file.Unpack(source.File);
+    file.OpenDatabase();
+    file.Keep(std::move(source));
+    EXPECT_EQ(Rows().size(), 3);
+    file.RemoveWorkingFiles(true);
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_FALSE(QFileInfo(path).permissions() & QFile::WriteOwner) << "still marked read-only";
+    EXPECT_EQ(Listing(root + "/F"), QStringList{"History.tml"});
+}
+
 TEST_F(TimelineFileTest, ANewTimelineWorksInAPrivateFolder) {
     file.CreateNew();
     const QString work = file.WorkingFolder();
