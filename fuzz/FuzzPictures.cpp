@@ -4,6 +4,7 @@
 // picture may come of bytes that hold none.
 #include "FuzzSupport.h"
 
+#include "common/PictureDecode.h"
 #include "display/TtlEventList.h"
 #include "editing/ImageImport.h"
 #include "editing/PictureField.h"
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     VZ_FUZZ_CHECK(field.isNull() || DetectPicture(bytes).Kind != TPictureKind::None);
     const QImage icon = DecodeIconPicture(bytes);
     for (const char* kind : {"BMP", "JPEG"})
-        (void)QImage::fromData(bytes, kind);
+        (void)DecodePicture(bytes, kind);
     for (const QImage* image : {&field, &icon}) {
         if (image->isNull())
             continue;
