@@ -414,8 +414,8 @@ std::optional<TSearchFlow::TViewSelection> TSearchFlow::ViewContents(const QStri
     if (fromFile) {
         try {
             m_dm.ffDB.PrepareUntrusted(request.Sql());
-        } catch (const EUnsafeSqlError&) {
-            // As ShowView: the view's own criteria, never the stored text.
+        } catch (const EDatabaseError&) {
+            // Refused or not one the engine can prepare. As ShowView: the view's own criteria.
             request.BuildSQL(m_sql);
             fromFile = false;
         }

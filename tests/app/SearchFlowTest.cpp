@@ -13,6 +13,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -95,6 +96,15 @@ protected:
         r.Year2 = 1920;
         r.SetSql(sql);
         TtlViews(Flow().ViewsPath()).SaveView(name, false, r, {});
+    }
+    // The events the web page takes for the view `name`, in ID order.
+    std::vector<int> ContentsIds(const QString& name) {
+        const std::optional<TSearchFlow::TViewSelection> contents = Flow().ViewContents(name);
+        if (!contents)
+            return {};
+        std::vector<int> ids = contents->Ids;
+        std::sort(ids.begin(), ids.end());
+        return ids;
     }
     TOutcome SearchFor(const QString& text) {
         Flow().SetSearchText(text);
@@ -246,6 +256,9 @@ TEST_F(SearchFlowTest, AViewsHostileSqlIsNotRunAndItsCriteriaSelectItsEvents) {
         EXPECT_TRUE(dialogs.Shown()[0].Text.startsWith(
             "The view \"Crafted\" holds an SQL text that is not used, because "));
         EXPECT_TRUE(Flow().ViewRequest().Sql().contains("like '%WAR%'"));
+        // The web page's reading of the view takes the same criteria.
+        EXPECT_EQ(ContentsIds("Crafted"), (std::vector<int>{3, 8}));
+        EXPECT_EQ(Shown(), (std::vector<int>{8, 3}));
         EXPECT_EQ(snapshot(outside), outsideBefore);
         EXPECT_EQ(snapshot(work), workBefore);
         TSqlStatement count = doc.Data().ffDB.Prepare("select count(*), sum(Name = 'gone') from Event");
@@ -294,6 +307,7 @@ TEST_F(SearchFlowTest, AViewsSqlThatSpendsItsBudgetGivesWayToItsCriteria) {
         EXPECT_EQ(dialogs.Shown()[0].Text,
                   TSearchFlow::UnsafeViewSqlText(range ? "Ranged" : "Home", "it takes too long to run"));
         EXPECT_TRUE(Flow().ViewRequest().Sql().contains("like '%WAR%'"));
+        EXPECT_EQ(ContentsIds(range ? "Ranged" : "Home"), (std::vector<int>{3, 8}));
         // The display is rebuilt from its query without running the stopped text again.
         doc.Timeline().RebuildDisplay();
         EXPECT_EQ(Shown(), (std::vector<int>{8, 3}));
