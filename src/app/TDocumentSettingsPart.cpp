@@ -2,6 +2,7 @@
 #include "app/TDocumentSettingsPart.h"
 
 #include "app/TimelineDocument.h"
+#include "common/PictureDecode.h"
 
 #include <QImage>
 
@@ -31,6 +32,6 @@ void TDocumentSettingsPart::Restore(const TImage& image) {
     m_state.SourceID = saved.State.SourceID;
     m_state.SourceName = saved.State.SourceName;
     if (m_state.Background != saved.State.Background)
-        m_doc.SetBackground(QImage::fromData(saved.State.Background, "BMP"), saved.State.Background);
+        m_doc.SetBackground(DecodePicture(saved.State.Background, "BMP"), saved.State.Background);
     m_doc.SettingsRestored();
 }

@@ -55,6 +55,30 @@ private:
     TDocumentView* m_view;
     TBusyCursor m_busy;
 };
+
+// While the query of a search runs, a user who can ask may stop it (TProgress::StopRequested).
+class TStopScope {
+public:
+    explicit TStopScope(TDatabase& db) : m_db(db) {
+        if (!Progress().CanStop())
+            return;
+        m_work.emplace(QStringLiteral("Searching..."));
+        m_previous = m_db.SetStopCheck([] { return Progress().StopRequested(); });
+        m_active = true;
+    }
+    ~TStopScope() {
+        if (m_active)
+            m_db.SetStopCheck(std::move(m_previous));
+    }
+    TStopScope(const TStopScope&) = delete;
+    TStopScope& operator=(const TStopScope&) = delete;
+
+private:
+    TDatabase& m_db;
+    std::optional<TStoppableWork> m_work;
+    std::function<bool()> m_previous;
+    bool m_active = false;
+};
 } // namespace
 
 TSearchFlow::TSearchFlow(TdtmMain& dm, TTimeLine& timeline) : m_dm(dm), m_timeline(timeline) {
@@ -126,12 +150,13 @@ std::optional<TSearchFlow::TState> TSearchFlow::Prepare(const QString& searchTex
     return s;
 }
 
-void TSearchFlow::OpenEventQuery(const QString& sql, const QString& runSql) {
+void TSearchFlow::OpenEventQuery(const QString& sql, const QString& runSql, const TSqlBudget& budget) {
     TQuery& query = m_dm.qryEvent;
     query.Close();
     // Every search text runs as one read-only query of the event and group tables: a view's
     // text comes from its file, and the builder's texts pass the same checks.
     query.SetSQL(sql, runSql == sql ? QString() : runSql, TSqlOrigin::File);
+    query.SetBudget(budget);
     query.Open();
 }
 
@@ -139,13 +164,15 @@ int TSearchFlow::Select(TState& s) {
     TQuery& query = m_dm.qryEvent;
     const QString previousSql = query.SQL();
     const QString previousRun = query.RunSQL();
+    const TSqlBudget previousBudget = query.Budget();
     const bool wasOpen = query.Active();
     try {
+        TStopScope stoppable(m_dm.ffDB);
         return SelectRows(s);
     } catch (...) {
         // The display still shows the previous result: its query comes back with it.
         try {
-            OpenEventQuery(previousSql, previousRun);
+            OpenEventQuery(previousSql, previousRun, previousBudget);
             if (!wasOpen)
                 query.Close();
         } catch (...) {
@@ -156,6 +183,12 @@ int TSearchFlow::Select(TState& s) {
 
 int TSearchFlow::SelectRows(TState& s) {
     TQuery& query = m_dm.qryEvent;
+    // A view's stored text runs under a budget, and its rows are all read here, within it.
+    const TSqlBudget budget = s.SqlFromFile ? m_fileSqlBudget : TSqlBudget{};
+    auto readShown = [&](int count) {
+        if (s.SqlFromFile && count <= m_timeline.Events().MaxEvents())
+            query.ReadAll();
+    };
     if (IsSet(s.Low) || IsSet(s.High)) {
         // A single number shows the unit before and after it.
         if (IsSet(s.Low) && !IsSet(s.High)) {
@@ -167,8 +200,9 @@ int TSearchFlow::SelectRows(TState& s) {
         const QString sql = s.Request.Sql().isEmpty()
                                 ? m_sql.MakeSimpleSQL(s.Keywords, smSimpleWithRange, s.Low, s.High)
                                 : s.Request.Sql();
-        OpenEventQuery(sql, PlannedSearchSql(sql, m_dm.ffDB));
+        OpenEventQuery(sql, PlannedSearchSql(sql, m_dm.ffDB), budget);
         const int count = query.RecordCount();
+        readShown(count);
         if (OnCounted)
             OnCounted(count);
         return count;
@@ -191,7 +225,8 @@ int TSearchFlow::SelectRows(TState& s) {
             .arg(WithoutOrderBy(planned).trimmed(), start, end));
     int count = 0;
     std::optional<double> low, high;
-    if (st.Step()) {
+    TSqlMeter meter(budget);
+    if (m_dm.ffDB.Metered(budget.Limited() ? &meter : nullptr, [&] { return st.Step(); })) {
         count = int(st.ColumnInt64(0));
         for (int column = 1; column <= 4; ++column) {
             if (st.ColumnIsNull(column))
@@ -208,8 +243,9 @@ int TSearchFlow::SelectRows(TState& s) {
         OnCounted(count);
     // Rows that are shown are read in stored order and sorted; a result too large to show opens
     // along the index, which gives its first row at once instead of sorting every row.
-    OpenEventQuery(sql, count > m_timeline.Events().MaxEvents() ? sql : planned);
+    OpenEventQuery(sql, count > m_timeline.Events().MaxEvents() ? sql : planned, budget);
     query.SetCountedRows(count);
+    readShown(count);
     return count;
 }
 
@@ -218,14 +254,31 @@ TSearchFlow::TOutcome TSearchFlow::RunSearch(const QString& searchText, bool sho
                                              bool useYearArgs, const QString& sql) {
     if (!m_dm.IsDatabaseOpen())
         return m_outcome = TOutcome::None;
-    std::optional<TState> s =
-        Prepare(searchText, showFeedback, tags, year2, year1, useYearArgs, sql);
+    return Run(Prepare(searchText, showFeedback, tags, year2, year1, useYearArgs, sql));
+}
+
+TSearchFlow::TOutcome TSearchFlow::Run(std::optional<TState> s) {
     if (!s)
         return m_outcome = TOutcome::Stopped;
     TSearchScope scope(m_dm, m_view);
-    const int count = Select(*s);
+    int count = 0;
+    try {
+        count = Select(*s);
+    } catch (const EAbort&) {
+        return m_outcome = TOutcome::Cancelled;
+    }
     m_state = std::move(*s);
     return m_outcome = Present(count);
+}
+
+TSearchFlow::TOutcome TSearchFlow::RunRequest(const TSearchRequest& r, bool sqlFromFile) {
+    if (!m_dm.IsDatabaseOpen())
+        return m_outcome = TOutcome::None;
+    std::optional<TState> s =
+        Prepare(r.Keywords, r.ShowFeedback, r.Tags(), r.Year2, r.Year1, r.UseYearArgs, r.Sql());
+    if (s)
+        s->SqlFromFile = sqlFromFile;
+    return Run(std::move(s));
 }
 
 TSearchFlow::TOutcome TSearchFlow::Present(int count) {
@@ -324,9 +377,8 @@ void TSearchFlow::ShowView(const QString& name) {
     });
 
     SetStage(QStringLiteral("Loading view (searching)..."));
-    RefuseUnsafeViewSql(name);
-    const TSearchRequest& r = m_viewRequest;
-    RunSearch(r.Keywords, r.ShowFeedback, r.Tags(), r.Year2, r.Year1, r.UseYearArgs, r.Sql());
+    if (!RunViewSearch(name))
+        return;
     // Earlier requests held back (the search that ends a load) are merged into this build.
     m_timeline.FlushBuild();
 
@@ -358,38 +410,59 @@ std::optional<TSearchFlow::TViewSelection> TSearchFlow::ViewContents(const QStri
         return std::nullopt;
     TSearchRequest request;
     TtlViews(ViewsPath()).LoadView(name, request, [](int) { return QString(); });
-    QString sql = request.Sql();
-    if (!sql.trimmed().isEmpty()) {
+    request.SetSql(TDatabase::CleanFileSql(request.Sql()));
+    bool fromFile = !request.Sql().isEmpty();
+    if (fromFile) {
         try {
-            m_dm.ffDB.PrepareUntrusted(sql);
-        } catch (const EUnsafeSqlError&) {
-            // As ShowView: the view's own criteria, never the stored text.
+            m_dm.ffDB.PrepareUntrusted(request.Sql());
+        } catch (const EDatabaseError&) {
+            // Refused or not one the engine can prepare. As ShowView: the view's own criteria.
             request.BuildSQL(m_sql);
-            sql = request.Sql();
+            fromFile = false;
         }
     }
-    std::optional<TState> s = Prepare(request.Keywords, false, request.Tags(), request.Year2,
-                                      request.Year1, request.UseYearArgs, sql);
+    auto prepare = [&]() {
+        std::optional<TState> s = Prepare(request.Keywords, false, request.Tags(), request.Year2,
+                                          request.Year1, request.UseYearArgs, request.Sql());
+        if (s)
+            s->SqlFromFile = fromFile;
+        return s;
+    };
+    std::optional<TState> s = prepare();
     if (!s)
         return std::nullopt;
     TQuery& query = m_dm.qryEvent;
     const QString previousSql = query.SQL();
     const QString previousRun = query.RunSQL();
+    const TSqlBudget previousBudget = query.Budget();
     const bool wasOpen = query.Active();
     struct TRestore {
         TSearchFlow& Flow;
         const QString &Sql, &Run;
+        const TSqlBudget& Budget;
         bool WasOpen;
         ~TRestore() {
             try {
-                Flow.OpenEventQuery(Sql, Run);
+                Flow.OpenEventQuery(Sql, Run, Budget);
                 if (!WasOpen)
                     Flow.m_dm.qryEvent.Close();
             } catch (...) {
             }
         }
-    } restore{*this, previousSql, previousRun, wasOpen};
-    Select(*s);
+    } restore{*this, previousSql, previousRun, previousBudget, wasOpen};
+    try {
+        Select(*s);
+    } catch (const EDatabaseError&) {
+        // A stored text the engine cannot run, or that runs over its budget: as ShowView.
+        if (!fromFile)
+            throw;
+        request.BuildSQL(m_sql);
+        fromFile = false;
+        s = prepare();
+        if (!s)
+            return std::nullopt;
+        Select(*s);
+    }
     TViewSelection selection;
     std::vector<TViewEventPosition> states;
     const int idField = query.FieldIndex(QStringLiteral("ID"));
@@ -406,26 +479,42 @@ std::optional<TSearchFlow::TViewSelection> TSearchFlow::ViewContents(const QStri
     return selection;
 }
 
-void TSearchFlow::RefuseUnsafeViewSql(const QString& name) {
-    if (m_viewRequest.Sql().trimmed().isEmpty())
-        return;
-    try {
-        m_dm.ffDB.PrepareUntrusted(m_viewRequest.Sql());
-    } catch (const EUnsafeSqlError& e) {
-        // The stored text is not run; the view's own criteria select its events.
-        const QString refused = name.toLower() + QLatin1Char('\n') + m_viewRequest.Sql();
-        m_viewRequest.BuildSQL(m_sql);
-        // Told once per view and text while the timeline is open.
-        if (m_refusedViewSql.contains(refused))
-            return;
-        m_refusedViewSql << refused;
-        Dialogs().ShowMessage(TMsgKind::Warning, UnsafeViewSqlText(name, e.Message()),
-                              QStringLiteral("Vezizivu"));
+bool TSearchFlow::RunViewSearch(const QString& name) {
+    TSearchRequest& r = m_viewRequest;
+    // Comments are no part of a search: without them the text reads the same checked, run
+    // alone or counted inside another query.
+    const QString stored = TDatabase::CleanFileSql(r.Sql());
+    r.SetSql(stored);
+    if (!stored.isEmpty()) {
+        QString reason;
+        try {
+            m_dm.ffDB.PrepareUntrusted(stored);
+            return RunRequest(r, true) != TOutcome::Cancelled;
+        } catch (const EUnsafeSqlError& e) {
+            reason = e.Message();
+        } catch (const ESqlBudgetError&) {
+            reason = QStringLiteral("it takes too long to run");
+        } catch (const EDatabaseError& e) {
+            reason = QStringLiteral("the engine cannot run it (%1)").arg(e.Message());
+        }
+        RefuseViewSql(name, stored, reason);
     }
+    return RunRequest(r, false) != TOutcome::Cancelled;
+}
+
+void TSearchFlow::RefuseViewSql(const QString& name, const QString& sql, const QString& reason) {
+    // The view's own criteria select its events.
+    m_viewRequest.BuildSQL(m_sql);
+    // Told once per view and text while the timeline is open.
+    const QString refused = name.toLower() + QLatin1Char('\n') + sql;
+    if (m_refusedViewSql.contains(refused))
+        return;
+    m_refusedViewSql << refused;
+    Dialogs().ShowMessage(TMsgKind::Warning, UnsafeViewSqlText(name, reason), QStringLiteral("Vezizivu"));
 }
 
 QString TSearchFlow::UnsafeViewSqlText(const QString& view, const QString& reason) {
-    return QStringLiteral("The view \"%1\" holds an SQL text that is not run, because %2. The "
+    return QStringLiteral("The view \"%1\" holds an SQL text that is not used, because %2. The "
                           "view shows the events its search criteria select instead.")
         .arg(view, reason);
 }

@@ -16,6 +16,7 @@
 #include "search/SearchFormPersistence.h"
 #include "search/ViewDecorations.h"
 #include "search/Views.h"
+#include "storage/SqlMeter.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,8 +31,8 @@ class TdtmMain;
 
 class TSearchFlow {
 public:
-    // How the last search ended.
-    enum class TOutcome { None, Stopped, Shown, TooMany, NoResults };
+    // How the last search ended: Stopped by a bound too large, Cancelled by the user.
+    enum class TOutcome { None, Stopped, Cancelled, Shown, TooMany, NoResults };
 
     TSearchFlow(TdtmMain& dm, TTimeLine& timeline);
     TSearchFlow(const TSearchFlow&) = delete;
@@ -43,8 +44,9 @@ public:
     // result counted against the maximum number of events, then the display loaded, or
     // cleared with the too-many or the no-results notice (when showFeedback). Bounds beyond
     // ±999999999 stop it with "Too large number." and leave the display as it was; a query the
-    // engine rejects throws, with the previous query, display and notices kept. Nothing happens
-    // while no timeline is open.
+    // engine rejects throws, with the previous query, display and notices kept. Where a window
+    // can ask, the user may stop a query that takes long (Cancelled, everything kept as it
+    // was). Nothing happens while no timeline is open.
     TOutcome RunSearch(const QString& searchText, bool showFeedback, const QString& tags,
                        double year2, double year1, bool useYearArgs, const QString& sql);
     TOutcome LastOutcome() const { return m_outcome; }
@@ -62,8 +64,13 @@ public:
     // searches the range.
     void AxisPick(const QString& valueText);
 
-    // Loads a stored view: its search, its event positions and states, its title and box.
+    // Loads a stored view: its search, its event positions and states, its title and box. The
+    // view's stored SQL text runs under the budget of SQL from a file; a text that is refused,
+    // fails or spends its budget is not used: the view's own criteria select its events, with
+    // one warning.
     void ShowView(const QString& name);
+    // The budget of a view's stored SQL text (kFileSqlBudget unless changed).
+    void SetFileSqlBudget(const TSqlBudget& budget) { m_fileSqlBudget = budget; }
     // ShowView with the view selected in the list.
     void ReloadCurrentView();
     // What a stored view would show, found without building the display: the events its search
@@ -128,7 +135,7 @@ public:
     }
     static QString TooManyResultsText();
     static QString TooLargeNumberText() { return QStringLiteral("Too large number."); }
-    // The warning shown when a view's stored SQL text is refused (`reason` says why).
+    // The warning shown when a view's stored SQL text is not used (`reason` says why).
     static QString UnsafeViewSqlText(const QString& view, const QString& reason);
 
 private:
@@ -137,18 +144,22 @@ private:
         QString Keywords;
         double Low = NoRangeValue, High = NoRangeValue;
         double DisplayLow = NoRangeValue, DisplayHigh = NoRangeValue;
+        bool SqlFromFile = false; // the SQL text is a view's stored one
     };
     std::optional<TState> Prepare(const QString& searchText, bool showFeedback, const QString& tags,
                                   double year2, double year1, bool useYearArgs, const QString& sql);
+    TOutcome Run(std::optional<TState> state);
+    TOutcome RunRequest(const TSearchRequest& request, bool sqlFromFile);
     int Select(TState& state);
     int SelectRows(TState& state);
     TOutcome Present(int count);
-    void OpenEventQuery(const QString& sql, const QString& runSql);
+    void OpenEventQuery(const QString& sql, const QString& runSql, const TSqlBudget& budget);
     void ClearDisplay();
     void ApplyViewDecorations(const TSearchRequest& request);
-    // A view's SQL text that is not one plain read-only search of the events is replaced by
-    // the text its criteria build, with one warning.
-    void RefuseUnsafeViewSql(const QString& name);
+    // The search of the view just loaded; false when the user stopped it.
+    bool RunViewSearch(const QString& name);
+    // The view's SQL text is replaced by the text its criteria build, with one warning.
+    void RefuseViewSql(const QString& name, const QString& sql, const QString& reason);
     void NotifyViewsList();
 
     TdtmMain& m_dm;
@@ -164,4 +175,5 @@ private:
     QStringList m_refusedViewSql; // view name (lower case) and text of each refused view SQL
     int m_selected = -1;
     TViewDecorations m_decorations;
+    TSqlBudget m_fileSqlBudget = kFileSqlBudget;
 };

@@ -337,8 +337,9 @@ bool TTimelineDocument::NewTimeline() {
 bool TTimelineDocument::OpenTimeline(const QString& path) {
     SetReadOnlyCopy(false);
     TTimelineFile::TSource source = m_file.LockForOpening(path);
-    if (source.InUse) {
-        if (Dialogs().Ask(TMsgKind::Confirmation, TTimelineFile::InUseQuestion(),
+    if (source.InUse || source.ReadOnly) {
+        if (Dialogs().Ask(TMsgKind::Confirmation,
+                          source.ReadOnly ? TTimelineFile::ReadOnlyQuestion() : TTimelineFile::InUseQuestion(),
                           TMsgButton::Ok | TMsgButton::Cancel, {}) != TMsgButton::Ok)
             return false;
         try {
@@ -468,6 +469,12 @@ bool TTimelineDocument::WriteTimelineFile(const QString& path) {
         return false;
     case TTimelineFile::TWriteResult::NotEnoughSpace:
         Dialogs().Error(TTimelineFile::NotEnoughSpaceText());
+        return false;
+    case TTimelineFile::TWriteResult::ReadOnly:
+        Dialogs().Error(TTimelineFile::ReadOnlyNotSavedText(file));
+        return false;
+    case TTimelineFile::TWriteResult::Recovered:
+        Dialogs().Error(TTimelineFile::RecoveredNotSavedText(file));
         return false;
     case TTimelineFile::TWriteResult::Written:
         break;

@@ -48,8 +48,8 @@ public:
     // Closes the open timeline (asking to save) and starts a new one; false when cancelled or
     // when it failed (the "error 888b4" message has then been shown).
     bool NewTimeline();
-    // Opens a .tml (offering a copy for viewing when the file is in use), then shows the
-    // "Home" view; false when cancelled or refused.
+    // Opens a .tml (offering a copy for viewing when the file is in use or read-only), then
+    // shows the "Home" view; false when cancelled or refused.
     bool OpenTimeline(const QString& path);
     // Closes the open timeline and unpacks `path` into a new private working folder, holding its
     // lock while the timeline stays open. False when cancelled, in use, or when the file is not a
@@ -59,8 +59,9 @@ public:
     // Save (askName false) and Save As (askName true); false when the name dialog was cancelled
     // or the file was not written.
     bool SaveTimeline(bool askName);
-    // Writes the open timeline to `path`, which becomes its file; false when there was not
-    // enough disk space or another process has `path` open (the message has been shown).
+    // Writes the open timeline to `path`, which becomes its file; false when `path` is
+    // read-only, there was not enough disk space, another process has `path` open, or a complete timeline of that name
+    // was just recovered from an interrupted save (the message has been shown).
     bool WriteTimelineFile(const QString& path);
     // Closes the open timeline, asking to save it when modified; false when the user cancelled.
     bool CloseTimeline();

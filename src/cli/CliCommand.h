@@ -66,9 +66,24 @@ QString CliField(const QString& text);
 
 void CliOut(const QString& line);
 void CliErr(const QString& line);
+// Where CliOut and CliErr write: standard output and standard error unless a writer is set (a
+// program that runs the tool's commands itself).
+enum class TCliStream { Out, Err };
+void CliSetWriter(std::function<void(TCliStream stream, const QByteArray& bytes)> writer);
+// What CliOut held for a change (see CliOpen): printed now, or forgotten when the change was
+// not saved.
+void CliReleaseOutput();
+void CliDropOutput();
+
+class TScriptedDialogs;
+// The dialogs that answer the questions of the file sequences (set before the first command).
+void CliSetDialogs(TScriptedDialogs* dialogs);
+// MaxEvents of this run ("--max-events N"); nothing keeps the user's setting.
+void CliSetMaxEvents(std::optional<int> maxEvents);
 
 // Opens `path` into `doc` the way the program opens a timeline. `forWriting` refuses a file
-// whose folder is in use instead of opening a copy. Throws TCliRefused when the file cannot be
+// that is in use or read-only instead of opening a copy, and holds what CliOut prints until CliSave
+// has saved the change (a failed save, or a failure before it, prints none of it). Throws TCliRefused when the file cannot be
 // opened (its message has been printed).
 // The application settings ("quistor.ini") are read first, as the program reads them, and
 // `--max-events N` of the command line then overrides MaxEvents. `displayOnOpen` false opens
@@ -76,7 +91,7 @@ void CliErr(const QString& line);
 void CliOpen(TTimelineDocument& doc, const QString& path, bool forWriting, bool displayOnOpen = true);
 // The MaxEvents that `--max-events N` gave this run, if it gave one.
 std::optional<int> CliMaxEvents();
-// Saves the open timeline under its own name.
+// Saves the open timeline under its own name; throws TCliRefused when it was not saved.
 void CliSave(TTimelineDocument& doc);
 // Closes the open timeline without saving and removes its working files.
 void CliClose(TTimelineDocument& doc);

@@ -1,59 +1,35 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-// vezizivu-cli: creates, lists and changes timelines without a window.
-#include "app/AppInfo.h"
+// What every command of vezizivu-cli shares: output, opening, saving and closing a timeline.
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TtlEventList.h"
+#include "storage/Container.h"
 #include "storage/IO.h"
-#include "storage/PrivateFolders.h"
+#include "storage/TimelineFile.h"
 
-#include <QGuiApplication>
-#include <QLocale>
-#include <QStringDecoder>
+#include <QFileInfo>
 
 #include <cstdio>
-#include <cstring>
+#include <utility>
 
 namespace {
 TScriptedDialogs* g_dialogs = nullptr;
 std::optional<int> g_maxEvents;
+// Standard output of a command that changes a timeline, held until the change is saved.
+bool g_holdOutput = false;
+QByteArray g_heldOutput;
 
-// Takes "--max-events N" out of the arguments; false when its value is not a whole number in range.
-bool TakeMaxEvents(QStringList& args) {
-    const QString option = QStringLiteral("--max-events");
-    for (int at = 0; at < args.size(); ++at) {
-        QString text;
-        int taken = 1;
-        if (args[at] == option) {
-            if (at + 1 >= args.size())
-                return false;
-            text = args[at + 1];
-            taken = 2;
-        } else if (args[at].startsWith(option + QLatin1Char('='))) {
-            text = args[at].mid(option.size() + 1);
-        } else {
-            continue;
-        }
-        bool ok = false;
-        const int value = text.toInt(&ok);
-        if (!ok || value < 1 || value > 1000000)
-            return false;
-        g_maxEvents = value;
-        args.remove(at, taken);
-        return true;
-    }
-    return true;
+std::function<void(TCliStream, const QByteArray&)> g_writer;
+
+void Write(TCliStream stream, const QByteArray& bytes) {
+    if (g_writer)
+        g_writer(stream, bytes);
+    else
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream == TCliStream::Out ? stdout : stderr);
 }
 
-void PrintUsage(const TCliRegistry& registry) {
-    CliErr(QStringLiteral("Usage: vezizivu-cli COMMAND ARGUMENTS"));
-    for (const TCliCommand& c : registry)
-        CliErr(QStringLiteral("  vezizivu-cli ") + c.Usage);
-    CliErr(QStringLiteral("  vezizivu-cli --help | --version"));
-}
 } // namespace
 
 QString CliField(const QString& text) {
@@ -80,12 +56,37 @@ QString CliField(const QString& text) {
 
 void CliOut(const QString& line) {
     const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    if (g_holdOutput)
+        g_heldOutput += bytes;
+    else
+        Write(TCliStream::Out, bytes);
 }
 
 void CliErr(const QString& line) {
-    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    Write(TCliStream::Err, (line + QLatin1Char('\n')).toUtf8());
+}
+
+void CliSetWriter(std::function<void(TCliStream, const QByteArray&)> writer) {
+    g_writer = std::move(writer);
+}
+
+void CliReleaseOutput() {
+    g_holdOutput = false;
+    const QByteArray held = std::exchange(g_heldOutput, {});
+    Write(TCliStream::Out, held);
+}
+
+void CliDropOutput() {
+    g_holdOutput = false;
+    g_heldOutput.clear();
+}
+
+void CliSetDialogs(TScriptedDialogs* dialogs) {
+    g_dialogs = dialogs;
+}
+
+void CliSetMaxEvents(std::optional<int> maxEvents) {
+    g_maxEvents = maxEvents;
 }
 
 std::optional<int> CliMaxEvents() {
@@ -93,7 +94,8 @@ std::optional<int> CliMaxEvents() {
 }
 
 void CliOpen(TTimelineDocument& doc, const QString& path, bool forWriting, bool displayOnOpen) {
-    if (!QFileInfo(path).isFile())
+    // A missing file whose interrupted save left a complete copy is recovered by the opening.
+    if (!QFileInfo(path).isFile() && !HasRecoverableIntermediate(QFileInfo(path).absoluteFilePath()))
         throw TCliRefused{QStringLiteral("The file \"%1\" does not exist.").arg(path)};
     // The user's application settings, as the program reads them when it starts.
     try {
@@ -111,16 +113,31 @@ void CliOpen(TTimelineDocument& doc, const QString& path, bool forWriting, bool 
     const bool opened = doc.OpenTimeline(path);
     const bool inUse = g_dialogs->PendingAnswers() == 0;
     g_dialogs->ClearAnswers();
+    // What a command that changes the file reports (counts, new IDs) is true once it is saved.
+    if (opened && forWriting)
+        g_holdOutput = true;
     if (!opened) {
         if (forWriting && inUse)
-            throw TCliRefused{QStringLiteral("The timeline is open elsewhere; it was not changed.")};
+            throw TCliRefused{TTimelineFile::IsReadOnlyFile(path)
+                                  ? QStringLiteral("The file is read-only; it was not changed.")
+                                  : QStringLiteral("The timeline is open elsewhere; it was not changed.")};
         throw TCliRefused{};
     }
 }
 
 void CliSave(TTimelineDocument& doc) {
-    if (!doc.SaveTimeline(false))
+    bool saved = false;
+    try {
+        saved = doc.SaveTimeline(false);
+    } catch (...) {
+        CliDropOutput();
+        throw;
+    }
+    if (!saved) {
+        CliDropOutput();
         throw TCliRefused{QStringLiteral("The timeline was not saved.")};
+    }
+    CliReleaseOutput();
 }
 
 void CliClose(TTimelineDocument& doc) {
@@ -131,106 +148,3 @@ void CliClose(TTimelineDocument& doc) {
     doc.CloseTimeline();
 }
 
-// Qt's note about a missing runtime folder says nothing to a user of the tool.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    if (type != QtDebugMsg)
-        CliErr(message);
-}
-
-// The position (1-based) of the first argument that is not valid UTF-8 text; 0 when all are.
-int FirstArgumentNotUtf8(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = decoder.decode(QByteArrayView(argv[i]));
-        if (decoder.hasError())
-            return i;
-    }
-    return 0;
-}
-
-int main(int argc, char** argv) {
-    // --version answers at once, without fonts or a platform.
-    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
-        CliOut(AppInfo::VersionText(QStringLiteral("vezizivu-cli")).chopped(1));
-        return 0;
-    }
-    qInstallMessageHandler(QuietMessages);
-    // An argument the tool cannot read as text would be stored or opened as something else.
-    if (const int bad = FirstArgumentNotUtf8(argc, argv)) {
-        CliErr(QStringLiteral("Argument %1 is not valid UTF-8 text.").arg(bad));
-        return 2;
-    }
-    // Fonts and pictures need a GUI application; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Corvane"));
-    QGuiApplication::setApplicationName(QStringLiteral("Vezizivu"));
-
-    TScriptedDialogs dialogs;
-    dialogs.SetEcho([](const TScriptedDialogs::TShown& shown) {
-        if (!shown.Text.isEmpty())
-            CliErr(QString(shown.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    });
-    g_dialogs = &dialogs;
-    TDialogsScope scope(dialogs);
-
-    TCliRegistry registry;
-    RegisterStorageCommands(registry);
-    RegisterWizardCommand(registry);
-    RegisterRenderCommands(registry);
-    RegisterSearchCommands(registry);
-    RegisterGroupCommands(registry);
-    RegisterExportCommands(registry);
-    RegisterEditingCommands(registry);
-    RegisterImportCommands(registry);
-    RegisterBatchCommand(registry);
-    RegisterShiftCommands(registry);
-    RegisterTimelineMergeCommands(registry);
-    RegisterDecorationCommands(registry);
-    RegisterWebCommands(registry);
-
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        PrintUsage(registry);
-        return args.isEmpty() ? 2 : 0;
-    }
-    const QString name = args.takeFirst();
-    if (!TakeMaxEvents(args)) {
-        CliErr(QStringLiteral("--max-events is a whole number from 1 to 1000000."));
-        return 2;
-    }
-    // Working folders and copies that ended processes left behind.
-    RemoveStalePrivateFolders();
-    for (const TCliCommand& command : registry) {
-        if (command.Name != name)
-            continue;
-        try {
-            return command.Run(TCliArgs(args, command.Flags));
-        } catch (const TCliUsageError& e) {
-            CliErr(e.Message);
-            CliErr(QStringLiteral("Usage: vezizivu-cli ") + command.Usage);
-            return 2;
-        } catch (const TCliRefused& e) {
-            if (!e.Message.isEmpty())
-                CliErr(e.Message);
-            return 1;
-        } catch (const EAbort&) {
-            return 1;
-        } catch (const EVzError& e) {
-            if (const auto* refused = dynamic_cast<const EPostRefused*>(&e))
-                CliErr(refused->Notice());
-            CliErr(QString(e.Message()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-            return 1;
-        } catch (const std::exception& e) {
-            CliErr(QString::fromLocal8Bit(e.what()));
-            return 1;
-        }
-    }
-    CliErr(QStringLiteral("Unknown command \"%1\".").arg(name));
-    PrintUsage(registry);
-    return 2;
-}

@@ -6,6 +6,7 @@
 #include "common/Errors.h"
 #include "editing/EditItemForm.h"
 #include "editing/EventDetail.h"
+#include "editing/PictureField.h"
 #include "storage/GroupLookup.h"
 #include "editing/LinkRules.h"
 #include "storage/EventTimes.h"
@@ -127,6 +128,14 @@ TEventChanges TypedChanges(const TCliArgs& args, TdtmMain& dm) {
     for (int i = 0; i < int(pictures.size()); ++i) {
         if (!QFileInfo(pictures[i]).isFile())
             throw TCliRefused{QStringLiteral("The file \"%1\" does not exist.").arg(pictures[i])};
+        // A picture the event's page could never show is not stored.
+        const QByteArray bytes = ReadPictureFile(pictures[i]);
+        if (bytes.isEmpty())
+            throw TCliRefused{QStringLiteral("The picture \"%1\" is empty; nothing was stored.").arg(pictures[i])};
+        if (ReadPictureField(bytes).isNull())
+            throw TCliRefused{QStringLiteral("The file \"%1\" holds no picture the program can show (JPEG, BMP or "
+                                             "PNG); nothing was stored.")
+                                  .arg(pictures[i])};
         c.Pictures[i] = pictures[i];
     }
     return c;

@@ -18,6 +18,16 @@ public:
     virtual void HideProgress() = 0;
     // Lets pending window events run (painting, input).
     virtual void ProcessEvents() = 0;
+
+    // Work the user may stop (a search that takes long): from BeginStoppable to EndStoppable,
+    // StopRequested shows the window's Cancel button (and the window with `stage` when it is
+    // hidden), lets pending events run and tells whether the user asked to stop: Cancel, Esc,
+    // or closing a window of the program. Only painting and the progress window itself see
+    // events meanwhile. CanStop is false where no one can ask (no window).
+    virtual bool CanStop() const { return false; }
+    virtual void BeginStoppable(const QString& stage) { Q_UNUSED(stage); }
+    virtual void EndStoppable() {}
+    virtual bool StopRequested() { return false; }
 };
 
 // Records stages; used when no window is installed, and by tests.
@@ -52,6 +62,15 @@ public:
     ~TProgressHider() { Progress().HideProgress(); }
     TProgressHider(const TProgressHider&) = delete;
     TProgressHider& operator=(const TProgressHider&) = delete;
+};
+
+// Stoppable work for the lifetime of the guard (see TProgress::BeginStoppable).
+class TStoppableWork {
+public:
+    explicit TStoppableWork(const QString& stage) { Progress().BeginStoppable(stage); }
+    ~TStoppableWork() { Progress().EndStoppable(); }
+    TStoppableWork(const TStoppableWork&) = delete;
+    TStoppableWork& operator=(const TStoppableWork&) = delete;
 };
 
 // Shows the wait cursor for the lifetime of the guard (when a GUI application runs).

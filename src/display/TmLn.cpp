@@ -3,6 +3,7 @@
 
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
+#include "common/PictureDecode.h"
 #include "common/Progress.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBar.h"
@@ -365,7 +366,7 @@ std::optional<TTimeLine::TBackgroundFile> TTimeLine::ReadBackground(const QStrin
     if (bytes.isEmpty())
         return read; // the program writes an empty file for "no picture"
     const bool bitmap = kind == QLatin1Char('B');
-    read.Picture = QImage::fromData(bytes, bitmap ? "BMP" : "JPEG");
+    read.Picture = DecodePicture(bytes, bitmap ? "BMP" : "JPEG");
     if (read.Picture.isNull())
         throw EVzError(bitmap ? QStringLiteral("Bitmap image is not valid")
                               : QStringLiteral("JPEG image is not valid"));

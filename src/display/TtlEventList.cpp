@@ -2,6 +2,7 @@
 #include "display/TtlEventList.h"
 
 #include "common/ColourText.h"
+#include "common/PictureDecode.h"
 #include "common/Progress.h"
 #include "display/TmLn.h"
 #include "display/TtlAxis.h"
@@ -40,7 +41,7 @@ QString FontKey(const TFontDef& f) {
 QImage DecodeIconPicture(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return {};
-    QImage image = QImage::fromData(bytes);
+    QImage image = DecodePicture(bytes);
     if (image.isNull())
         return {};
     if (bytes.startsWith("BM") && !image.hasAlphaChannel()) {

@@ -10,6 +10,7 @@
 #include "time/TimeValues.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMultiHash>
 #include <QSet>
@@ -128,6 +129,13 @@ QVariant MileageValue(const QString& text) {
 }
 
 void LoadPictureField(TDataSet& row, const QString& field, const QString& path) {
+    row.SetValue(field, ReadPictureFile(path));
+}
+
+QByteArray ReadPictureFile(const QString& path) {
+    // A device or a pipe would never end, or never begin.
+    if (!QFileInfo(path).isFile())
+        throw EVzError(QStringLiteral("Could not read the picture \"%1\": it is not a file.").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EVzError(QStringLiteral("Could not read the picture \"%1\".").arg(path));
@@ -135,10 +143,10 @@ void LoadPictureField(TDataSet& row, const QString& field, const QString& path) 
         throw EVzError(QStringLiteral("The picture \"%1\" is too large: pictures of up to %2 MB are taken.")
                            .arg(path)
                            .arg(PictureFileLimit / (1024 * 1024)));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() != file.size())
         throw EVzError(QStringLiteral("Could not read the picture \"%1\".").arg(path));
-    row.SetValue(field, bytes);
+    return bytes;
 }
 
 bool IsSelfOrDescendant(TDatabase& db, int eventID, int parentID) {

@@ -82,6 +82,8 @@ void ApplyEventChanges(TDataSet& row, const TEventChanges& changes);
 // be read, or one larger than PictureFileLimit, throws EVzError and changes nothing.
 inline constexpr qint64 PictureFileLimit = 64LL * 1024 * 1024;
 void LoadPictureField(TDataSet& row, const QString& field, const QString& path);
+// The bytes of a picture file, with the checks of LoadPictureField.
+QByteArray ReadPictureFile(const QString& path);
 
 // True when `parentID` is `eventID` or one of its descendants (following ParentID upwards from
 // `parentID`; a loop already stored ends the walk).

@@ -4,6 +4,7 @@
 #include "common/ColourText.h"
 #include "common/Errors.h"
 #include "common/FontText.h"
+#include "common/PictureDecode.h"
 #include "editing/GroupFormat.h"
 #include "storage/MainDataMod.h"
 #include "storage/TKeepGroupRow.h"
@@ -164,7 +165,7 @@ QByteArray ReadIconFile(const QString& path) {
     const QByteArray bytes = file.read(MaxIconFileBytes + 1);
     if (bytes.size() > MaxIconFileBytes)
         throw EVzError(QStringLiteral("The picture \"%1\" is larger than %2 MB.").arg(path).arg(MaxIconFileBytes / (1024 * 1024)));
-    if (bytes.isEmpty() || QImage::fromData(bytes).isNull())
+    if (bytes.isEmpty() || DecodePicture(bytes).isNull())
         throw EVzError(QStringLiteral("\"%1\" is not a picture file.").arg(path));
     return bytes;
 }

@@ -2,11 +2,13 @@
 #include "editing/ImageImport.h"
 
 #include "common/MiscUtils.h"
+#include "common/PictureDecode.h"
+#include "editing/EditItemForm.h"
 #include "time/TimeValues.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
@@ -28,12 +30,10 @@ QImage LoadImportSource(const QString& path) {
         format = "BMP";
     else
         return {};
-    QImageReader reader(path, format);
-    reader.setDecideFormatFromContent(false);
-    QImage image;
-    if (!reader.read(&image))
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > PictureFileLimit)
         return {};
-    return image;
+    return DecodePicture(file.read(file.size() + 1), format);
 }
 
 QImage ResampleBilinear(const QImage& source, int width, int height) {

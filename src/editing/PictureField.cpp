@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/PictureField.h"
 
+#include "common/PictureDecode.h"
+
 namespace {
 bool StartsWith(const QByteArray& bytes, int offset, QByteArrayView prefix) {
     return bytes.size() >= offset + prefix.size() && QByteArrayView(bytes).sliced(offset, prefix.size()) == prefix;
@@ -38,10 +40,7 @@ QImage ReadPictureField(const QByteArray& bytes) {
         kind = "PNG";
         break;
     }
-    QImage image;
-    if (!image.loadFromData(QByteArrayView(bytes).sliced(format.Offset), kind))
-        return {};
-    return image;
+    return DecodePicture(QByteArrayView(bytes).sliced(format.Offset), kind);
 }
 
 QString PictureFieldName(int page) {

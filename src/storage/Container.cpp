@@ -458,25 +458,42 @@ bool IsIntermediateName(const QString& tmlPath, const QString& fileName) {
     return true;
 }
 
-void TidyIntermediates(const QString& tmlPath) {
+namespace {
+QStringList IntermediatesOf(const QString& tmlPath) {
     const QFileInfo tml(tmlPath);
     const QDir folder(tml.absolutePath());
-    const QStringList names = folder.entryList({IntermediatePrefix(tmlPath) + QLatin1Char('*')},
-                                               QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (!IsIntermediateName(tmlPath, name))
-            continue;
-        const QString path = folder.absoluteFilePath(name);
+    QStringList paths;
+    for (const QString& name : folder.entryList({IntermediatePrefix(tmlPath) + QLatin1Char('*')},
+                                                QDir::Files | QDir::Hidden | QDir::System))
+        if (IsIntermediateName(tmlPath, name))
+            paths << folder.absoluteFilePath(name);
+    return paths;
+}
+} // namespace
+
+bool TidyIntermediates(const QString& tmlPath) {
+    const QString tml = QFileInfo(tmlPath).absoluteFilePath();
+    bool recovered = false;
+    for (const QString& path : IntermediatesOf(tmlPath)) {
         // An intermediate takes the .tml name only when there is no .tml and it is complete.
-        if (!QFileInfo::exists(tml.absoluteFilePath()) && IsValidTimelineFile(path)) {
+        if (!QFileInfo::exists(tml) && IsValidTimelineFile(path)) {
             try {
-                RenameReplacing(path, tml.absoluteFilePath());
+                RenameReplacing(path, tml);
+                recovered = true;
                 continue;
             } catch (const EVzError&) {
             }
         }
         QFile::remove(path);
     }
+    return recovered;
+}
+
+bool HasRecoverableIntermediate(const QString& tmlPath) {
+    if (QFileInfo::exists(tmlPath))
+        return false;
+    const QStringList paths = IntermediatesOf(tmlPath);
+    return std::any_of(paths.cbegin(), paths.cend(), [](const QString& path) { return IsValidTimelineFile(path); });
 }
 
 QString OpenCopyForReading(const QString& path) {

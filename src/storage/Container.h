@@ -142,8 +142,12 @@ QString WriteIntermediate(const QString& plainZip, const QString& tmlPath);
 bool IsIntermediateName(const QString& tmlPath, const QString& fileName);
 // Tidies the intermediates a save of `tmlPath` left behind (a crash): when no .tml exists, the
 // first complete, valid one becomes the .tml; every other one is removed. Only names of
-// IsIntermediateName are looked at. The caller holds the .tml's lock.
-void TidyIntermediates(const QString& tmlPath);
+// IsIntermediateName are looked at. The caller holds the .tml's lock. True when an
+// intermediate became the .tml.
+bool TidyIntermediates(const QString& tmlPath);
+// True when no .tml `tmlPath` exists but a complete, valid intermediate of a save of it does:
+// opening it recovers it (TidyIntermediates).
+bool HasRecoverableIntermediate(const QString& tmlPath);
 
 // Copies a container into a new private folder and unscrambles it there as "<name>.zip";
 // returns that path.

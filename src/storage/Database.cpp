@@ -81,6 +81,13 @@ bool OnlyBlanksAndComments(const char* tail) {
     return true;
 }
 
+// The engine calls the progress handler after this many virtual-machine steps.
+constexpr int kProgressSteps = 1000;
+// The stop check is first asked this long after it was set (while a statement runs), then at
+// this interval: quick work is never interrupted to ask.
+constexpr qint64 kFirstStopCheckMs = 250;
+constexpr qint64 kStopCheckIntervalMs = 50;
+
 void RunSimple(sqlite3* db, const QString& sql) {
     char* error = nullptr;
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
@@ -124,6 +131,7 @@ void TDatabase::Open(const QString& folder) {
         // description searches upper-case both sides.
         RunSimple(m_db, QStringLiteral("PRAGMA case_sensitive_like=ON"));
         CreateFunction(m_db, "lower", &LowerFunction);
+        UpdateProgressHandler();
         // Consulted whenever a statement is prepared; it refuses only while untrusted text is.
         if (sqlite3_set_authorizer(m_db, &TDatabase::Authorize, this) != SQLITE_OK)
             throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));
@@ -195,6 +203,7 @@ void TDatabase::Close() {
     if (rc != SQLITE_OK)
         qWarning("Closing the database failed: %s", sqlite3_errstr(rc));
     m_db = nullptr;
+    m_handlerInstalled = false;
     m_tables.clear();
 }
 
@@ -240,6 +249,57 @@ sqlite3* TDatabase::Handle() const {
 
 TSqlStatement TDatabase::Prepare(const QString& sql) const {
     return TSqlStatement(Handle(), sql);
+}
+
+QString TDatabase::CleanFileSql(const QString& sql) {
+    QString out;
+    out.reserve(sql.size());
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        const QChar next = i + 1 < n ? sql[i + 1] : QChar();
+        if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+            while (i < n && sql[i] != QLatin1Char('\n'))
+                ++i;
+            out += QLatin1Char(' ');
+            continue;
+        }
+        if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+            out += QLatin1Char(' ');
+            continue;
+        }
+        // A quoted text or name runs to its closing quote; a doubled quote stays inside it.
+        QChar close;
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`'))
+            close = c;
+        else if (c == QLatin1Char('['))
+            close = QLatin1Char(']');
+        if (close.isNull()) {
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (sql[j] == close) {
+                if (close != QLatin1Char(']') && j + 1 < n && sql[j + 1] == close) {
+                    j += 2;
+                    continue;
+                }
+                ++j;
+                break;
+            }
+            ++j;
+        }
+        out += QStringView(sql).mid(i, j - i);
+        i = j;
+    }
+    while (!out.isEmpty() && (out.back().isSpace() || out.back() == QLatin1Char(';')))
+        out.chop(1);
+    return out.trimmed();
 }
 
 const QStringList& TDatabase::AllowedFunctions() {
@@ -318,6 +378,66 @@ TSqlStatement TDatabase::PrepareUntrusted(const QString& sql) const {
         sqlite3_column_count(statement) == 0)
         throw EUnsafeSqlError(QStringLiteral("it is not a plain search of the events"));
     return st;
+}
+
+std::function<bool()> TDatabase::SetStopCheck(std::function<bool()> check) {
+    std::function<bool()> previous = std::move(m_stopCheck);
+    m_stopCheck = std::move(check);
+    m_stopClock.start();
+    m_nextStopCheck = kFirstStopCheckMs;
+    UpdateProgressHandler();
+    return previous;
+}
+
+void TDatabase::BeginRun(TSqlMeter* meter, TSqlMeter*& outer) const {
+    outer = m_meter;
+    if (m_runDepth++ == 0)
+        m_stopped = false;
+    if (meter) {
+        if (meter != outer)
+            meter->Start();
+        m_meter = meter;
+    }
+    UpdateProgressHandler();
+}
+
+void TDatabase::EndRun(TSqlMeter* meter, TSqlMeter* outer) const {
+    if (meter && meter != outer)
+        meter->Stop();
+    m_meter = outer;
+    --m_runDepth;
+    UpdateProgressHandler();
+}
+
+void TDatabase::ThrowIfStopped(const TSqlMeter* meter) const {
+    if (meter && meter->Exceeded())
+        throw ESqlBudgetError(QStringLiteral("The query was stopped: it needs more work than a query "
+                                             "from a file may take."));
+    if (m_stopped)
+        throw EAbort();
+}
+
+void TDatabase::UpdateProgressHandler() const {
+    const bool wanted = m_db && (m_meter || (m_stopCheck && m_runDepth > 0));
+    if (wanted == m_handlerInstalled)
+        return;
+    sqlite3_progress_handler(m_db, wanted ? kProgressSteps : 0, wanted ? &TDatabase::OnProgress : nullptr,
+                             const_cast<TDatabase*>(this));
+    m_handlerInstalled = wanted;
+}
+
+int TDatabase::OnProgress(void* self) {
+    const auto* db = static_cast<const TDatabase*>(self);
+    if (db->m_meter && db->m_meter->Charge(kProgressSteps))
+        return 1;
+    if (db->m_stopCheck && db->m_stopClock.isValid() && db->m_stopClock.elapsed() >= db->m_nextStopCheck) {
+        if (db->m_stopCheck()) {
+            db->m_stopped = true;
+            return 1;
+        }
+        db->m_nextStopCheck = db->m_stopClock.elapsed() + kStopCheckIntervalMs;
+    }
+    return 0;
 }
 
 int TDatabase::Execute(const QString& sql, const QVariantList& params) {

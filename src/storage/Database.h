@@ -7,13 +7,16 @@
 #pragma once
 
 #include "common/Errors.h"
+#include "storage/SqlMeter.h"
 #include "storage/SqlStatement.h"
 #include "storage/TableDef.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 struct sqlite3;
@@ -25,6 +28,12 @@ enum class TSqlOrigin { Program, File };
 
 // SQL text from a file that is not one plain read-only query of the event and group tables.
 class EUnsafeSqlError : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
+
+// A statement stopped because it spent the budget of its meter (TSqlMeter).
+class ESqlBudgetError : public EDatabaseError {
 public:
     using EDatabaseError::EDatabaseError;
 };
@@ -66,6 +75,10 @@ public:
     TSqlStatement Prepare(const QString& sql, TSqlOrigin origin) const {
         return origin == TSqlOrigin::File ? PrepareUntrusted(sql) : Prepare(sql);
     }
+    // SQL text from a file as it is checked and run: every comment replaced by a blank (quoted
+    // texts and names kept as they are), blanks and semicolons at the end dropped. A query
+    // wrapped in another ("SELECT COUNT(*) FROM (...)") then reads as it reads alone.
+    static QString CleanFileSql(const QString& sql);
     // While an exchange runs, SQL from a file may read its staging tables too.
     void SetStagingReadable(bool readable) { m_stagingReadable = readable; }
     bool StagingReadable() const { return m_stagingReadable; }
@@ -76,6 +89,16 @@ public:
     qint64 LastInsertRowId() const;
     bool InTransaction() const;
 
+    // Runs `run`; the statements it steps count against `meter` (nullptr: none) and are asked
+    // about by the stop check. A statement stopped by either fails with ESqlBudgetError (the
+    // budget is spent) or EAbort (the stop check said so) in place of the engine's error.
+    template <class TFunction>
+    decltype(auto) Metered(TSqlMeter* meter, TFunction&& run) const;
+    // Asked while a statement runs inside Metered, first 250 ms after it was set and then
+    // every 50 ms; true stops the statement (EAbort). An empty function asks nothing. Returns
+    // the check it replaces.
+    std::function<bool()> SetStopCheck(std::function<bool()> check);
+
     // Data sets register themselves so that a write through one of them lets the others keep
     // their current row and notice that their row order may have changed.
     void Register(TDataSet* dataSet);
@@ -84,6 +107,11 @@ public:
     void NotifyWrite(const QString& table, const TDataSet* writer, bool orderMayChange);
 
 private:
+    void BeginRun(TSqlMeter* meter, TSqlMeter*& outer) const;
+    void EndRun(TSqlMeter* meter, TSqlMeter* outer) const;
+    void ThrowIfStopped(const TSqlMeter* meter) const;
+    void UpdateProgressHandler() const;
+    static int OnProgress(void* self);
     void AttachFile(const QString& path, const QString& schema);
     static int Authorize(void* self, int action, const char* a, const char* b, const char* schema,
                          const char* trigger);
@@ -96,7 +124,36 @@ private:
     // Set while untrusted text is prepared: the authorizer then refuses what it must not do.
     mutable bool m_restricted = false;
     mutable QString m_refusal;
+    // Metering: the meter of the innermost run, the stop check and when it is asked next.
+    mutable TSqlMeter* m_meter = nullptr;
+    mutable int m_runDepth = 0;
+    mutable bool m_stopped = false;
+    mutable bool m_handlerInstalled = false;
+    std::function<bool()> m_stopCheck;
+    mutable QElapsedTimer m_stopClock;
+    mutable qint64 m_nextStopCheck = 0;
 };
+
+template <class TFunction>
+decltype(auto) TDatabase::Metered(TSqlMeter* meter, TFunction&& run) const {
+    if (!meter && !m_stopCheck)
+        return run();
+    struct TMeteredRun {
+        const TDatabase& Db;
+        TSqlMeter* Meter;
+        TSqlMeter* Outer = nullptr;
+        TMeteredRun(const TDatabase& database, TSqlMeter* used) : Db(database), Meter(used) { Db.BeginRun(Meter, Outer); }
+        ~TMeteredRun() { Db.EndRun(Meter, Outer); }
+        TMeteredRun(const TMeteredRun&) = delete;
+        TMeteredRun& operator=(const TMeteredRun&) = delete;
+    } scope(*this, meter);
+    try {
+        return run();
+    } catch (const EDatabaseError&) {
+        ThrowIfStopped(meter);
+        throw;
+    }
+}
 
 // Groups writes into one transaction: committed by Commit(), rolled back when the guard ends
 // without it. Inside a running transaction the guard does nothing.

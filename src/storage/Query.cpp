@@ -31,6 +31,16 @@ void TQuery::SetSQL(const QString& sql, const QString& runSql, TSqlOrigin origin
     m_sql = sql;
     m_runSql = runSql;
     m_origin = origin;
+    m_meter = TSqlMeter();
+}
+
+void TQuery::SetBudget(const TSqlBudget& budget) {
+    m_meter = TSqlMeter(budget);
+}
+
+void TQuery::ReadAll() {
+    if (Active())
+        FetchAll();
 }
 
 void TQuery::SetCountedRows(int count) {
@@ -43,6 +53,8 @@ void TQuery::SetParam(const QString& name, const QVariant& value) {
 }
 
 QString TQuery::TrimmedSql() const {
+    if (m_origin == TSqlOrigin::File)
+        return TDatabase::CleanFileSql(RunSQL());
     QString s = RunSQL().trimmed();
     while (s.endsWith(QLatin1Char(';')))
         s.chop(1);
@@ -68,18 +80,22 @@ bool TQuery::UsesTable(const QString& table) const {
 
 int TQuery::ExecSQL() {
     Close();
+    m_meter.Reset();
     TSqlStatement st = Database().Prepare(TrimmedSql(), m_origin);
     BindParams(st);
     if (!sqlite3_stmt_readonly(st.Handle()))
         Database().NotifyWrite({}, this, true);
-    while (st.Step()) {
-    }
+    Database().Metered(Meter(), [&] {
+        while (st.Step()) {
+        }
+    });
     return sqlite3_changes(Database().Handle());
 }
 
 void TQuery::DoOpen(std::vector<TFieldDef>& dataFields) {
     if (!Database().IsOpen())
         throw EDatabaseError(QStringLiteral("The database is not open."));
+    m_meter.Reset();
     m_statement = Database().Prepare(TrimmedSql(), m_origin);
     BindParams(m_statement);
     m_columnCount = m_statement.ColumnCount();
@@ -186,7 +202,16 @@ const QVariant& TQuery::Cell(int row, int column) const {
 bool TQuery::FetchOne() {
     if (m_done)
         return false;
-    if (!m_statement.Step()) {
+    bool stepped = false;
+    try {
+        stepped = Database().Metered(Meter(), [this] { return m_statement.Step(); });
+    } catch (...) {
+        // A failed statement starts again from its first row: the result ends here.
+        m_done = true;
+        m_statement.Finalize();
+        throw;
+    }
+    if (!stepped) {
         m_done = true;
         m_statement.Finalize();
         return false;
@@ -229,7 +254,7 @@ int TQuery::DoRowCount() {
         TSqlStatement count =
             Database().Prepare(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(TrimmedSql()), m_origin);
         BindParams(count);
-        m_count = count.Step() ? int(count.ColumnInt64(0)) : 0;
+        m_count = Database().Metered(Meter(), [&] { return count.Step(); }) ? int(count.ColumnInt64(0)) : 0;
     }
     return m_count;
 }
@@ -277,6 +302,11 @@ QVariant TQuery::DoRead(int field) {
 }
 
 void TQuery::DoDatabaseWillWrite(bool) {
-    // The result is a snapshot: read the rest before the tables change.
-    FetchAll();
+    // The result is a snapshot: read the rest before the tables change. A result that spends
+    // its budget on the way, or is stopped, ends with the rows read: the write goes on.
+    try {
+        FetchAll();
+    } catch (const ESqlBudgetError&) {
+    } catch (const EAbort&) {
+    }
 }

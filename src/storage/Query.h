@@ -31,6 +31,13 @@ public:
     // only as TDatabase::PrepareUntrusted allows. Changing the text again makes it the program's.
     void SetSQL(const QString& sql, const QString& runSql, TSqlOrigin origin);
     TSqlOrigin Origin() const { return m_origin; }
+    // Every opening of the current text may spend at most `budget` (its counting and reading
+    // included); a statement over it fails with ESqlBudgetError. Changing the text drops it.
+    void SetBudget(const TSqlBudget& budget);
+    const TSqlBudget& Budget() const { return m_meter.Budget(); }
+    // Reads every row of the open result now (under the budget), so walking it later runs
+    // nothing more.
+    void ReadAll();
     const QString& RunSQL() const { return m_runSql.isEmpty() ? m_sql : m_runSql; }
     // The number of rows of the open result when the caller has just counted them with the
     // same text, so RecordCount need not count again.
@@ -58,6 +65,7 @@ protected:
 private:
     void BindParams(TSqlStatement& statement) const;
     bool FetchOne();
+    TSqlMeter* Meter() { return m_meter.Budget().Limited() ? &m_meter : nullptr; }
     void FetchAll();
     QString TrimmedSql() const;
 
@@ -69,6 +77,7 @@ private:
     QString m_sql;
     QString m_runSql;
     TSqlOrigin m_origin = TSqlOrigin::Program;
+    TSqlMeter m_meter;
     QMap<QString, QVariant> m_params;
     TSqlStatement m_statement;
     bool m_done = true;

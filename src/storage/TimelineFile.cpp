@@ -89,6 +89,30 @@ QString TTimelineFile::InUseNotSavedText(const QString& path) {
     return QStringLiteral("The file \"%1\" is open in another program.\r\n\r\nThe file will not be saved.").arg(path);
 }
 
+QString TTimelineFile::ReadOnlyQuestion() {
+    return QStringLiteral("The file is read-only.\r\n\r\nWould you like to open it for viewing? "
+                          "(opens a local temporary copy)");
+}
+
+QString TTimelineFile::ReadOnlyNotSavedText(const QString& path) {
+    return QStringLiteral("The file \"%1\" is read-only.\r\n\r\nThe file will not be saved.").arg(path);
+}
+
+bool TTimelineFile::IsReadOnlyFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    // Marked read-only by its owner (the superuser could still write it), or not writable by
+    // this user.
+    return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
+}
+
+QString TTimelineFile::RecoveredNotSavedText(const QString& path) {
+    return QStringLiteral("The file \"%1\" has just been recovered from a save that did not finish, "
+                          "so it is not replaced.\r\n\r\nThe file will not be saved.")
+        .arg(path);
+}
+
 QString TTimelineFile::ErrorOpeningText(const QString& detail) {
     return QStringLiteral("Error opening timeline.\r\n(") + detail + QLatin1Char(')');
 }
@@ -109,6 +133,11 @@ TTimelineFile::TSource TTimelineFile::LockForOpening(const QString& path) const 
     // In use: this program has the file open already, or another process holds its lock. A
     // file in a folder nobody can write to is opened as it is (and cannot be saved there).
     const bool openHere = m_lock && m_lock->TimelinePath() == source.File;
+    // A file marked read-only is never written: it is offered as a copy for viewing, as a file
+    // in use is.
+    source.ReadOnly = !openHere && IsReadOnlyFile(source.File);
+    if (source.ReadOnly)
+        return source;
     if (openHere || (!source.Lock->TryLock() && !source.Lock->FolderUnwritable()))
         source.InUse = true;
     else if (source.Lock->Locked())
@@ -137,6 +166,7 @@ void TTimelineFile::UseCopy(TSource& source) {
     source.Lock = std::make_unique<TTimelineLock>(copy);
     source.Lock->TryLock();
     source.InUse = false;
+    source.ReadOnly = false;
 }
 
 void TTimelineFile::Drop(TSource& source) noexcept {
@@ -259,15 +289,22 @@ void TTimelineFile::ReopenAfterFailure() {
     }
 }
 
-std::unique_ptr<TTimelineLock> TTimelineFile::LockForWriting(const QString& path, bool& alreadyHeld) {
+std::optional<TTimelineFile::TWriteResult> TTimelineFile::LockForWriting(const QString& path,
+                                                                          std::unique_ptr<TTimelineLock>& lock,
+                                                                          bool& alreadyHeld) {
+    if (IsReadOnlyFile(path))
+        return TWriteResult::ReadOnly;
     alreadyHeld = m_lock && m_lock->TimelinePath() == path;
     if (alreadyHeld)
-        return {};
-    auto lock = std::make_unique<TTimelineLock>(path);
+        return std::nullopt;
+    lock = std::make_unique<TTimelineLock>(path);
     if (!lock->TryLock())
-        return {};
-    TidyIntermediates(path);
-    return lock;
+        return TWriteResult::InUse;
+    // A save of this name that crashed may have left the only copy of a timeline: it comes back
+    // as the .tml, and the write that would replace it is not made.
+    if (TidyIntermediates(path))
+        return TWriteResult::Recovered;
+    return std::nullopt;
 }
 
 TTimelineFile::TWriteResult TTimelineFile::Write(const QString& path, const TSettingsParts& settings,
@@ -280,9 +317,9 @@ TTimelineFile::TWriteResult TTimelineFile::Write(const QString& path, const TSet
         throw EVzError(QStringLiteral("No timeline is open."));
     // The .tml is written only under its lock: the one held while it is open, or one taken now.
     bool held = false;
-    std::unique_ptr<TTimelineLock> lock = LockForWriting(file, held);
-    if (!held && !lock)
-        return TWriteResult::InUse;
+    std::unique_ptr<TTimelineLock> lock;
+    if (const std::optional<TWriteResult> refused = LockForWriting(file, lock, held))
+        return *refused;
     if (!EnoughSpace(m_workFolder, file))
         return TWriteResult::NotEnoughSpace;
     const QString plainZip = m_workFolder + kPlainArchive;
@@ -312,9 +349,9 @@ TTimelineFile::TWriteResult TTimelineFile::PackTimelineFolder(const QString& fol
     const QString source = WithTrailingSlash(folder);
     const QString file = QFileInfo(path).absoluteFilePath();
     bool held = false;
-    const std::unique_ptr<TTimelineLock> lock = LockForWriting(file, held);
-    if (!held && !lock)
-        return TWriteResult::InUse;
+    std::unique_ptr<TTimelineLock> lock;
+    if (const std::optional<TWriteResult> refused = LockForWriting(file, lock, held))
+        return *refused;
     if (!EnoughSpace(source, file))
         return TWriteResult::NotEnoughSpace;
     const QString plainZip = source + kPlainArchive;

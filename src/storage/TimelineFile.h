@@ -10,7 +10,8 @@
 // timeline is open, and the hidden intermediate of a save. Unpacking only reads the .tml. Writing
 // builds the new container completely under the intermediate name and then renames it over the
 // .tml, so a failed write leaves the previous file as it was. A .tml whose lock another process
-// holds is in use: it can be opened as a copy for viewing, never written.
+// holds is in use, and a read-only one may not be written: either can be opened as a copy for
+// viewing, never written.
 #pragma once
 
 #include "storage/TimelineLock.h"
@@ -20,6 +21,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class TdtmMain;
 struct TSettingsParts;
@@ -43,10 +45,12 @@ public:
         QString CopyFolder;
         // The file is in use: another process holds its lock, or this one has it open.
         bool InUse = false;
+        // The file is read-only (IsReadOnlyFile): it is opened only as a copy for viewing.
+        bool ReadOnly = false;
     };
     // Locks `path` for opening. In use: the open timeline is this file, or another holder has
-    // its lock (a file in a folder nobody can write to is opened as it is). Holding the lock,
-    // whatever a save that crashed left beside the file is tidied.
+    // its lock (a file in a folder nobody can write to is opened as it is). A read-only file is
+    // not locked. Holding the lock, whatever a save that crashed left beside the file is tidied.
     TSource LockForOpening(const QString& path) const;
     // Locks `path` for loading as it is; in use when another holder has its lock.
     static TSource LockForLoading(const QString& path);
@@ -71,15 +75,20 @@ public:
     // the working folder, with the database open on it. Throws EVzError.
     void CreateNew();
 
-    enum class TWriteResult { Written, InUse, NotEnoughSpace };
+    // Recovered: a complete timeline of that name was just brought back from the intermediate
+    // of a save that did not finish, and is not replaced. ReadOnly: the .tml is read-only
+    // (IsReadOnlyFile), although its folder would let the rename replace it.
+    enum class TWriteResult { Written, InUse, NotEnoughSpace, Recovered, ReadOnly };
     // Writes the open timeline into the .tml `path`, which becomes its file: the settings from
     // `settings` (timeline mode) and `background` as "Backdrop.bmp" (an empty file for none),
-    // then the tables and views of the working folder. Refused when another process has `path`
-    // open or there is not enough space; other failures throw, leaving the previous file and the
-    // working files as they were, with the database open again.
+    // then the tables and views of the working folder. Refused when `path` is read-only, another
+    // process has it open, there is not enough space, or a timeline of that name was just
+    // recovered; other
+    // failures throw, leaving the previous file and the working files as they were, with the
+    // database open again.
     TWriteResult Write(const QString& path, const TSettingsParts& settings, const QByteArray& background);
     // Packs the container members that lie in `folder` (a private folder the caller prepared)
-    // into the .tml `path`.
+    // into the .tml `path`; refused as Write is.
     TWriteResult PackTimelineFolder(const QString& folder, const QString& path);
     // Deletes the working files and the private working folder, and releases the lock. Returns
     // the texts of the files that could not be deleted (when reportErrors), for the caller to
@@ -93,8 +102,14 @@ public:
     static QString NotValidFileText();
     static QString InUseQuestion();
     static QString InUseText() { return QStringLiteral("The file is already being used."); }
+    static QString ReadOnlyQuestion();
+    static QString ReadOnlyNotSavedText(const QString& path);
+    // A .tml that exists and is marked read-only (its owner may not write it) or that this user
+    // may not write: opened only as a copy for viewing, never written.
+    static bool IsReadOnlyFile(const QString& path);
     static QString NotEnoughSpaceText();
     static QString InUseNotSavedText(const QString& path);
+    static QString RecoveredNotSavedText(const QString& path);
     static QString ErrorOpeningText(const QString& detail);
     static QString VendorErrorText(const QString& detail);
     static QString SaveChangesQuestion(const QString& fileName);
@@ -112,9 +127,12 @@ private:
     // Scrambles the plain archive into the intermediate beside `file` and renames it over it.
     void ReplaceFile(const QString& plainZip, const QString& file);
     void ReopenAfterFailure();
-    // The lock `path` is written under: the held one when it is the open file, otherwise a new
-    // one taken now; nullptr when another holder has it.
-    std::unique_ptr<TTimelineLock> LockForWriting(const QString& path, bool& alreadyHeld);
+    // Whether `path` may be written, and the lock it is written under: the held one when it is
+    // the open file (`alreadyHeld`), otherwise `lock`, taken now. The refusal when the file is
+    // read-only, another holder has its lock, or a timeline of that name was just recovered from
+    // its intermediate.
+    std::optional<TWriteResult> LockForWriting(const QString& path, std::unique_ptr<TTimelineLock>& lock,
+                                               bool& alreadyHeld);
     // Removes the working folder, the copy folder and the lock, without messages.
     void ReleaseEverything() noexcept;
 

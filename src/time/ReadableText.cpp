@@ -72,6 +72,8 @@ QString ReadableDateImpl(TTimeValue value, const TLocaleTexts& texts) {
 }
 
 QString ReadableValueImpl(TTimeValue value, TUnitSystem unit, const TLocaleTexts& texts) {
+    if (!std::isfinite(value))
+        return DamagedValueText(value);
     switch (unit) {
     case usCalendarDates:
         return texts.FormatShortDate(ValueToDate(value));
@@ -117,6 +119,8 @@ QString ReadableValueImpl(TTimeValue value, TUnitSystem unit, const TLocaleTexts
 
 QString ValueLabelImpl(TUnitSystem unit, TTimeValue value, double interval,
                        const TLocaleTexts& texts) {
+    if (!std::isfinite(value))
+        return DamagedValueText(value);
     if (unit == usCalendarDates)
         return texts.FormatShortDate(ValueToDate(value));
     if (interval < 1 && std::fabs(interval - 1) > 0.00001)
@@ -142,6 +146,10 @@ QString IntText(TTimeValue value) {
 
 QString ReadableDate(TTimeValue value) {
     return ReadableDateImpl(value, TLocaleTexts::Current());
+}
+
+QString DamagedValueText(TTimeValue value) {
+    return QStringLiteral("(damaged: %1)").arg(GeneralFloatText(value));
 }
 
 QString ReadableValue(TTimeValue value, TUnitSystem unit) {
@@ -179,7 +187,8 @@ QString RangeText(bool startIsNull, bool endIsNull, TUnitSystem unit, TTimeValue
     const bool hasStart = !startIsNull && !(calendar && IsNullDate(start));
     const bool hasEnd = !endIsNull && !(calendar && IsNullDate(end));
     const QString startText = hasStart ? ValueLabelImpl(unit, start, 0.5, texts) : QString();
-    if (hasStart && hasEnd && unit == usYearsAndMonths && IsOneMonthRange(start, end))
+    if (hasStart && hasEnd && unit == usYearsAndMonths && std::isfinite(start) && std::isfinite(end) &&
+        IsOneMonthRange(start, end))
         return startText;
     const QString endText = hasEnd ? ValueLabelImpl(unit, end, 0.5, texts) : QString();
     static const QString separator = QStringLiteral(" - ");

@@ -21,11 +21,17 @@ QString IntText(TTimeValue value);
 // as EVzError with " Proc=ReadableDate, D=<value>." appended to its message.
 QString ReadableDate(TTimeValue value);
 
-// One value in any unit system ("06:00 day 5", "05:07", "step 5.3", "5.250km", ...).
+// One value in any unit system ("06:00 day 5", "05:07", "step 5.3", "5.250km", ...). A value
+// that is no finite number (a damaged or foreign file) gives DamagedValueText.
 QString ReadableValue(TTimeValue value, TUnitSystem unit);
+
+// The text a stored value that is no finite number shows in place of a time: "(damaged: inf)",
+// "(damaged: -inf)", "(damaged: nan)". Lists and labels go on past it.
+QString DamagedValueText(TTimeValue value);
 
 // A value for a tick interval (in value units): the readable value below an interval of 1,
 // else the whole number (a year text in the two year systems). Calendar Dates: the short date.
+// DamagedValueText for a value that is no finite number.
 QString ValueLabel(TUnitSystem unit, TTimeValue value, double interval);
 
 // `first` when both are equal, both joined by `separator` when both are non-empty, else the
@@ -33,7 +39,8 @@ QString ValueLabel(TUnitSystem unit, TTimeValue value, double interval);
 QString JoinRange(const QString& first, const QString& second, const QString& separator);
 
 // The readable range of an event (the calculated "Date" field): start and end labels joined by
-// " - ". A Years and Months range of exactly one month shows its start alone.
+// " - ". A Years and Months range of exactly one month shows its start alone. A start or end
+// that is no finite number shows as DamagedValueText.
 QString RangeText(bool startIsNull, bool endIsNull, TUnitSystem unit, TTimeValue start,
                   TTimeValue end);
 // The same with NULL fields as empty optionals.

@@ -56,12 +56,23 @@ TCurlEasy::~TCurlEasy() {
         curl_easy_cleanup(m_curl);
 }
 
-void TCurlEasy::Perform(const QString& what) {
+void TCurlEasy::LimitTransfer(long milliseconds) {
+    Set(m_curl, CURLOPT_TIMEOUT_MS, milliseconds);
+}
+
+CURLcode TCurlEasy::TryPerform() {
     m_error[0] = '\0';
-    const CURLcode code = curl_easy_perform(m_curl);
-    if (code == CURLE_OK)
-        return;
+    return curl_easy_perform(m_curl);
+}
+
+EWebError TCurlEasy::Failure(const QString& what, CURLcode code) const {
     const QString reason = m_error[0] ? QString::fromUtf8(m_error).trimmed()
                                       : QString::fromUtf8(curl_easy_strerror(code));
-    throw EWebError(what + QStringLiteral(": ") + reason);
+    return EWebError(what + QStringLiteral(": ") + reason);
+}
+
+void TCurlEasy::Perform(const QString& what) {
+    const CURLcode code = TryPerform();
+    if (code != CURLE_OK)
+        throw Failure(what, code);
 }

@@ -3,9 +3,12 @@
 // protocols the caller allows, certificate and host-name checks on for https and ftps (against
 // the system's certificate authorities, or the file named by CURL_CA_BUNDLE, else SSL_CERT_FILE),
 // no redirects, a 5-second connect time-out and a 5-second read time-out (less than one byte in
-// 5 seconds ends the transfer). The handle is cleaned up, and its connection closed, when the
-// object goes, whatever happened.
+// 5 seconds ends the transfer), and a limit on the whole transfer the caller sets, so a server
+// that trickles or never ends cannot hold the program. The handle is cleaned up, and its
+// connection closed, when the object goes, whatever happened.
 #pragma once
+
+#include "web/EWebError.h"
 
 #include <QString>
 
@@ -20,8 +23,13 @@ public:
     TCurlEasy& operator=(const TCurlEasy&) = delete;
 
     CURL* Handle() const { return m_curl; }
+    // The whole transfer, connecting included, ends after `milliseconds`.
+    void LimitTransfer(long milliseconds);
     // Runs the transfer. Throws EWebError "<what>: <libcurl's reason>" when it fails.
     void Perform(const QString& what);
+    // Runs the transfer and returns libcurl's result; Failure makes its error.
+    CURLcode TryPerform();
+    EWebError Failure(const QString& what, CURLcode code) const;
 
     static constexpr long TimeoutMs = 5000;
     // The certificate authority file the environment names (CURL_CA_BUNDLE, else

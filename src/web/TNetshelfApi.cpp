@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/TNetshelfApi.h"
 
+#include "web/EWebError.h"
+
 #include <QUrl>
 
 namespace {
@@ -8,9 +10,17 @@ const QString FindTimelinePath = QStringLiteral("/main/api/tmln/gettmlnidifthere
 const QString AddTimelinePath = QStringLiteral("/main/api/tmln/addtmln.php");
 const QString FindViewPath = QStringLiteral("/main/api/view/getviewidifthere.php");
 const QString AddViewPath = QStringLiteral("/main/api/view/addview.php");
+
+// An ID the service has just made is never 0 (its word for "none").
+int NewId(int id, const char* what) {
+    if (id <= 0)
+        throw EWebError(QStringLiteral("Netshelf gave the new %1 no ID.").arg(QLatin1String(what)));
+    return id;
+}
 } // namespace
 
-TNetshelfApi::TNetshelfApi(QString baseAddress) : m_base(std::move(baseAddress)) {
+TNetshelfApi::TNetshelfApi(QString baseAddress, THttpClient http)
+    : m_base(std::move(baseAddress)), m_http(http) {
     while (m_base.endsWith(QLatin1Char('/')))
         m_base.chop(1);
 }
@@ -37,8 +47,9 @@ int TNetshelfApi::FindTimeline(const QString& user, const QString& password,
 
 int TNetshelfApi::AddTimeline(const QString& user, const QString& password,
                               const QString& timelineKey) const {
-    return m_http.Get(
-        Address(AddTimelinePath, {{"user", user}, {"pwd", password}, {"tlfn", timelineKey}}));
+    return NewId(m_http.Get(Address(AddTimelinePath,
+                                    {{"user", user}, {"pwd", password}, {"tlfn", timelineKey}})),
+                 "timeline");
 }
 
 int TNetshelfApi::FindView(const QString& user, const QString& password, int timelineId,
@@ -51,8 +62,9 @@ int TNetshelfApi::FindView(const QString& user, const QString& password, int tim
 
 int TNetshelfApi::AddView(const QString& user, const QString& password, int timelineId,
                           const QString& viewKey) const {
-    return m_http.Get(Address(AddViewPath, {{"user", user},
-                                            {"pwd", password},
-                                            {"tmlnid", QString::number(timelineId)},
-                                            {"viewname", viewKey}}));
+    return NewId(m_http.Get(Address(AddViewPath, {{"user", user},
+                                                  {"pwd", password},
+                                                  {"tmlnid", QString::number(timelineId)},
+                                                  {"viewname", viewKey}})),
+                 "view");
 }

@@ -14,16 +14,17 @@
 class TNetshelfApi {
 public:
     // `baseAddress` e.g. "http://127.0.0.1:8080"; a trailing "/" is ignored.
-    explicit TNetshelfApi(QString baseAddress);
+    explicit TNetshelfApi(QString baseAddress, THttpClient http = THttpClient());
 
-    // The timeline's ID, or 0.
+    // The timeline's ID, or 0. Every call throws EWebError when the service fails or answers
+    // anything but an ID (THttpClient).
     int FindTimeline(const QString& user, const QString& password, const QString& timelineKey) const;
-    // The new timeline's ID.
+    // The new timeline's ID; an answer of 0 is a failure.
     int AddTimeline(const QString& user, const QString& password, const QString& timelineKey) const;
     // The view's ID, or 0.
     int FindView(const QString& user, const QString& password, int timelineId,
                  const QString& viewKey) const;
-    // The new view's ID.
+    // The new view's ID; an answer of 0 is a failure.
     int AddView(const QString& user, const QString& password, int timelineId,
                 const QString& viewKey) const;
 

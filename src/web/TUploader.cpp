@@ -36,6 +36,11 @@ TUploader::TUploader(QString host, QString user, QString password)
         m_host.chop(1);
 }
 
+long TUploader::TransferTimeoutMs(qint64 bytes) {
+    // A minute for the conversation, and a second for every 32 KB of the file.
+    return 60000 + long(bytes / 32);
+}
+
 void TUploader::Upload(const QString& localFile, const QString& remoteFolder,
                        const QString& remoteName) const {
     if (remoteName.isEmpty() || remoteName.contains(QLatin1Char('/')) ||
@@ -63,6 +68,7 @@ void TUploader::Upload(const QString& localFile, const QString& remoteFolder,
     const QByteArray password = m_password.toUtf8();
 
     TCurlEasy curl("ftp,ftps");
+    curl.LimitTransfer(TransferTimeoutMs(bytes.size()));
     CURL* h = curl.Handle();
     TSource source{&bytes, 0};
     if (curl_easy_setopt(h, CURLOPT_URL, address.constData()) != CURLE_OK ||

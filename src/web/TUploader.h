@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File uploads to the service over FTP (or FTPS with certificate checks): each upload logs in,
 // changes to the remote folder, stores the file's whole content under the remote name (replacing
-// a file of that name) and disconnects, whatever happens.
+// a file of that name) and disconnects, whatever happens, within a time limit.
 #pragma once
 
 #include <QString>
@@ -18,6 +18,9 @@ public:
 
     // Files larger than this are not sent.
     static constexpr qint64 MaxFileSize = 64LL * 1024 * 1024;
+    // The limit of one whole upload of `bytes`: a server that accepts the file ever more slowly,
+    // or never ends its replies, cannot hold the program longer.
+    static long TransferTimeoutMs(qint64 bytes);
 
 private:
     QString m_host;

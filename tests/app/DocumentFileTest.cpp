@@ -196,3 +196,56 @@ TEST_F(DocumentFileTest, OpeningShowsItsStagesAndHidesTheProgressAtTheEnd) {
     EXPECT_EQ(recorder.Stages(), expected);
     EXPECT_FALSE(recorder.Visible());
 }
+
+// Save As onto a name whose timeline a save that did not finish left only as its complete
+// intermediate: the open brings it back as the .tml and the save is refused with its message.
+TEST_F(DocumentFileTest, SaveAsNeverWritesOverATimelineJustRecovered) {
+    const QString path = folder + "History.tml", other = folder + "Other.tml";
+    MakeTimelineFile(path, 2);
+    MakeTimelineFile(other, 1);
+    const QByteArray good = ReadAll(path);
+    ASSERT_TRUE(QFile::rename(path, folder + ".History.tml.save-Zz9Yy8"));
+    ASSERT_TRUE(doc.OpenTimeline(other));
+    dialogs.ClearShown();
+    dialogs.QueueFileName(path);
+    EXPECT_FALSE(doc.SaveTimeline(true));
+    EXPECT_EQ(dialogs.ShownTexts(), QStringList{TTimelineFile::RecoveredNotSavedText(path)});
+    EXPECT_EQ(ReadAll(path), good);
+    EXPECT_EQ(doc.State().FileName, other);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{".Other.tml.lock", "History.tml", "Other.tml"}));
+}
+
+// A .tml marked read-only (in a folder the user may write) opens only as a copy for viewing,
+// after the read-only question, and no save writes over it.
+TEST_F(DocumentFileTest, AReadOnlyFileOpensAsACopyAndIsNeverWritten) {
+    const QString path = folder + "History.tml", other = folder + "Other.tml";
+    MakeTimelineFile(path, 2);
+    MakeTimelineFile(other, 1);
+    const QByteArray before = ReadAll(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(doc.OpenTimeline(other));
+
+    dialogs.ClearShown();
+    dialogs.QueueAnswer(TMsgButton::Cancel);
+    EXPECT_FALSE(doc.OpenTimeline(path));
+    ASSERT_EQ(dialogs.Questions().size(), 1u);
+    EXPECT_EQ(dialogs.Questions().back().Text, TTimelineFile::ReadOnlyQuestion());
+    EXPECT_EQ(doc.State().FileName, other);
+
+    dialogs.ClearShown();
+    dialogs.QueueFileName(path);
+    EXPECT_FALSE(doc.SaveTimeline(true));
+    EXPECT_EQ(dialogs.ShownTexts(), QStringList{TTimelineFile::ReadOnlyNotSavedText(path)});
+    EXPECT_EQ(doc.State().FileName, other);
+
+    dialogs.QueueAnswer(TMsgButton::Ok);
+    ASSERT_TRUE(doc.OpenTimeline(path));
+    EXPECT_TRUE(doc.ReadOnlyCopy());
+    EXPECT_TRUE(doc.State().FileName.startsWith(PrivateFolderBase() + "copy-"));
+    EXPECT_EQ(doc.Data().tblEvent.RecordCount(), 2);
+    ASSERT_TRUE(doc.CloseTimeline());
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_FALSE(QFileInfo(path).permissions() & QFile::WriteOwner) << "still marked read-only";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"History.tml", "Other.tml"}));
+}

@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 
 #include "app/ui/TfrmNotification.h"
+#include "app/ui/TfrmProgress.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "common/ui/TModalHookScope.h"
@@ -17,7 +18,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 using enum TCommandId;
 
@@ -244,4 +248,79 @@ TEST_F(MainWindowViewsTest, UpdateViewCancelledAtItsQuestionChangesNothing) {
     EXPECT_FALSE(window->Document().State().Modified);
     auto* note = window->findChild<TfrmNotification*>("frmNotification");
     EXPECT_TRUE(note == nullptr || !note->isVisible()) << "nothing reported as updated";
+}
+
+// A view whose search runs long shows the progress window's Cancel button; pressing it stops
+// the search, and the display keeps what it showed.
+TEST_F(MainWindowViewsTest, ALongSearchIsStoppedFromTheProgressWindow) {
+    Flow().SetFileSqlBudget({});
+    QStringList tables;
+    for (int i = 0; i < 10; ++i)
+        tables << QStringLiteral("Event e%1").arg(i);
+    TSearchRequest slow;
+    slow.Clear();
+    slow.SetSql("select a.* from " + tables.join(", ") + ", Event a");
+    TtlViews(ViewsIni()).SaveView("Slow", false, slow, {});
+    Flow().FillViewsList();
+    Flow().SelectView("Home");
+    ASSERT_EQ(ShownCount(), 12);
+
+    TfrmProgress& progress = window->ProgressWindow();
+    // The user presses Cancel once it is offered.
+    QTimer user(&progress);
+    bool offered = false;
+    QObject::connect(&user, &QTimer::timeout, &progress, [&] {
+        if (!progress.CancelButton()->isVisible())
+            return;
+        offered = progress.isVisible();
+        user.stop();
+        progress.CancelButton()->click();
+    });
+    user.start(20);
+    const int slowIndex = int(SelectorItems().indexOf("Slow"));
+    window->cmbViews->setCurrentIndex(slowIndex);
+    Q_EMIT window->cmbViews->activated(slowIndex);
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(Flow().LastOutcome(), TSearchFlow::TOutcome::Cancelled);
+    EXPECT_EQ(ShownCount(), 12) << "the Home view's events stay";
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_FALSE(progress.CancelButton()->isVisible());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// While stoppable work asks whether to stop, Esc anywhere and closing the main window stop it,
+// and no click reaches the rest of the program.
+TEST_F(MainWindowViewsTest, EscAndClosingTheWindowStopWorkAndClicksWait) {
+    TfrmProgress& progress = window->ProgressWindow();
+    auto* button = new QPushButton("Elsewhere", window.get());
+    button->setGeometry(10, 10, 80, 30);
+    button->show();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+
+    progress.BeginStoppable("Searching...");
+    EXPECT_FALSE(progress.StopRequested());
+    EXPECT_TRUE(progress.isVisible()) << "shown with the work's stage";
+    EXPECT_EQ(progress.StageText(), "Searching...");
+    EXPECT_TRUE(progress.CancelButton()->isVisible());
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(button, new QMouseEvent(type, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    EXPECT_FALSE(progress.StopRequested());
+    EXPECT_EQ(clicks, 0);
+    QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_TRUE(progress.StopRequested());
+    progress.EndStoppable();
+    EXPECT_FALSE(progress.isVisible()) << "hidden again: it was shown for the work";
+    EXPECT_FALSE(progress.CancelButton()->isVisible());
+
+    progress.BeginStoppable("Searching...");
+    EXPECT_FALSE(progress.StopRequested()) << "a new piece of work starts afresh";
+    QCoreApplication::postEvent(window.get(), new QCloseEvent);
+    EXPECT_TRUE(progress.StopRequested());
+    EXPECT_EQ(window->Document().State().FileName, path) << "the close stopped the work, not the timeline";
+    progress.EndStoppable();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 0) << "the clicks made while the work ran are gone";
+    EXPECT_FALSE(progress.StopRequested()) << "nothing to stop outside the work";
 }

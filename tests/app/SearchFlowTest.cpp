@@ -7,12 +7,14 @@
 #include "common/Errors.h"
 #include "common/Progress.h"
 #include "display/TtlBarLabel.h"
+#include "display/TtlDecorations.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "storage/IniFile.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -82,6 +84,27 @@ protected:
         std::vector<int> ids;
         for (const auto& e : doc.Timeline().Events().Items())
             ids.push_back(e->ID());
+        return ids;
+    }
+    // A view of the keyword "war", with the range 1900 to 1920 or none, whose stored SQL text is
+    // `sql`.
+    void SaveWarView(const QString& name, const QString& sql, bool range) {
+        TSearchRequest r;
+        r.Clear();
+        r.Keywords = "war";
+        r.UseYearArgs = range;
+        r.Year1 = 1900;
+        r.Year2 = 1920;
+        r.SetSql(sql);
+        TtlViews(Flow().ViewsPath()).SaveView(name, false, r, {});
+    }
+    // The events the web page takes for the view `name`, in ID order.
+    std::vector<int> ContentsIds(const QString& name) {
+        const std::optional<TSearchFlow::TViewSelection> contents = Flow().ViewContents(name);
+        if (!contents)
+            return {};
+        std::vector<int> ids = contents->Ids;
+        std::sort(ids.begin(), ids.end());
         return ids;
     }
     TOutcome SearchFor(const QString& text) {
@@ -179,15 +202,7 @@ TEST_F(SearchFlowTest, TooLargeNumbersAndFailingQueriesLeaveTheDisplay) {
         EXPECT_EQ(Flow().Low(), 1913);
     }
 
-    TSearchRequest broken;
-    broken.Clear();
-    broken.SetSql("select * from Nowhere A");
-    TtlViews(Flow().ViewsPath()).SaveView("Broken", false, broken, {});
-    TRecordingProgress progress;
-    TProgress* previous = SetProgress(&progress);
-    EXPECT_ANY_THROW(Flow().ShowView("Broken"));
-    SetProgress(previous);
-    EXPECT_FALSE(progress.Visible());
+    EXPECT_ANY_THROW(Flow().RunSearch({}, true, {}, NoRangeValue, NoRangeValue, false, "select * from Nowhere A"));
     EXPECT_EQ(Shown(), (std::vector<int>{4, 3}));
     EXPECT_EQ(doc.Data().qryEvent.SQL(), shownSql);
     EXPECT_TRUE(doc.Data().qryEvent.Active());
@@ -222,17 +237,17 @@ TEST_F(SearchFlowTest, AViewsHostileSqlIsNotRunAndItsCriteriaSelectItsEvents) {
         "select * from Event A where A.Name <> load_extension('" + victim + "')",
         "select * from Event A; DELETE FROM Event",
         "select * from Event A; VACUUM INTO '" + outside + "copy2.db'",
+        // Texts the check lets through but the engine cannot run, alone or counted.
+        "select * from Nowhere A",
+        "select * from Event A where A.Name <> readfile('" + victim + "')",
+        "select * from generate_series(1, 10)",
+        "select * from Event A where " + QString(300, '(') + "1" + QString(300, ')'),
+        "select A.ID from Event A union select * from Category B",
+        "select * from Event A where (A.ID in (1, 2)) ) union select * from Event A where (1",
     };
     for (const QString& sql : hostile) {
         SCOPED_TRACE(sql.toStdString());
-        TSearchRequest r;
-        r.Clear();
-        r.Keywords = "war";
-        r.UseYearArgs = true;
-        r.Year1 = 1900;
-        r.Year2 = 1920;
-        r.SetSql(sql);
-        TtlViews(Flow().ViewsPath()).SaveView("Crafted", false, r, {});
+        SaveWarView("Crafted", sql, true);
         const QStringList workBefore = snapshot(work);
         dialogs.ClearShown();
         Flow().ShowView("Crafted");
@@ -240,8 +255,11 @@ TEST_F(SearchFlowTest, AViewsHostileSqlIsNotRunAndItsCriteriaSelectItsEvents) {
         ASSERT_EQ(dialogs.Shown().size(), 1u);
         EXPECT_EQ(dialogs.Shown()[0].Kind, TMsgKind::Warning);
         EXPECT_TRUE(dialogs.Shown()[0].Text.startsWith(
-            "The view \"Crafted\" holds an SQL text that is not run, because "));
+            "The view \"Crafted\" holds an SQL text that is not used, because "));
         EXPECT_TRUE(Flow().ViewRequest().Sql().contains("like '%WAR%'"));
+        // The web page's reading of the view takes the same criteria.
+        EXPECT_EQ(ContentsIds("Crafted"), (std::vector<int>{3, 8}));
+        EXPECT_EQ(Shown(), (std::vector<int>{8, 3}));
         EXPECT_EQ(snapshot(outside), outsideBefore);
         EXPECT_EQ(snapshot(work), workBefore);
         TSqlStatement count = doc.Data().ffDB.Prepare("select count(*), sum(Name = 'gone') from Event");
@@ -255,15 +273,104 @@ TEST_F(SearchFlowTest, AViewsHostileSqlIsNotRunAndItsCriteriaSelectItsEvents) {
     EXPECT_TRUE(dialogs.Shown().empty());
     EXPECT_EQ(Shown(), (std::vector<int>{8, 3}));
 
-    // A plain search stored as text runs as it is.
-    TSearchRequest plain;
-    plain.Clear();
-    plain.SetSql("select * from Event A where A.ID in (2, 6) order by A.Start");
-    TtlViews(Flow().ViewsPath()).SaveView("Plain", false, plain, {});
+    // A plain search stored as text runs as it is, notes and closing semicolons left out.
+    for (const char* sql : {"select * from Event A where A.ID in (2, 6) order by A.Start",
+                            "select * from Event A where A.ID in (2, 6) -- the treaty and the moon",
+                            "select * from Event A /* two */ where A.ID in (2, 6);  -- c"}) {
+        SCOPED_TRACE(sql);
+        TSearchRequest plain;
+        plain.Clear();
+        plain.SetSql(sql);
+        TtlViews(Flow().ViewsPath()).SaveView("Plain", false, plain, {});
+        dialogs.ClearShown();
+        Flow().ShowView("Plain");
+        EXPECT_EQ(Shown(), (std::vector<int>{2, 6}));
+        EXPECT_TRUE(dialogs.Shown().empty());
+    }
+}
+
+// A view's stored SQL runs under a budget: a text that would run for ever is stopped and its
+// criteria select the view's events, with or without a range, and the display never waits on
+// the stopped text again.
+TEST_F(SearchFlowTest, AViewsSqlThatSpendsItsBudgetGivesWayToItsCriteria) {
+    Flow().SetFileSqlBudget({1'000'000, 0});
+    QStringList tables;
+    for (int i = 0; i < 20; ++i)
+        tables << QStringLiteral("Event e%1").arg(i);
+    const QString endless = "select a.* from " + tables.join(", ") + ", Event a";
+    for (const bool range : {false, true}) {
+        SCOPED_TRACE(range);
+        SaveWarView(range ? "Ranged" : "Home", endless, range);
+        dialogs.ClearShown();
+        Flow().ShowView(range ? "Ranged" : "Home");
+        EXPECT_EQ(Shown(), (std::vector<int>{8, 3}));
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].Text,
+                  TSearchFlow::UnsafeViewSqlText(range ? "Ranged" : "Home", "it takes too long to run"));
+        EXPECT_TRUE(Flow().ViewRequest().Sql().contains("like '%WAR%'"));
+        EXPECT_EQ(ContentsIds(range ? "Ranged" : "Home"), (std::vector<int>{3, 8}));
+        // The display is rebuilt from its query without running the stopped text again.
+        doc.Timeline().RebuildDisplay();
+        EXPECT_EQ(Shown(), (std::vector<int>{8, 3}));
+    }
+    // Within its budget the same kind of text runs.
+    TSearchRequest small;
+    small.Clear();
+    small.SetSql("select a.* from Event e0, Event a where e0.ID = a.ID and a.ID in (1, 7) order by a.Start");
+    TtlViews(Flow().ViewsPath()).SaveView("Small", false, small, {});
     dialogs.ClearShown();
-    Flow().ShowView("Plain");
-    EXPECT_EQ(Shown(), (std::vector<int>{2, 6}));
+    Flow().ShowView("Small");
+    EXPECT_EQ(Shown(), (std::vector<int>{7, 1}));
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+namespace {
+// A window whose user asks to stop as soon as a search is stoppable.
+struct TStoppingProgress : TRecordingProgress {
+    int Begun = 0, Ended = 0, Asked = 0;
+    bool CanStop() const override { return true; }
+    void BeginStoppable(const QString&) override { ++Begun; }
+    void EndStoppable() override { ++Ended; }
+    bool StopRequested() override {
+        ++Asked;
+        return true;
+    }
+};
+} // namespace
+
+// The user stops a search that takes long: nothing changes, neither the display nor the query
+// it came from; a view whose search was stopped is not applied either.
+TEST_F(SearchFlowTest, AStoppedSearchLeavesEverythingAsItWas) {
+    SearchFor("1914");
+    const QString shownSql = doc.Data().qryEvent.SQL();
+    TStoppingProgress progress;
+    TProgress* previous = SetProgress(&progress);
+    QStringList tables;
+    for (int i = 0; i < 12; ++i)
+        tables << QStringLiteral("Event e%1").arg(i);
+    const QString slow = "select a.* from " + tables.join(", ") + ", Event a";
+    EXPECT_EQ(Flow().RunSearch({}, true, {}, NoRangeValue, NoRangeValue, false, slow), TOutcome::Cancelled);
+    EXPECT_GT(progress.Asked, 0);
+    EXPECT_EQ(Shown(), (std::vector<int>{4, 3}));
+    EXPECT_EQ(doc.Data().qryEvent.SQL(), shownSql);
+    EXPECT_EQ(doc.Data().qryEvent.RecordCount(), 2);
+
+    TSearchRequest r;
+    r.Clear();
+    r.SetSql(slow);
+    r.Title = "Never shown";
+    r.TitleVisible = true;
+    TtlViews(Flow().ViewsPath()).SaveView("Slow", false, r, {});
+    progress.Clear();
+    Flow().ShowView("Slow");
+    SetProgress(previous);
+    EXPECT_EQ(Flow().LastOutcome(), TOutcome::Cancelled);
+    EXPECT_EQ(progress.Stages(), (QStringList{"Loading view...", "Loading view (searching)..."}));
+    EXPECT_FALSE(progress.Visible());
+    EXPECT_EQ(Shown(), (std::vector<int>{4, 3}));
+    EXPECT_NE(doc.Timeline().Decorations().Title().Text(), "Never shown");
+    EXPECT_EQ(progress.Begun, progress.Ended);
+    EXPECT_TRUE(dialogs.Shown().empty()) << "stopping is no failure of the view";
 }
 
 TEST_F(SearchFlowTest, AViewBringsBackItsSearchPositionsBlownAwayEventsAndTitle) {

@@ -383,6 +383,60 @@ TEST_F(CliTest, ASaveCutShortIsRecoveredAtTheNextOpen) {
     QDir(liveWork).removeRecursively();
 }
 
+// A read-only .tml in a folder the user may write: the commands that change it refuse, the
+// ones that read it read a copy, and the file stays as it was.
+TEST_F(CliTest, AReadOnlyTimelineIsReadButNeverReplaced) {
+    ASSERT_EQ(Cli({"new", file}).Status, 0);
+    ASSERT_EQ(Cli({"add", file, "--name", "a", "--start", "1900-01-01"}).Status, 0);
+    ASSERT_TRUE(vztest::WriteAll(folder + "/rows.csv", "Name,Start\nb,1900-01-02\n"));
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = vztest::ReadAll(file);
+    const QStringList changing[] = {{"add", file, "--name", "b", "--start", "1900-01-02"},
+                                    {"import", file, folder + "/rows.csv"},
+                                    {"units", file, "3"}};
+    for (const QStringList& args : changing) {
+        SCOPED_TRACE(args.first().toStdString());
+        const TRun run = Cli(args);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_TRUE(run.Err.contains("The file is read-only; it was not changed.")) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.isEmpty());
+    }
+    const TRun list = Cli({"list", file});
+    EXPECT_EQ(list.Status, 0) << list.Err.toStdString();
+    EXPECT_EQ(list.Out, "01/01/1900\ta\n");
+    EXPECT_EQ(vztest::ReadAll(file), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"rows.csv", "T.tml"}));
+}
+
+// A timeline whose save was cut short between writing its intermediate and renaming it: the
+// .tml is gone, the complete intermediate holds the timeline. Opening it recovers it; "new" on
+// that name refuses rather than write over it; a half intermediate alone is nothing to open.
+TEST_F(CliTest, AMissingTimelineIsRecoveredFromItsCompleteIntermediate) {
+    ASSERT_EQ(Cli({"new", file}).Status, 0);
+    ASSERT_EQ(Cli({"add", file, "--name", "a", "--start", "1900-01-01"}).Status, 0);
+    const QByteArray saved = vztest::ReadAll(file);
+    const QString intermediate = folder + "/.T.tml.save-Zz9Yy8";
+    for (const char* command : {"list", "new"}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(QFile::rename(file, intermediate));
+        const TRun run = Cli({command, file});
+        if (QByteArray(command) == "list") {
+            EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+            EXPECT_EQ(run.Out, "01/01/1900\ta\n");
+        } else {
+            EXPECT_EQ(run.Status, 1);
+            EXPECT_TRUE(run.Err.contains("has just been recovered from a save that did not finish")) << run.Err.toStdString();
+        }
+        EXPECT_EQ(vztest::ReadAll(file), saved);
+        EXPECT_FALSE(QFileInfo::exists(intermediate));
+    }
+    QFile::remove(file);
+    vztest::WriteAll(folder + "/.T.tml.save-Ab12Cd", "half of a container");
+    const TRun missing = Cli({"list", file});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_TRUE(missing.Err.contains("does not exist")) << missing.Err.toStdString();
+}
+
 namespace {
 // The names of "date<TAB>name" lines.
 QStringList Names(const QString& out) {
@@ -529,7 +583,8 @@ QStringList FolderState(const QString& folder) {
 } // namespace
 
 // Values the unit system cannot hold are skipped by the display and the axis, never looped
-// over, and listed by info as damaged.
+// over, and listed by info as damaged; a listing of every event marks a value that is no
+// number and goes on.
 TEST_F(CliTest, InfiniteAndAbsurdValuesAreSkippedAndListedAsDamaged) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
@@ -537,13 +592,16 @@ TEST_F(CliTest, InfiniteAndAbsurdValuesAreSkippedAndListedAsDamaged) {
         TUnitSystem Units;
         std::vector<std::pair<double, double>> Rows;
         QString Damaged;
+        QString Marked; // the end of the listed line of the damaged event, if it is marked
     };
     const TCase cases[] = {
-        {usYearsAndMonths, {{1914, 1918}, {inf, none}}, "  ID 2 \"E2\": Start inf"},
-        {usYearsAndMonths, {{1914, none}, {-1e308, none}}, "  ID 2 \"E2\": Start -1e+308"},
-        {usSteps, {{5, 9}, {1e300, inf}}, "  ID 2 \"E2\": Start 1e+300, End inf"},
-        {usSteps, {{5, -inf}}, "  ID 1 \"E1\": End -inf"},
-        {usCalendarDates, {{40000, none}, {1e9, none}}, "  ID 2 \"E2\": Start 1e+09"},
+        {usYearsAndMonths, {{1914, 1918}, {inf, none}}, "  ID 2 \"E2\": Start inf", "(damaged: inf)\tE2\n"},
+        {usYearsAndMonths, {{-inf, 1918}, {1914, none}}, "  ID 1 \"E1\": Start -inf",
+         "(damaged: -inf) - Jan 1918\tE1\n"},
+        {usYearsAndMonths, {{1914, none}, {-1e308, none}}, "  ID 2 \"E2\": Start -1e+308", ""},
+        {usSteps, {{5, 9}, {1e300, inf}}, "  ID 2 \"E2\": Start 1e+300, End inf", " - (damaged: inf)\tE2\n"},
+        {usSteps, {{5, -inf}}, "  ID 1 \"E1\": End -inf", " - (damaged: -inf)\tE1\n"},
+        {usCalendarDates, {{40000, none}, {1e9, none}}, "  ID 2 \"E2\": Start 1e+09", ""},
     };
     int n = 0;
     const QString out = vztest::NewTempFolder("pictures") + "/p.png";
@@ -562,6 +620,10 @@ TEST_F(CliTest, InfiniteAndAbsurdValuesAreSkippedAndListedAsDamaged) {
         const TRun shown = Cli({"list", path, "--view", "Home"});
         EXPECT_EQ(shown.Status, 0) << shown.Err.toStdString();
         EXPECT_EQ(shown.Out.count('\n'), qsizetype(c.Rows.size()) - 1) << "only the sound events are shown";
+        const TRun all = Cli({"list", path});
+        EXPECT_EQ(all.Status, 0) << all.Err.toStdString();
+        EXPECT_EQ(all.Out.count('\n'), qsizetype(c.Rows.size())) << all.Out.toStdString();
+        EXPECT_TRUE(all.Out.contains(c.Marked)) << all.Out.toStdString();
         EXPECT_EQ(FolderState(folder), before) << "nothing beside the timeline changes";
     }
 }
@@ -646,12 +708,16 @@ TEST_F(CliTest, ListEscapesControlCharactersAndArgumentsMustBeUtf8) {
     EXPECT_EQ(vztest::ReadAll(file), before);
 }
 
-// A view's stored SQL that is not one plain search of the events is not run, however the
-// timeline is read: nothing is written anywhere, and the Home view still shows its events.
+// A view's stored SQL that is not one plain search of the events, that the engine cannot run
+// or that would run for ever is not used, however the timeline is read: nothing is written
+// anywhere, nothing waits, and the Home view still shows its events.
 TEST_F(CliTest, HostileViewSqlInACraftedTimelineIsNotRun) {
     MakeRawTimeline(file, usYearsAndMonths, {{1914, 1918}, {1939, 1945}});
     const QString outside = vztest::NewTempFolder("outside");
     vztest::WriteAll(outside + "/victim.db", "the user's own file");
+    QStringList tables;
+    for (int i = 0; i < 40; ++i)
+        tables << QStringLiteral("Event e%1").arg(i);
     const QStringList hostile = {
         "VACUUM INTO '" + folder + "/stolen.db'",
         "ATTACH DATABASE '" + outside + "/victim.db' AS v; DELETE FROM v.t",
@@ -660,6 +726,9 @@ TEST_F(CliTest, HostileViewSqlInACraftedTimelineIsNotRun) {
         "UPDATE Event SET Name = 'gone'",
         "select * from Event A; VACUUM INTO '" + outside + "/stolen2.db'",
         "select * from Event A where A.Name like load_extension('" + outside + "/victim.db')",
+        // Allowed, and endless (2^41 rows): stopped by the budget of a text from a file.
+        "select a.* from " + tables.join(", ") + ", Event a",
+        "select * from Event A where A.Name <> readfile('" + outside + "/victim.db')",
     };
     const QByteArray original = vztest::ReadAll(file);
     for (const QString& sql : hostile) {
@@ -678,7 +747,7 @@ TEST_F(CliTest, HostileViewSqlInACraftedTimelineIsNotRun) {
                 args << outside + "/r.png";
             const TRun run = Cli(args);
             EXPECT_EQ(run.Status, 0) << command << run.Err.toStdString();
-            EXPECT_EQ(run.Err.count("holds an SQL text that is not run"), 1) << command << run.Err.toStdString();
+            EXPECT_EQ(run.Err.count("holds an SQL text that is not used"), 1) << command << run.Err.toStdString();
             if (QByteArray(command) == "list") {
                 EXPECT_EQ(run.Out.count('\n'), 2) << "the view's criteria select both events";
             }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli add, edit, delete, show and dump, run as separate processes.
+#include "app/TimelineDocument.h"
 #include "cli/CliRun.h"
+#include "common/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -73,4 +76,91 @@ TEST_F(EditingCliTest, EditAndDeleteFollowTheEditorsRules) {
     EXPECT_EQ(Dump({"--fields", "ID"}), "ID\n2\n");
     EXPECT_EQ(Cli({"delete", file, "1"}).Status, 1);
     EXPECT_EQ(Cli({"dump", file, "--fields", "ID;DROP"}).Status, 2) << "field names are only matched";
+}
+
+// A picture the event's page could never show (no bytes, no picture, a picture cut short) is
+// refused by add and edit alike, and nothing is stored.
+TEST_F(EditingCliTest, APictureThatCannotBeShownIsRefusedAndNothingIsStored) {
+    ASSERT_EQ(Cli({"new", file}).Status, 0);
+    ASSERT_EQ(Cli({"add", file, "--name", "A", "--start", "2000-01-01"}).Status, 0);
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(photo.save(&buffer, "PNG"));
+    }
+    const std::pair<QByteArray, QString> cases[] = {
+        {"", "is empty; nothing was stored."},
+        {"a plain text, not a picture", "holds no picture the program can show"},
+        {png.left(40), "holds no picture the program can show"},
+        {QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + QByteArray(50, 'x'), "holds no picture the program can show"},
+        {"BM" + QByteArray(60, '\0'), "holds no picture the program can show"},
+    };
+    const QByteArray before = vztest::ReadAll(file);
+    for (const auto& [bytes, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        const QString picture = folder + "/picture.jpg";
+        ASSERT_TRUE(vztest::WriteAll(picture, bytes));
+        for (const QStringList& args : {QStringList{"add", file, "--name", "B", "--start", "2000-01-02"},
+                                        QStringList{"edit", file, "1"}}) {
+            const TRun run = Cli(args + QStringList{"--picture", picture});
+            EXPECT_EQ(run.Status, 1) << args.first().toStdString();
+            EXPECT_TRUE(run.Err.contains(message)) << run.Err.toStdString();
+            EXPECT_TRUE(run.Out.isEmpty());
+        }
+        EXPECT_EQ(vztest::ReadAll(file), before);
+    }
+}
+
+// When the save fails (here: no file may grow beyond a size the whole container needs), a
+// command that changes the timeline prints none of what it reports; the file stays as it was.
+TEST_F(EditingCliTest, ASaveThatFailsPrintsNothingOfTheChange) {
+    // Two members of noise, each within the limit, together beyond it.
+    QImage noise(150, 130, QImage::Format_RGB888);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y) {
+        uchar* line = noise.scanLine(y);
+        for (int x = 0; x < noise.width() * 3; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = uchar(seed >> 24);
+        }
+    }
+    ASSERT_TRUE(noise.save(folder + "/noise.bmp", "BMP"));
+    ASSERT_TRUE(noise.save(folder + "/noise.png", "PNG"));
+    {
+        TScriptedDialogs quiet;
+        TDialogsScope scope(quiet);
+        TTimelineDocument doc;
+        ASSERT_TRUE(doc.NewTimeline());
+        doc.LoadBackground(folder + "/noise.bmp");
+        ASSERT_TRUE(doc.WriteTimelineFile(file));
+        quiet.SetDefaultAnswer(TMsgButton::No);
+        doc.CloseTimeline();
+    }
+    const QByteArray before = vztest::ReadAll(file);
+    const qint64 limit = 100 * 1024;
+    ASSERT_LT(QFileInfo(folder + "/noise.bmp").size(), limit);
+    ASSERT_LT(QFileInfo(folder + "/noise.png").size(), limit);
+    auto limited = [&](const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "en_GB.UTF-8");
+        p.setProcessEnvironment(env);
+        p.start("/bin/sh", QStringList{"-c", "trap '' XFSZ; exec prlimit --fsize=\"$0\" \"$@\"",
+                                       QString::number(limit), QStringLiteral(VZ_CLI_PATH)} + args);
+        p.waitForFinished(120000);
+        return TRun{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                    QString::fromUtf8(p.readAllStandardError())};
+    };
+    const TRun add = limited({"add", file, "--name", "Noise", "--start", "2000-01-01", "--picture", folder + "/noise.png"});
+    EXPECT_EQ(add.Status, 1) << add.Err.toStdString();
+    EXPECT_TRUE(add.Out.isEmpty()) << "the new event's ID is not printed: " << add.Out.toStdString();
+    EXPECT_TRUE(add.Err.contains("Could not write")) << "the save fails, not the change: " << add.Err.toStdString();
+    EXPECT_EQ(vztest::ReadAll(file), before);
+    // Without the limit the same command saves and then prints the ID.
+    const TRun saved = Cli({"add", file, "--name", "Noise", "--start", "2000-01-01", "--picture", folder + "/noise.png"});
+    EXPECT_EQ(saved.Status, 0) << saved.Err.toStdString();
+    EXPECT_EQ(saved.Out, "1\n");
 }

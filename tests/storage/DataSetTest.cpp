@@ -505,6 +505,89 @@ TEST_F(DataSetTest, UntrustedSqlIsOnePlainSearchOfTheEventsAndGroups) {
     EXPECT_EQ(count.ColumnInt64(0), 4);
 }
 
+// SQL text from a file loses its comments and its trailing semicolons before it is checked, so
+// it reads the same alone and wrapped in another query; quoted texts and names keep theirs.
+TEST_F(DataSetTest, FileSqlLosesCommentsAndTrailingSemicolonsOnly) {
+    const std::pair<QString, QString> cases[] = {
+        {"SELECT * FROM Event -- note", "SELECT * FROM Event"},
+        {"select * from Event; -- c", "select * from Event"},
+        {"select * from Event\n-- c\n;\n", "select * from Event"},
+        {"select * from Event /* c */ where ID > 1", "select * from Event   where ID > 1"},
+        {"select * from Event /* never closed", "select * from Event"},
+        {"select '--x', 'it''s /* in */ here', \"a--b\", [c--d], `e/*f` from Event",
+         "select '--x', 'it''s /* in */ here', \"a--b\", [c--d], `e/*f` from Event"},
+        {"select 'never closed -- x", "select 'never closed -- x"},
+        {"-- only a note", ""},
+        {" ;; ", ""},
+    };
+    for (const auto& [sql, clean] : cases) {
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_EQ(TDatabase::CleanFileSql(sql), clean);
+    }
+    // Counted inside another query, a file's text with a closing note still reads.
+    TQuery q(db, "q");
+    q.SetSQL("select * from Event where ID > 1 -- the later ones", {}, TSqlOrigin::File);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
+// A query with a budget stops once it has spent it, however its statement is stepped
+// (counting, reading); a fresh opening has the whole budget again. The stop check stops any
+// statement that runs long, never one that ends first.
+TEST_F(DataSetTest, AQueryStopsWhenItsBudgetIsSpentOrTheStopCheckSaysSo) {
+    QStringList tables;
+    for (int i = 0; i < 12; ++i)
+        tables << QStringLiteral("Event e%1").arg(i);
+    const QString endless = "select e0.* from " + tables.join(", ");
+    TQuery q(db, "q");
+    for (int reading = 0; reading < 2; ++reading) {
+        SCOPED_TRACE(reading);
+        q.SetSQL(endless, {}, TSqlOrigin::File);
+        q.SetBudget({1'000'000, 0});
+        q.Open();
+        if (reading)
+            EXPECT_THROW(q.ReadAll(), ESqlBudgetError);
+        else
+            EXPECT_THROW(q.RecordCount(), ESqlBudgetError);
+        // A write reads the rest of every open result first: within the budget here too.
+        EXPECT_EQ(db.Execute("UPDATE Event SET Name = Name"), 4);
+    }
+    // Each row costs more than the one before: the fourth spends the budget. The rows read
+    // before it stay, and are not read a second time.
+    QStringList upTo;
+    for (int i = 0; i < 10; ++i)
+        upTo << QStringLiteral("e%1.ID <= x.ID").arg(i);
+    q.SetSQL("select x.ID from Event x where (select count(*) from " + tables.mid(0, 10).join(", ") +
+                 " where " + upTo.join(" and ") + ") > 0",
+             {}, TSqlOrigin::File);
+    q.SetBudget({2'000'000, 0});
+    q.Open();
+    EXPECT_THROW(Walk(q, "ID"), ESqlBudgetError);
+    EXPECT_EQ(Walk(q, "ID"), (QStringList{"1", "2", "3"}));
+
+    q.SetSQL("select * from Event order by ID", {}, TSqlOrigin::File);
+    q.SetBudget({1'000'000, 0});
+    for (int opening = 0; opening < 3; ++opening) {
+        q.Close();
+        q.Open();
+        EXPECT_EQ(Walk(q, "ID"), (QStringList{"1", "2", "3", "4"}));
+    }
+
+    bool asked = false;
+    db.SetStopCheck([&] { return asked = true; });
+    q.SetSQL("select count(*) from Event");
+    EXPECT_NO_THROW(q.Open());
+    EXPECT_EQ(q.AsInteger("count(*)"), 4);
+    EXPECT_FALSE(asked) << "a statement that ends at once is never stopped";
+    q.SetSQL(endless);
+    q.Open();
+    EXPECT_THROW(q.RecordCount(), EAbort);
+    EXPECT_TRUE(asked);
+    q.Close();
+    db.SetStopCheck({});
+    EXPECT_EQ(db.Execute("UPDATE Event SET Name = Name"), 4) << "the connection works on";
+}
+
 // A row keeps its first 64 columns apart from the rest: values and NULLs on both sides of that
 // line, read through a copy and in place, in every row of a result larger than one block.
 TEST_F(DataSetTest, WideRowsReadEveryColumnOnBothSidesOfTheSparseLine) {

@@ -357,6 +357,38 @@ TEST_F(TimelineFileTest, AFileInUseCanBeCopiedForViewing) {
     EXPECT_EQ(PrivateFolders(), privateFolders);
 }
 
+// A .tml marked read-only (in a folder the user may write) is offered only as a copy for viewing,
+// and nothing writes over it.
+TEST_F(TimelineFileTest, AReadOnlyFileIsCopiedForViewingAndNeverWritten) {
+    const QString path = MakeTimeline(root + "/F");
+    const QString other = MakeTimeline(root + "/G", "Other.tml");
+    const QByteArray before = ReadAll(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(TTimelineFile::IsReadOnlyFile(path));
+    EXPECT_FALSE(TTimelineFile::IsReadOnlyFile(other));
+    EXPECT_FALSE(TTimelineFile::IsReadOnlyFile(root + "/F/Missing.tml"));
+
+    // Written over from another timeline: refused, whichever way.
+    EXPECT_EQ(Write(path), TTimelineFile::TWriteResult::ReadOnly);
+    EXPECT_EQ(file.PackTimelineFolder(file.WorkingFolder(), path), TTimelineFile::TWriteResult::ReadOnly);
+
+    file.RemoveWorkingFiles(false);
+    TTimelineFile::TSource source = file.LockForOpening(path);
+    EXPECT_TRUE(source.ReadOnly);
+    EXPECT_FALSE(source.InUse);
+    TTimelineFile::UseCopy(source);
+    EXPECT_FALSE(source.ReadOnly);
+    EXPECT_TRUE(source.File.startsWith(PrivateFolderBase() + "copy-")) << source.File.toStdString();
+    file.Unpack(source.File);
+    file.OpenDatabase();
+    file.Keep(std::move(source));
+    EXPECT_EQ(Rows().size(), 3);
+    file.RemoveWorkingFiles(true);
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_FALSE(QFileInfo(path).permissions() & QFile::WriteOwner) << "still marked read-only";
+    EXPECT_EQ(Listing(root + "/F"), QStringList{"History.tml"});
+}
+
 TEST_F(TimelineFileTest, ANewTimelineWorksInAPrivateFolder) {
     file.CreateNew();
     const QString work = file.WorkingFolder();
@@ -395,4 +427,21 @@ TEST_F(TimelineFileTest, OnlyTheWritesOwnIntermediatesAreTidied) {
     QStringList expected = users + QStringList{"History.tml"};
     expected.sort();
     EXPECT_EQ(Listing(root + "/F"), expected);
+}
+
+// A write that would replace a timeline just recovered from its interrupted save is not made:
+// whatever is written under that name (a save, a packed folder) leaves the recovered one.
+TEST_F(TimelineFileTest, ATimelineRecoveredFromItsIntermediateIsNeverWrittenOver) {
+    const QString path = MakeTimeline(root + "/F");
+    const QByteArray good = ReadAll(path);
+    const QString other = MakeTimeline(root + "/G", "Other.tml");
+    for (int packing = 0; packing < 2; ++packing) {
+        SCOPED_TRACE(packing);
+        ASSERT_TRUE(QFile::rename(path, root + "/F/.History.tml.save-Zz9Yy8"));
+        EXPECT_EQ(packing ? file.PackTimelineFolder(file.WorkingFolder(), path) : Write(path),
+                  TTimelineFile::TWriteResult::Recovered);
+        EXPECT_EQ(ReadAll(path), good);
+    }
+    EXPECT_EQ(Listing(root + "/F"), QStringList{"History.tml"});
+    EXPECT_EQ(Write(other), TTimelineFile::TWriteResult::Written) << "the open file is still its own";
 }

@@ -114,6 +114,18 @@ const TRangeCase RangeCases[] = {
     {"start of 0 is no start", usCalendarDates, 0.0, 36971.0, "21/03/2001"},
     {"end within day 0 is no end", usCalendarDates, 36971.0, 0.5, "21/03/2001"},
     {"before 1899", usCalendarDates, -36522.0, -1.25, "01/01/1800 - 29/12/1899"},
+    // A value that is no number (a damaged file) is marked, in every unit system, and the other
+    // end still reads.
+    {"infinite end in months", usYearsAndMonths, Mar1990, HUGE_VAL, "Mar 1990 - (damaged: inf)"},
+    {"infinite start in months", usYearsAndMonths, -HUGE_VAL, {}, "(damaged: -inf)"},
+    {"nan in weeks", usYearsAndWeeks, std::nan(""), 1990.0002, "(damaged: nan) - 1990"},
+    {"infinite hours", usDaysAndHours, 5.25, -HUGE_VAL, "06:00 day 5 - (damaged: -inf)"},
+    {"infinite minutes", usHoursAndMinutes, HUGE_VAL, {}, "(damaged: inf)"},
+    {"nan steps", usSteps, std::nan(""), std::nan(""), "(damaged: nan)"},
+    {"infinite distance", usKilometresAndMetres, HUGE_VAL, 2.0002, "(damaged: inf) - 2km"},
+    {"infinite metres", usMetresAndCentimetres, 1.5, HUGE_VAL, "1.50m - (damaged: inf)"},
+    {"nan date", usCalendarDates, std::nan(""), 36971.0, "(damaged: nan) - 21/03/2001"},
+    {"infinite date", usCalendarDates, 36971.0, HUGE_VAL, "21/03/2001 - (damaged: inf)"},
 };
 
 class RangeTextCase : public ::testing::TestWithParam<TRangeCase> {};

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -35,8 +36,37 @@ void TFakeNetshelf::run() {
                     return;
                 const QString line = QString::fromLatin1(all.left(all.indexOf("\r\n")));
                 const QString body = Answer(line);
-                if (m_mode == TMode::Silent)
+                if (socket->property("answered").toBool())
                     return;
+                socket->setProperty("answered", true);
+                switch (m_mode) {
+                case TMode::Silent:
+                    return;
+                case TMode::Redirect:
+                    socket->write("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/\r\n"
+                                  "Content-Length: 1\r\nConnection: close\r\n\r\n7");
+                    socket->disconnectFromHost();
+                    return;
+                case TMode::Trickle: {
+                    socket->write("HTTP/1.1 200 OK\r\n");
+                    auto* timer = new QTimer(socket);
+                    QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("X:"); });
+                    timer->start(100);
+                    return;
+                }
+                case TMode::Endless:
+                    socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + QByteArray(65536, '1'));
+                    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
+                        if (socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState)
+                            socket->write(QByteArray(65536, '1'));
+                    });
+                    return;
+                case TMode::HugeLength:
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n12");
+                    return;
+                default:
+                    break;
+                }
                 const QByteArray b = body.toUtf8();
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
                               QByteArray::number(b.size()) + "\r\nConnection: close\r\n\r\n" + b);
@@ -53,6 +83,8 @@ QString TFakeNetshelf::Answer(const QString& requestLine) {
     m_requests << requestLine;
     if (m_mode == TMode::Garbage)
         return m_requests.size() % 2 ? QStringLiteral("<html>error</html>") : QStringLiteral("12abc");
+    if (m_mode == TMode::ZeroId)
+        return QStringLiteral("0");
     const QUrl url(QStringLiteral("http://x") + requestLine.section(QLatin1Char(' '), 1, 1));
     const QUrlQuery q(url);
     const auto item = [&](const char* name) {

@@ -13,10 +13,13 @@
 #include <QUrlQuery>
 
 // Answers as the service does: find gives the known ID or 0, add gives the next ID. Every
-// request line is recorded.
+// request line is recorded. The other modes are a broken or hostile service: Garbage answers
+// text, Silent never answers, Redirect answers 302, ZeroId gives 0 for everything, Trickle sends
+// a header line of two bytes every 100 ms for ever, Endless a body that never ends, HugeLength
+// announces a body of 10^12 bytes.
 class TFakeNetshelf : public QThread {
 public:
-    enum class TMode { Service, Garbage, Silent };
+    enum class TMode { Service, Garbage, Silent, Redirect, ZeroId, Trickle, Endless, HugeLength };
 
     explicit TFakeNetshelf(TMode mode = TMode::Service);
     ~TFakeNetshelf() override;

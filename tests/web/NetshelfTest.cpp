@@ -16,6 +16,9 @@
 #include <QDir>
 #include <QTcpServer>
 
+#include <optional>
+#include <tuple>
+
 namespace {
 QString UploadedPictures(const TFtpServer& ftp) {
     return ftp.Root() + QStringLiteral("/var/www/html/main/img/uploaded/");
@@ -119,22 +122,61 @@ TEST_F(NetshelfPublishTest, NamesReachTheServiceExactly) {
     }
 }
 
-TEST_F(NetshelfPublishTest, AnswersThatAreNotNumbersCountAsZero) {
-    TFakeNetshelf service(TFakeNetshelf::TMode::Garbage);
-    PublishToNetshelf(Config(service), Request({QStringLiteral("Home")}));
-    // find and add both answer no number: the ID 0 is used for the view's calls and upload.
-    EXPECT_EQ(service.Query(2).queryItemValue(QStringLiteral("tmlnid")), QStringLiteral("0"));
-    EXPECT_EQ(QDir(UploadedPictures(m_ftp)).entryList(QDir::Files),
-              QStringList({QStringLiteral("0.jpg")}));
+// A service that answers anything but an ID fails the publication at once: no ID 0 is used
+// and nothing is uploaded, however long or large the answer would have been.
+TEST_F(NetshelfPublishTest, AnswersThatAreNoIdsEndThePublication) {
+    using TMode = TFakeNetshelf::TMode;
+    const std::pair<TMode, QString> cases[] = {
+        {TMode::Garbage, QStringLiteral("Netshelf did not answer with a number.")},
+        {TMode::Redirect, QStringLiteral("Netshelf answered with the HTTP status 302.")},
+        {TMode::ZeroId, QStringLiteral("Netshelf gave the new timeline no ID.")},
+        {TMode::Endless, QStringLiteral("Netshelf sent an answer longer than an ID.")},
+        {TMode::HugeLength, QStringLiteral("Netshelf sent an answer longer than an ID.")},
+    };
+    for (const auto& [mode, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        TFakeNetshelf service(mode);
+        try {
+            PublishToNetshelf(Config(service), Request({QStringLiteral("Home")}));
+            ADD_FAILURE() << "no error";
+        } catch (const EWebError& e) {
+            EXPECT_EQ(e.Message(), message);
+        }
+        EXPECT_TRUE(QDir(UploadedPictures(m_ftp)).entryList(QDir::Files).isEmpty());
+    }
 }
 
-TEST(NetshelfAnswer, BodyIsReadAsADecimalInteger) {
-    const std::vector<std::pair<QByteArray, int>> cases = {
-        {"42", 42},  {" 7\r\n", 7}, {"-3", -3},        {"", 0},
-        {"abc", 0}, {"12abc", 0},  {"0x1F", 0},       {"99999999999", 0},
-        {"1 2", 0},  {"<b>5</b>", 0}};
-    for (const auto& [body, number] : cases)
-        EXPECT_EQ(THttpClient::AnswerNumber(body), number) << body.constData();
+TEST(NetshelfAnswer, OnlyASuccessWithAWholeNumberIsAnId) {
+    const std::vector<std::tuple<long, QByteArray, std::optional<int>>> cases = {
+        {200, "42", 42},          {200, " 7\r\n", 7},      {201, "0", 0},
+        {200, "-3", {}},          {200, "", {}},            {200, "abc", {}},
+        {200, "12abc", {}},       {200, "0x1F", {}},        {200, "99999999999", {}},
+        {200, "1 2", {}},         {200, "<b>5</b>", {}},    {200, "+5", {}},
+        {200, QByteArray(65, '1'), {}},
+        {302, "5", {}},           {304, "5", {}},           {404, "5", {}},
+        {100, "5", {}},
+    };
+    for (const auto& [status, body, id] : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(status).arg(QString::fromLatin1(body)).toStdString());
+        if (id)
+            EXPECT_EQ(THttpClient::ReadAnswer(status, body), *id);
+        else
+            EXPECT_THROW(THttpClient::ReadAnswer(status, body), EWebError);
+    }
+}
+
+// However slowly a service trickles its answer, the whole transfer ends in its time limit.
+TEST(NetshelfFailures, ATricklingServiceEndsInTheTransferLimit) {
+    TFakeNetshelf service(TFakeNetshelf::TMode::Trickle);
+    try {
+        THttpClient(1000).Get(service.BaseAddress() + QStringLiteral("/x?pwd=secretpw"));
+        FAIL() << "no error";
+    } catch (const EWebError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Netshelf could not be reached")))
+            << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("timed out"))) << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains(QStringLiteral("secretpw")));
+    }
 }
 
 TEST(NetshelfFailures, ServerThatNeverAnswersEndsInTheTimeOut) {

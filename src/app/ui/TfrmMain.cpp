@@ -1271,7 +1271,9 @@ void TfrmMain::FormShow() {
     pgcMain->setCurrentWidget(active);
     const QString path = m_arguments.value(1);
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.suffix().compare(QLatin1String("tml"), Qt::CaseInsensitive) != 0)
+    // A missing file whose interrupted save left a complete copy opens too: the open recovers it.
+    if (path.isEmpty() || info.suffix().compare(QLatin1String("tml"), Qt::CaseInsensitive) != 0 ||
+        !(info.isFile() || HasRecoverableIntermediate(info.absoluteFilePath())))
         return;
     // Opened once the showing has ended and the window's widgets have their sizes.
     QTimer::singleShot(0, this, [this, file = info.absoluteFilePath()] {

@@ -5,7 +5,10 @@
 The container seeds are examples/History.tml unscrambled (the container target takes the bare ZIP
 archive and scrambles it itself) and smaller archives made from its members; the settings and
 views seeds are its members and a few richer files; the colour, font and links seeds are texts as
-the program writes and reads them. Inputs that once failed are kept beside them as regress-*
+the program writes and reads them; the importers' seeds are small files in their formats. The
+picture seeds are small bitmaps, PNGs and JPEGs (a JPEG made with Qt's writer, kept below as hex)
+with the prefixes the program knows; the web answer seeds are whole HTTP responses; the batch
+seeds are scripts of the commands the batch target runs. Inputs that once failed are kept beside them as regress-*
 files, each named after what it showed; they are never regenerated.
 
 Usage: tests/data/fuzz/make-seeds.py
@@ -13,7 +16,9 @@ Usage: tests/data/fuzz/make-seeds.py
 import io
 import pathlib
 import subprocess
+import struct
 import zipfile
+import zlib
 
 here = pathlib.Path(__file__).resolve().parent
 top = here.parent.parent.parent
@@ -135,3 +140,81 @@ write("ics", "recurring.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//a//a/
       "DURATION:PT1H\r\nCATEGORIES:Work,Home\r\nURL:https://example.org\r\nEND:VEVENT\r\n"
       "END:VCALENDAR\r\nBEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Daily\r\nDTSTART;VALUE=DATE:20240101\r\n"
       "DTEND;VALUE=DATE:20240102\r\nRRULE:FREQ=DAILY;INTERVAL=3\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+
+def bitmap(width: int, height: int, bits: int = 24) -> bytes:
+    row = ((width * bits + 31) // 32) * 4
+    pixels = bytearray()
+    for y in range(height):
+        line = bytearray()
+        for x in range(width):
+            line += bytes([(x * 40) & 255, (y * 60) & 255, 200])[: bits // 8]
+        pixels += line + bytes(row - len(line))
+    head = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(pixels), 2835, 2835, 0, 0)
+    return b"BM" + struct.pack("<IHHI", 14 + len(head) + len(pixels), 0, 0, 14 + len(head)) + head + bytes(pixels)
+
+
+def png(width: int, height: int) -> bytes:
+    def chunk(kind: bytes, data: bytes) -> bytes:
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    raw = b"".join(b"\0" + bytes((x * 30 + y * 7) & 255 for x in range(width * 3)) for y in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+jpeg = bytes.fromhex(
+    "ffd8ffe000104a46494600010101006000600000ffdb004300140e0f120f0d14121012171514181e32211e1c1c1e3d2c"
+    "2e243249404c4b47404645505a736250556d5645466488656d777b8182814e608d978c7d96737e817cffdb0043011517"
+    "171e1a1e3b21213b7c5346537c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c"
+    "7c7c7c7c7c7c7c7c7c7c7c7c7c7cffc00011080009000c03012200021101031101ffc4001f0000010501010101010100"
+    "000000000000000102030405060708090a0bffc400b5100002010303020403050504040000017d010203000411051221"
+    "31410613516107227114328191a1082342b1c11552d1f02433627282090a161718191a25262728292a3435363738393a"
+    "434445464748494a535455565758595a636465666768696a737475767778797a838485868788898a9293949596979899"
+    "9aa2a3a4a5a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4c5c6c7c8c9cad2d3d4d5d6d7d8d9dae1e2e3e4e5e6e7e8e9eaf1"
+    "f2f3f4f5f6f7f8f9faffc4001f0100030101010101010101010000000000000102030405060708090a0bffc400b51100"
+    "020102040403040705040400010277000102031104052131061241510761711322328108144291a1b1c109233352f015"
+    "6272d10a162434e125f11718191a262728292a35363738393a434445464748494a535455565758595a63646566676869"
+    "6a737475767778797a82838485868788898a92939495969798999aa2a3a4a5a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4"
+    "c5c6c7c8c9cad2d3d4d5d6d7d8d9dae2e3e4e5e6e7e8e9eaf2f3f4f5f6f7f8f9faffda000c03010002110311003f00d9"
+    "d43fb6fed927d8bfd471b7ee7a0cf5e7ae6b6a8a292562e53e64959687ffd9")
+progressive_jpeg = bytes.fromhex(
+    "ffd8ffe000104a46494600010101006000600000ffdb004300140e0f120f0d14121012171514181e32211e1c1c1e3d2c"
+    "2e243249404c4b47404645505a736250556d5645466488656d777b8182814e608d978c7d96737e817cffdb0043011517"
+    "171e1a1e3b21213b7c5346537c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c"
+    "7c7c7c7c7c7c7c7c7c7c7c7c7c7cffc20011080009000c03012200021101031101ffc400150001010000000000000000"
+    "0000000000000004ffc40014010100000000000000000000000000000001ffda000c03010002100310000001b2d07fff"
+    "c40017100003010000000000000000000000000003101213ffda000801010001050226d6ff00ffc40016110101010000"
+    "0000000000000000000000010011ffda0008010301013f015dbfffc40014110100000000000000000000000000000000"
+    "ffda0008010201013f017fffc40017100003010000000000000000000000000001122031ffda0008010100063f022991"
+    "ffc4001610000300000000000000000000000000002031a1ffda0008010100013f2188a0ffda000c0301000200030000"
+    "0010ff00ffc40017110003010000000000000000000000000000011121ffda0008010301013f108928b0ffc400161101"
+    "010100000000000000000000000000010011ffda0008010201013f100cbfffc4001a1000020203000000000000000000"
+    "00000011310120218191ffda0008010100013f10d27c60bcb34fffd9")
+
+write("pictures", "bitmap.bmp", bitmap(5, 3))
+write("pictures", "bitmap-32.bmp", bitmap(4, 2, 32))
+write("pictures", "bitmap-behind-prefix.bin", b"\0\1\2\3\4\5\6\7" + bitmap(3, 3))
+write("pictures", "picture.png", png(6, 4))
+write("pictures", "picture.jpg", jpeg)
+write("pictures", "progressive.jpg", progressive_jpeg)
+write("pictures", "exif-start.jpg", b"\xff\xd8\xff\xe1" + jpeg[4:])
+
+ok = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}"
+write("webanswer", "id.txt", ok.format(2, "41"))
+write("webanswer", "zero.txt", ok.format(3, "0\r\n"))
+write("webanswer", "text.txt", ok.format(18, "<html>error</html>"))
+write("webanswer", "redirect.txt", "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/\r\nContent-Length: 1\r\n\r\n7")
+write("webanswer", "chunked.txt", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n12\r\n0\r\n\r\n")
+write("webanswer", "huge-length.txt", "HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n12")
+write("webanswer", "no-length.txt", "HTTP/1.0 200 OK\r\n\r\n" + "9" * 70)
+write("webanswer", "server-error.txt", ok.format(1, "5").replace("200 OK", "500 Internal Server Error"))
+
+write("batch", "events.txt", "# events\nadd --name \"one two\" --start 1990 --start-minor 3 --end 1991 --end-minor 2\n"
+      "add --name three --start 1995 --description 'a \"b\"' --tags 'x, y'\n"
+      "edit 2 --name Two --no-end --group Wars\ndelete 3\nundo\nredo\nshow 1\nlist\ninfo\n")
+write("batch", "groups-shift.txt", "group add Kings --colour #112233 --bar-width 2\ngroup edit 1 --colour clBlue\n"
+      "shift --amount 2 --unit major --from 1900 --to 2000\nshift --amount 1 --backwards --ids 1,2\n"
+      "groups\ndump --table Category --fields ID,Name\n")
+write("batch", "settings-units.txt", "settings LabelFmt=%0:s BarColor=clRed\nsettings\nunits 5\nundo\n"
+      "list --search 1914\nlist --view Home\n")
+write("batch", "failing.txt", "add --name a --start 1\nadd --name \"never closed --start 2\n")
+write("batch", "unicode.txt", "add --name \"\u00c9t\u00e9 \u2713\" --start 2000 --notes \"l1\\nl2\"\n\t  \n# done\n")
