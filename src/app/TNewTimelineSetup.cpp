@@ -157,8 +157,8 @@ void TNewTimelineSetup::Apply(TTimelineDocument& doc) const {
     // 2. Dates read best along a horizontal axis at the top with the calendar bands.
     if (Units == usCalendarDates) {
         timeline.SetAxisOrientation(true);
-        timeline.SetAxisPos(3);
-        timeline.Axis().SetStyle(3);
+        timeline.SetAxisPos(TAxisPosition::Top);
+        timeline.Axis().SetStyle(TAxisStyle::DateBands);
     }
 
     // 3. The rows; the times are stored from the row texts, not from the window's entry boxes.

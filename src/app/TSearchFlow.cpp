@@ -287,11 +287,11 @@ void TSearchFlow::RunAdvancedSearch(const TAdvancedSearch& c) {
 }
 
 void TSearchFlow::AxisPick(const QString& valueText) {
-    const int state = m_timeline.RangeZoomState();
-    if (state == 0)
+    const TRangeZoomState state = m_timeline.RangeZoomState();
+    if (state == TRangeZoomState::Idle)
         return;
     const std::optional<std::pair<QString, QString>> range = m_timeline.RangeZoomPick(valueText);
-    if (state == 2) {
+    if (state == TRangeZoomState::FirstPick) {
         SetSearchText(valueText);
         m_state.Low = valueText.toDouble();
         return;

@@ -98,7 +98,7 @@ int RunInfo(TTimelineDocument& doc, const TCliArgs& args) {
     CliOut(QStringLiteral("Source name: ") + orNone(parts.State->SourceName));
     CliOut(QStringLiteral("Password protected: ") + (doc.HasPassword() ? QStringLiteral("yes") : QStringLiteral("no")));
     CliOut(QStringLiteral("Axis caption: ") + parts.Axis->Caption);
-    CliOut(QStringLiteral("Axis style: %1").arg(parts.Axis->Style));
+    CliOut(QStringLiteral("Axis style: %1").arg(int(parts.Axis->Style)));
     CliOut(QStringLiteral("Label format: ") + TIniFile::EncodeLineBreaks(parts.Timeline->LabelFmt));
     CliOut(QStringLiteral("Label font: ") + FontToText(parts.Events->LabelFont));
     CliOut(QStringLiteral("Bar colour: ") + ColorToText(parts.Events->BarColor));

@@ -22,7 +22,8 @@ std::vector<TdtmGraph::TEntry> TdtmGraph::Entries(const TtlEvent&) const {
         {TItem::LabelColour, QStringLiteral("Label Colour..."), true},
         {TItem::Separator, {}, true},
         {TItem::Separator, {}, true},
-        {TItem::AlignGroup, QStringLiteral("Align Group"), m_owner.DisplayMode() == 0},
+        {TItem::AlignGroup, QStringLiteral("Align Group"),
+         m_owner.DisplayMode() == TDisplayMode::Timeline},
     };
 }
 
@@ -41,7 +42,7 @@ TSurfaceAction TdtmGraph::Run(TItem item, TtlEvent& event) {
         LabelColour(event);
         break;
     case TItem::AlignGroup:
-        if (m_owner.DisplayMode() == 0)
+        if (m_owner.DisplayMode() == TDisplayMode::Timeline)
             AlignGroup(event);
         break;
     case TItem::Separator:

@@ -43,9 +43,9 @@ TTimeLine::TTimeLine(const TTimelineState& state)
       m_decorations(std::make_unique<TtlDecorations>(*this)) {
     m_axis->SetOrientation(EffectiveHorizontal());
     m_graph->SetSize(m_host->ClientSize());
-    SetMouseMode(0);
+    SetMouseMode(TMouseMode::Normal);
     ShowBackground(QImage());
-    SetDisplayMode(0);
+    SetDisplayMode(TDisplayMode::Timeline);
     UnitsChanged();
 }
 
@@ -112,7 +112,7 @@ void TTimeLine::ClearTimeline() {
     m_events->Clear();
     m_decorations->Clear();
     m_graph->Layout();
-    SetRangeZoomState(0);
+    SetRangeZoomState(TRangeZoomState::Idle);
     m_rangeZoomContinuous = false;
     m_settings.CaptionFollowsUnits = true;
 }
@@ -124,20 +124,20 @@ void TTimeLine::SetAxisOrientation(bool horizontal) {
         event->SetOrientation(EffectiveHorizontal());
 }
 
-void TTimeLine::SetAxisPos(int code) {
-    m_settings.AxisPos = code;
-    m_axis->SetPosition(code);
+void TTimeLine::SetAxisPos(TAxisPosition position) {
+    m_settings.AxisPos = position;
+    m_axis->SetPosition(position);
     for (const auto& event : m_events->Items())
         event->SetAxisPos(EffectiveAxisPos());
-    m_graph->SetSurfaceAxisPos(code);
+    m_graph->SetSurfaceAxisPos(position);
 }
 
-void TTimeLine::SetMouseMode(int mode) {
+void TTimeLine::SetMouseMode(TMouseMode mode) {
     m_mouseMode = mode;
     m_graph->SetMouseMode(mode);
 }
 
-void TTimeLine::SetDisplayMode(int mode) {
+void TTimeLine::SetDisplayMode(TDisplayMode mode) {
     m_displayMode = mode;
     for (const auto& event : m_events->Items()) {
         event->SetOrientation(EffectiveHorizontal());
@@ -410,30 +410,38 @@ void TTimeLine::ApplyZoom(int position) {
     m_graph->SetSize(size);
 }
 
-void TTimeLine::SetRangeZoomState(int state) {
+void TTimeLine::SetRangeZoomState(TRangeZoomState state) {
     m_rangeZoomState = state;
-    m_axis->SetMarkerState(state == 0 ? 0 : state == 1 ? 2 : 1);
+    switch (state) {
+    case TRangeZoomState::Idle: m_axis->SetMarkerState(TMarkerState::Hidden); break;
+    case TRangeZoomState::FirstPick: m_axis->SetMarkerState(TMarkerState::First); break;
+    case TRangeZoomState::SecondPick: m_axis->SetMarkerState(TMarkerState::Both); break;
+    }
     m_graph->ShowMarkers();
 }
 
 void TTimeLine::StartRangeZoomOnce() {
     m_rangeZoomContinuous = false;
-    SetRangeZoomState(2);
+    SetRangeZoomState(TRangeZoomState::FirstPick);
 }
 
 void TTimeLine::ToggleRangeZoomContinuous() {
     m_rangeZoomContinuous = true;
-    SetRangeZoomState(m_rangeZoomState == 0 ? 2 : 0);
+    SetRangeZoomState(m_rangeZoomState == TRangeZoomState::Idle ? TRangeZoomState::FirstPick
+                                                                : TRangeZoomState::Idle);
 }
 
 std::optional<std::pair<QString, QString>> TTimeLine::RangeZoomPick(const QString& valueText) {
-    if (m_rangeZoomState == 2) {
+    switch (m_rangeZoomState) {
+    case TRangeZoomState::Idle:
+        break;
+    case TRangeZoomState::FirstPick:
         m_rangePickStart = valueText;
-        SetRangeZoomState(1);
-        return std::nullopt;
-    }
-    if (m_rangeZoomState == 1) {
-        SetRangeZoomState(m_rangeZoomContinuous ? 2 : 0);
+        SetRangeZoomState(TRangeZoomState::SecondPick);
+        break;
+    case TRangeZoomState::SecondPick:
+        SetRangeZoomState(m_rangeZoomContinuous ? TRangeZoomState::FirstPick
+                                                : TRangeZoomState::Idle);
         return std::make_pair(m_rangePickStart, valueText);
     }
     return std::nullopt;

@@ -61,13 +61,13 @@ TtlEvent::TFields::TFields(const TDataSet& record)
       ParentID(record.FieldIndex(QStringLiteral("ParentID"))),
       X(record.FieldIndex(QStringLiteral("X"))), Generation(record.FieldsGeneration()) {}
 
-void TtlEvent::LoadFromRecord(TDataSet& record, int mouseMode, TUnitSystem units,
+void TtlEvent::LoadFromRecord(TDataSet& record, TMouseMode mouseMode, TUnitSystem units,
                               TColor defaultBarColour) {
     LoadFromRecord(record, TFields(record), mouseMode, units, defaultBarColour);
 }
 
-void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, int mouseMode, TUnitSystem units,
-                              TColor defaultBarColour) {
+void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, TMouseMode mouseMode,
+                              TUnitSystem units, TColor defaultBarColour) {
     // A field of the record, or NULL when the record set has no such field.
     static const QVariant null;
     auto value = [&record](int field) -> const QVariant& {
@@ -147,18 +147,18 @@ void TtlEvent::SetOrientation(bool horizontal) {
     m_icon.SetOrientation(horizontal);
 }
 
-void TtlEvent::SetAxisPos(int code) {
-    m_axisPos = code;
-    m_bar.SetAxisPos(code);
-    m_label.SetAxisPos(code);
-    m_icon.SetAxisPos(code);
+void TtlEvent::SetAxisPos(TAxisPosition position) {
+    m_axisPos = position;
+    m_bar.SetAxisPos(position);
+    m_label.SetAxisPos(position);
+    m_icon.SetAxisPos(position);
 }
 
-void TtlEvent::SetMouseMode(int mode) {
+void TtlEvent::SetMouseMode(TMouseMode mode) {
     m_mouseMode = mode;
-    if (mode == 0)
+    if (mode == TMouseMode::Normal)
         m_cursor = TtlCursorKind::HandPoint;
-    else if (mode == 1)
+    else if (mode == TMouseMode::BlowAway)
         m_cursor = TtlCursorKind::BlowAwayEvent;
 }
 
@@ -237,7 +237,7 @@ bool TtlEvent::HiddenByParent() const {
 }
 
 bool TtlEvent::IsShown() const {
-    if (m_timeline.DisplayMode() == 1)
+    if (m_timeline.DisplayMode() == TDisplayMode::List)
         return State() != 2;
     return State() != 2 && !HiddenByParent();
 }
@@ -258,7 +258,7 @@ TSurfaceAction TtlEvent::Click(QPoint where) {
         return {};
     TTimeLine& timeline = m_timeline;
     switch (timeline.MouseMode()) {
-    case 0: {
+    case TMouseMode::Normal: {
         if (timeline.ParentChildDisplay() && HasChildren() && !AllChildrenVisible()) {
             ExpandChildren();
             return {};
@@ -271,7 +271,7 @@ TSurfaceAction TtlEvent::Click(QPoint where) {
         open.EventID = m_id;
         return open;
     }
-    case 1: {
+    case TMouseMode::BlowAway: {
         const QRect before = VisibleRect();
         if (m_list.Selected() == this)
             m_list.Select(nullptr);
@@ -281,7 +281,7 @@ TSurfaceAction TtlEvent::Click(QPoint where) {
         timeline.Graph().Invalidate(before);
         return {};
     }
-    case 2:
+    case TMouseMode::ZoomIn:
         return timeline.Graph().Click(where);
     default:
         return {};
@@ -289,7 +289,7 @@ TSurfaceAction TtlEvent::Click(QPoint where) {
 }
 
 void TtlEvent::MouseDown(TtlItem&, QPoint where, int button) {
-    if (m_timeline.DisplayMode() == 1)
+    if (m_timeline.DisplayMode() == TDisplayMode::List)
         return;
     m_mover.Reset();
     m_timeline.Host().SetScreenCursor(TtlCursorKind::Arrow);
@@ -323,7 +323,8 @@ void TtlEvent::Follow(TtlItem& item, QPoint where) {
     const int across = m_horizontal ? dy : dx;
     const QRect before = VisibleRect();
     // A bottom axis counts offsets upwards.
-    SetX(m_horizontal && m_axisPos == 4 ? m_mover.StartX - across : m_mover.StartX + across);
+    SetX(m_horizontal && m_axisPos == TAxisPosition::Bottom ? m_mover.StartX - across
+                                                             : m_mover.StartX + across);
     Reposition(false);
     const int labelShift =
         &item == &m_label && !m_list.LockLabels() ? (m_horizontal ? dx : dy) : 0;

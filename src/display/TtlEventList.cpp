@@ -147,7 +147,8 @@ void TtlEventList::Build() {
 
     if (query && query->Active() && !query->HasMoreRecordsThan(m_settings.MaxEvents)) {
         static const QString kX = QStringLiteral("X");
-        const bool bottom = tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == 4;
+        const bool bottom =
+            tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == TAxisPosition::Bottom;
         const int rows = query->RecordCount();
         m_events.reserve(size_t(rows));
         m_idMap.reserve(size_t(rows));
@@ -194,7 +195,7 @@ void TtlEventList::Build() {
 }
 
 void TtlEventList::RepositionAll() {
-    const bool list = m_owner.DisplayMode() == 1;
+    const bool list = m_owner.DisplayMode() == TDisplayMode::List;
     if (list && m_events.empty())
         return;
     for (const auto& event : m_events)
@@ -290,7 +291,7 @@ void TtlEventList::SetDefaultBarColor(TColor colour) {
     m_owner.Graph().Invalidate({});
 }
 
-void TtlEventList::SetMouseMode(int mode) {
+void TtlEventList::SetMouseMode(TMouseMode mode) {
     m_mouseMode = mode;
     for (const auto& event : m_events)
         event->SetMouseMode(mode);

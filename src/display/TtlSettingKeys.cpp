@@ -67,11 +67,13 @@ const std::vector<TKey>& Keys() {
         {"General/AxisOrientation",
          [](TTimeLine& t, const QString& v) { t.SetAxisOrientation(Flag("AxisOrientation", v)); }},
         {"General/AxisPos",
-         [](TTimeLine& t, const QString& v) { t.SetAxisPos(Whole("AxisPos", v, 0, 4)); }},
+         [](TTimeLine& t, const QString& v) {
+             t.SetAxisPos(TAxisPosition(Whole("AxisPos", v, 0, int(TAxisPosition::Bottom))));
+         }},
         {"General/AxisStyle",
          [](TTimeLine& t, const QString& v) {
-             const int style = Whole("AxisStyle", v, 0, 3);
-             if (style == 3 && t.Units() != usCalendarDates)
+             const auto style = TAxisStyle(Whole("AxisStyle", v, 0, int(TAxisStyle::DateBands)));
+             if (style == TAxisStyle::DateBands && t.Units() != usCalendarDates)
                  throw EVzError(QStringLiteral(
                      "AxisStyle: the style 3 (\"Dates\") is for calendar dates only."));
              t.Axis().SetStyle(style);

@@ -213,8 +213,8 @@ QJsonObject AxisJson(TTimeLine& timeline) {
         {QStringLiteral("minorPerMajor"), MinorPerMajor(units)},
         {QStringLiteral("minorBase"), MinorBase(units)},
         {QStringLiteral("horizontal"), axis.Horizontal()},
-        {QStringLiteral("position"), axis.Position()},
-        {QStringLiteral("style"), axis.Style()},
+        {QStringLiteral("position"), int(axis.Position())},
+        {QStringLiteral("style"), int(axis.Style())},
         {QStringLiteral("line"), axis.AxisLine()},
         {QStringLiteral("length"), axis.AxisLength()},
         {QStringLiteral("start"), axis.StartValue()},
@@ -226,8 +226,8 @@ QJsonObject AxisJson(TTimeLine& timeline) {
         {QStringLiteral("labelBackground"), Html(axis.LabelBackground())},
         {QStringLiteral("opaqueLabels"), !timeline.Graph().TransparentLabels()},
         {QStringLiteral("gridlines"), axis.Settings().Gridlines},
-        {QStringLiteral("shown"), axis.Painting() && axis.Position() != 2 &&
-                                      timeline.DisplayMode() == 0 &&
+        {QStringLiteral("shown"), axis.Painting() && axis.Position() != TAxisPosition::None &&
+                                      timeline.DisplayMode() == TDisplayMode::Timeline &&
                                       !timeline.Events().SelectionFlag()},
         {QStringLiteral("locale"), locale}};
 }

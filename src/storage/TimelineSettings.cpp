@@ -199,9 +199,11 @@ std::vector<TBadSetting> ReadTimelineSettings(const QString& path, bool timeline
 
     axis.CaptionPos = r.Integer(QStringLiteral("AxisCaptionPos"), 1, 0, L::MaxCaptionPos);
     tl.AxisOrientation = r.Integer(QStringLiteral("AxisOrientation"), 0) != 0;
-    tl.AxisPos = r.Integer(QStringLiteral("AxisPos"), 1, 0, L::MaxAxisPos);
+    tl.AxisPos = TAxisPosition(r.Integer(QStringLiteral("AxisPos"), int(TAxisPosition::Middle), 0,
+                                         L::MaxAxisPos));
 
-    axis.Style = r.Integer(QStringLiteral("AxisStyle"), 1, 0, L::MaxAxisStyle);
+    axis.Style = TAxisStyle(
+        r.Integer(QStringLiteral("AxisStyle"), int(TAxisStyle::Metallic), 0, L::MaxAxisStyle));
     events.TransparentLabels = r.Bool(QStringLiteral("TransparentLabels"), events.TransparentLabels);
     events.HideOverlappingLabels =
         r.Bool(QStringLiteral("HideOverlappingLabels"), events.HideOverlappingLabels);
@@ -255,8 +257,8 @@ void WriteTimelineSettings(const QString& path, bool timelineMode, const TSettin
     ini.WriteString(G, QStringLiteral("AxisFont"), FontToText(axis.Font));
     ini.WriteString(G, QStringLiteral("LegendFont"), FontToText(legend.Font));
     ini.WriteString(G, QStringLiteral("AxisLabelColor"), ColorToText(axis.LabelBackground));
-    ini.WriteInteger(G, QStringLiteral("AxisPos"), tl.AxisPos);
-    ini.WriteInteger(G, QStringLiteral("AxisStyle"), axis.Style);
+    ini.WriteInteger(G, QStringLiteral("AxisPos"), int(tl.AxisPos));
+    ini.WriteInteger(G, QStringLiteral("AxisStyle"), int(axis.Style));
     ini.WriteInteger(G, QStringLiteral("AxisCaptionPos"), axis.CaptionPos);
     ini.WriteBool(G, QStringLiteral("TransparentLabels"), events.TransparentLabels);
     ini.WriteBool(G, QStringLiteral("Gridlines"), axis.Gridlines);

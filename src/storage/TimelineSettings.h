@@ -43,7 +43,9 @@ struct TSettingLimits {
     static constexpr int MinEventSnap = 1, MaxEventSnap = 100;
     static constexpr int MinMinBarHeight = 1, MaxMinBarHeight = 49;
     static constexpr int MinMaxEvents = 1, MaxMaxEvents = 1000;
-    static constexpr int MaxBarWidthOrd = 2, MaxAxisPos = 4, MaxAxisStyle = 3, MaxCaptionPos = 2;
+    static constexpr int MaxBarWidthOrd = 2, MaxCaptionPos = 2;
+    static constexpr int MaxAxisPos = int(TAxisPosition::Bottom);
+    static constexpr int MaxAxisStyle = int(TAxisStyle::DateBands);
     static constexpr int MaxLayout = 3;
     static constexpr int MaxLegendPosition = 100000;
     static constexpr int MinFontSize = 1, MaxFontSize = 1638;

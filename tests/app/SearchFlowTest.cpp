@@ -357,7 +357,7 @@ TEST_F(SearchFlowTest, ARangePickedOnTheAxisSearchesIt) {
     EXPECT_EQ(Flow().SearchText(), "1914 - 1918");
     EXPECT_EQ(Shown(), (std::vector<int>{4, 3, 7, 1}));
     EXPECT_EQ(Flow().DisplaySource(), dsAxisSelection);
-    EXPECT_EQ(doc.Timeline().RangeZoomState(), 0);
+    EXPECT_EQ(doc.Timeline().RangeZoomState(), TRangeZoomState::Idle);
     Flow().AxisPick("1969");
     EXPECT_EQ(Flow().SearchText(), "1914 - 1918")
         << "a click without range picking searches nothing";

@@ -38,17 +38,17 @@ protected:
 
     void Vertical(int height, int width = 800) {
         tl.SetAxisOrientation(false);
-        tl.SetAxisPos(1);
+        tl.SetAxisPos(TAxisPosition::Middle);
         Surface(width, height);
     }
-    void Horizontal(int width, int pos = 1, int height = 600) {
+    void Horizontal(int width, TAxisPosition pos = TAxisPosition::Middle, int height = 600) {
         tl.SetAxisOrientation(true);
         tl.SetAxisPos(pos);
         Surface(width, height);
     }
     // The axis alone, black style, no gridlines, on the surface colour.
     QImage PaintAxis() {
-        axis().SetStyle(0);
+        axis().SetStyle(TAxisStyle::Black);
         axis().Settings().Gridlines = false;
         return Render();
     }
@@ -125,19 +125,21 @@ TEST_F(AxisTest, CalendarRangeCountsTheLastDayWhole) {
 }
 
 TEST_F(AxisTest, GeometryFollowsOrientationPositionAndSize) {
+    using enum TAxisPosition;
     struct TCase {
         bool Horizontal;
-        int Pos, W, H;
+        TAxisPosition Pos;
+        int W, H;
         int Line, Long, Short, EndPixel, Length;
     };
     const TCase cases[] = {
-        {false, 0, 800, 600, 50, 60, 56, 580, 560}, {false, 1, 800, 600, 400, 410, 406, 580, 560},
-        {false, 2, 800, 600, 50, 60, 56, 580, 560}, {true, 1, 1000, 600, 300, 310, 306, 980, 960},
-        {true, 3, 1000, 600, 50, 60, 56, 980, 960}, {true, 4, 1000, 600, 550, 540, 544, 980, 960},
-        {true, 2, 1000, 601, 50, 60, 56, 980, 960}, {true, 1, 1000, 601, 300, 310, 306, 980, 960},
+        {false, Left, 800, 600, 50, 60, 56, 580, 560}, {false, Middle, 800, 600, 400, 410, 406, 580, 560},
+        {false, None, 800, 600, 50, 60, 56, 580, 560}, {true, Middle, 1000, 600, 300, 310, 306, 980, 960},
+        {true, Top, 1000, 600, 50, 60, 56, 980, 960}, {true, Bottom, 1000, 600, 550, 540, 544, 980, 960},
+        {true, None, 1000, 601, 50, 60, 56, 980, 960}, {true, Middle, 1000, 601, 300, 310, 306, 980, 960},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Horizontal << " pos " << c.Pos);
+        SCOPED_TRACE(testing::Message() << c.Horizontal << " pos " << int(c.Pos));
         tl.SetAxisOrientation(c.Horizontal);
         tl.SetAxisPos(c.Pos);
         Surface(c.W, c.H);
@@ -177,12 +179,12 @@ TEST_F(AxisTest, CaptionPositionsSetTheirFractionAndUnitsSwitchTheStyle) {
 
     SetUnits(usSteps);
     axis().SwitchStyleForUnits(usCalendarDates);
-    EXPECT_EQ(axis().Style(), 1);
+    EXPECT_EQ(axis().Style(), TAxisStyle::Metallic);
     SetUnits(usCalendarDates);
     axis().SwitchStyleForUnits(usSteps);
-    EXPECT_EQ(axis().Style(), 3);
+    EXPECT_EQ(axis().Style(), TAxisStyle::DateBands);
     axis().SwitchStyleForUnits(usCalendarDates);
-    EXPECT_EQ(axis().Style(), 3);
+    EXPECT_EQ(axis().Style(), TAxisStyle::DateBands);
     EXPECT_EQ(axis().Caption(), QStringLiteral("Calendar Dates"));
 }
 
@@ -281,7 +283,7 @@ TEST_F(AxisTest, CalendarMillenniaDrawOnlyTheTwoEnds) {
 
 TEST_F(AxisTest, BottomAxisTicksAndLabelsPointUp) {
     SetUnits(usSteps);
-    Horizontal(1000, 4);
+    Horizontal(1000, TAxisPosition::Bottom);
     axis().AdjustRange(0, 10);
     const QImage image = PaintAxis();
     const int line = axis().AxisLine();
@@ -313,12 +315,12 @@ TEST_F(AxisTest, MetallicTicksAreCentredOnTheirPixel) {
     for (bool horizontal : {false, true}) {
         SCOPED_TRACE(horizontal);
         if (horizontal)
-            Horizontal(1000, 3);
+            Horizontal(1000, TAxisPosition::Top);
         else
             Vertical(1000);
         axis().AdjustRange(0, 10);
         axis().Settings().Gridlines = false;
-        axis().SetStyle(1);
+        axis().SetStyle(TAxisStyle::Metallic);
         const QImage image = Render();
         const int p = axis().ValueToPixel(5);
         const int across = axis().AxisLine() + 7; // beyond the metallic line (±5)
@@ -345,21 +347,21 @@ TEST_F(AxisTest, NothingIsPaintedWhileSelectedWithoutAxisOrInTheListDisplay) {
     EXPECT_EQ(Render().pixel(axis().AxisLine(), 300), qRgb(160, 160, 160));
     tl.Events().Select(nullptr);
     EXPECT_EQ(Render().pixel(axis().AxisLine(), 300), background);
-    tl.SetAxisPos(2);
+    tl.SetAxisPos(TAxisPosition::None);
     ASSERT_EQ(axis().AxisLine(), 50);
     EXPECT_EQ(Render().pixel(50, 300), qRgb(160, 160, 160));
-    tl.SetAxisPos(0);
+    tl.SetAxisPos(TAxisPosition::Left);
     EXPECT_NE(Render().pixel(50, 300), qRgb(160, 160, 160));
-    tl.SetDisplayMode(1);
+    tl.SetDisplayMode(TDisplayMode::List);
     EXPECT_EQ(Render().pixel(50, 300), qRgb(160, 160, 160));
 }
 
 TEST_F(AxisTest, CalendarBandsDrawTheirRowsBeyondTheLine) {
-    Horizontal(1200, 3);
+    Horizontal(1200, TAxisPosition::Top);
     // Ten years: single-letter months (level 6) with a year row beyond them.
     const double start = DateToValue(QDate(2020, 1, 1));
     axis().AdjustRange(start, DateToValue(QDate(2030, 1, 1)));
-    axis().SetStyle(3);
+    axis().SetStyle(TAxisStyle::DateBands);
     axis().Settings().Gridlines = false;
     const QImage image = Render();
     const int line = axis().AxisLine();
@@ -403,7 +405,7 @@ TEST_F(AxisTest, InfiniteAndAbsurdBoundsAreBroughtInsideTheUnitRange) {
                 continue; // a bound too large to round: refused as any too large number
             }
             EXPECT_TRUE(std::isfinite(axis().StartValue()) && std::isfinite(axis().EndValue()));
-            axis().SetStyle(1);
+            axis().SetStyle(TAxisStyle::Metallic);
             Render(); // ends
         }
     }

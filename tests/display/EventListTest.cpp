@@ -104,7 +104,7 @@ TEST_F(EventListTest, WithoutParentDisplayAClickOpensTheParentAndChildrenStayHid
 TEST_F(EventListTest, BlowAwayHidesTheEventAndMarksItInMemoryOnly) {
     const int a = Add("a", 1, 5);
     Show();
-    tl.SetMouseMode(1);
+    tl.SetMouseMode(TMouseMode::BlowAway);
     EXPECT_EQ(Event(a).Cursor(), TtlCursorKind::BlowAwayEvent);
     ClickOn(a);
     EXPECT_EQ(Event(a).State(), 2);
@@ -118,8 +118,8 @@ TEST_F(EventListTest, BlowAwayHidesTheEventAndMarksItInMemoryOnly) {
 TEST_F(EventListTest, AClickThatEndsADragNeitherOpensNorBlowsAway) {
     const int a = Add("a", 1, 5);
     Show();
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
+    for (const TMouseMode mode : {TMouseMode::Normal, TMouseMode::BlowAway}) {
+        SCOPED_TRACE(int(mode));
         tl.SetMouseMode(mode);
         const QPoint p = Event(a).Bar().Rect().center();
         tl.Graph().MousePress(p, Qt::LeftButton);
@@ -422,16 +422,16 @@ TEST_F(EventListTest, SettingsPartsAreTheOnesTheDisplayUses) {
     ASSERT_TRUE(parts.Timeline && parts.Axis && parts.Events && parts.Bays && parts.Legend);
     parts.Bays->BayWidth = 200;
     parts.Events->EventSnap = 10;
-    parts.Axis->Style = 0;
+    parts.Axis->Style = TAxisStyle::Black;
     parts.Timeline->AxisOrientation = true;
-    parts.Timeline->AxisPos = 4;
+    parts.Timeline->AxisPos = TAxisPosition::Bottom;
     parts.Timeline->LabelFmt = QStringLiteral("%0:s");
     tl.ApplySettings();
     EXPECT_EQ(tl.Bays().BayWidth(), 200);
     EXPECT_EQ(tl.Events().EventSnap(), 10);
-    EXPECT_EQ(tl.Axis().Style(), 0);
+    EXPECT_EQ(tl.Axis().Style(), TAxisStyle::Black);
     EXPECT_TRUE(tl.Axis().Horizontal());
-    EXPECT_EQ(tl.Axis().Position(), 4);
+    EXPECT_EQ(tl.Axis().Position(), TAxisPosition::Bottom);
     EXPECT_EQ(tl.Axis().AxisLine(), tl.Graph().Height() - 50);
     EXPECT_EQ(tl.LabelFmt(), QStringLiteral("%0:s"));
 }

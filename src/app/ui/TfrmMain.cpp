@@ -1200,9 +1200,9 @@ void TfrmMain::SyncTicks() {
     const TCommandId captionPos[] = {actAxisTextTop, actAxisTextMiddle, actAxisTextBottom};
     if (parts.Axis->CaptionPos >= 0 && parts.Axis->CaptionPos <= 2)
         m_actions.SetChecked(captionPos[parts.Axis->CaptionPos], true);
-    if (parts.Timeline->AxisPos == 0)
+    if (parts.Timeline->AxisPos == TAxisPosition::Left)
         m_actions.SetChecked(actAxisLeft, true);
-    else if (parts.Timeline->AxisPos == 1)
+    else if (parts.Timeline->AxisPos == TAxisPosition::Middle)
         m_actions.SetChecked(actAxisCentre, true);
     m_actions.SetChecked(kUnitCommands[m_doc.Timeline().Units()], true);
 }
