@@ -75,7 +75,7 @@ struct TBenchTimeline {
             t.Commit();
         }
         ShowTables(dm, tl, count <= 10000 ? count : 1000);
-        tl.SetRange(50400, 30000);
+        tl.SetRange({30000, 50400});
     }
     ~TBenchTimeline() {
         dm.CloseDatabase();

@@ -80,7 +80,7 @@ void TSearchFlow::SetSearchText(const QString& text) {
 
 std::optional<TSearchFlow::TState> TSearchFlow::Prepare(const QString& searchText,
                                                         bool showFeedback, const QString& tags,
-                                                        double year2, double year1,
+                                                        const TTimeRange& years,
                                                         bool useYearArgs, const QString& sql) {
     TState s;
     s.Request.Clear();
@@ -88,8 +88,8 @@ std::optional<TSearchFlow::TState> TSearchFlow::Prepare(const QString& searchTex
     s.Request.ShowFeedback = showFeedback;
     s.Request.SetSql(sql);
     s.Request.UseYearArgs = useYearArgs;
-    s.Request.Year1 = year1;
-    s.Request.Year2 = year2;
+    s.Request.Year1 = years.Start;
+    s.Request.Year2 = years.End;
     s.Request.SetTags(tags);
     // The presentation a view keeps with its request is not the search's: it stays.
     const TSearchRequest& previous = m_state.Request;
@@ -107,8 +107,8 @@ std::optional<TSearchFlow::TState> TSearchFlow::Prepare(const QString& searchTex
     s.Request.TextBoxHeight = previous.TextBoxHeight;
     s.Request.ViewName = previous.ViewName;
 
-    s.Low = useYearArgs ? year1 : NoRangeValue;
-    s.High = useYearArgs ? year2 : NoRangeValue;
+    s.Low = useYearArgs ? years.Start : NoRangeValue;
+    s.High = useYearArgs ? years.End : NoRangeValue;
     s.Keywords = searchText;
     if (sql.isEmpty())
         ParseSearchText(searchText, s.Keywords, s.Low, s.High);
@@ -164,7 +164,7 @@ int TSearchFlow::SelectRows(TState& s) {
             s.DisplayLow -= 1;
         }
         const QString sql = s.Request.Sql().isEmpty()
-                                ? m_sql.MakeSimpleSQL(s.Keywords, smSimpleWithRange, s.Low, s.High)
+                                ? m_sql.MakeSimpleSQL(s.Keywords, smSimpleWithRange, {s.Low, s.High})
                                 : s.Request.Sql();
         OpenEventQuery(sql, PlannedSearchSql(sql, m_dm.ffDB));
         const int count = query.RecordCount();
@@ -173,7 +173,7 @@ int TSearchFlow::SelectRows(TState& s) {
         return count;
     }
     const QString sql = s.Request.Sql().isEmpty()
-                            ? m_sql.MakeSimpleSQL(s.Keywords, smSimpleNoRange, s.Low, s.High)
+                            ? m_sql.MakeSimpleSQL(s.Keywords, smSimpleNoRange, {s.Low, s.High})
                             : s.Request.Sql();
     const QString planned = PlannedSearchSql(sql, m_dm.ffDB);
     // The count and the range of the result in one pass over the table, before the rows are read.
@@ -213,12 +213,11 @@ int TSearchFlow::SelectRows(TState& s) {
 }
 
 TSearchFlow::TOutcome TSearchFlow::RunSearch(const QString& searchText, bool showFeedback,
-                                             const QString& tags, double year2, double year1,
+                                             const QString& tags, const TTimeRange& years,
                                              bool useYearArgs, const QString& sql) {
     if (!m_dm.IsDatabaseOpen())
         return m_outcome = TOutcome::None;
-    std::optional<TState> s =
-        Prepare(searchText, showFeedback, tags, year2, year1, useYearArgs, sql);
+    std::optional<TState> s = Prepare(searchText, showFeedback, tags, years, useYearArgs, sql);
     if (!s)
         return m_outcome = TOutcome::Stopped;
     TSearchScope scope(m_dm, m_view);
@@ -250,9 +249,9 @@ TSearchFlow::TOutcome TSearchFlow::Present(int count) {
         m_view->SetTooManyResultsVisible(false);
     }
     if (IsSet(m_state.DisplayLow))
-        m_timeline.SetRange(m_state.DisplayHigh, m_state.DisplayLow);
+        m_timeline.SetRange({m_state.DisplayLow, m_state.DisplayHigh});
     else
-        m_timeline.SetRange(m_state.High, m_state.Low);
+        m_timeline.SetRange({m_state.Low, m_state.High});
     m_timeline.Graph().Repaint();
     return TOutcome::Shown;
 }
@@ -265,23 +264,23 @@ void TSearchFlow::ClearDisplay() {
 }
 
 void TSearchFlow::Search() {
-    RunSearch(SearchText(), true, QString(), NoRangeValue, NoRangeValue, false, QString());
+    RunSearch(SearchText(), true, QString(), NoRange, false, QString());
 }
 
 void TSearchFlow::ShowAll() {
     SetSearchText(QString());
-    RunSearch(QString(), false, QString(), NoRangeValue, NoRangeValue, false, QString());
+    RunSearch(QString(), false, QString(), NoRange, false, QString());
     m_source = dsShowAll;
 }
 
 void TSearchFlow::RunAdvancedSearch(const TAdvancedSearch& c) {
     const QString sql =
         m_sql.MakeSQL(c.NameText, c.DescText, c.Tags, c.UseRange ? smFullWithRange : smFullNoRange,
-                      c.Groups, c.Date1, c.Date2);
+                      c.Groups, {c.Date1, c.Date2});
     if (c.UseRange)
-        RunSearch(QString(), true, c.Tags, c.Date2, c.Date1, true, sql);
+        RunSearch(QString(), true, c.Tags, {c.Date1, c.Date2}, true, sql);
     else
-        RunSearch(QString(), true, c.Tags, NoRangeValue, NoRangeValue, false, sql);
+        RunSearch(QString(), true, c.Tags, NoRange, false, sql);
     SetTitleText(SearchDescription(c.NameText, c.DescText, c.Groups, c.UseRange));
     m_source = dsSearchDialog;
 }
@@ -325,7 +324,7 @@ void TSearchFlow::ShowView(const QString& name) {
     SetStage(QStringLiteral("Loading view (searching)..."));
     RefuseUnsafeViewSql(name);
     const TSearchRequest& r = m_viewRequest;
-    RunSearch(r.Keywords, r.ShowFeedback, r.Tags(), r.Year2, r.Year1, r.UseYearArgs, r.Sql());
+    RunSearch(r.Keywords, r.ShowFeedback, r.Tags(), {r.Year1, r.Year2}, r.UseYearArgs, r.Sql());
     // Earlier requests held back (the search that ends a load) are merged into this build.
     m_timeline.FlushBuild();
 
@@ -367,8 +366,8 @@ std::optional<TSearchFlow::TViewSelection> TSearchFlow::ViewContents(const QStri
             sql = request.Sql();
         }
     }
-    std::optional<TState> s = Prepare(request.Keywords, false, request.Tags(), request.Year2,
-                                      request.Year1, request.UseYearArgs, sql);
+    std::optional<TState> s = Prepare(request.Keywords, false, request.Tags(),
+                                      {request.Year1, request.Year2}, request.UseYearArgs, sql);
     if (!s)
         return std::nullopt;
     TQuery& query = m_dm.qryEvent;

@@ -44,8 +44,9 @@ public:
     // ±999999999 stop it with "Too large number." and leave the display as it was; a query the
     // engine rejects throws, with the previous query, display and notices kept. Nothing happens
     // while no timeline is open.
+    // `years` is the request's range (Year1 to Year2), which is searched when useYearArgs.
     TOutcome RunSearch(const QString& searchText, bool showFeedback, const QString& tags,
-                       double year2, double year1, bool useYearArgs, const QString& sql);
+                       const TTimeRange& years, bool useYearArgs, const QString& sql);
     TOutcome LastOutcome() const { return m_outcome; }
     // Told the number of events a search selected as soon as it is known, before the display
     // is loaded (benchmarks time a search by it).
@@ -138,7 +139,7 @@ private:
         double DisplayLow = NoRangeValue, DisplayHigh = NoRangeValue;
     };
     std::optional<TState> Prepare(const QString& searchText, bool showFeedback, const QString& tags,
-                                  double year2, double year1, bool useYearArgs, const QString& sql);
+                                  const TTimeRange& years, bool useYearArgs, const QString& sql);
     int Select(TState& state);
     int SelectRows(TState& state);
     TOutcome Present(int count);

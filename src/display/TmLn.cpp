@@ -163,15 +163,16 @@ bool TTimeLine::ListNeedsScrollBar() const {
     return m_host->ControlSize().height() - 4 < m_graph->Height();
 }
 
-void TTimeLine::SetRange(TTimeValue end, TTimeValue start) {
+void TTimeLine::SetRange(const TTimeRange& range) {
     m_events->SetLockLabels(true);
     TDataSet* query = DataSource();
     if (!query || !query->Active())
         return;
-    m_rangeStart = start;
-    m_rangeEnd = end;
+    m_range = range;
     try {
-        m_axis->AdjustRange(start, Units() == usCalendarDates ? end + 1 : end);
+        // In calendar dates the last day counts whole.
+        m_axis->AdjustRange(
+            {range.Start, Units() == usCalendarDates ? range.End + 1 : range.End});
     } catch (const std::exception&) {
         throw EVzError(kAxisError);
     }
@@ -279,18 +280,18 @@ int TTimeLine::InsertEventRecord(const QString& name, const QString& startMajor,
     return id;
 }
 
-std::unique_ptr<TtlEvent> TTimeLine::InsertNewEvent(TTimeValue axisStart, TTimeValue axisEnd) {
+std::unique_ptr<TtlEvent> TTimeLine::InsertNewEvent(const TTimeRange& axisRange) {
     TDataSet* table = EventTableDataSource();
     if (!table || !table->Active())
         return {};
     TUndoScope scope(m_dm, QStringLiteral("New Event"));
-    double value = (axisStart + axisEnd) / 2;
+    double value = (axisRange.Start + axisRange.End) / 2;
     std::optional<TSkipDateEntryScope> skip;
     if (m_dm)
         skip.emplace(*m_dm);
     QString startText;
     if (Units() == usCalendarDates) {
-        if (std::fabs(axisStart) <= 1e-12 && std::fabs(axisEnd) <= 1e-12)
+        if (std::fabs(axisRange.Start) <= 1e-12 && std::fabs(axisRange.End) <= 1e-12)
             value = DateTimeToValue(QDateTime::currentDateTime());
         startText = ShortDateText(value);
     } else {

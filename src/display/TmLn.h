@@ -13,6 +13,7 @@
 #include "display/TtlFixedHost.h"
 #include "storage/DisplaySettings.h"
 #include "storage/TimelineState.h"
+#include "time/TTimeRange.h"
 
 #include <QImage>
 #include <QRect>
@@ -129,9 +130,9 @@ public:
     void SetSavedGraphHeight(int height) { m_savedGraphHeight = height; }
     int SavedGraphWidth() const { return m_savedGraphWidth; }
     void SetSavedGraphWidth(int width) { m_savedGraphWidth = width; }
-    TTimeValue RangeStart() const { return m_rangeStart; }
-    TTimeValue RangeEnd() const { return m_rangeEnd; }
-    double StoredSpan() const { return m_rangeEnd - m_rangeStart; }
+    // The range last given to SetRange.
+    TTimeRange Range() const { return m_range; }
+    double StoredSpan() const { return m_range.Span(); }
     TLegendSettings& LegendSettings() { return m_legend; }
 
     // "Year", "Day", "Calendar Date" ...
@@ -141,9 +142,9 @@ public:
     // The surface is taller than the control's client area (its height − 4).
     bool ListNeedsScrollBar() const;
 
-    // Sets the axis range from start to end (to end + 1 in Calendar Dates) and builds the
-    // display. A failure of the axis range raises EVzError "Error creating axis. …".
-    void SetRange(TTimeValue end, TTimeValue start);
+    // Sets the axis range from its start to its end (to end + 1 in Calendar Dates) and builds
+    // the display. A failure of the axis range raises EVzError "Error creating axis. …".
+    void SetRange(const TTimeRange& range);
     // Reopens the event query and builds, lays out and repaints the display.
     void RebuildDisplay();
     // While builds are held, SetRange and RebuildDisplay only ask for a build; the requests are
@@ -166,7 +167,7 @@ public:
     // inserts "New Event" at the middle of the axis range (today in Calendar Dates when both are
     // 0) and reads it back as a displayed event that is neither in the list nor on the surface;
     // nullptr when nothing was inserted.
-    std::unique_ptr<TtlEvent> InsertNewEvent(TTimeValue axisStart, TTimeValue axisEnd);
+    std::unique_ptr<TtlEvent> InsertNewEvent(const TTimeRange& axisRange);
     // The second: after the editor's OK the event is placed at the manual offset and the display
     // rebuilt (NotShown: the current view or search does not show it; the caller says so with
     // NotShownText); after Cancel its record is deleted again.
@@ -238,8 +239,7 @@ private:
     int m_previousZoom = 10;
     int m_savedGraphHeight = -1;
     int m_savedGraphWidth = -1;
-    TTimeValue m_rangeStart = 0;
-    TTimeValue m_rangeEnd = 0;
+    TTimeRange m_range;
     QString m_rangePickStart;
     QImage m_background;
     int m_buildHolds = 0;

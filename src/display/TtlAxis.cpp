@@ -115,11 +115,11 @@ void TtlAxis::SwitchStyleForUnits(TUnitSystem previous) {
         m_settings.Style = TAxisStyle::DateBands;
 }
 
-void TtlAxis::AdjustRange(TTimeValue start, TTimeValue end) {
+void TtlAxis::AdjustRange(const TTimeRange& range) {
     // A bound outside the unit system's range (infinite, NaN, absurd) is brought inside it, so
     // the ticks are always a short walk along a finite axis.
-    m_start = ClampToUnitRange(start, m_owner.Units());
-    m_end = ClampToUnitRange(end, m_owner.Units());
+    m_start = ClampToUnitRange(range.Start, m_owner.Units());
+    m_end = ClampToUnitRange(range.End, m_owner.Units());
     for (TTimeValue* v : {&m_start, &m_end}) {
         const double frac = std::fabs(*v - std::trunc(*v));
         if (std::round(frac * 10000.0) / 10000.0 == MajorOnlyMarker)

@@ -6,6 +6,7 @@
 
 #include "display/DisplayModes.h"
 #include "storage/DisplaySettings.h"
+#include "time/TTimeRange.h"
 #include "time/TimeTypes.h"
 
 #include <QFont>
@@ -64,7 +65,7 @@ public:
 
     // Sets the range rounded outward. Throws EVzError when a rounded bound does not fit a
     // 32-bit whole number (the range may then already hold the unrounded values).
-    void AdjustRange(TTimeValue start, TTimeValue end);
+    void AdjustRange(const TTimeRange& range);
     // Recomputes the axis line and the pixel fields from the surface size and the position.
     void UpdateGeometry(const QSize& surface);
 

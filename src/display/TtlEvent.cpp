@@ -80,7 +80,7 @@ void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, TMouseMode mou
     m_times = CreateDataHandler(units);
     const double s = start.toDouble();
     const double e = end.isValid() ? end.toDouble() : s;
-    m_times->SetStartEnd(s, e);
+    m_times->SetStartEnd({s, e});
     m_kind = 0;
 
     if (f.Date >= 0)

@@ -21,7 +21,7 @@ TEntryKind EntryKindFor(TUnitSystem unit) {
 
 std::optional<QString> ValidateEditorTimes(const TEditorTimes& t, const QString& name) {
     const int mode = t.Kind == TEntryKind::Date ? ValidatorModeFor(usCalendarDates) : ValidatorModeFor(usSteps);
-    return ValidateEventTime(t.StartMajor, t.StartMinor, t.EndMajor, t.EndMinor, t.StartDate, t.EndDate,
+    return ValidateEventTime({t.StartMajor, t.StartMinor, t.EndMajor, t.EndMinor}, {t.StartDate, t.EndDate},
                              t.StartDateText, t.EndDateText, mode, true, name);
 }
 
@@ -30,12 +30,10 @@ void StoreEditorTimes(const TEditorTimes& t, TUnitSystem unit, TDataSet& row) {
         StoreStartEnd(t.StartMajor, t.StartMinor, t.EndMajor, t.EndMinor, unit, row);
         return;
     }
-    TTimeValue start = t.StartDateText.isEmpty() ? 0 : t.StartDate;
-    TTimeValue end = t.EndDateText.isEmpty() ? 0 : t.EndDate;
-    if (DatesNeedSwap(start, end))
-        std::swap(start, end);
+    const TTimeRange dates = StoredDateOrder(
+        {t.StartDateText.isEmpty() ? 0 : t.StartDate, t.EndDateText.isEmpty() ? 0 : t.EndDate});
     auto text = [](TTimeValue value) { return value == 0 ? QString() : ShortDateText(value); };
-    StoreStartEnd(text(start), {}, text(end), {}, unit, row);
+    StoreStartEnd(text(dates.Start), {}, text(dates.End), {}, unit, row);
 }
 
 QString NormaliseSearchTags(const QString& text) {

@@ -21,5 +21,5 @@ void TSearchRequest::SetSql(const QString& sql) {
 
 void TSearchRequest::BuildSQL(TdtmSQL& builder) {
     SetSql(builder.MakeSQL(Keywords, DescKeywords, m_tags, UseYearArgs ? smFullWithRange : smFullNoRange,
-                           Groups, Year1, Year2));
+                           Groups, {Year1, Year2}));
 }

@@ -118,8 +118,8 @@ TEST_F(SearchFlowTest, SearchTextsSelectRangesAndKeywords) {
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(Flow().Low(), c.low);
         EXPECT_EQ(Flow().High(), c.high);
-        EXPECT_EQ(doc.Timeline().RangeStart(), c.axisStart);
-        EXPECT_EQ(doc.Timeline().RangeEnd(), c.axisEnd);
+        EXPECT_EQ(doc.Timeline().Range().Start, c.axisStart);
+        EXPECT_EQ(doc.Timeline().Range().End, c.axisEnd);
         EXPECT_EQ(view.NoResults, false);
         EXPECT_EQ(view.TooMany, false);
         EXPECT_EQ(Flow().CurrentRequest().Keywords, c.text);
@@ -160,8 +160,8 @@ TEST_F(SearchFlowTest, TooManyNoneAndShowAll) {
     doc.Timeline().Events().SetMaxEvents(150);
     Flow().ShowAll();
     EXPECT_EQ(Shown(), (std::vector<int>{8, 5, 4, 3, 7, 1, 2, 6}));
-    EXPECT_EQ(doc.Timeline().RangeStart(), 1899.8);
-    EXPECT_EQ(doc.Timeline().RangeEnd(), 1969.5);
+    EXPECT_EQ(doc.Timeline().Range().Start, 1899.8);
+    EXPECT_EQ(doc.Timeline().Range().End, 1969.5);
 }
 
 TEST_F(SearchFlowTest, TooLargeNumbersAndFailingQueriesLeaveTheDisplay) {
@@ -338,8 +338,8 @@ TEST_F(SearchFlowTest, TheSearchDialogsSearchGroupsRangeAndTitle) {
     c.Tags = "";
     Flow().RunAdvancedSearch(c);
     EXPECT_EQ(Shown(), (std::vector<int>{4, 3, 7, 1}));
-    EXPECT_EQ(doc.Timeline().RangeStart(), 1914);
-    EXPECT_EQ(doc.Timeline().RangeEnd(), 1918);
+    EXPECT_EQ(doc.Timeline().Range().Start, 1914);
+    EXPECT_EQ(doc.Timeline().Range().End, 1918);
     EXPECT_EQ(view.Title, "Search: date range");
 
     c = {};

@@ -85,7 +85,7 @@ TEST_F(AxisTest, RangeIsRoundedOutwardAsTheUnitAndLengthRequire) {
             Horizontal(c.Length);
         else
             Vertical(c.Length);
-        axis().AdjustRange(c.Start, c.End);
+        axis().AdjustRange({c.Start, c.End});
         EXPECT_NEAR(axis().StartValue(), c.WantStart, 1e-9);
         EXPECT_NEAR(axis().EndValue(), c.WantEnd, 1e-9);
         EXPECT_NEAR(axis().PixelsPerUnit(), c.WantPpu, 1e-9);
@@ -97,7 +97,7 @@ TEST_F(AxisTest, BoundsBeyondThirtyTwoBitsFailAndSetRangeReportsTheAxisError) {
     SetUnits(usYearsAndMonths);
     Vertical(600);
     // 12 × 2e8 does not fit 32 bits once the range is narrow enough to round by months.
-    EXPECT_THROW(axis().AdjustRange(2e8, 2e8 + 1), EVzError);
+    EXPECT_THROW(axis().AdjustRange({2e8, 2e8 + 1}), EVzError);
     Add("far", 2e8, 2e8 + 1);
     try {
         Show();
@@ -120,8 +120,8 @@ TEST_F(AxisTest, CalendarRangeCountsTheLastDayWhole) {
     Show();
     EXPECT_DOUBLE_EQ(axis().StartValue(), 40000);
     EXPECT_DOUBLE_EQ(axis().EndValue(), 40011);
-    EXPECT_DOUBLE_EQ(tl.RangeStart(), 40000);
-    EXPECT_DOUBLE_EQ(tl.RangeEnd(), 40010);
+    EXPECT_DOUBLE_EQ(tl.Range().Start, 40000);
+    EXPECT_DOUBLE_EQ(tl.Range().End, 40010);
 }
 
 TEST_F(AxisTest, GeometryFollowsOrientationPositionAndSize) {
@@ -154,7 +154,7 @@ TEST_F(AxisTest, GeometryFollowsOrientationPositionAndSize) {
 TEST_F(AxisTest, PixelMappingRoundsTiesToEvenAndExtentsUp) {
     SetUnits(usSteps);
     Vertical(1040); // axis length 1000
-    axis().AdjustRange(0, 1000);
+    axis().AdjustRange({0, 1000});
     ASSERT_DOUBLE_EQ(axis().PixelsPerUnit(), 1);
     EXPECT_EQ(axis().ValueToPixel(0.5), 20);
     EXPECT_EQ(axis().ValueToPixel(1.5), 22);
@@ -191,7 +191,7 @@ TEST_F(AxisTest, CaptionPositionsSetTheirFractionAndUnitsSwitchTheStyle) {
 TEST_F(AxisTest, YearsTickEveryYearUpToTheEnd) {
     SetUnits(usYearsAndMonths);
     Vertical(600);
-    axis().AdjustRange(1990 + kMarker, 2000 + kMarker);
+    axis().AdjustRange({1990 + kMarker, 2000 + kMarker});
     const QImage image = PaintAxis();
     std::vector<int> want;
     for (int year = 0; year <= 10; ++year)
@@ -202,7 +202,7 @@ TEST_F(AxisTest, YearsTickEveryYearUpToTheEnd) {
 TEST_F(AxisTest, NegativeMonthsGetNoTicksButWholeYearsDo) {
     SetUnits(usYearsAndMonths);
     Vertical(2000);
-    axis().AdjustRange(-2, 1);
+    axis().AdjustRange({-2, 1});
     const QImage image = PaintAxis();
     const std::vector<int> ticks =
         BlackRuns(image, false, axis().AxisLine() + 8, 0, image.height() - 1);
@@ -225,7 +225,7 @@ TEST_F(AxisTest, NegativeMonthsGetNoTicksButWholeYearsDo) {
 TEST_F(AxisTest, CalendarDaysTickEveryDayWithLongSundays) {
     Horizontal(1200);
     const double start = DateToValue(QDate(2024, 3, 6)); // a Wednesday
-    axis().AdjustRange(start, start + 20);
+    axis().AdjustRange({start, start + 20});
     ASSERT_GT(axis().PixelsPerUnit(), 30);
     const QImage image = PaintAxis();
     const int line = axis().AxisLine();
@@ -246,7 +246,7 @@ TEST_F(AxisTest, CalendarDaysTickEveryDayWithLongSundays) {
 TEST_F(AxisTest, CalendarDecadesTickEveryFiveYearsLongOnTwentyFives) {
     Vertical(800);
     const double start = DateToValue(QDate(1969, 5, 1));
-    axis().AdjustRange(start, DateToValue(QDate(2004, 5, 1)));
+    axis().AdjustRange({start, DateToValue(QDate(2004, 5, 1))});
     ASSERT_LT(axis().PixelsPerUnit(), 0.08);
     ASSERT_GT(axis().PixelsPerUnit(), 0.008);
     const QImage image = PaintAxis();
@@ -272,7 +272,7 @@ TEST_F(AxisTest, CalendarDecadesTickEveryFiveYearsLongOnTwentyFives) {
 
 TEST_F(AxisTest, CalendarMillenniaDrawOnlyTheTwoEnds) {
     Vertical(800);
-    axis().AdjustRange(DateToValue(QDate(1000, 1, 1)), DateToValue(QDate(4000, 1, 1)));
+    axis().AdjustRange({DateToValue(QDate(1000, 1, 1)), DateToValue(QDate(4000, 1, 1))});
     ASSERT_LT(axis().PixelsPerUnit(), 0.0008);
     const QImage image = PaintAxis();
     const std::vector<int> ticks =
@@ -284,7 +284,7 @@ TEST_F(AxisTest, CalendarMillenniaDrawOnlyTheTwoEnds) {
 TEST_F(AxisTest, BottomAxisTicksAndLabelsPointUp) {
     SetUnits(usSteps);
     Horizontal(1000, TAxisPosition::Bottom);
-    axis().AdjustRange(0, 10);
+    axis().AdjustRange({0, 10});
     const QImage image = PaintAxis();
     const int line = axis().AxisLine();
     ASSERT_EQ(line, 550);
@@ -318,7 +318,7 @@ TEST_F(AxisTest, MetallicTicksAreCentredOnTheirPixel) {
             Horizontal(1000, TAxisPosition::Top);
         else
             Vertical(1000);
-        axis().AdjustRange(0, 10);
+        axis().AdjustRange({0, 10});
         axis().Settings().Gridlines = false;
         axis().SetStyle(TAxisStyle::Metallic);
         const QImage image = Render();
@@ -360,7 +360,7 @@ TEST_F(AxisTest, CalendarBandsDrawTheirRowsBeyondTheLine) {
     Horizontal(1200, TAxisPosition::Top);
     // Ten years: single-letter months (level 6) with a year row beyond them.
     const double start = DateToValue(QDate(2020, 1, 1));
-    axis().AdjustRange(start, DateToValue(QDate(2030, 1, 1)));
+    axis().AdjustRange({start, DateToValue(QDate(2030, 1, 1))});
     axis().SetStyle(TAxisStyle::DateBands);
     axis().Settings().Gridlines = false;
     const QImage image = Render();
@@ -400,7 +400,7 @@ TEST_F(AxisTest, InfiniteAndAbsurdBoundsAreBroughtInsideTheUnitRange) {
             SetUnits(c.Units);
             Vertical(length);
             try {
-                axis().AdjustRange(c.Start, c.End);
+                axis().AdjustRange({c.Start, c.End});
             } catch (const EVzError&) {
                 continue; // a bound too large to round: refused as any too large number
             }

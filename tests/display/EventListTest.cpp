@@ -293,7 +293,7 @@ TEST_F(EventListTest, MarkPositionedColoursByStoredX) {
 TEST_F(EventListTest, NewEventProposesTheMiddleOfTheAxisOrToday) {
     SetUnits(usYearsAndMonths);
     Show();
-    std::unique_ptr<TtlEvent> event = tl.InsertNewEvent(1990, 2000);
+    std::unique_ptr<TtlEvent> event = tl.InsertNewEvent({1990, 2000});
     ASSERT_TRUE(event);
     EXPECT_EQ(event->DateText(), QStringLiteral("1995")) << "what the editor is given";
     const int id = event->ID();
@@ -305,14 +305,14 @@ TEST_F(EventListTest, NewEventProposesTheMiddleOfTheAxisOrToday) {
     EXPECT_TRUE(dialogs.Shown().empty());
 
     SetUnits(usCalendarDates);
-    event = tl.InsertNewEvent(0, 0);
+    event = tl.InsertNewEvent({0, 0});
     ASSERT_TRUE(event);
     EXPECT_EQ(event->DateText(), ShortDateText(QDate::currentDate()));
     tl.FinishNewEvent(*event, true);
 
     // Cancelled: the record goes again.
     const int before = dm.tblEvent.RecordCount();
-    event = tl.InsertNewEvent(40000, 40010);
+    event = tl.InsertNewEvent({40000, 40010});
     ASSERT_TRUE(event);
     EXPECT_EQ(tl.FinishNewEvent(*event, false), TTimeLine::TNewEvent::Cancelled);
     dm.tblEvent.Refresh();
@@ -323,8 +323,8 @@ TEST_F(EventListTest, NewEventOutsideTheSearchIsToldApart) {
     Add("a", 1, 5);
     dm.qryEvent.SetSQL(TdtmMain::DefaultEventSql() + QStringLiteral(" where A.Name = 'a'"));
     dm.qryEvent.Open();
-    tl.SetRange(5, 1);
-    const std::unique_ptr<TtlEvent> event = tl.InsertNewEvent(1, 5);
+    tl.SetRange({1, 5});
+    const std::unique_ptr<TtlEvent> event = tl.InsertNewEvent({1, 5});
     ASSERT_TRUE(event);
     EXPECT_EQ(tl.FinishNewEvent(*event, true), TTimeLine::TNewEvent::NotShown);
     EXPECT_TRUE(TTimeLine::NotShownText().startsWith(QStringLiteral(

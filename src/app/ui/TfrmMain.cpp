@@ -886,7 +886,7 @@ void TfrmMain::CmdAddEvent() {
     TTimeLine::TNewEvent added = TTimeLine::TNewEvent::Cancelled;
     {
         TUndoScope scope(m_doc.Data(), QStringLiteral("Add Event"));
-        if (const std::unique_ptr<TtlEvent> event = timeline.InsertNewEvent(timeline.RangeStart(), timeline.RangeEnd()))
+        if (const std::unique_ptr<TtlEvent> event = timeline.InsertNewEvent(timeline.Range()))
             added = timeline.FinishNewEvent(*event, RunEventEditor(*event));
     }
     if (added == TTimeLine::TNewEvent::NotShown)

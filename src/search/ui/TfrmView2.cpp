@@ -221,7 +221,7 @@ QWidget* TfrmView2::BuildTitlePage() {
 
 void TfrmView2::FillCriteria(const TSearchRequest& r) {
     chkDateTimeSpecified->setChecked(r.UseYearArgs);
-    pnlRange->SetValues(r.Year1, r.Year2);
+    pnlRange->SetValues({r.Year1, r.Year2});
     edtKeywords->setText(r.Keywords);
     edtDescKeywords->setText(r.DescKeywords);
     edtTags->setText(r.Tags());
@@ -324,7 +324,7 @@ bool TfrmView2::UpdateFromDisplay() {
         for (int i = 0; i < lstGroups->count(); ++i)
             lstGroups->item(i)->setCheckState(Qt::Unchecked);
         chkDateTimeSpecified->setChecked(true);
-        pnlRange->SetValues(m_context.Low, m_context.High);
+        pnlRange->SetValues({m_context.Low, m_context.High});
         break;
     case dsView: {
         TSearchRequest r = m_context.ViewRequest;
