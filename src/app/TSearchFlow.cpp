@@ -83,6 +83,9 @@ std::optional<TSearchFlow::TState> TSearchFlow::Prepare(const QString& searchTex
                                                         const TTimeRange& years,
                                                         bool useYearArgs, const QString& sql) {
     TState s;
+    // What a view keeps with its request besides the criteria stays (its notes, the title's and
+    // the box's places); the criteria and the two texts are the search's.
+    s.Request = m_state.Request;
     s.Request.Clear();
     s.Request.Keywords = searchText;
     s.Request.ShowFeedback = showFeedback;
@@ -91,21 +94,6 @@ std::optional<TSearchFlow::TState> TSearchFlow::Prepare(const QString& searchTex
     s.Request.Year1 = years.Start;
     s.Request.Year2 = years.End;
     s.Request.SetTags(tags);
-    // The presentation a view keeps with its request is not the search's: it stays.
-    const TSearchRequest& previous = m_state.Request;
-    s.Request.BlownAwayNames = previous.BlownAwayNames;
-    s.Request.Notes = previous.Notes;
-    s.Request.TitleVisible = previous.TitleVisible;
-    s.Request.TitleLeft = previous.TitleLeft;
-    s.Request.TitleTop = previous.TitleTop;
-    s.Request.TitleFont = previous.TitleFont;
-    s.Request.TitleColour = previous.TitleColour;
-    s.Request.TextBoxVisible = previous.TextBoxVisible;
-    s.Request.TextBoxLeft = previous.TextBoxLeft;
-    s.Request.TextBoxTop = previous.TextBoxTop;
-    s.Request.TextBoxWidth = previous.TextBoxWidth;
-    s.Request.TextBoxHeight = previous.TextBoxHeight;
-    s.Request.ViewName = previous.ViewName;
 
     s.Low = useYearArgs ? years.Start : NoRangeValue;
     s.High = useYearArgs ? years.End : NoRangeValue;
@@ -341,7 +329,7 @@ void TSearchFlow::ShowView(const QString& name) {
     }
 
     SetStage(QStringLiteral("Loading view (displaying events)..."));
-    ApplyViewDecorations(m_viewRequest);
+    ApplyViewDecorations(m_viewRequest.Decorations);
 
     SetStage(QStringLiteral("Loading view (refrshing display)..."));
     m_timeline.Events().RepositionAll();
@@ -400,7 +388,7 @@ std::optional<TSearchFlow::TViewSelection> TSearchFlow::ViewContents(const QStri
     const bool display = IsSet(s->DisplayLow);
     selection.Start = display ? s->DisplayLow : s->Low;
     selection.End = display ? s->DisplayHigh : s->High;
-    selection.Decorations = TViewDecorations::FromRequest(request);
+    selection.Decorations = request.Decorations;
     return selection;
 }
 
@@ -432,22 +420,14 @@ void TSearchFlow::ReloadCurrentView() {
     ShowView(SelectedView());
 }
 
-void TSearchFlow::ApplyViewDecorations(const TSearchRequest& r) {
+void TSearchFlow::ApplyViewDecorations(const TViewDecorations& view) {
+    // An empty font or colour text keeps the title's font or colour.
     TViewDecorations& d = m_decorations;
-    d.TextBox = r.TextBox;
-    d.TextBoxLeft = r.TextBoxLeft;
-    d.TextBoxTop = r.TextBoxTop;
-    d.TextBoxWidth = r.TextBoxWidth;
-    d.TextBoxHeight = r.TextBoxHeight;
-    d.TextBoxVisible = r.TextBoxVisible;
-    d.Title = r.Title;
-    d.TitleVisible = r.TitleVisible;
-    if (!r.TitleFont.isEmpty())
-        d.TitleFont = r.TitleFont;
-    d.TitleLeft = r.TitleLeft;
-    d.TitleTop = r.TitleTop;
-    if (!r.TitleColour.isEmpty())
-        d.TitleColour = r.TitleColour;
+    const QString font = view.TitleFont.isEmpty() ? d.TitleFont : view.TitleFont;
+    const QString colour = view.TitleColour.isEmpty() ? d.TitleColour : view.TitleColour;
+    d = view;
+    d.TitleFont = font;
+    d.TitleColour = colour;
 
     TtlDecorations& shown = m_timeline.Decorations();
     TtlIntroBox& box = shown.IntroBox();
@@ -457,19 +437,19 @@ void TSearchFlow::ApplyViewDecorations(const TSearchRequest& r) {
     TtlTitle& title = shown.Title();
     title.SetText(d.Title);
     title.SetVisible(d.TitleVisible);
-    if (!r.TitleFont.isEmpty()) {
-        TFontDef font = title.Font();
-        TextToFont(r.TitleFont, font);
-        title.SetFont(font);
+    if (!view.TitleFont.isEmpty()) {
+        TFontDef titleFont = title.Font();
+        TextToFont(view.TitleFont, titleFont);
+        title.SetFont(titleFont);
     }
     title.SetPos(QPoint(d.TitleLeft, d.TitleTop));
-    if (!r.TitleColour.isEmpty()) {
+    if (!view.TitleColour.isEmpty()) {
         // A colour the view file spells wrongly leaves the title's colour as it was.
-        TColor colour = title.Colour();
+        TColor titleColour = title.Colour();
         qint64 number = 0;
-        if (ColourFromName(r.TitleColour, colour))
-            title.SetColour(colour);
-        else if (ReadIntegerText(r.TitleColour, number))
+        if (ColourFromName(view.TitleColour, titleColour))
+            title.SetColour(titleColour);
+        else if (ReadIntegerText(view.TitleColour, number))
             title.SetColour(TColor(number));
     }
     m_timeline.Graph().Invalidate({});

@@ -145,7 +145,7 @@ private:
     TOutcome Present(int count);
     void OpenEventQuery(const QString& sql, const QString& runSql);
     void ClearDisplay();
-    void ApplyViewDecorations(const TSearchRequest& request);
+    void ApplyViewDecorations(const TViewDecorations& view);
     // A view's SQL text that is not one plain read-only search of the events is replaced by
     // the text its criteria build, with one warning.
     void RefuseUnsafeViewSql(const QString& name);

@@ -10,8 +10,8 @@ void TSearchRequest::Clear() {
     Year1 = NoRangeValue;
     Year2 = NoRangeValue;
     Groups.clear();
-    Title.clear();
-    TextBox.clear();
+    Decorations.Title.clear();
+    Decorations.TextBox.clear();
 }
 
 void TSearchRequest::SetSql(const QString& sql) {

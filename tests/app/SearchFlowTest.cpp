@@ -6,6 +6,7 @@
 #include "common/Errors.h"
 #include "common/Progress.h"
 #include "display/TtlBarLabel.h"
+#include "display/TtlDecorations.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "storage/IniFile.h"
@@ -270,11 +271,11 @@ TEST_F(SearchFlowTest, AViewBringsBackItsSearchPositionsBlownAwayEventsAndTitle)
     r.Clear();
     r.Keywords = "battles";
     r.ShowFeedback = true;
-    r.Title = "Battles";
-    r.TitleVisible = true;
-    r.TitleLeft = 300;
-    r.TextBox = "Fought\r\non land and sea";
-    r.TextBoxVisible = true;
+    r.Decorations.Title = "Battles";
+    r.Decorations.TitleVisible = true;
+    r.Decorations.TitleLeft = 300;
+    r.Decorations.TextBox = "Fought\r\non land and sea";
+    r.Decorations.TextBoxVisible = true;
     TtlViews(Flow().ViewsPath()).SaveView("Battles", true, r, {{1, 250, 0}, {7, 120, 2}});
     SearchFor("1914");
     const int greatWarX = [&] {
@@ -374,6 +375,13 @@ TEST_F(SearchFlowTest, HomeViewOnNewAndOpenAndTheListOnClose) {
     EXPECT_EQ(TIniFile(views).ReadString("Home", "Keywords", "<missing>"), "")
         << "nothing of the closed timeline's search reaches the new Home view";
     EXPECT_EQ(TIniFile(views).Keys("___ordering"), QStringList{"Home"});
+    // The new Home view keeps the introduction box where the new timeline shows it, so the
+    // timeline shows it there again when it is opened.
+    TSearchRequest home;
+    TtlViews(views).LoadView("Home", home, {});
+    const TViewDecorations& box = home.Decorations;
+    EXPECT_EQ(QRect(box.TextBoxLeft, box.TextBoxTop, box.TextBoxWidth, box.TextBoxHeight),
+              doc.Timeline().Decorations().IntroBox().Rect());
 
     // SearchText is written with the timeline but not read back.
     Flow().SetSearchText("1914");

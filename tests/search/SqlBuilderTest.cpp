@@ -85,8 +85,8 @@ TEST(SearchRequest, ClearKeepsViewPresentationAndBuildsSql) {
     r.Year1 = 1900;
     r.Year2 = 1950;
     r.Notes = "kept";
-    r.TitleVisible = true;
-    r.Title = "gone";
+    r.Decorations.TitleVisible = true;
+    r.Decorations.Title = "gone";
     r.BlownAwayNames = {"x"};
     EXPECT_EQ(r.Tags(), "war, peace, ");
     TdtmSQL sql;
@@ -100,8 +100,8 @@ TEST(SearchRequest, ClearKeepsViewPresentationAndBuildsSql) {
     EXPECT_TRUE(r.Sql().isEmpty());
     EXPECT_EQ(r.Year1, NoRangeValue);
     EXPECT_FALSE(r.UseYearArgs);
-    EXPECT_TRUE(r.Title.isEmpty());
+    EXPECT_TRUE(r.Decorations.Title.isEmpty());
     EXPECT_EQ(r.Notes, "kept");
-    EXPECT_TRUE(r.TitleVisible);
+    EXPECT_TRUE(r.Decorations.TitleVisible);
     EXPECT_EQ(r.BlownAwayNames, QStringList{"x"});
 }
