@@ -14,6 +14,8 @@
 #include "search/SearchPlan.h"
 #include "search/SearchText.h"
 #include "storage/MainDataMod.h"
+#include "storage/TableDef.h"
+#include "storage/TableFields.h"
 #include "time/TimeValues.h"
 
 #include <cmath>
@@ -171,8 +173,8 @@ int TSearchFlow::SelectRows(TState& s) {
     const QString inRange = QStringLiteral("CASE WHEN %1 BETWEEN %2 AND %3 THEN %1 END")
                                 .arg(QStringLiteral("%1"), QString::number(lowest, 'g', 17),
                                      QString::number(highest, 'g', 17));
-    const QString start = inRange.arg(QStringLiteral("Start"));
-    const QString end = inRange.arg(QStringLiteral("\"End\""));
+    const QString start = inRange.arg(QuoteIdentifier(EventField::Start));
+    const QString end = inRange.arg(QuoteIdentifier(EventField::End));
     TSqlStatement st = m_dm.ffDB.PrepareUntrusted(
         QStringLiteral("SELECT COUNT(*), MIN(%2), MAX(%2), MIN(%3), MAX(%3) FROM (%1)")
             .arg(WithoutOrderBy(planned).trimmed(), start, end));
@@ -378,7 +380,7 @@ std::optional<TSearchFlow::TViewSelection> TSearchFlow::ViewContents(const QStri
     Select(*s);
     TViewSelection selection;
     std::vector<TViewEventPosition> states;
-    const int idField = query.FieldIndex(QStringLiteral("ID"));
+    const int idField = query.FieldIndex(EventField::ID);
     for (query.First(); !query.Eof(); query.Next())
         states.push_back({query.Value(idField).toInt(), TtlEvent::NoX, 0});
     TtlViews(ViewsPath()).ApplyViewPositions(name, states);
@@ -522,7 +524,7 @@ QStringList TSearchFlow::GroupNames() const {
     };
     groups.DisableControls();
     TKeepRow keep{groups, groups.RecNo()};
-    const int nameField = groups.FieldIndex(QStringLiteral("Name"));
+    const int nameField = groups.FieldIndex(GroupField::Name);
     for (groups.First(); !groups.Eof(); groups.Next()) {
         const QString name = groups.Value(nameField).toString();
         if (!names.contains(name))

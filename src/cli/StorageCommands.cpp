@@ -8,6 +8,7 @@
 #include "storage/IniFile.h"
 #include "storage/EventTimes.h"
 #include "storage/TUndoScope.h"
+#include "storage/TableFields.h"
 #include "time/TmLnDateUtils.h"
 #include "time/UnitTable.h"
 
@@ -63,8 +64,8 @@ int RunList(TTimelineDocument& doc, const TCliArgs& args) {
     q.SetSQL(TdtmMain::DefaultEventSql());
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
-        CliOut(CliField(q.AsString(QStringLiteral("Date"))) + QLatin1Char('\t') +
-               CliField(q.AsString(QStringLiteral("Name"))));
+        CliOut(CliField(q.AsString(RowField::Date)) + QLatin1Char('\t') +
+               CliField(q.AsString(EventField::Name)));
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "display/TtlGraph.h"
 #include "display/TtlPositionWriter.h"
 #include "storage/DataSet.h"
+#include "storage/TableFields.h"
 #include "storage/TUndoScope.h"
 
 TdtmGraph::TdtmGraph(TTimeLine& owner) : m_owner(owner) {}
@@ -58,7 +59,7 @@ void TdtmGraph::DeleteEvent(TtlEvent& event) {
                       QStringLiteral("Delete")) != TMsgButton::Ok)
         return;
     TDataSet* table = m_owner.EventTableDataSource();
-    if (table && table->Active() && table->Locate(QStringLiteral("ID"), id)) {
+    if (table && table->Active() && table->Locate(EventField::ID, id)) {
         TUndoScope scope(m_owner.DataModule(), QStringLiteral("Delete Event"));
         table->Delete();
     }

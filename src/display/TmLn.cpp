@@ -15,6 +15,7 @@
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableDef.h"
+#include "storage/TableFields.h"
 #include "time/DateNumbers.h"
 #include "time/ReadableText.h"
 #include "time/TimeEntry.h"
@@ -236,12 +237,11 @@ void TTimeLine::ClearPositions() {
         return;
     }
     // A read-only table refuses the first edit as any change does.
-    static const QString kX = QStringLiteral("X");
     for (table->First(); !table->Eof(); table->Next()) {
-        if (table->IsNull(kX))
+        if (table->IsNull(EventField::X))
             continue;
         table->Edit();
-        table->SetNull(kX);
+        table->SetNull(EventField::X);
         table->Post();
     }
 }
@@ -257,16 +257,18 @@ int TTimeLine::InsertEventRecord(const QString& name, const QString& startMajor,
         return -1;
     table->Insert();
     try {
-        table->SetValue(QStringLiteral("Name"), name);
-        table->SetValue(QStringLiteral("Description"), description);
-        table->SetValue(QStringLiteral("TextStyle"), textStyle);
-        const std::pair<const char*, const QString*> pictures[] = {
-            {"Backdrop", &backdropFile}, {"MiniMap", &miniMapFile}, {"Map", &mapFile}};
+        table->SetValue(EventField::Name, name);
+        table->SetValue(EventField::Description, description);
+        table->SetValue(EventField::TextStyle, textStyle);
+        const std::pair<const QString*, const QString*> pictures[] = {
+            {&EventField::Backdrop, &backdropFile},
+            {&EventField::MiniMap, &miniMapFile},
+            {&EventField::Map, &mapFile}};
         for (const auto& [field, file] : pictures)
             if (!file->isEmpty())
-                table->LoadFieldFromFile(QString::fromLatin1(field), *file);
+                table->LoadFieldFromFile(*field, *file);
         StoreStartEnd(startMajor, startMinor, endMajor, endMinor, Units(), *table);
-        table->SetValue(QStringLiteral("Formatting"), QString());
+        table->SetValue(EventField::Formatting, QString());
         table->Post();
     } catch (...) {
         // Nothing half-inserted stays pending on the table.
@@ -275,7 +277,7 @@ int TTimeLine::InsertEventRecord(const QString& name, const QString& startMajor,
         throw;
     }
     table->Edit();
-    const int id = table->AsInteger(QStringLiteral("ID"));
+    const int id = table->AsInteger(EventField::ID);
     table->Cancel();
     return id;
 }

@@ -45,21 +45,20 @@ TtlEvent::TtlEvent(TTimeLine& timeline, TtlEventList& list)
 TtlEvent::~TtlEvent() = default;
 
 TtlEvent::TFields::TFields(const TDataSet& record)
-    : ID(record.FieldIndex(QStringLiteral("ID"))), Start(record.FieldIndex(QStringLiteral("Start"))),
-      End(record.FieldIndex(QStringLiteral("End"))), Date(record.FieldIndex(QStringLiteral("Date"))),
-      Name(record.FieldIndex(QStringLiteral("Name"))),
-      Description(record.FieldIndex(QStringLiteral("Description"))),
-      Links(record.FieldIndex(QStringLiteral("Links"))), Boo1(record.FieldIndex(QStringLiteral("boo1"))),
-      Boo2(record.FieldIndex(QStringLiteral("boo2"))), Dbl1(record.FieldIndex(QStringLiteral("dbl1"))),
-      Dbl2(record.FieldIndex(QStringLiteral("dbl2"))),
-      TextStyle(record.FieldIndex(QStringLiteral("TextStyle"))),
-      Formatting(record.FieldIndex(QStringLiteral("Formatting"))),
-      GroupName(record.FieldIndex(QStringLiteral("Category.Name"))),
-      GroupID(record.FieldIndex(QStringLiteral("Category.ID"))),
-      Icon(record.FieldIndex(QStringLiteral("Icon"))), Colour(record.FieldIndex(QStringLiteral("Colour"))),
-      Format(record.FieldIndex(QStringLiteral("Format"))),
-      ParentID(record.FieldIndex(QStringLiteral("ParentID"))),
-      X(record.FieldIndex(QStringLiteral("X"))), Generation(record.FieldsGeneration()) {}
+    : ID(record.FieldIndex(EventField::ID)), Start(record.FieldIndex(EventField::Start)),
+      End(record.FieldIndex(EventField::End)), Date(record.FieldIndex(RowField::Date)),
+      Name(record.FieldIndex(EventField::Name)),
+      Description(record.FieldIndex(EventField::Description)),
+      Links(record.FieldIndex(EventField::Links)), Boo1(record.FieldIndex(EventField::InReport)),
+      Boo2(record.FieldIndex(EventField::TestComplete)),
+      Dbl1(record.FieldIndex(EventField::Mileage1)), Dbl2(record.FieldIndex(EventField::Mileage2)),
+      TextStyle(record.FieldIndex(EventField::TextStyle)),
+      Formatting(record.FieldIndex(EventField::Formatting)),
+      GroupName(record.FieldIndex(RowField::GroupName)),
+      GroupID(record.FieldIndex(RowField::GroupID)), Icon(record.FieldIndex(GroupField::Icon)),
+      Colour(record.FieldIndex(GroupField::Colour)), Format(record.FieldIndex(GroupField::Format)),
+      ParentID(record.FieldIndex(EventField::ParentID)), X(record.FieldIndex(EventField::X)),
+      Generation(record.FieldsGeneration()) {}
 
 void TtlEvent::LoadFromRecord(TDataSet& record, TMouseMode mouseMode, TUnitSystem units,
                               TColor defaultBarColour) {
@@ -192,9 +191,9 @@ void TtlEvent::SetState(int state) {
     m_icon.SetState(state);
     if (state == 1) {
         if (TDataSet* query = m_timeline.DataSource(); query && query->Active())
-            query->Locate(QStringLiteral("ID"), m_id);
+            query->Locate(EventField::ID, m_id);
         if (TDataSet* table = m_timeline.EventTableDataSource(); table && table->Active())
-            table->Locate(QStringLiteral("ID"), m_id);
+            table->Locate(EventField::ID, m_id);
     }
 }
 
@@ -204,7 +203,7 @@ void TtlEvent::SaveField(const QString& name, const QVariant& value) {
         return;
     std::optional<TSkipDateEntryScope> skip;
     SkipDateEntry(skip, m_timeline);
-    if (!table->Locate(QStringLiteral("ID"), m_id))
+    if (!table->Locate(EventField::ID, m_id))
         return;
     table->Edit();
     table->SetValue(name, value);
@@ -212,7 +211,7 @@ void TtlEvent::SaveField(const QString& name, const QVariant& value) {
 }
 
 void TtlEvent::SaveFormatting() {
-    SaveField(QStringLiteral("Formatting"), JoinMemoLines(m_formatting));
+    SaveField(EventField::Formatting, JoinMemoLines(m_formatting));
 }
 
 void TtlEvent::ExpandChildren() {
@@ -264,7 +263,7 @@ TSurfaceAction TtlEvent::Click(QPoint where) {
             return {};
         }
         if (TDataSet* query = timeline.DataSource(); query && query->Active())
-            query->Locate(QStringLiteral("ID"), m_id);
+            query->Locate(EventField::ID, m_id);
         timeline.Decorations().HideLegend();
         TSurfaceAction open;
         open.Kind = TSurfaceAction::TKind::OpenEvent;
@@ -405,8 +404,8 @@ QString TtlEvent::EventNameByID(int id, TDataSet& records) {
     };
     records.DisableControls();
     TControlsOff restore{records, records.RecNo()};
-    if (records.Locate(QStringLiteral("ID"), id))
-        return records.AsString(QStringLiteral("Name"));
+    if (records.Locate(EventField::ID, id))
+        return records.AsString(EventField::Name);
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "display/TtlBarLabel.h"
 #include "display/TtlHost.h"
 #include "display/TtlMover.h"
+#include "storage/TableFields.h"
 #include "time/TAbstractDataHandler.h"
 #include "time/TimeTypes.h"
 
@@ -115,7 +116,7 @@ public:
     void SetState(int state);
     // Writes one field of the event's record in the event table (nothing when its ID is gone).
     void SaveField(const QString& name, const QVariant& value);
-    void SaveX() { SaveField(QStringLiteral("X"), m_x); }
+    void SaveX() { SaveField(EventField::X, m_x); }
     // Writes the formatting lines into the record's "Formatting" memo.
     void SaveFormatting();
     void ExpandChildren();

@@ -19,6 +19,7 @@
 #include "storage/MainDataMod.h"
 #include "storage/SqlStatement.h"
 #include "storage/TLinksList.h"
+#include "storage/TableFields.h"
 #include "time/TLocaleTexts.h"
 #include "time/UnitTable.h"
 
@@ -42,8 +43,7 @@ static void InitWebPageResources() {
 }
 
 namespace {
-const QStringList kPictureFields = {QStringLiteral("Backdrop"), QStringLiteral("MiniMap"),
-                                    QStringLiteral("Map")};
+const QStringList kPictureFields = {EventField::Backdrop, EventField::MiniMap, EventField::Map};
 // A picture field larger than this is not read at all.
 constexpr qint64 kMaxPictureBytes = qint64(64) << 20;
 

@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "storage/Database.h"
+#include "storage/TableFields.h"
 
 #include <QRegularExpression>
 
@@ -135,7 +136,8 @@ void TQuery::DoOpen(std::vector<TFieldDef>& dataFields) {
         for (int k = 0; k < m_columnCount; ++k) {
             const TFieldDef& o = dataFields[size_t(k)];
             if (o.OriginTable.compare(f.OriginTable, Qt::CaseInsensitive) == 0 &&
-                o.OriginColumn.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) {
+                // Both known tables are keyed by "ID".
+                o.OriginColumn.compare(EventField::ID, Qt::CaseInsensitive) == 0) {
                 key = k;
                 ++keys;
             }

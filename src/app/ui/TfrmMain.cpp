@@ -34,6 +34,7 @@
 #include "storage/Container.h"
 #include "storage/IniFile.h"
 #include "storage/TUndoScope.h"
+#include "storage/TableFields.h"
 #include "storage/TimelineFile.h"
 #include "exchange/ui/TExchangeCommands.h"
 #include "app/KioskCode.h"
@@ -1081,7 +1082,7 @@ void TfrmMain::CmdSmartExport() {
         return;
     TdtmMain& dm = m_doc.Data();
     for (dm.qryEvent.First(); dm.qryEvent.Active() && !dm.qryEvent.Eof(); dm.qryEvent.Next())
-        source.EventIDs.push_back(dm.qryEvent.Value(QStringLiteral("ID")).toInt());
+        source.EventIDs.push_back(dm.qryEvent.Value(EventField::ID).toInt());
     source.WorkingFolder = m_doc.File().WorkingFolder();
     source.TimelinePath = m_doc.State().FileName;
     TSmartResult result;
