@@ -5,7 +5,6 @@
 
 #include "common/ScriptedDialogs.h"
 #include "search/SearchClass.h"
-#include "search/ViewDecorations.h"
 #include "search/Views.h"
 
 #include <exception>
@@ -22,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             views.LoadView(name, request, [](int id) { return QStringLiteral("Event %1").arg(id); });
             std::vector<TViewEventPosition> events = {{1, 99999, 0}, {2, 10, 2}, {-1, 0, 0}};
             views.ApplyViewPositions(name, events);
-            (void)TViewDecorations::FromRequest(request);
             (void)TtlViews::DecodeGroups(TtlViews::EncodeGroups(request.Groups));
             TdtmSQL builder;
             request.BuildSQL(builder);

@@ -76,7 +76,7 @@ struct TBenchTimeline {
             t.Commit();
         }
         ShowTables(dm, tl, count <= 10000 ? count : 1000);
-        tl.SetRange(50400, 30000);
+        tl.SetRange({30000, 50400});
     }
     ~TBenchTimeline() {
         dm.CloseDatabase();
@@ -134,26 +134,26 @@ BENCHMARK(BM_BuildStored)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_PaintAxis(benchmark::State& state) {
     TBenchTimeline& t = Timeline(1000);
     t.tl.SetAxisOrientation(state.range(0) != 0);
-    t.tl.SetAxisPos(1);
+    t.tl.SetAxisPos(TAxisPosition::Middle);
     QImage image(1600, 1000, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
         t.tl.Axis().Paint(painter);
     }
     t.tl.SetAxisOrientation(false);
-    t.tl.SetAxisPos(1);
+    t.tl.SetAxisPos(TAxisPosition::Middle);
 }
 BENCHMARK(BM_PaintAxis)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PaintAxisBands(benchmark::State& state) {
     TBenchTimeline& t = Timeline(1000);
-    t.tl.Axis().SetStyle(3);
+    t.tl.Axis().SetStyle(TAxisStyle::DateBands);
     QImage image(1600, 1000, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
         t.tl.Axis().Paint(painter);
     }
-    t.tl.Axis().SetStyle(1);
+    t.tl.Axis().SetStyle(TAxisStyle::Metallic);
 }
 BENCHMARK(BM_PaintAxisBands)->Unit(benchmark::kMillisecond);
 

@@ -53,7 +53,7 @@ void BM_RebuildLegend(benchmark::State& state) {
         t.Commit();
     }
     ShowTables(dm, tl, 1000);
-    tl.SetRange(31001, 30000);
+    tl.SetRange({30000, 31001});
     for (auto _ : state)
         tl.Decorations().RebuildLegend();
     state.counters["events"] = tl.Events().Count();

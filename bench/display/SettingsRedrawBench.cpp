@@ -58,7 +58,7 @@ struct TViewOf1000 {
             t.Commit();
         }
         ShowTables(dm, tl, 1000);
-        tl.SetRange(50400, 30000);
+        tl.SetRange({30000, 50400});
     }
     ~TViewOf1000() {
         dm.CloseDatabase();

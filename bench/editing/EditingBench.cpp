@@ -47,7 +47,7 @@ struct TBenchDocument {
         Show();
     }
     void Show() {
-        doc.SearchFlow().RunSearch(kRange, false, QString(), NoRangeValue, NoRangeValue, false, QString());
+        doc.SearchFlow().RunSearch(kRange, false, QString(), NoRange, false, QString());
     }
     TtlEvent& Middle() {
         TtlEventList& events = doc.Timeline().Events();

@@ -58,7 +58,7 @@ struct TBenchTimeline {
             t.Commit();
         }
         ShowTables(dm, tl, kEvents);
-        tl.SetRange(50400, 30000);
+        tl.SetRange({30000, 50400});
     }
     ~TBenchTimeline() {
         dm.CloseDatabase();

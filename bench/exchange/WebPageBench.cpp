@@ -58,7 +58,7 @@ struct TWebPageTimeline {
             t.Commit();
         }
         ShowTables(dm, tl, kEvents);
-        tl.SetRange(2000, 1700);
+        tl.SetRange({1700, 2000});
     }
     ~TWebPageTimeline() { dm.CloseDatabase(); }
 

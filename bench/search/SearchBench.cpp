@@ -66,7 +66,7 @@ const QString kKeyword = QStringLiteral("battles");
 void Counted(benchmark::State& state, const QString& text, bool namesOnly = false) {
     TSearchFlow& flow = Bench().doc.SearchFlow();
     const QString sql =
-        namesOnly ? flow.SqlBuilder().MakeSQL(text, QString(), QString(), smFullNoRange, {}, 0, 0)
+        namesOnly ? flow.SqlBuilder().MakeSQL(text, QString(), QString(), smFullNoRange, {}, {0, 0})
                   : QString();
     int count = -1;
     std::chrono::steady_clock::time_point counted;
@@ -77,8 +77,7 @@ void Counted(benchmark::State& state, const QString& text, bool namesOnly = fals
     for (auto _ : state) {
         count = -1;
         const auto start = std::chrono::steady_clock::now();
-        flow.RunSearch(namesOnly ? QString() : text, true, QString(), NoRangeValue, NoRangeValue,
-                       false, sql);
+        flow.RunSearch(namesOnly ? QString() : text, true, QString(), NoRange, false, sql);
         if (count < 0)
             state.SkipWithError("the search stopped");
         state.SetIterationTime(std::chrono::duration<double>(counted - start).count());
@@ -106,7 +105,7 @@ BENCHMARK(BM_NameSearchToCount)->Unit(benchmark::kMillisecond)->UseManualTime();
 void Shown(benchmark::State& state, const QString& text) {
     TSearchFlow& flow = Bench().doc.SearchFlow();
     for (auto _ : state)
-        if (flow.RunSearch(text, true, QString(), NoRangeValue, NoRangeValue, false, QString()) !=
+        if (flow.RunSearch(text, true, QString(), NoRange, false, QString()) !=
             TSearchFlow::TOutcome::Shown)
             state.SkipWithError("not shown");
     state.counters["events"] = Bench().doc.Timeline().Events().Count();

@@ -122,9 +122,9 @@ std::optional<int> TNewTimelineSetup::FirstInvalidRow(const TRows& rows, TUnitSy
     for (int i = 0; i < RowCount; ++i) {
         const TRow& row = rows[size_t(i)];
         const std::optional<QString> problem =
-            calendar ? ValidateEventTime({}, {}, {}, {}, DateOf(row.Start), DateOf(row.End), row.Start, row.End,
+            calendar ? ValidateEventTime({}, {DateOf(row.Start), DateOf(row.End)}, row.Start, row.End,
                                          ValidatorModeFor(units), i == 0, row.Name)
-                     : ValidateEventTime(row.Start, {}, row.End, {}, 0, 0, {}, {}, ValidatorModeFor(units), i == 0,
+                     : ValidateEventTime({row.Start, {}, row.End, {}}, {}, {}, {}, ValidatorModeFor(units), i == 0,
                                          row.Name);
         if (problem) {
             Dialogs().Warning(*problem);
@@ -158,8 +158,8 @@ void TNewTimelineSetup::Apply(TTimelineDocument& doc) const {
     // 2. Dates read best along a horizontal axis at the top with the calendar bands.
     if (Units == usCalendarDates) {
         timeline.SetAxisOrientation(true);
-        timeline.SetAxisPos(3);
-        timeline.Axis().SetStyle(3);
+        timeline.SetAxisPos(TAxisPosition::Top);
+        timeline.Axis().SetStyle(TAxisStyle::DateBands);
     }
 
     // 3. The rows; the times are stored from the row texts, not from the window's entry boxes.
@@ -167,12 +167,9 @@ void TNewTimelineSetup::Apply(TTimelineDocument& doc) const {
         TSkipDateEntryScope skip(dm);
         for (const TRow& row : Rows) {
             if (Units == usCalendarDates) {
-                TTimeValue start = DateOf(row.Start);
-                TTimeValue end = DateOf(row.End);
-                if (DatesNeedSwap(start, end))
-                    std::swap(start, end);
-                timeline.InsertEventRecord(row.Name, DateText(start), DateText(end), {}, {}, {}, false, {}, {},
-                                           {});
+                const TTimeRange dates = StoredDateOrder({DateOf(row.Start), DateOf(row.End)});
+                timeline.InsertEventRecord(row.Name, DateText(dates.Start), DateText(dates.End), {}, {}, {},
+                                           false, {}, {}, {});
             } else {
                 timeline.InsertEventRecord(row.Name, row.Start.trimmed(), row.End.trimmed(), {}, {}, {}, false, {},
                                            {}, {});

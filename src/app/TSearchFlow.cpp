@@ -15,6 +15,8 @@
 #include "search/SearchPlan.h"
 #include "search/SearchText.h"
 #include "storage/MainDataMod.h"
+#include "storage/TableDef.h"
+#include "storage/TableFields.h"
 #include "time/TimeValues.h"
 
 #include <cmath>
@@ -105,35 +107,23 @@ void TSearchFlow::SetSearchText(const QString& text) {
 
 std::optional<TSearchFlow::TState> TSearchFlow::Prepare(const QString& searchText,
                                                         bool showFeedback, const QString& tags,
-                                                        double year2, double year1,
+                                                        const TTimeRange& years,
                                                         bool useYearArgs, const QString& sql) {
     TState s;
+    // What a view keeps with its request besides the criteria stays (its notes, the title's and
+    // the box's places); the criteria and the two texts are the search's.
+    s.Request = m_state.Request;
     s.Request.Clear();
     s.Request.Keywords = searchText;
     s.Request.ShowFeedback = showFeedback;
     s.Request.SetSql(sql);
     s.Request.UseYearArgs = useYearArgs;
-    s.Request.Year1 = year1;
-    s.Request.Year2 = year2;
+    s.Request.Year1 = years.Start;
+    s.Request.Year2 = years.End;
     s.Request.SetTags(tags);
-    // The presentation a view keeps with its request is not the search's: it stays.
-    const TSearchRequest& previous = m_state.Request;
-    s.Request.BlownAwayNames = previous.BlownAwayNames;
-    s.Request.Notes = previous.Notes;
-    s.Request.TitleVisible = previous.TitleVisible;
-    s.Request.TitleLeft = previous.TitleLeft;
-    s.Request.TitleTop = previous.TitleTop;
-    s.Request.TitleFont = previous.TitleFont;
-    s.Request.TitleColour = previous.TitleColour;
-    s.Request.TextBoxVisible = previous.TextBoxVisible;
-    s.Request.TextBoxLeft = previous.TextBoxLeft;
-    s.Request.TextBoxTop = previous.TextBoxTop;
-    s.Request.TextBoxWidth = previous.TextBoxWidth;
-    s.Request.TextBoxHeight = previous.TextBoxHeight;
-    s.Request.ViewName = previous.ViewName;
 
-    s.Low = useYearArgs ? year1 : NoRangeValue;
-    s.High = useYearArgs ? year2 : NoRangeValue;
+    s.Low = useYearArgs ? years.Start : NoRangeValue;
+    s.High = useYearArgs ? years.End : NoRangeValue;
     s.Keywords = searchText;
     if (sql.isEmpty())
         ParseSearchText(searchText, s.Keywords, s.Low, s.High);
@@ -198,7 +188,7 @@ int TSearchFlow::SelectRows(TState& s) {
             s.DisplayLow -= 1;
         }
         const QString sql = s.Request.Sql().isEmpty()
-                                ? m_sql.MakeSimpleSQL(s.Keywords, smSimpleWithRange, s.Low, s.High)
+                                ? m_sql.MakeSimpleSQL(s.Keywords, smSimpleWithRange, {s.Low, s.High})
                                 : s.Request.Sql();
         OpenEventQuery(sql, PlannedSearchSql(sql, m_dm.ffDB), budget);
         const int count = query.RecordCount();
@@ -208,7 +198,7 @@ int TSearchFlow::SelectRows(TState& s) {
         return count;
     }
     const QString sql = s.Request.Sql().isEmpty()
-                            ? m_sql.MakeSimpleSQL(s.Keywords, smSimpleNoRange, s.Low, s.High)
+                            ? m_sql.MakeSimpleSQL(s.Keywords, smSimpleNoRange, {s.Low, s.High})
                             : s.Request.Sql();
     const QString planned = PlannedSearchSql(sql, m_dm.ffDB);
     // The count and the range of the result in one pass over the table, before the rows are read.
@@ -218,8 +208,8 @@ int TSearchFlow::SelectRows(TState& s) {
     const QString inRange = QStringLiteral("CASE WHEN %1 BETWEEN %2 AND %3 THEN %1 END")
                                 .arg(QStringLiteral("%1"), QString::number(lowest, 'g', 17),
                                      QString::number(highest, 'g', 17));
-    const QString start = inRange.arg(QStringLiteral("Start"));
-    const QString end = inRange.arg(QStringLiteral("\"End\""));
+    const QString start = inRange.arg(QuoteIdentifier(EventField::Start));
+    const QString end = inRange.arg(QuoteIdentifier(EventField::End));
     TSqlStatement st = m_dm.ffDB.PrepareUntrusted(
         QStringLiteral("SELECT COUNT(*), MIN(%2), MAX(%2), MIN(%3), MAX(%3) FROM (%1)")
             .arg(WithoutOrderBy(planned).trimmed(), start, end));
@@ -250,11 +240,11 @@ int TSearchFlow::SelectRows(TState& s) {
 }
 
 TSearchFlow::TOutcome TSearchFlow::RunSearch(const QString& searchText, bool showFeedback,
-                                             const QString& tags, double year2, double year1,
+                                             const QString& tags, const TTimeRange& years,
                                              bool useYearArgs, const QString& sql) {
     if (!m_dm.IsDatabaseOpen())
         return m_outcome = TOutcome::None;
-    return Run(Prepare(searchText, showFeedback, tags, year2, year1, useYearArgs, sql));
+    return Run(Prepare(searchText, showFeedback, tags, years, useYearArgs, sql));
 }
 
 TSearchFlow::TOutcome TSearchFlow::Run(std::optional<TState> s) {
@@ -275,7 +265,7 @@ TSearchFlow::TOutcome TSearchFlow::RunRequest(const TSearchRequest& r, bool sqlF
     if (!m_dm.IsDatabaseOpen())
         return m_outcome = TOutcome::None;
     std::optional<TState> s =
-        Prepare(r.Keywords, r.ShowFeedback, r.Tags(), r.Year2, r.Year1, r.UseYearArgs, r.Sql());
+        Prepare(r.Keywords, r.ShowFeedback, r.Tags(), {r.Year1, r.Year2}, r.UseYearArgs, r.Sql());
     if (s)
         s->SqlFromFile = sqlFromFile;
     return Run(std::move(s));
@@ -304,9 +294,9 @@ TSearchFlow::TOutcome TSearchFlow::Present(int count) {
         m_view->SetTooManyResultsVisible(false);
     }
     if (IsSet(m_state.DisplayLow))
-        m_timeline.SetRange(m_state.DisplayHigh, m_state.DisplayLow);
+        m_timeline.SetRange({m_state.DisplayLow, m_state.DisplayHigh});
     else
-        m_timeline.SetRange(m_state.High, m_state.Low);
+        m_timeline.SetRange({m_state.Low, m_state.High});
     m_timeline.Graph().Repaint();
     return TOutcome::Shown;
 }
@@ -319,33 +309,33 @@ void TSearchFlow::ClearDisplay() {
 }
 
 void TSearchFlow::Search() {
-    RunSearch(SearchText(), true, QString(), NoRangeValue, NoRangeValue, false, QString());
+    RunSearch(SearchText(), true, QString(), NoRange, false, QString());
 }
 
 void TSearchFlow::ShowAll() {
     SetSearchText(QString());
-    RunSearch(QString(), false, QString(), NoRangeValue, NoRangeValue, false, QString());
+    RunSearch(QString(), false, QString(), NoRange, false, QString());
     m_source = dsShowAll;
 }
 
 void TSearchFlow::RunAdvancedSearch(const TAdvancedSearch& c) {
     const QString sql =
         m_sql.MakeSQL(c.NameText, c.DescText, c.Tags, c.UseRange ? smFullWithRange : smFullNoRange,
-                      c.Groups, c.Date1, c.Date2);
+                      c.Groups, {c.Date1, c.Date2});
     if (c.UseRange)
-        RunSearch(QString(), true, c.Tags, c.Date2, c.Date1, true, sql);
+        RunSearch(QString(), true, c.Tags, {c.Date1, c.Date2}, true, sql);
     else
-        RunSearch(QString(), true, c.Tags, NoRangeValue, NoRangeValue, false, sql);
+        RunSearch(QString(), true, c.Tags, NoRange, false, sql);
     SetTitleText(SearchDescription(c.NameText, c.DescText, c.Groups, c.UseRange));
     m_source = dsSearchDialog;
 }
 
 void TSearchFlow::AxisPick(const QString& valueText) {
-    const int state = m_timeline.RangeZoomState();
-    if (state == 0)
+    const TRangeZoomState state = m_timeline.RangeZoomState();
+    if (state == TRangeZoomState::Idle)
         return;
     const std::optional<std::pair<QString, QString>> range = m_timeline.RangeZoomPick(valueText);
-    if (state == 2) {
+    if (state == TRangeZoomState::FirstPick) {
         SetSearchText(valueText);
         m_state.Low = valueText.toDouble();
         return;
@@ -395,7 +385,7 @@ void TSearchFlow::ShowView(const QString& name) {
     }
 
     SetStage(QStringLiteral("Loading view (displaying events)..."));
-    ApplyViewDecorations(m_viewRequest);
+    ApplyViewDecorations(m_viewRequest.Decorations);
 
     SetStage(QStringLiteral("Loading view (refrshing display)..."));
     m_timeline.Events().RepositionAll();
@@ -422,8 +412,8 @@ std::optional<TSearchFlow::TViewSelection> TSearchFlow::ViewContents(const QStri
         }
     }
     auto prepare = [&]() {
-        std::optional<TState> s = Prepare(request.Keywords, false, request.Tags(), request.Year2,
-                                          request.Year1, request.UseYearArgs, request.Sql());
+        std::optional<TState> s = Prepare(request.Keywords, false, request.Tags(),
+                                          {request.Year1, request.Year2}, request.UseYearArgs, request.Sql());
         if (s)
             s->SqlFromFile = fromFile;
         return s;
@@ -465,7 +455,7 @@ std::optional<TSearchFlow::TViewSelection> TSearchFlow::ViewContents(const QStri
     }
     TViewSelection selection;
     std::vector<TViewEventPosition> states;
-    const int idField = query.FieldIndex(QStringLiteral("ID"));
+    const int idField = query.FieldIndex(EventField::ID);
     for (query.First(); !query.Eof(); query.Next())
         states.push_back({query.Value(idField).toInt(), TtlEvent::NoX, 0});
     TtlViews(ViewsPath()).ApplyViewPositions(name, states);
@@ -475,7 +465,7 @@ std::optional<TSearchFlow::TViewSelection> TSearchFlow::ViewContents(const QStri
     const bool display = IsSet(s->DisplayLow);
     selection.Start = display ? s->DisplayLow : s->Low;
     selection.End = display ? s->DisplayHigh : s->High;
-    selection.Decorations = TViewDecorations::FromRequest(request);
+    selection.Decorations = request.Decorations;
     return selection;
 }
 
@@ -523,22 +513,14 @@ void TSearchFlow::ReloadCurrentView() {
     ShowView(SelectedView());
 }
 
-void TSearchFlow::ApplyViewDecorations(const TSearchRequest& r) {
+void TSearchFlow::ApplyViewDecorations(const TViewDecorations& view) {
+    // An empty font or colour text keeps the title's font or colour.
     TViewDecorations& d = m_decorations;
-    d.TextBox = r.TextBox;
-    d.TextBoxLeft = r.TextBoxLeft;
-    d.TextBoxTop = r.TextBoxTop;
-    d.TextBoxWidth = r.TextBoxWidth;
-    d.TextBoxHeight = r.TextBoxHeight;
-    d.TextBoxVisible = r.TextBoxVisible;
-    d.Title = r.Title;
-    d.TitleVisible = r.TitleVisible;
-    if (!r.TitleFont.isEmpty())
-        d.TitleFont = r.TitleFont;
-    d.TitleLeft = r.TitleLeft;
-    d.TitleTop = r.TitleTop;
-    if (!r.TitleColour.isEmpty())
-        d.TitleColour = r.TitleColour;
+    const QString font = view.TitleFont.isEmpty() ? d.TitleFont : view.TitleFont;
+    const QString colour = view.TitleColour.isEmpty() ? d.TitleColour : view.TitleColour;
+    d = view;
+    d.TitleFont = font;
+    d.TitleColour = colour;
 
     TtlDecorations& shown = m_timeline.Decorations();
     TtlIntroBox& box = shown.IntroBox();
@@ -548,19 +530,19 @@ void TSearchFlow::ApplyViewDecorations(const TSearchRequest& r) {
     TtlTitle& title = shown.Title();
     title.SetText(d.Title);
     title.SetVisible(d.TitleVisible);
-    if (!r.TitleFont.isEmpty()) {
-        TFontDef font = title.Font();
-        TextToFont(r.TitleFont, font);
-        title.SetFont(font);
+    if (!view.TitleFont.isEmpty()) {
+        TFontDef titleFont = title.Font();
+        TextToFont(view.TitleFont, titleFont);
+        title.SetFont(titleFont);
     }
     title.SetPos(QPoint(d.TitleLeft, d.TitleTop));
-    if (!r.TitleColour.isEmpty()) {
+    if (!view.TitleColour.isEmpty()) {
         // A colour the view file spells wrongly leaves the title's colour as it was.
-        TColor colour = title.Colour();
+        TColor titleColour = title.Colour();
         qint64 number = 0;
-        if (ColourFromName(r.TitleColour, colour))
-            title.SetColour(colour);
-        else if (ReadIntegerText(r.TitleColour, number))
+        if (ColourFromName(view.TitleColour, titleColour))
+            title.SetColour(titleColour);
+        else if (ReadIntegerText(view.TitleColour, number))
             title.SetColour(TColor(number));
     }
     m_timeline.Graph().Invalidate({});
@@ -633,7 +615,7 @@ QStringList TSearchFlow::GroupNames() const {
     };
     groups.DisableControls();
     TKeepRow keep{groups, groups.RecNo()};
-    const int nameField = groups.FieldIndex(QStringLiteral("Name"));
+    const int nameField = groups.FieldIndex(GroupField::Name);
     for (groups.First(); !groups.Eof(); groups.Next()) {
         const QString name = groups.Value(nameField).toString();
         if (!names.contains(name))

@@ -47,8 +47,9 @@ public:
     // engine rejects throws, with the previous query, display and notices kept. Where a window
     // can ask, the user may stop a query that takes long (Cancelled, everything kept as it
     // was). Nothing happens while no timeline is open.
+    // `years` is the request's range (Year1 to Year2), which is searched when useYearArgs.
     TOutcome RunSearch(const QString& searchText, bool showFeedback, const QString& tags,
-                       double year2, double year1, bool useYearArgs, const QString& sql);
+                       const TTimeRange& years, bool useYearArgs, const QString& sql);
     TOutcome LastOutcome() const { return m_outcome; }
     // Told the number of events a search selected as soon as it is known, before the display
     // is loaded (benchmarks time a search by it).
@@ -147,7 +148,7 @@ private:
         bool SqlFromFile = false; // the SQL text is a view's stored one
     };
     std::optional<TState> Prepare(const QString& searchText, bool showFeedback, const QString& tags,
-                                  double year2, double year1, bool useYearArgs, const QString& sql);
+                                  const TTimeRange& years, bool useYearArgs, const QString& sql);
     TOutcome Run(std::optional<TState> state);
     TOutcome RunRequest(const TSearchRequest& request, bool sqlFromFile);
     int Select(TState& state);
@@ -155,7 +156,7 @@ private:
     TOutcome Present(int count);
     void OpenEventQuery(const QString& sql, const QString& runSql, const TSqlBudget& budget);
     void ClearDisplay();
-    void ApplyViewDecorations(const TSearchRequest& request);
+    void ApplyViewDecorations(const TViewDecorations& view);
     // The search of the view just loaded; false when the user stopped it.
     bool RunViewSearch(const QString& name);
     // The view's SQL text is replaced by the text its criteria build, with one warning.

@@ -104,16 +104,8 @@ void TTimelineDocument::ReadSettings(const QString& path, bool timelineMode) {
                 Doc.m_view->SettingsRead(TimelineMode);
         }
     } after{*this, timelineMode};
-    const auto labelFormatValid = [](const QString& format) {
-        try {
-            FormatLabel(format, QStringLiteral("Name"), QStringLiteral("Date"));
-            return true;
-        } catch (const EVzError&) {
-            return false;
-        }
-    };
     const std::vector<TBadSetting> bad =
-        ReadTimelineSettings(path, timelineMode, SettingsParts(), context, labelFormatValid);
+        ReadTimelineSettings(path, timelineMode, SettingsParts(), context, LabelFormatUsable);
     // One message per file read, naming every value replaced; the reading went on.
     if (!bad.empty())
         Dialogs().ShowMessage(TMsgKind::Warning, BadSettingsText(path, bad), QStringLiteral("Vezizivu"));

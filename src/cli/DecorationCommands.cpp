@@ -145,31 +145,27 @@ int RunView(const TCliArgs& args) {
     TSearchRequest r;
     r.Clear();
     views.LoadView(name, r, [](int) { return QString(); });
+    // A view that stores no title or box has the default places (LoadView).
+    TViewDecorations& d = r.Decorations;
     if (const auto title = opt("title")) {
-        r.Title = *title;
-        r.TitleVisible = !title->isEmpty();
+        d.Title = *title;
+        d.TitleVisible = !title->isEmpty();
     }
     if (opt("title-at")) {
         const auto at = Numbers(args, QStringLiteral("title-at"), 2);
-        r.TitleLeft = at[0];
-        r.TitleTop = at[1];
+        d.TitleLeft = at[0];
+        d.TitleTop = at[1];
     }
     if (const auto intro = opt("intro")) {
-        r.TextBox = *intro;
-        r.TextBoxVisible = !intro->isEmpty();
-        if (r.TextBoxWidth <= 0 || r.TextBoxHeight <= 0) {
-            r.TextBoxLeft = TtlIntroBox::DefaultLeft;
-            r.TextBoxTop = TtlIntroBox::DefaultTop;
-            r.TextBoxWidth = TtlIntroBox::DefaultWidth;
-            r.TextBoxHeight = TtlIntroBox::DefaultHeight;
-        }
+        d.TextBox = *intro;
+        d.TextBoxVisible = !intro->isEmpty();
     }
     if (opt("intro-at")) {
         const auto at = Numbers(args, QStringLiteral("intro-at"), 4);
-        r.TextBoxLeft = at[0];
-        r.TextBoxTop = at[1];
-        r.TextBoxWidth = std::max(at[2], 20);
-        r.TextBoxHeight = std::max(at[3], 20);
+        d.TextBoxLeft = at[0];
+        d.TextBoxTop = at[1];
+        d.TextBoxWidth = std::max(at[2], 20);
+        d.TextBoxHeight = std::max(at[3], 20);
     }
     if (const auto groups = opt("groups")) {
         QStringList names;

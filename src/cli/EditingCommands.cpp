@@ -12,6 +12,7 @@
 #include "storage/EventTimes.h"
 #include "storage/TLinksList.h"
 #include "storage/TUndoScope.h"
+#include "storage/TableFields.h"
 #include "time/TmLnDateUtils.h"
 
 #include <QFileInfo>
@@ -148,7 +149,7 @@ int EventIDArgument(const TCliArgs& args) {
 }
 
 void LocateEvent(TdtmMain& dm, int id) {
-    if (!dm.tblEvent.Locate(QStringLiteral("ID"), id))
+    if (!dm.tblEvent.Locate(EventField::ID, id))
         throw TCliRefused{QStringLiteral("There is no event with ID %1.").arg(id)};
 }
 
@@ -186,9 +187,9 @@ int RunAdd(TTimelineDocument& doc, const TCliArgs& args) {
         TSkipDateEntryScope skip(dm);
         const TEventChanges changes = TypedChanges(args, dm);
         dm.tblEvent.Insert();
-        dm.tblEvent.SetValue(QStringLiteral("Formatting"), QString());
+        dm.tblEvent.SetValue(EventField::Formatting, QString());
         SaveRow(dm, times, changes, units);
-        id = dm.tblEvent.AsInteger(QStringLiteral("ID"));
+        id = dm.tblEvent.AsInteger(EventField::ID);
     }
     CliOut(QString::number(id));
     return 0;
@@ -202,9 +203,9 @@ int RunEdit(TTimelineDocument& doc, const TCliArgs& args) {
     const TUnitSystem units = doc.Timeline().Units();
     LocateEvent(dm, id);
     TTable& row = dm.tblEvent;
-    const TEditorTimes times = TypedTimes(args, units, ReadEntryTexts(row, units), OptionalTime(row, QStringLiteral("Start")),
-                                          OptionalTime(row, QStringLiteral("End")));
-    const QString name = args.Option(QStringLiteral("name")).value_or(row.AsString(QStringLiteral("Name")));
+    const TEditorTimes times = TypedTimes(args, units, ReadEntryTexts(row, units), OptionalTime(row, EventField::Start),
+                                          OptionalTime(row, EventField::End));
+    const QString name = args.Option(QStringLiteral("name")).value_or(row.AsString(EventField::Name));
     if (const std::optional<QString> problem = ValidateEditorTimes(times, name)) {
         CliErr(QString(*problem).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         return 1;
@@ -261,11 +262,11 @@ int RunDump(TTimelineDocument& doc, const TCliArgs& args) {
     args.AllowOnly({QStringLiteral("table"), QStringLiteral("fields")});
     if (!args.Positional().isEmpty())
         throw TCliUsageError{QStringLiteral("Give exactly one timeline file.")};
-    const QString tableName = args.Option(QStringLiteral("table")).value_or(QStringLiteral("Event"));
-    if (tableName != QLatin1String("Event") && tableName != QLatin1String("Category"))
+    const QString tableName = args.Option(QStringLiteral("table")).value_or(TableName::Event);
+    if (tableName != TableName::Event && tableName != TableName::Group)
         throw TCliUsageError{QStringLiteral("--table is Event or Category.")};
     TdtmMain& dm = doc.Data();
-    TTable& table = tableName == QLatin1String("Event") ? dm.tblEvent : dm.tblCategory;
+    TTable& table = tableName == TableName::Event ? dm.tblEvent : dm.tblCategory;
     // The stored columns only; names given are matched against them, never put into SQL as typed.
     std::vector<TFieldDef> columns;
     for (const TFieldDef& f : table.Fields())

@@ -46,10 +46,15 @@ int RunRender(const TCliArgs& args) {
         else
             throw TCliUsageError{QStringLiteral("--orientation is horizontal or vertical.")};
     }
+    // The axis position and style by the codes the settings file stores.
     const auto axisPos = args.Option(QStringLiteral("axis-pos"));
-    const int pos = args.WholeOption(QStringLiteral("axis-pos"), 1, {0, 4});
+    const auto pos = TAxisPosition(args.WholeOption(QStringLiteral("axis-pos"),
+                                                    int(TAxisPosition::Middle),
+                                                    {0, int(TAxisPosition::Bottom)}));
     const auto style = args.Option(QStringLiteral("axis-style"));
-    const int styleCode = args.WholeOption(QStringLiteral("axis-style"), 1, {0, 3});
+    const auto styleCode = TAxisStyle(args.WholeOption(QStringLiteral("axis-style"),
+                                                       int(TAxisStyle::Metallic),
+                                                       {0, int(TAxisStyle::DateBands)}));
     const auto layout = args.Option(QStringLiteral("layout"));
     const int layoutCode = args.WholeOption(QStringLiteral("layout"), 3, {0, 3});
     bool list = false;
@@ -79,7 +84,7 @@ int RunRender(const TCliArgs& args) {
     if (layout)
         timeline.Bays().SetLayout(layoutCode);
     if (list)
-        timeline.SetDisplayMode(1);
+        timeline.SetDisplayMode(TDisplayMode::List);
     doc.SearchFlow().ShowView(view);
     if (doc.SearchFlow().LastOutcome() == TSearchFlow::TOutcome::TooMany) {
         // Nothing but the axis would be drawn: the program's notice instead of a picture.

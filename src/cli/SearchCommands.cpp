@@ -7,6 +7,7 @@
 #include "display/TtlEventList.h"
 #include "search/Views.h"
 #include "storage/DataSet.h"
+#include "storage/TableFields.h"
 
 namespace {
 void PrintNotice(TSearchFlow::TOutcome outcome) {
@@ -66,8 +67,7 @@ int CliListSearchOrView(TTimelineDocument& doc, const std::optional<QString>& se
         // The rows of the search, one line each, as the event list's text gives them.
         if (TDataSet* query = doc.Timeline().DataSource(); query && query->Active())
             for (query->First(); !query->Eof(); query->Next())
-                CliOut(LineText(query->AsString(QStringLiteral("Date")),
-                                query->AsString(QStringLiteral("Name"))));
+                CliOut(LineText(query->AsString(RowField::Date), query->AsString(EventField::Name)));
         return 0;
     }
     // A view shows its events without the ones it keeps blown away or hidden under a parent.

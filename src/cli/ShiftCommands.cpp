@@ -7,6 +7,7 @@
 #include "editing/EventShifter.h"
 #include "storage/GroupLookup.h"
 #include "storage/MainDataMod.h"
+#include "storage/TableFields.h"
 
 namespace {
 // The ticked events of the dialog: each ID with its start and name, in the order given.
@@ -22,7 +23,7 @@ std::vector<TShiftTarget> ReadTargets(TdtmMain& dm, const QString& ids) {
         q.Open();
         if (q.Eof())
             throw TCliRefused{QStringLiteral("There is no event with ID %1.").arg(id)};
-        targets.push_back({id, q.Value(QStringLiteral("Start")).toDouble(), q.Value(QStringLiteral("Name")).toString()});
+        targets.push_back({id, q.Value(EventField::Start).toDouble(), q.Value(EventField::Name).toString()});
     }
     if (targets.empty())
         throw TCliUsageError{QStringLiteral("Give at least one event ID.")};

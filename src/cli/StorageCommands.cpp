@@ -9,6 +9,7 @@
 #include "storage/IniFile.h"
 #include "storage/EventTimes.h"
 #include "storage/TUndoScope.h"
+#include "storage/TableFields.h"
 #include "time/TmLnDateUtils.h"
 #include "time/UnitTable.h"
 
@@ -64,8 +65,8 @@ int RunList(TTimelineDocument& doc, const TCliArgs& args) {
     q.SetSQL(TdtmMain::DefaultEventSql());
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
-        CliOut(CliField(q.AsString(QStringLiteral("Date"))) + QLatin1Char('\t') +
-               CliField(q.AsString(QStringLiteral("Name"))));
+        CliOut(CliField(q.AsString(RowField::Date)) + QLatin1Char('\t') +
+               CliField(q.AsString(EventField::Name)));
     return 0;
 }
 
@@ -99,7 +100,7 @@ int RunInfo(TTimelineDocument& doc, const TCliArgs& args) {
     CliOut(QStringLiteral("Source name: ") + orNone(parts.State->SourceName));
     CliOut(QStringLiteral("Password protected: ") + (doc.HasPassword() ? QStringLiteral("yes") : QStringLiteral("no")));
     CliOut(QStringLiteral("Axis caption: ") + parts.Axis->Caption);
-    CliOut(QStringLiteral("Axis style: %1").arg(parts.Axis->Style));
+    CliOut(QStringLiteral("Axis style: %1").arg(int(parts.Axis->Style)));
     CliOut(QStringLiteral("Label format: ") + TIniFile::EncodeLineBreaks(parts.Timeline->LabelFmt));
     CliOut(QStringLiteral("Label font: ") + FontToText(parts.Events->LabelFont));
     CliOut(QStringLiteral("Bar colour: ") + ColorToText(parts.Events->BarColor));

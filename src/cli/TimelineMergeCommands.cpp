@@ -9,6 +9,7 @@
 #include "storage/IniFile.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"
+#include "storage/TableFields.h"
 #include "storage/Container.h"
 #include "storage/TimelineFile.h"
 
@@ -65,7 +66,7 @@ int RunSmartExport(TTimelineDocument& doc, const TCliArgs& args) {
         throw TCliRefused{};
     TSmartExportSource source;
     for (dm.qryEvent.First(); dm.qryEvent.Active() && !dm.qryEvent.Eof(); dm.qryEvent.Next())
-        source.EventIDs.push_back(dm.qryEvent.Value(QStringLiteral("ID")).toInt());
+        source.EventIDs.push_back(dm.qryEvent.Value(EventField::ID).toInt());
     source.TimelineID = doc.EnsureTimelineID();
     doc.SetModified(true);
     source.WorkingFolder = doc.File().WorkingFolder();

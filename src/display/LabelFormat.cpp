@@ -76,3 +76,12 @@ QString FormatLabel(const QString& format, const QString& name, const QString& d
     }
     return out;
 }
+
+bool LabelFormatUsable(const QString& format) {
+    try {
+        FormatLabel(format, QStringLiteral("Name"), QStringLiteral("Date"));
+        return true;
+    } catch (const EVzError&) {
+        return false;
+    }
+}

@@ -9,3 +9,5 @@
 // Throws EVzError "Format '<format>' invalid or incompatible with argument" for a directive
 // that is not a string directive or names an argument other than 0 and 1.
 QString FormatLabel(const QString& format, const QString& name, const QString& dateText);
+// The labels can use `format` (FormatLabel does not throw for it).
+bool LabelFormatUsable(const QString& format);

@@ -4,6 +4,7 @@
 #include "common/ColourText.h"
 #include "display/TtlEventList.h"
 #include "storage/DataSet.h"
+#include "storage/TableFields.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -52,10 +53,10 @@ void TLegend::Rebuild(TDataSet& query, TColor defaultBarColour, const TIconSourc
     Clear();
     if (!query.Active())
         return;
-    const int nameField = query.FieldIndex(QStringLiteral("Category.Name"));
-    const int colourField = query.FieldIndex(QStringLiteral("Colour"));
-    const int iconField = query.FieldIndex(QStringLiteral("Icon"));
-    const int idField = query.FieldIndex(QStringLiteral("Category.ID"));
+    const int nameField = query.FieldIndex(RowField::GroupName);
+    const int colourField = query.FieldIndex(GroupField::Colour);
+    const int iconField = query.FieldIndex(GroupField::Icon);
+    const int idField = query.FieldIndex(RowField::GroupID);
     if (nameField < 0)
         return;
     // Groups already met, by ID (else by name as written), so most rows are passed over

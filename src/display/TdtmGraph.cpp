@@ -10,6 +10,7 @@
 #include "display/TtlGraph.h"
 #include "display/TtlPositionWriter.h"
 #include "storage/DataSet.h"
+#include "storage/TableFields.h"
 #include "storage/TUndoScope.h"
 
 TdtmGraph::TdtmGraph(TTimeLine& owner) : m_owner(owner) {}
@@ -23,7 +24,8 @@ std::vector<TdtmGraph::TEntry> TdtmGraph::Entries(const TtlEvent&) const {
         {TItem::LabelColour, QStringLiteral("Label Colour..."), true},
         {TItem::Separator, {}, true},
         {TItem::Separator, {}, true},
-        {TItem::AlignGroup, QStringLiteral("Align Group"), m_owner.DisplayMode() == 0},
+        {TItem::AlignGroup, QStringLiteral("Align Group"),
+         m_owner.DisplayMode() == TDisplayMode::Timeline},
     };
 }
 
@@ -42,7 +44,7 @@ TSurfaceAction TdtmGraph::Run(TItem item, TtlEvent& event) {
         LabelColour(event);
         break;
     case TItem::AlignGroup:
-        if (m_owner.DisplayMode() == 0)
+        if (m_owner.DisplayMode() == TDisplayMode::Timeline)
             AlignGroup(event);
         break;
     case TItem::Separator:
@@ -58,7 +60,7 @@ void TdtmGraph::DeleteEvent(TtlEvent& event) {
                       QStringLiteral("Delete")) != TMsgButton::Ok)
         return;
     TDataSet* table = m_owner.EventTableDataSource();
-    if (table && table->Active() && table->Locate(QStringLiteral("ID"), id)) {
+    if (table && table->Active() && table->Locate(EventField::ID, id)) {
         TUndoScope scope(m_owner.DataModule(), QStringLiteral("Delete Event"));
         table->Delete();
     }

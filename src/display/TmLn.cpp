@@ -17,6 +17,7 @@
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableDef.h"
+#include "storage/TableFields.h"
 #include "time/DateNumbers.h"
 #include "time/ReadableText.h"
 #include "time/TimeEntry.h"
@@ -45,9 +46,9 @@ TTimeLine::TTimeLine(const TTimelineState& state)
       m_decorations(std::make_unique<TtlDecorations>(*this)) {
     m_axis->SetOrientation(EffectiveHorizontal());
     m_graph->SetSize(m_host->ClientSize());
-    SetMouseMode(0);
+    SetMouseMode(TMouseMode::Normal);
     ShowBackground(QImage());
-    SetDisplayMode(0);
+    SetDisplayMode(TDisplayMode::Timeline);
     UnitsChanged();
 }
 
@@ -114,7 +115,7 @@ void TTimeLine::ClearTimeline() {
     m_events->Clear();
     m_decorations->Clear();
     m_graph->Layout();
-    SetRangeZoomState(0);
+    SetRangeZoomState(TRangeZoomState::Idle);
     m_rangeZoomContinuous = false;
     m_settings.CaptionFollowsUnits = true;
 }
@@ -126,20 +127,20 @@ void TTimeLine::SetAxisOrientation(bool horizontal) {
         event->SetOrientation(EffectiveHorizontal());
 }
 
-void TTimeLine::SetAxisPos(int code) {
-    m_settings.AxisPos = code;
-    m_axis->SetPosition(code);
+void TTimeLine::SetAxisPos(TAxisPosition position) {
+    m_settings.AxisPos = position;
+    m_axis->SetPosition(position);
     for (const auto& event : m_events->Items())
         event->SetAxisPos(EffectiveAxisPos());
-    m_graph->SetSurfaceAxisPos(code);
+    m_graph->SetSurfaceAxisPos(position);
 }
 
-void TTimeLine::SetMouseMode(int mode) {
+void TTimeLine::SetMouseMode(TMouseMode mode) {
     m_mouseMode = mode;
     m_graph->SetMouseMode(mode);
 }
 
-void TTimeLine::SetDisplayMode(int mode) {
+void TTimeLine::SetDisplayMode(TDisplayMode mode) {
     m_displayMode = mode;
     for (const auto& event : m_events->Items()) {
         event->SetOrientation(EffectiveHorizontal());
@@ -165,15 +166,16 @@ bool TTimeLine::ListNeedsScrollBar() const {
     return m_host->ControlSize().height() - 4 < m_graph->Height();
 }
 
-void TTimeLine::SetRange(TTimeValue end, TTimeValue start) {
+void TTimeLine::SetRange(const TTimeRange& range) {
     m_events->SetLockLabels(true);
     TDataSet* query = DataSource();
     if (!query || !query->Active())
         return;
-    m_rangeStart = start;
-    m_rangeEnd = end;
+    m_range = range;
     try {
-        m_axis->AdjustRange(start, Units() == usCalendarDates ? end + 1 : end);
+        // In calendar dates the last day counts whole.
+        m_axis->AdjustRange(
+            {range.Start, Units() == usCalendarDates ? range.End + 1 : range.End});
     } catch (const std::exception&) {
         throw EVzError(kAxisError);
     }
@@ -237,12 +239,11 @@ void TTimeLine::ClearPositions() {
         return;
     }
     // A read-only table refuses the first edit as any change does.
-    static const QString kX = QStringLiteral("X");
     for (table->First(); !table->Eof(); table->Next()) {
-        if (table->IsNull(kX))
+        if (table->IsNull(EventField::X))
             continue;
         table->Edit();
-        table->SetNull(kX);
+        table->SetNull(EventField::X);
         table->Post();
     }
 }
@@ -258,16 +259,18 @@ int TTimeLine::InsertEventRecord(const QString& name, const QString& startMajor,
         return -1;
     table->Insert();
     try {
-        table->SetValue(QStringLiteral("Name"), name);
-        table->SetValue(QStringLiteral("Description"), description);
-        table->SetValue(QStringLiteral("TextStyle"), textStyle);
-        const std::pair<const char*, const QString*> pictures[] = {
-            {"Backdrop", &backdropFile}, {"MiniMap", &miniMapFile}, {"Map", &mapFile}};
+        table->SetValue(EventField::Name, name);
+        table->SetValue(EventField::Description, description);
+        table->SetValue(EventField::TextStyle, textStyle);
+        const std::pair<const QString*, const QString*> pictures[] = {
+            {&EventField::Backdrop, &backdropFile},
+            {&EventField::MiniMap, &miniMapFile},
+            {&EventField::Map, &mapFile}};
         for (const auto& [field, file] : pictures)
             if (!file->isEmpty())
-                table->LoadFieldFromFile(QString::fromLatin1(field), *file);
+                table->LoadFieldFromFile(*field, *file);
         StoreStartEnd(startMajor, startMinor, endMajor, endMinor, Units(), *table);
-        table->SetValue(QStringLiteral("Formatting"), QString());
+        table->SetValue(EventField::Formatting, QString());
         table->Post();
     } catch (...) {
         // Nothing half-inserted stays pending on the table.
@@ -276,23 +279,23 @@ int TTimeLine::InsertEventRecord(const QString& name, const QString& startMajor,
         throw;
     }
     table->Edit();
-    const int id = table->AsInteger(QStringLiteral("ID"));
+    const int id = table->AsInteger(EventField::ID);
     table->Cancel();
     return id;
 }
 
-std::unique_ptr<TtlEvent> TTimeLine::InsertNewEvent(TTimeValue axisStart, TTimeValue axisEnd) {
+std::unique_ptr<TtlEvent> TTimeLine::InsertNewEvent(const TTimeRange& axisRange) {
     TDataSet* table = EventTableDataSource();
     if (!table || !table->Active())
         return {};
     TUndoScope scope(m_dm, QStringLiteral("New Event"));
-    double value = (axisStart + axisEnd) / 2;
+    double value = (axisRange.Start + axisRange.End) / 2;
     std::optional<TSkipDateEntryScope> skip;
     if (m_dm)
         skip.emplace(*m_dm);
     QString startText;
     if (Units() == usCalendarDates) {
-        if (std::fabs(axisStart) <= 1e-12 && std::fabs(axisEnd) <= 1e-12)
+        if (std::fabs(axisRange.Start) <= 1e-12 && std::fabs(axisRange.End) <= 1e-12)
             value = DateTimeToValue(QDateTime::currentDateTime());
         startText = ShortDateText(value);
     } else {
@@ -412,30 +415,38 @@ void TTimeLine::ApplyZoom(int position) {
     m_graph->SetSize(size);
 }
 
-void TTimeLine::SetRangeZoomState(int state) {
+void TTimeLine::SetRangeZoomState(TRangeZoomState state) {
     m_rangeZoomState = state;
-    m_axis->SetMarkerState(state == 0 ? 0 : state == 1 ? 2 : 1);
+    switch (state) {
+    case TRangeZoomState::Idle: m_axis->SetMarkerState(TMarkerState::Hidden); break;
+    case TRangeZoomState::FirstPick: m_axis->SetMarkerState(TMarkerState::First); break;
+    case TRangeZoomState::SecondPick: m_axis->SetMarkerState(TMarkerState::Both); break;
+    }
     m_graph->ShowMarkers();
 }
 
 void TTimeLine::StartRangeZoomOnce() {
     m_rangeZoomContinuous = false;
-    SetRangeZoomState(2);
+    SetRangeZoomState(TRangeZoomState::FirstPick);
 }
 
 void TTimeLine::ToggleRangeZoomContinuous() {
     m_rangeZoomContinuous = true;
-    SetRangeZoomState(m_rangeZoomState == 0 ? 2 : 0);
+    SetRangeZoomState(m_rangeZoomState == TRangeZoomState::Idle ? TRangeZoomState::FirstPick
+                                                                : TRangeZoomState::Idle);
 }
 
 std::optional<std::pair<QString, QString>> TTimeLine::RangeZoomPick(const QString& valueText) {
-    if (m_rangeZoomState == 2) {
+    switch (m_rangeZoomState) {
+    case TRangeZoomState::Idle:
+        break;
+    case TRangeZoomState::FirstPick:
         m_rangePickStart = valueText;
-        SetRangeZoomState(1);
-        return std::nullopt;
-    }
-    if (m_rangeZoomState == 1) {
-        SetRangeZoomState(m_rangeZoomContinuous ? 2 : 0);
+        SetRangeZoomState(TRangeZoomState::SecondPick);
+        break;
+    case TRangeZoomState::SecondPick:
+        SetRangeZoomState(m_rangeZoomContinuous ? TRangeZoomState::FirstPick
+                                                : TRangeZoomState::Idle);
         return std::make_pair(m_rangePickStart, valueText);
     }
     return std::nullopt;

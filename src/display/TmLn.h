@@ -9,10 +9,12 @@
 #pragma once
 
 #include "common/Colour.h"
+#include "display/DisplayModes.h"
 #include "display/TtlDataLink.h"
 #include "display/TtlFixedHost.h"
 #include "storage/DisplaySettings.h"
 #include "storage/TimelineState.h"
+#include "time/TTimeRange.h"
 
 #include <QImage>
 #include <QRect>
@@ -96,18 +98,20 @@ public:
     // Display properties.
     bool AxisOrientation() const { return m_settings.AxisOrientation; }
     void SetAxisOrientation(bool horizontal);
-    int AxisPos() const { return m_settings.AxisPos; }
-    void SetAxisPos(int code);
+    TAxisPosition AxisPos() const { return m_settings.AxisPos; }
+    void SetAxisPos(TAxisPosition position);
     // The orientation and axis position every part of the display uses: the stored ones in the
     // timeline display, vertical and 0 in the list display.
     bool EffectiveHorizontal() const {
-        return m_displayMode == 1 ? false : m_settings.AxisOrientation;
+        return m_displayMode == TDisplayMode::List ? false : m_settings.AxisOrientation;
     }
-    int EffectiveAxisPos() const { return m_displayMode == 1 ? 0 : m_settings.AxisPos; }
-    int MouseMode() const { return m_mouseMode; }
-    void SetMouseMode(int mode);
-    int DisplayMode() const { return m_displayMode; }
-    void SetDisplayMode(int mode);
+    TAxisPosition EffectiveAxisPos() const {
+        return m_displayMode == TDisplayMode::List ? TAxisPosition::Left : m_settings.AxisPos;
+    }
+    TMouseMode MouseMode() const { return m_mouseMode; }
+    void SetMouseMode(TMouseMode mode);
+    TDisplayMode DisplayMode() const { return m_displayMode; }
+    void SetDisplayMode(TDisplayMode mode);
 
     int BarWidthOrd() const { return m_settings.BarWidthOrd; }
     void SetBarWidthOrd(int ordinal) { m_settings.BarWidthOrd = ordinal; }
@@ -127,9 +131,9 @@ public:
     void SetSavedGraphHeight(int height) { m_savedGraphHeight = height; }
     int SavedGraphWidth() const { return m_savedGraphWidth; }
     void SetSavedGraphWidth(int width) { m_savedGraphWidth = width; }
-    TTimeValue RangeStart() const { return m_rangeStart; }
-    TTimeValue RangeEnd() const { return m_rangeEnd; }
-    double StoredSpan() const { return m_rangeEnd - m_rangeStart; }
+    // The range last given to SetRange.
+    TTimeRange Range() const { return m_range; }
+    double StoredSpan() const { return m_range.Span(); }
     TLegendSettings& LegendSettings() { return m_legend; }
 
     // "Year", "Day", "Calendar Date" ...
@@ -139,9 +143,9 @@ public:
     // The surface is taller than the control's client area (its height − 4).
     bool ListNeedsScrollBar() const;
 
-    // Sets the axis range from start to end (to end + 1 in Calendar Dates) and builds the
-    // display. A failure of the axis range raises EVzError "Error creating axis. …".
-    void SetRange(TTimeValue end, TTimeValue start);
+    // Sets the axis range from its start to its end (to end + 1 in Calendar Dates) and builds
+    // the display. A failure of the axis range raises EVzError "Error creating axis. …".
+    void SetRange(const TTimeRange& range);
     // Reopens the event query and builds, lays out and repaints the display.
     void RebuildDisplay();
     // While builds are held, SetRange and RebuildDisplay only ask for a build; the requests are
@@ -164,7 +168,7 @@ public:
     // inserts "New Event" at the middle of the axis range (today in Calendar Dates when both are
     // 0) and reads it back as a displayed event that is neither in the list nor on the surface;
     // nullptr when nothing was inserted.
-    std::unique_ptr<TtlEvent> InsertNewEvent(TTimeValue axisStart, TTimeValue axisEnd);
+    std::unique_ptr<TtlEvent> InsertNewEvent(const TTimeRange& axisRange);
     // The second: after the editor's OK the event is placed at the manual offset and the display
     // rebuilt (NotShown: the current view or search does not show it; the caller says so with
     // NotShownText); after Cancel its record is deleted again.
@@ -193,17 +197,17 @@ public:
     void ApplyZoom(int position);
     int PreviousZoom() const { return m_previousZoom; }
 
-    // Range zoom: 0 idle, 2 waiting for the first pick, 1 for the second.
-    int RangeZoomState() const { return m_rangeZoomState; }
-    void SetRangeZoomState(int state);
+    // Range zoom: idle, waiting for the first pick or for the second.
+    TRangeZoomState RangeZoomState() const { return m_rangeZoomState; }
+    void SetRangeZoomState(TRangeZoomState state);
     bool RangeZoomContinuous() const { return m_rangeZoomContinuous; }
     void SetRangeZoomContinuous(bool on) { m_rangeZoomContinuous = on; }
     // "Range Zoom (one off)" and "Range Zoom (continuous)".
     void StartRangeZoomOnce();
     void ToggleRangeZoomContinuous();
-    // A pick of the range zoom from the value text of a surface click (TSurfaceAction): in state 2 the start is taken and
-    // the state becomes 1; in state 1 the range (start, end texts) is returned and the state
-    // becomes 0 (one-off) or 2 (continuous). The caller then runs its search.
+    // A pick of the range zoom from the value text of a surface click (TSurfaceAction): the first pick takes the start
+    // and waits for the second; the second returns the range (start, end texts) and goes idle
+    // (one-off) or waits for a first pick again (continuous). The caller then runs its search.
     std::optional<std::pair<QString, QString>> RangeZoomPick(const QString& valueText);
 
     // Paints the whole surface, or a part of it, with the painter's origin at its top-left.
@@ -228,16 +232,15 @@ private:
     TtlDataLink m_catTable;
     TdtmMain* m_dm = nullptr;
 
-    int m_mouseMode = 0;
-    int m_displayMode = 0;
+    TMouseMode m_mouseMode = TMouseMode::Normal;
+    TDisplayMode m_displayMode = TDisplayMode::Timeline;
     bool m_kioskMode = false;
-    int m_rangeZoomState = 0;
+    TRangeZoomState m_rangeZoomState = TRangeZoomState::Idle;
     bool m_rangeZoomContinuous = false;
     int m_previousZoom = 10;
     int m_savedGraphHeight = -1;
     int m_savedGraphWidth = -1;
-    TTimeValue m_rangeStart = 0;
-    TTimeValue m_rangeEnd = 0;
+    TTimeRange m_range;
     QString m_rangePickStart;
     QImage m_background;
     int m_buildHolds = 0;

@@ -91,7 +91,7 @@ TtlAxis::TtlAxis(TTimeLine& owner) : m_owner(owner) {
 
 void TtlAxis::SetOrientation(bool horizontal) {
     m_horizontal = horizontal;
-    m_position = horizontal ? 3 : 1;
+    m_position = horizontal ? TAxisPosition::Top : TAxisPosition::Middle;
 }
 
 void TtlAxis::SetCaptionPos(int code) {
@@ -111,16 +111,16 @@ void TtlAxis::SetFont(const TFontDef& font) {
 void TtlAxis::SwitchStyleForUnits(TUnitSystem previous) {
     const TUnitSystem now = m_owner.Units();
     if (previous == usCalendarDates && now != usCalendarDates)
-        m_settings.Style = 1;
+        m_settings.Style = TAxisStyle::Metallic;
     else if (previous != usCalendarDates && now == usCalendarDates)
-        m_settings.Style = 3;
+        m_settings.Style = TAxisStyle::DateBands;
 }
 
-void TtlAxis::AdjustRange(TTimeValue start, TTimeValue end) {
+void TtlAxis::AdjustRange(const TTimeRange& range) {
     // A bound outside the unit system's range (infinite, NaN, absurd) is brought inside it, so
     // the ticks are always a short walk along a finite axis.
-    m_start = ClampToUnitRange(start, m_owner.Units());
-    m_end = ClampToUnitRange(end, m_owner.Units());
+    m_start = ClampToUnitRange(range.Start, m_owner.Units());
+    m_end = ClampToUnitRange(range.End, m_owner.Units());
     for (TTimeValue* v : {&m_start, &m_end}) {
         const double frac = std::fabs(*v - std::trunc(*v));
         if (std::round(frac * 10000.0) / 10000.0 == MajorOnlyMarker)
@@ -159,27 +159,25 @@ void TtlAxis::UpdateGeometry(const QSize& surface) {
     const int h = surface.height();
     if (m_horizontal) {
         switch (m_position) {
-        case 1:
+        case TAxisPosition::Middle:
             m_axisLine = h / 2;
             break;
-        case 4:
+        case TAxisPosition::Bottom:
             m_axisLine = h - 50;
             break;
-        case 0:
-        case 2:
-        case 3:
+        case TAxisPosition::Left:
+        case TAxisPosition::None:
+        case TAxisPosition::Top:
             m_axisLine = 50;
-            break;
-        default:
             break;
         }
         m_axisEndPixel = w - 20;
         m_axisLength = w - 40;
-        const int sign = m_position == 4 ? -1 : 1;
+        const int sign = m_position == TAxisPosition::Bottom ? -1 : 1;
         m_longTickEnd = m_axisLine + sign * 10;
         m_shortTickEnd = m_axisLine + sign * 6;
     } else {
-        m_axisLine = m_position == 1 ? w / 2 : 50;
+        m_axisLine = m_position == TAxisPosition::Middle ? w / 2 : 50;
         m_axisEndPixel = h - 20;
         m_axisLength = h - 40;
         m_longTickEnd = m_axisLine + 10;
@@ -210,7 +208,9 @@ double TtlAxis::PixelsToExtent(double pixels) const {
 }
 
 bool TtlAxis::MarkerVisible(int marker) const {
-    return marker == 1 ? m_markerState >= 1 : m_markerState == 2;
+    if (marker == 1)
+        return m_markerState != TMarkerState::Hidden;
+    return m_markerState == TMarkerState::Both;
 }
 
 QRect TtlAxis::MarkerRect(int marker) const {
@@ -227,7 +227,8 @@ int TtlAxis::FontHeight() const {
 }
 
 int TtlAxis::TickLabelReach() const {
-    if (!m_horizontal || m_settings.Style == 3 || m_position == 2 || m_span == 0)
+    if (!m_horizontal || m_settings.Style == TAxisStyle::DateBands ||
+        m_position == TAxisPosition::None || m_span == 0)
         return 0;
     const TUnitSystem units = m_owner.Units();
     if (m_reach.Reach < 0 || m_reach.Start != m_start || m_reach.End != m_end ||
@@ -250,7 +251,8 @@ QFont TtlAxis::PaintFont() const {
 void TtlAxis::Paint(QPainter& painter) {
     if (!m_painting)
         return;
-    if (m_owner.Events().SelectionFlag() || m_position == 2 || m_owner.DisplayMode() == 1)
+    if (m_owner.Events().SelectionFlag() || m_position == TAxisPosition::None ||
+        m_owner.DisplayMode() == TDisplayMode::List)
         return;
     TPaintContext c;
     c.Units = m_owner.Units();
@@ -265,7 +267,7 @@ void TtlAxis::Paint(QPainter& painter) {
     c.H0 = FontHeight();
     painter.save();
     painter.setFont(c.Font);
-    if (m_settings.Style == 3)
+    if (m_settings.Style == TAxisStyle::DateBands)
         PaintDateBands(painter, c);
     else
         PaintAxisLine(painter, c);
@@ -282,12 +284,12 @@ void TtlAxis::PaintAxisLine(QPainter& painter, const TPaintContext& c) {
             PixelLine(painter, QPoint(m_axisLine + o, from), QPoint(m_axisLine + o, to), colour);
     };
     switch (m_settings.Style) {
-    case 0:
-    case 2:
+    case TAxisStyle::Black:
+    case TAxisStyle::White:
         for (int o = -2; o <= 2; ++o)
-            line(o, 19, m_axisEndPixel + 2, m_settings.Style == 0 ? kBlack : kWhite);
+            line(o, 19, m_axisEndPixel + 2, m_settings.Style == TAxisStyle::Black ? kBlack : kWhite);
         break;
-    case 1: {
+    case TAxisStyle::Metallic: {
         static const QColor* const colours[11] = {&kBlack, &kBlack,  &kGrey,  &kGrey,
                                                   &kGrey,  &kSilver, &kWhite, &kSilver,
                                                   &kGrey,  &kBlack,  &kBlack};
@@ -298,7 +300,7 @@ void TtlAxis::PaintAxisLine(QPainter& painter, const TPaintContext& c) {
         }
         break;
     }
-    default:
+    case TAxisStyle::DateBands:
         break;
     }
     (void)c;
@@ -307,7 +309,7 @@ void TtlAxis::PaintAxisLine(QPainter& painter, const TPaintContext& c) {
 void TtlAxis::PaintTicksAndLabels(QPainter& painter, const TPaintContext& c) {
     if (c.Units == usCalendarDates) {
         PaintCalendarTicks(painter, c);
-        if (m_settings.Style != 3)
+        if (m_settings.Style != TAxisStyle::DateBands)
             PaintCaption(painter, c);
         return;
     }
@@ -360,7 +362,7 @@ void TtlAxis::PaintTicksAndLabels(QPainter& painter, const TPaintContext& c) {
     }
     if (std::fabs(u - m_end) < kEps && LabelRule(u))
         tick(m_end);
-    if (m_settings.Style != 3)
+    if (m_settings.Style != TAxisStyle::DateBands)
         PaintCaption(painter, c);
 }
 
@@ -459,17 +461,18 @@ void TtlAxis::PaintTick(QPainter& painter, const TPaintContext& c, int p, int ha
                         bool isShort) {
     if (c.Gridlines) {
         if (m_horizontal)
-            DottedLine(painter, QPoint(p, m_position == 3 ? m_axisLine : 10),
-                       QPoint(p, m_position == 4 ? m_axisLine : c.H - 10), kSilver);
-        else
-            DottedLine(painter, QPoint(m_position == 0 ? m_axisLine : 10, p), QPoint(c.W - 10, p),
+            DottedLine(painter, QPoint(p, m_position == TAxisPosition::Top ? m_axisLine : 10),
+                       QPoint(p, m_position == TAxisPosition::Bottom ? m_axisLine : c.H - 10),
                        kSilver);
+        else
+            DottedLine(painter, QPoint(m_position == TAxisPosition::Left ? m_axisLine : 10, p),
+                       QPoint(c.W - 10, p), kSilver);
     }
     const int e = isShort ? m_shortTickEnd : m_longTickEnd;
     switch (m_settings.Style) {
-    case 0:
-    case 2: {
-        const QColor& colour = m_settings.Style == 0 ? kBlack : kWhite;
+    case TAxisStyle::Black:
+    case TAxisStyle::White: {
+        const QColor& colour = m_settings.Style == TAxisStyle::Black ? kBlack : kWhite;
         for (int o = -1; o <= 1; ++o) {
             if (m_horizontal)
                 PixelLine(painter, QPoint(p + o, m_axisLine), QPoint(p + o, e), colour);
@@ -478,7 +481,7 @@ void TtlAxis::PaintTick(QPainter& painter, const TPaintContext& c, int p, int ha
         }
         break;
     }
-    case 1: {
+    case TAxisStyle::Metallic: {
         static const QColor* const colours[5] = {&kBlack, &kGrey, &kSilver, &kWhite, &kBlack};
         // A bevelled tick centred on its pixel: line i is |i| shorter at both ends. A tick of
         // a horizontal axis at the bottom points up, so its ends move the other way.
@@ -494,14 +497,14 @@ void TtlAxis::PaintTick(QPainter& painter, const TPaintContext& c, int p, int ha
         }
         break;
     }
-    default:
+    case TAxisStyle::DateBands:
         break;
     }
 }
 
 void TtlAxis::PaintTickLabel(QPainter& painter, const TPaintContext& c, int p, double step,
                              double value) {
-    if (m_settings.Style == 3)
+    if (m_settings.Style == TAxisStyle::DateBands)
         return;
     const QString text = ValueLabel(c.Units, value, step);
     const int half = int(RoundHalfEven(c.H0 * 0.5));
@@ -509,7 +512,7 @@ void TtlAxis::PaintTickLabel(QPainter& painter, const TPaintContext& c, int p, d
     if (!m_horizontal)
         DrawTextCell(painter, c.Metrics, QPoint(m_axisLine + 12, p + half), 0, text, c.FontColour,
                      background);
-    else if (m_position == 4)
+    else if (m_position == TAxisPosition::Bottom)
         DrawTextCell(painter, c.Metrics, QPoint(p + half, m_axisLine - 12), 900, text, c.FontColour,
                      background);
     else
@@ -524,7 +527,7 @@ void TtlAxis::PaintCaption(QPainter& painter, const TPaintContext& c) {
     const int along = int(RoundHalfEven(m_axisLength * double(m_captionFraction))) - 30;
     const QColor* background = c.OpaqueLabels ? &c.Background : nullptr;
     if (m_horizontal) {
-        const int y = m_position == 4 ? m_axisLine - 5 : m_axisLine - 5 + c.H0;
+        const int y = m_position == TAxisPosition::Bottom ? m_axisLine - 5 : m_axisLine - 5 + c.H0;
         DrawTextCell(painter, c.Metrics, QPoint(along, y), 0, text, c.FontColour, background);
     } else {
         DrawTextCell(painter, c.Metrics, QPoint(m_axisLine - 5, along), 2700, text, c.FontColour,

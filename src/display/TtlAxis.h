@@ -2,10 +2,12 @@
 // The time axis: maps time values to surface pixels along the axis and paints the axis line,
 // its ticks and labels, the gridlines, the caption and the calendar bands. Its range is rounded
 // outward to round values; its geometry follows the surface size, the orientation and the
-// position code (0 left, 1 middle, 2 none, 3 top, 4 bottom).
+// position.
 #pragma once
 
+#include "display/DisplayModes.h"
 #include "storage/DisplaySettings.h"
+#include "time/TTimeRange.h"
 #include "time/TimeTypes.h"
 
 #include <QFont>
@@ -25,10 +27,11 @@ public:
     const TAxisSettings& Settings() const { return m_settings; }
 
     bool Horizontal() const { return m_horizontal; }
-    // Stores the orientation and sets the position to 3 (horizontal) or 1 (vertical).
+    // Stores the orientation and sets the position to the top (horizontal) or the middle
+    // (vertical).
     void SetOrientation(bool horizontal);
-    int Position() const { return m_position; }
-    void SetPosition(int code) { m_position = code; }
+    TAxisPosition Position() const { return m_position; }
+    void SetPosition(TAxisPosition position) { m_position = position; }
 
     QString Caption() const { return m_settings.Caption; }
     void SetCaption(const QString& caption) { m_settings.Caption = caption; }
@@ -36,8 +39,8 @@ public:
     // Stores the code; 0, 1 and 2 set the caption fraction 0.25, 0.5 and 0.75.
     void SetCaptionPos(int code);
     float CaptionFraction() const { return m_captionFraction; }
-    int Style() const { return m_settings.Style; }
-    void SetStyle(int style) { m_settings.Style = style; }
+    TAxisStyle Style() const { return m_settings.Style; }
+    void SetStyle(TAxisStyle style) { m_settings.Style = style; }
     bool Painting() const { return m_painting; }
     void SetPainting(bool on) { m_painting = on; }
     TColor LabelBackground() const { return m_settings.LabelBackground; }
@@ -63,7 +66,7 @@ public:
 
     // Sets the range rounded outward. Throws EVzError when a rounded bound does not fit a
     // 32-bit whole number (the range may then already hold the unrounded values).
-    void AdjustRange(TTimeValue start, TTimeValue end);
+    void AdjustRange(const TTimeRange& range);
     // Recomputes the axis line and the pixel fields from the surface size and the position.
     void UpdateGeometry(const QSize& surface);
 
@@ -74,9 +77,9 @@ public:
     int ExtentToPixels(double duration) const;
     double PixelsToExtent(double pixels) const;
 
-    // Range markers: state 0 both hidden, 1 marker 1 shown, 2 both shown.
-    int MarkerState() const { return m_markerState; }
-    void SetMarkerState(int state) { m_markerState = state; }
+    // Range markers 1 and 2.
+    TMarkerState MarkerState() const { return m_markerState; }
+    void SetMarkerState(TMarkerState state) { m_markerState = state; }
     double MarkerValue(int marker) const { return m_markerValue[marker == 2 ? 1 : 0]; }
     void SetMarkerValue(int marker, double value) { m_markerValue[marker == 2 ? 1 : 0] = value; }
     bool MarkerVisible(int marker) const;
@@ -107,7 +110,7 @@ private:
     TTimeLine& m_owner;
     TAxisSettings m_settings;
     bool m_horizontal = false;
-    int m_position = 1;
+    TAxisPosition m_position = TAxisPosition::Middle;
     float m_captionFraction = 0.5f;
     bool m_painting = true;
     TTimeValue m_start = 0;
@@ -120,7 +123,7 @@ private:
     int m_longTickEnd = 0;
     int m_shortTickEnd = 0;
     QSize m_surface;
-    int m_markerState = 0;
+    TMarkerState m_markerState = TMarkerState::Hidden;
     double m_markerValue[2] = {0, 0};
     TColor m_markerColour = clBlack;
     std::minstd_rand m_random{20091};

@@ -118,7 +118,7 @@ void TtlBar::Position(bool recomputeExtent) {
     const int bayWidth = tl.Bays().BayWidth();
     int across = ax.AxisLine() + b - o;
     if (Horizontal()) {
-        if (AxisPos() == 4)
+        if (AxisPos() == TAxisPosition::Bottom)
             across = ax.AxisLine() - o - b;
         if (across < 35)
             across = 35;
@@ -136,7 +136,7 @@ void TtlBar::Position(bool recomputeExtent) {
 
 void TtlBar::UpdateVisibility() {
     const TtlEvent& e = Event();
-    if (e.Timeline().DisplayMode() == 1)
+    if (e.Timeline().DisplayMode() == TDisplayMode::List)
         SetVisible(false);
     else
         SetVisible(e.IsShown() && (e.EventKind() == 2 || !e.HasIcon()));

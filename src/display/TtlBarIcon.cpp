@@ -15,7 +15,7 @@ TtlBarIcon::TtlBarIcon(TtlEvent& owner) : TtlItem(owner, TKind::Icon) {
 
 void TtlBarIcon::Position(bool recomputeExtent) {
     const TtlEvent& e = Event();
-    if (e.Timeline().DisplayMode() == 1) {
+    if (e.Timeline().DisplayMode() == TDisplayMode::List) {
         SetBounds(20, e.ListIndex() * 35 + 20, Size, Size);
         return;
     }
@@ -37,7 +37,7 @@ void TtlBarIcon::Position(bool recomputeExtent) {
 
 void TtlBarIcon::UpdateVisibility() {
     const TtlEvent& e = Event();
-    if (e.Timeline().DisplayMode() == 1)
+    if (e.Timeline().DisplayMode() == TDisplayMode::List)
         SetVisible(e.IsShown() && e.HasIcon());
     else
         SetVisible(e.IsShown() && e.EventKind() == 1 && e.HasIcon());

@@ -173,7 +173,7 @@ void TtlBarLabel::Position(bool recomputeExtent) {
     TtlEvent& e = Event();
     const TTimeLine& tl = e.Timeline();
     const TtlEventList& list = e.List();
-    if (tl.DisplayMode() == 1) {
+    if (tl.DisplayMode() == TDisplayMode::List) {
         Layout(false, 0, 0);
         SetBounds(70, e.ListIndex() * 35 + 25, Width(), Height());
         return;
@@ -199,7 +199,8 @@ void TtlBarLabel::Position(bool recomputeExtent) {
         // labels of the next bay (a wrapped label fills its bay and stays).
         int top = bar.Top() - Height() - 2;
         const TtlAxis& axis = tl.Axis();
-        if (const int reach = axis.TickLabelReach(); reach > 0 && axis.Position() != 4 && !m_wrapped) {
+        if (const int reach = axis.TickLabelReach();
+            reach > 0 && axis.Position() != TAxisPosition::Bottom && !m_wrapped) {
             const int line = axis.AxisLine();
             const int below = std::max(bar.Top() + bar.Height() + 2, line + reach);
             const int nextLabels = bar.Top() + tl.Bays().BayWidth() - Height() - 2;
@@ -222,7 +223,7 @@ void TtlBarLabel::Position(bool recomputeExtent) {
         // when it fits there.
         int left = bar.Left() + bar.ThicknessPixels() + 2;
         const TtlAxis& axis = tl.Axis();
-        const bool axisShown = axis.Position() != 2;
+        const bool axisShown = axis.Position() != TAxisPosition::None;
         const bool leftOfAxis = bar.Left() < axis.AxisLine();
         const int limit = axisShown && leftOfAxis ? axis.AxisLine() - 6 : surface.width() - 10;
         const int floor = axisShown && !leftOfAxis ? axis.AxisLine() + 6 : 0;

@@ -49,15 +49,15 @@ TtlBay& TtlBayList::Append(int x, const QString& group) {
 
 TtlBay& TtlBayList::NewBay() {
     const bool horizontal = m_owner.EffectiveHorizontal();
-    const int pos = m_owner.EffectiveAxisPos();
+    const TAxisPosition pos = m_owner.EffectiveAxisPos();
     const int width = m_settings.BayWidth;
     enum { Alternating, Outward, Downward } rule;
-    if (pos == 1)
+    if (pos == TAxisPosition::Middle)
         rule = Alternating;
-    else if (horizontal && pos == 4)
+    else if (horizontal && pos == TAxisPosition::Bottom)
         rule = Downward;
     else
-        rule = Outward; // vertical 0, 2 (and 3, 4); horizontal 2, 3 (and 0)
+        rule = Outward; // vertical left, none (and top, bottom); horizontal none, top (and left)
     int x = 0;
     if (rule == Alternating) {
         const int prev = m_bays.empty() ? -1 : m_bays.back()->X;
@@ -134,7 +134,7 @@ int TtlBayList::SnapToBay(int raw) const {
         }
     }
     int x = SnapRound(value, snap);
-    if (m_owner.EffectiveHorizontal() && m_owner.EffectiveAxisPos() == 4)
+    if (m_owner.EffectiveHorizontal() && m_owner.EffectiveAxisPos() == TAxisPosition::Bottom)
         x = -x;
     return x;
 }

@@ -46,29 +46,28 @@ TtlEvent::TtlEvent(TTimeLine& timeline, TtlEventList& list)
 TtlEvent::~TtlEvent() = default;
 
 TtlEvent::TFields::TFields(const TDataSet& record)
-    : ID(record.FieldIndex(QStringLiteral("ID"))), Start(record.FieldIndex(QStringLiteral("Start"))),
-      End(record.FieldIndex(QStringLiteral("End"))), Date(record.FieldIndex(QStringLiteral("Date"))),
-      Name(record.FieldIndex(QStringLiteral("Name"))),
-      Description(record.FieldIndex(QStringLiteral("Description"))),
-      Links(record.FieldIndex(QStringLiteral("Links"))), Boo1(record.FieldIndex(QStringLiteral("boo1"))),
-      Boo2(record.FieldIndex(QStringLiteral("boo2"))), Dbl1(record.FieldIndex(QStringLiteral("dbl1"))),
-      Dbl2(record.FieldIndex(QStringLiteral("dbl2"))),
-      TextStyle(record.FieldIndex(QStringLiteral("TextStyle"))),
-      Formatting(record.FieldIndex(QStringLiteral("Formatting"))),
-      GroupName(record.FieldIndex(QStringLiteral("Category.Name"))),
-      GroupID(record.FieldIndex(QStringLiteral("Category.ID"))),
-      Icon(record.FieldIndex(QStringLiteral("Icon"))), Colour(record.FieldIndex(QStringLiteral("Colour"))),
-      Format(record.FieldIndex(QStringLiteral("Format"))),
-      ParentID(record.FieldIndex(QStringLiteral("ParentID"))),
-      X(record.FieldIndex(QStringLiteral("X"))), Generation(record.FieldsGeneration()) {}
+    : ID(record.FieldIndex(EventField::ID)), Start(record.FieldIndex(EventField::Start)),
+      End(record.FieldIndex(EventField::End)), Date(record.FieldIndex(RowField::Date)),
+      Name(record.FieldIndex(EventField::Name)),
+      Description(record.FieldIndex(EventField::Description)),
+      Links(record.FieldIndex(EventField::Links)), Boo1(record.FieldIndex(EventField::InReport)),
+      Boo2(record.FieldIndex(EventField::TestComplete)),
+      Dbl1(record.FieldIndex(EventField::Mileage1)), Dbl2(record.FieldIndex(EventField::Mileage2)),
+      TextStyle(record.FieldIndex(EventField::TextStyle)),
+      Formatting(record.FieldIndex(EventField::Formatting)),
+      GroupName(record.FieldIndex(RowField::GroupName)),
+      GroupID(record.FieldIndex(RowField::GroupID)), Icon(record.FieldIndex(GroupField::Icon)),
+      Colour(record.FieldIndex(GroupField::Colour)), Format(record.FieldIndex(GroupField::Format)),
+      ParentID(record.FieldIndex(EventField::ParentID)), X(record.FieldIndex(EventField::X)),
+      Generation(record.FieldsGeneration()) {}
 
-void TtlEvent::LoadFromRecord(TDataSet& record, int mouseMode, TUnitSystem units,
+void TtlEvent::LoadFromRecord(TDataSet& record, TMouseMode mouseMode, TUnitSystem units,
                               TColor defaultBarColour) {
     LoadFromRecord(record, TFields(record), mouseMode, units, defaultBarColour);
 }
 
-void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, int mouseMode, TUnitSystem units,
-                              TColor defaultBarColour) {
+void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, TMouseMode mouseMode,
+                              TUnitSystem units, TColor defaultBarColour) {
     // A field of the record, or NULL when the record set has no such field.
     static const QVariant null;
     auto value = [&record](int field) -> const QVariant& {
@@ -81,7 +80,7 @@ void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, int mouseMode,
     m_times = CreateDataHandler(units);
     const double s = start.toDouble();
     const double e = end.isValid() ? end.toDouble() : s;
-    m_times->SetStartEnd(s, e);
+    m_times->SetStartEnd({s, e});
     m_kind = 0;
 
     if (f.Date >= 0)
@@ -148,18 +147,18 @@ void TtlEvent::SetOrientation(bool horizontal) {
     m_icon.SetOrientation(horizontal);
 }
 
-void TtlEvent::SetAxisPos(int code) {
-    m_axisPos = code;
-    m_bar.SetAxisPos(code);
-    m_label.SetAxisPos(code);
-    m_icon.SetAxisPos(code);
+void TtlEvent::SetAxisPos(TAxisPosition position) {
+    m_axisPos = position;
+    m_bar.SetAxisPos(position);
+    m_label.SetAxisPos(position);
+    m_icon.SetAxisPos(position);
 }
 
-void TtlEvent::SetMouseMode(int mode) {
+void TtlEvent::SetMouseMode(TMouseMode mode) {
     m_mouseMode = mode;
-    if (mode == 0)
+    if (mode == TMouseMode::Normal)
         m_cursor = TtlCursorKind::HandPoint;
-    else if (mode == 1)
+    else if (mode == TMouseMode::BlowAway)
         m_cursor = TtlCursorKind::BlowAwayEvent;
 }
 
@@ -193,9 +192,9 @@ void TtlEvent::SetState(int state) {
     m_icon.SetState(state);
     if (state == 1) {
         if (TDataSet* query = m_timeline.DataSource(); query && query->Active())
-            query->Locate(QStringLiteral("ID"), m_id);
+            query->Locate(EventField::ID, m_id);
         if (TDataSet* table = m_timeline.EventTableDataSource(); table && table->Active())
-            table->Locate(QStringLiteral("ID"), m_id);
+            table->Locate(EventField::ID, m_id);
     }
 }
 
@@ -205,7 +204,7 @@ void TtlEvent::SaveField(const QString& name, const QVariant& value) {
         return;
     std::optional<TSkipDateEntryScope> skip;
     SkipDateEntry(skip, m_timeline);
-    if (!table->Locate(QStringLiteral("ID"), m_id))
+    if (!table->Locate(EventField::ID, m_id))
         return;
     table->Edit();
     table->SetValue(name, value);
@@ -213,7 +212,7 @@ void TtlEvent::SaveField(const QString& name, const QVariant& value) {
 }
 
 void TtlEvent::SaveFormatting() {
-    SaveField(QStringLiteral("Formatting"), JoinMemoLines(m_formatting));
+    SaveField(EventField::Formatting, JoinMemoLines(m_formatting));
 }
 
 void TtlEvent::ExpandChildren() {
@@ -238,7 +237,7 @@ bool TtlEvent::HiddenByParent() const {
 }
 
 bool TtlEvent::IsShown() const {
-    if (m_timeline.DisplayMode() == 1)
+    if (m_timeline.DisplayMode() == TDisplayMode::List)
         return State() != 2;
     return State() != 2 && !HiddenByParent();
 }
@@ -259,20 +258,20 @@ TSurfaceAction TtlEvent::Click(QPoint where) {
         return {};
     TTimeLine& timeline = m_timeline;
     switch (timeline.MouseMode()) {
-    case 0: {
+    case TMouseMode::Normal: {
         if (timeline.ParentChildDisplay() && HasChildren() && !AllChildrenVisible()) {
             ExpandChildren();
             return {};
         }
         if (TDataSet* query = timeline.DataSource(); query && query->Active())
-            query->Locate(QStringLiteral("ID"), m_id);
+            query->Locate(EventField::ID, m_id);
         timeline.Decorations().HideLegend();
         TSurfaceAction open;
         open.Kind = TSurfaceAction::TKind::OpenEvent;
         open.EventID = m_id;
         return open;
     }
-    case 1: {
+    case TMouseMode::BlowAway: {
         const QRect before = VisibleRect();
         if (m_list.Selected() == this)
             m_list.Select(nullptr);
@@ -282,7 +281,7 @@ TSurfaceAction TtlEvent::Click(QPoint where) {
         timeline.Graph().Invalidate(before);
         return {};
     }
-    case 2:
+    case TMouseMode::ZoomIn:
         return timeline.Graph().Click(where);
     default:
         return {};
@@ -290,7 +289,7 @@ TSurfaceAction TtlEvent::Click(QPoint where) {
 }
 
 void TtlEvent::MouseDown(TtlItem&, QPoint where, int button) {
-    if (m_timeline.DisplayMode() == 1)
+    if (m_timeline.DisplayMode() == TDisplayMode::List)
         return;
     m_mover.Reset();
     m_timeline.Host().SetScreenCursor(TtlCursorKind::Arrow);
@@ -324,7 +323,8 @@ void TtlEvent::Follow(TtlItem& item, QPoint where) {
     const int across = m_horizontal ? dy : dx;
     const QRect before = VisibleRect();
     // A bottom axis counts offsets upwards.
-    SetX(m_horizontal && m_axisPos == 4 ? m_mover.StartX - across : m_mover.StartX + across);
+    SetX(m_horizontal && m_axisPos == TAxisPosition::Bottom ? m_mover.StartX - across
+                                                             : m_mover.StartX + across);
     Reposition(false);
     const int labelShift =
         &item == &m_label && !m_list.LockLabels() ? (m_horizontal ? dx : dy) : 0;
@@ -405,8 +405,8 @@ QString TtlEvent::EventNameByID(int id, TDataSet& records) {
     };
     records.DisableControls();
     TControlsOff restore{records, records.RecNo()};
-    if (records.Locate(QStringLiteral("ID"), id))
-        return records.AsString(QStringLiteral("Name"));
+    if (records.Locate(EventField::ID, id))
+        return records.AsString(EventField::Name);
     return {};
 }
 

@@ -6,11 +6,13 @@
 
 #include "common/Colour.h"
 #include "display/TSurfaceAction.h"
+#include "display/DisplayModes.h"
 #include "display/TtlBar.h"
 #include "display/TtlBarIcon.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlHost.h"
 #include "display/TtlMover.h"
+#include "storage/TableFields.h"
 #include "time/TAbstractDataHandler.h"
 #include "time/TimeTypes.h"
 
@@ -42,7 +44,7 @@ public:
 
     // Reads the current row of `record` in the documented order (ID, times, date text, label,
     // texts, flags, formatting, group, icon, colours, group formatting, parent, mouse mode).
-    void LoadFromRecord(TDataSet& record, int mouseMode, TUnitSystem units,
+    void LoadFromRecord(TDataSet& record, TMouseMode mouseMode, TUnitSystem units,
                         TColor defaultBarColour);
     // The same with the fields found once for every row of the record set.
     struct TFields {
@@ -51,8 +53,8 @@ public:
         quint64 Generation; // the record set's FieldsGeneration when found
         explicit TFields(const TDataSet& record);
     };
-    void LoadFromRecord(TDataSet& record, const TFields& fields, int mouseMode, TUnitSystem units,
-                        TColor defaultBarColour);
+    void LoadFromRecord(TDataSet& record, const TFields& fields, TMouseMode mouseMode,
+                        TUnitSystem units, TColor defaultBarColour);
 
     // Readers.
     int ID() const { return m_id; }
@@ -96,12 +98,12 @@ public:
     // Copies of the effective orientation and axis position, pushed to bar, label and icon.
     bool Horizontal() const { return m_horizontal; }
     void SetOrientation(bool horizontal);
-    int AxisPos() const { return m_axisPos; }
-    void SetAxisPos(int code);
-    int MouseMode() const { return m_mouseMode; }
-    // Stores the mode and sets the cursor of bar, label and icon (hand-point in mode 0, the
-    // program's cursor 3 in mode 1; mode 2 keeps the cursor).
-    void SetMouseMode(int mode);
+    TAxisPosition AxisPos() const { return m_axisPos; }
+    void SetAxisPos(TAxisPosition position);
+    TMouseMode MouseMode() const { return m_mouseMode; }
+    // Stores the mode and sets the cursor of bar, label and icon (hand-point in the normal mode,
+    // the program's cursor 3 in blow-away mode; zoom-in keeps the cursor).
+    void SetMouseMode(TMouseMode mode);
     TtlCursorKind Cursor() const { return m_cursor; }
 
     // Bar, label, icon positions (Part of every layout); false keeps the extent along the axis.
@@ -115,7 +117,7 @@ public:
     void SetState(int state);
     // Writes one field of the event's record in the event table (nothing when its ID is gone).
     void SaveField(const QString& name, const QVariant& value);
-    void SaveX() { SaveField(QStringLiteral("X"), m_x); }
+    void SaveX() { SaveField(EventField::X, m_x); }
     // Writes the formatting lines into the record's "Formatting" memo.
     void SaveFormatting();
     void ExpandChildren();
@@ -155,9 +157,9 @@ private:
     TtlBar m_bar;
     TtlBarLabel m_label;
     TtlBarIcon m_icon;
-    int m_mouseMode = 0;
+    TMouseMode m_mouseMode = TMouseMode::Normal;
     bool m_horizontal = false;
-    int m_axisPos = 1;
+    TAxisPosition m_axisPos = TAxisPosition::Middle;
     std::unique_ptr<TAbstractDataHandler> m_times;
     int m_x = NoX;
     QString m_name;

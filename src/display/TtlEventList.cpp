@@ -18,6 +18,7 @@
 #include "display/TtlPositionWriter.h"
 #include "storage/DataSet.h"
 #include "storage/Database.h"
+#include "storage/TableFields.h"
 #include "time/TimeValues.h"
 
 #include <QBuffer>
@@ -148,8 +149,8 @@ void TtlEventList::Build() {
     host.ProcessEvents();
 
     if (query && query->Active() && !query->HasMoreRecordsThan(m_settings.MaxEvents)) {
-        static const QString kX = QStringLiteral("X");
-        const bool bottom = tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == 4;
+        const bool bottom =
+            tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == TAxisPosition::Bottom;
         const int rows = query->RecordCount();
         m_events.reserve(size_t(rows));
         m_idMap.reserve(size_t(rows));
@@ -173,7 +174,7 @@ void TtlEventList::Build() {
             m_events.push_back(std::move(loaded));
             TtlEvent& event = *m_events.back();
             AddToMaps(event);
-            const QVariant x = xField < 0 ? query->Value(kX) : query->ValueRef(xField);
+            const QVariant x = xField < 0 ? query->Value(EventField::X) : query->ValueRef(xField);
             if (!x.isValid()) {
                 if (TtlBay* bay = m_bays->PlaceEvent(event)) {
                     event.SetX(bottom ? -bay->X : bay->X);
@@ -196,7 +197,7 @@ void TtlEventList::Build() {
 }
 
 void TtlEventList::RepositionAll() {
-    const bool list = m_owner.DisplayMode() == 1;
+    const bool list = m_owner.DisplayMode() == TDisplayMode::List;
     if (list && m_events.empty())
         return;
     for (const auto& event : m_events)
@@ -243,9 +244,9 @@ void TtlEventList::MarkPositioned() {
         return;
     TBusyCursor busy;
     for (const auto& event : m_events) {
-        if (!table->Locate(QStringLiteral("ID"), event->ID(), TLocateOption::CaseInsensitive))
+        if (!table->Locate(EventField::ID, event->ID(), TLocateOption::CaseInsensitive))
             continue;
-        const bool stored = !table->IsNull(QStringLiteral("X"));
+        const bool stored = !table->IsNull(EventField::X);
         event->Bar().SetFillColor(stored ? RgbColour(0, 255, 255) : RgbColour(192, 192, 192));
         event->Bar().SetPenColor(stored ? RgbColour(0, 0, 255) : RgbColour(128, 128, 128));
         event->Label().SetFontColor(stored ? RgbColour(0, 0, 255) : RgbColour(128, 128, 128));
@@ -257,9 +258,9 @@ QString TtlEventList::CurrentEventLine() const {
     TDataSet* query = m_owner.DataSource();
     if (!query || !query->Active())
         return {};
-    QString name = query->AsString(QStringLiteral("Name"));
+    QString name = query->AsString(EventField::Name);
     name.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    return QStringLiteral("%1\t%2").arg(query->AsString(QStringLiteral("Date")), name);
+    return QStringLiteral("%1\t%2").arg(query->AsString(RowField::Date), name);
 }
 
 QString TtlEventList::ListText(const QString& text) const {
@@ -279,7 +280,7 @@ QString TtlEventList::DumpText(const QString& text) const {
         return out;
     for (query->First(); !query->Eof(); query->Next())
         out += CurrentEventLine() + QStringLiteral("\r\n") +
-               query->AsString(QStringLiteral("Description")) + QStringLiteral("\r\n\r\n");
+               query->AsString(EventField::Description) + QStringLiteral("\r\n\r\n");
     return out;
 }
 
@@ -292,7 +293,7 @@ void TtlEventList::SetDefaultBarColor(TColor colour) {
     m_owner.Graph().Invalidate({});
 }
 
-void TtlEventList::SetMouseMode(int mode) {
+void TtlEventList::SetMouseMode(TMouseMode mode) {
     m_mouseMode = mode;
     for (const auto& event : m_events)
         event->SetMouseMode(mode);

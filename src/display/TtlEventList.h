@@ -105,9 +105,9 @@ public:
     void SetShowRealBarHeight(bool on) { m_settings.ShowRealBarHeight = on; }
     int MaxEvents() const { return m_settings.MaxEvents; }
     void SetMaxEvents(int count) { m_settings.MaxEvents = count; }
-    int MouseMode() const { return m_mouseMode; }
+    TMouseMode MouseMode() const { return m_mouseMode; }
     // Stores the mode and gives it to every event.
-    void SetMouseMode(int mode);
+    void SetMouseMode(TMouseMode mode);
 
     const std::vector<TMapEntry>& ParentMap() const { return m_parentMap; }
     const std::vector<TMapEntry>& IdMap() const { return m_idMap; }
@@ -153,7 +153,7 @@ private:
     std::vector<std::unique_ptr<TtlEvent>> m_events;
     TtlEvent* m_selected = nullptr;
     bool m_lockLabels = true;
-    int m_mouseMode = 0;
+    TMouseMode m_mouseMode = TMouseMode::Normal;
     bool m_building = false;
     std::vector<TMapEntry> m_parentMap;
     std::vector<TMapEntry> m_idMap;

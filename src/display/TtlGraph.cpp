@@ -224,17 +224,17 @@ void TtlGraph::SetGridlines(bool on) {
     Invalidate({});
 }
 
-void TtlGraph::SetSurfaceAxisPos(int code) {
-    m_axisPos = code;
-    m_owner.Axis().SetPosition(code);
+void TtlGraph::SetSurfaceAxisPos(TAxisPosition position) {
+    m_axisPos = position;
+    m_owner.Axis().SetPosition(position);
     Layout();
 }
 
-void TtlGraph::SetMouseMode(int mode) {
+void TtlGraph::SetMouseMode(TMouseMode mode) {
     m_mouseMode = mode;
-    if (mode == 0)
+    if (mode == TMouseMode::Normal)
         SetSurfaceCursor(TtlCursorKind::Arrow);
-    else if (mode == 1)
+    else if (mode == TMouseMode::BlowAway)
         SetSurfaceCursor(TtlCursorKind::BlowAway);
     m_owner.Events().SetMouseMode(mode);
 }
@@ -343,10 +343,11 @@ TSurfaceAction TtlGraph::Click(QPoint where) {
 void TtlGraph::SurfaceMouseMove(QPoint where) {
     m_lastMouse = where;
     TtlAxis& axis = m_owner.Axis();
-    const int state = axis.MarkerState();
-    if (state == 0)
+    const TMarkerState state = axis.MarkerState();
+    if (state == TMarkerState::Hidden)
         return;
     const double value = axis.PixelToValue(axis.Horizontal() ? where.x() : where.y());
-    axis.SetMarkerValue(state == 1 ? 1 : 2, value);
+    // The marker that follows the mouse: the first until it is picked, then the second.
+    axis.SetMarkerValue(state == TMarkerState::First ? 1 : 2, value);
     ShowMarkers();
 }

@@ -6,8 +6,10 @@
 #pragma once
 
 #include "display/TSurfaceAction.h"
+#include "display/DisplayModes.h"
 #include "display/TtlHitIndex.h"
 #include "display/TtlHost.h"
+#include "storage/DisplaySettings.h"
 
 #include <QImage>
 #include <QPoint>
@@ -68,13 +70,13 @@ public:
     std::vector<bool> LabelsShown();
     bool Gridlines() const;
     void SetGridlines(bool on);
-    int AxisPos() const { return m_axisPos; }
+    TAxisPosition AxisPos() const { return m_axisPos; }
     // Stores the position, gives it to the axis and lays the surface out.
-    void SetSurfaceAxisPos(int code);
-    int MouseMode() const { return m_mouseMode; }
-    // Surface cursor: arrow in mode 0, the program's cursor 1 in mode 1 (2 keeps it); then
-    // the event list's mode.
-    void SetMouseMode(int mode);
+    void SetSurfaceAxisPos(TAxisPosition position);
+    TMouseMode MouseMode() const { return m_mouseMode; }
+    // Surface cursor: arrow in the normal mode, the program's cursor 1 in blow-away mode
+    // (zoom-in keeps it); then the event list's mode.
+    void SetMouseMode(TMouseMode mode);
     TtlCursorKind SurfaceCursor() const { return m_surfaceCursor; }
     void SetSurfaceCursor(TtlCursorKind cursor);
 
@@ -106,11 +108,11 @@ private:
     bool m_building = false;
     std::unique_ptr<TdtmGraph> m_popup;
     QPoint m_lastMouse;
-    int m_axisPos = 1;
+    TAxisPosition m_axisPos = TAxisPosition::Middle;
     QImage m_bitmap;
     QImage m_scaled; // the bitmap stretched to the last target size
     bool m_fitOnce = false;
-    int m_mouseMode = 0;
+    TMouseMode m_mouseMode = TMouseMode::Normal;
     TtlCursorKind m_surfaceCursor = TtlCursorKind::Arrow;
     QRect m_markerShown[2];
     TtlHitIndex m_hits;

@@ -8,7 +8,7 @@
 
 void TtlIntroBox::Reset() {
     m_text.clear();
-    m_rect = QRect(DefaultLeft, DefaultTop, DefaultWidth, DefaultHeight);
+    m_rect = DefaultRect();
 }
 
 QRect TtlIntroBox::TextRect() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/FontDef.h"
+#include "search/ViewDecorations.h"
 
 #include <QRect>
 #include <QString>
@@ -12,12 +13,11 @@ class QPainter;
 
 class TtlIntroBox {
 public:
-    static constexpr int DefaultLeft = 50, DefaultTop = 50, DefaultWidth = 230,
-                         DefaultHeight = 140;
     // Width of the sizing border while it is on.
     static constexpr int SizingBorder = 4;
 
-    // Text emptied, at (50; 50), 230 × 140. The visibility is left as it is.
+    // Text emptied, at the place and size a view gives the box by default. The visibility is
+    // left as it is.
     void Reset();
 
     QString Text() const { return m_text; }
@@ -35,9 +35,15 @@ public:
     void Paint(QPainter& painter) const;
 
 private:
+    static QRect DefaultRect() {
+        using D = TViewDecorations;
+        return {D::DefaultTextBoxLeft, D::DefaultTextBoxTop, D::DefaultTextBoxWidth,
+                D::DefaultTextBoxHeight};
+    }
+
     QString m_text;
     bool m_visible = false;
     bool m_bordered = false;
-    QRect m_rect{DefaultLeft, DefaultTop, DefaultWidth, DefaultHeight};
+    QRect m_rect = DefaultRect();
     TFontDef m_font{QStringLiteral("MS Sans Serif"), 9, false, false, false, false, clBlack};
 };

@@ -4,6 +4,8 @@
 // the surface paints and hit-tests them, none of them is a window.
 #pragma once
 
+#include "storage/DisplaySettings.h"
+
 #include <QRect>
 
 class QPainter;
@@ -38,8 +40,8 @@ public:
 
     bool Horizontal() const { return m_horizontal; }
     void SetOrientation(bool horizontal) { m_horizontal = horizontal; }
-    int AxisPos() const { return m_axisPos; }
-    void SetAxisPos(int code) { m_axisPos = code; }
+    TAxisPosition AxisPos() const { return m_axisPos; }
+    void SetAxisPos(TAxisPosition position) { m_axisPos = position; }
 
     virtual void Paint(QPainter& painter) const = 0;
 
@@ -54,5 +56,5 @@ private:
     QRect m_rect;
     bool m_visible = true;
     bool m_horizontal = false;
-    int m_axisPos = 1;
+    TAxisPosition m_axisPos = TAxisPosition::Middle;
 };

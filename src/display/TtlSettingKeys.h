@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The display settings by their "Vezizivu.ini" names, set through the control's own setters
-// with the limits of the dialogs and commands that set them. The command-line tool uses them.
+// The display settings by their "Vezizivu.ini" names, set with the limits and rules of the
+// dialogs that set them (the keys marked settable in the settings table, SettingKeys.h), and
+// then taken by the display. The command-line tool uses them.
 #pragma once
 
 #include <QString>
@@ -15,6 +16,6 @@ QStringList DisplaySettingKeys();
 // case ignored). Throws EVzError for an unknown key.
 QString ResolveDisplaySettingKey(const QString& key);
 
-// Checks `value` for the setting `key` (as resolved) and sets it. Throws EVzError, changing
-// nothing, for a value that cannot be read or lies outside the setting's limits.
+// Checks `value` for the setting `key` and sets it. Throws EVzError, changing nothing, for a
+// value that cannot be read, lies outside the setting's limits or its dialog's rule refuses.
 void SetDisplaySetting(TTimeLine& timeline, const QString& key, const QString& value);

@@ -10,7 +10,7 @@ void TtlTitle::Reset() {
     m_text = QStringLiteral("Title");
     m_visible = false;
     m_colour = clWhite;
-    m_pos = QPoint(20, 20);
+    m_pos = ResetPos;
 }
 
 QRect TtlTitle::Rect() const {

@@ -15,8 +15,10 @@ class QPainter;
 class TtlTitle {
 public:
     static constexpr int Border = 5;
+    // Where the title is while no view has placed it.
+    static constexpr QPoint ResetPos{20, 20};
 
-    // Caption "Title", hidden, white, at (20; 20).
+    // Caption "Title", hidden, white, at ResetPos.
     void Reset();
 
     QString Text() const { return m_text; }
@@ -38,7 +40,7 @@ public:
 private:
     QString m_text = QStringLiteral("Title");
     bool m_visible = false;
-    QPoint m_pos{100, 50};
+    QPoint m_pos = ResetPos;
     // MS Sans Serif at 24 pixels.
     TFontDef m_font{QStringLiteral("MS Sans Serif"), 18, false, false, false, false, clBlack};
     TColor m_colour = clWhite;

@@ -2,9 +2,11 @@
 #include "editing/EditItemForm.h"
 
 #include "common/Errors.h"
+#include "editing/PictureField.h"
 #include "storage/Database.h"
 #include "storage/EventTimes.h"
 #include "storage/Table.h"
+#include "storage/TableFields.h"
 #include "time/DateNumbers.h"
 #include "time/TimeEntry.h"
 #include "time/TimeValues.h"
@@ -23,7 +25,7 @@ TEntryKind EntryKindFor(TUnitSystem unit) {
 
 std::optional<QString> ValidateEditorTimes(const TEditorTimes& t, const QString& name) {
     const int mode = t.Kind == TEntryKind::Date ? ValidatorModeFor(usCalendarDates) : ValidatorModeFor(usSteps);
-    return ValidateEventTime(t.StartMajor, t.StartMinor, t.EndMajor, t.EndMinor, t.StartDate, t.EndDate,
+    return ValidateEventTime({t.StartMajor, t.StartMinor, t.EndMajor, t.EndMinor}, {t.StartDate, t.EndDate},
                              t.StartDateText, t.EndDateText, mode, true, name);
 }
 
@@ -32,12 +34,10 @@ void StoreEditorTimes(const TEditorTimes& t, TUnitSystem unit, TDataSet& row) {
         StoreStartEnd(t.StartMajor, t.StartMinor, t.EndMajor, t.EndMinor, unit, row);
         return;
     }
-    TTimeValue start = t.StartDateText.isEmpty() ? 0 : t.StartDate;
-    TTimeValue end = t.EndDateText.isEmpty() ? 0 : t.EndDate;
-    if (DatesNeedSwap(start, end))
-        std::swap(start, end);
+    const TTimeRange dates = StoredDateOrder(
+        {t.StartDateText.isEmpty() ? 0 : t.StartDate, t.EndDateText.isEmpty() ? 0 : t.EndDate});
     auto text = [](TTimeValue value) { return value == 0 ? QString() : ShortDateText(value); };
-    StoreStartEnd(text(start), {}, text(end), {}, unit, row);
+    StoreStartEnd(text(dates.Start), {}, text(dates.End), {}, unit, row);
 }
 
 QString NormaliseSearchTags(const QString& text) {
@@ -57,38 +57,38 @@ QString ParentLoopText() {
 }
 
 void ApplyEventChanges(TDataSet& row, const TEventChanges& c) {
-    auto set = [&row](const char* field, const std::optional<QString>& value) {
-        const QString name = QString::fromLatin1(field);
+    namespace F = EventField;
+    auto set = [&row](const QString& field, const std::optional<QString>& value) {
         // An empty text where none was stored is no change of the row.
-        if (value && !(value->isEmpty() && row.IsNull(name)))
-            row.SetValue(name, *value);
+        if (value && !(value->isEmpty() && row.IsNull(field)))
+            row.SetValue(field, *value);
     };
-    set("Name", c.Name);
-    set("Description", c.Description);
-    set("Notes", c.Notes);
-    set("str2", c.ImportedID);
-    set("Links", c.Links);
+    set(F::Name, c.Name);
+    set(F::Description, c.Description);
+    set(F::Notes, c.Notes);
+    set(F::ImportedID, c.ImportedID);
+    set(F::Links, c.Links);
     if (c.Tags)
-        row.SetValue(QStringLiteral("str1"), *c.Tags);
+        row.SetValue(F::Tags, *c.Tags);
     // Unticked where nothing was stored is no change either.
-    if (c.TextStyle && (*c.TextStyle || !row.IsNull(QStringLiteral("TextStyle"))))
-        row.SetValue(QStringLiteral("TextStyle"), *c.TextStyle);
+    if (c.TextStyle && (*c.TextStyle || !row.IsNull(F::TextStyle)))
+        row.SetValue(F::TextStyle, *c.TextStyle);
     if (c.GroupID)
-        row.SetValue(QStringLiteral("CategoryID"), *c.GroupID > 0 ? QVariant(*c.GroupID) : QVariant());
+        row.SetValue(F::GroupID, *c.GroupID > 0 ? QVariant(*c.GroupID) : QVariant());
     if (c.ParentID) {
         if (*c.ParentID > 0) {
-            const QVariant id = row.Value(QStringLiteral("ID"));
+            const QVariant id = row.Value(F::ID);
             if (id.isValid() && IsSelfOrDescendant(row.Database(), id.toInt(), *c.ParentID))
                 throw EVzError(ParentLoopText());
-            row.SetValue(QStringLiteral("ParentID"), *c.ParentID);
+            row.SetValue(F::ParentID, *c.ParentID);
         } else {
-            row.SetNull(QStringLiteral("ParentID"));
+            row.SetNull(F::ParentID);
         }
     }
     for (int page = 0; page < 3; ++page) {
         if (!c.Pictures[page])
             continue;
-        const QString field = QStringList{QStringLiteral("Backdrop"), QStringLiteral("MiniMap"), QStringLiteral("Map")}[page];
+        const QString field = PictureFieldName(page + 1);
         if (c.Pictures[page]->isEmpty()) {
             row.SetNull(field);
         } else {
@@ -96,17 +96,17 @@ void ApplyEventChanges(TDataSet& row, const TEventChanges& c) {
         }
     }
     if (c.IncludeInReport)
-        row.SetValue(QStringLiteral("boo1"), *c.IncludeInReport);
+        row.SetValue(F::InReport, *c.IncludeInReport);
     if (c.TestComplete)
-        row.SetValue(QStringLiteral("boo2"), *c.TestComplete);
+        row.SetValue(F::TestComplete, *c.TestComplete);
     for (int i = 0; i < 2; ++i)
         if (c.Mileage[i])
-            row.SetValue(i == 0 ? QStringLiteral("dbl1") : QStringLiteral("dbl2"), *c.Mileage[i]);
+            row.SetValue(i == 0 ? F::Mileage1 : F::Mileage2, *c.Mileage[i]);
     // The save's fixed steps.
-    if (const QVariant done = row.Value(QStringLiteral("boo2")); done.isValid() && done.toBool())
-        row.SetValue(QStringLiteral("boo1"), true);
-    if (const QVariant tags = row.Value(QStringLiteral("str1")); tags.isValid())
-        row.SetValue(QStringLiteral("str1"), NormaliseSearchTags(tags.toString()));
+    if (const QVariant done = row.Value(F::TestComplete); done.isValid() && done.toBool())
+        row.SetValue(F::InReport, true);
+    if (const QVariant tags = row.Value(F::Tags); tags.isValid())
+        row.SetValue(F::Tags, NormaliseSearchTags(tags.toString()));
 }
 
 QString MileageText(const QVariant& stored) {

@@ -3,6 +3,7 @@
 
 #include "storage/DataSet.h"
 #include "storage/TLinksList.h"
+#include "storage/TableFields.h"
 
 QString DetailTitle(const QString& name, const QString& dateText, bool textLayout) {
     QString title = name;
@@ -14,17 +15,18 @@ QString DetailTitle(const QString& name, const QString& dateText, bool textLayou
 }
 
 std::optional<TEventDetail> ReadEventDetail(TDataSet& events, int id) {
-    if (!events.Active() || !events.Locate(QStringLiteral("ID"), id))
+    namespace F = EventField;
+    if (!events.Active() || !events.Locate(F::ID, id))
         return std::nullopt;
     TEventDetail d;
     d.ID = id;
-    d.TextLayout = events.AsBoolean(QStringLiteral("TextStyle"));
-    d.Title = DetailTitle(events.AsString(QStringLiteral("Name")), events.AsString(QStringLiteral("Date")), d.TextLayout);
-    d.Description = events.AsString(QStringLiteral("Description"));
-    d.Links = events.AsString(QStringLiteral("Links"));
-    d.Pictures[0] = events.AsBytes(QStringLiteral("Backdrop"));
-    d.Pictures[1] = events.AsBytes(QStringLiteral("MiniMap"));
-    d.Pictures[2] = events.AsBytes(QStringLiteral("Map"));
+    d.TextLayout = events.AsBoolean(F::TextStyle);
+    d.Title = DetailTitle(events.AsString(F::Name), events.AsString(RowField::Date), d.TextLayout);
+    d.Description = events.AsString(F::Description);
+    d.Links = events.AsString(F::Links);
+    d.Pictures[0] = events.AsBytes(F::Backdrop);
+    d.Pictures[1] = events.AsBytes(F::MiniMap);
+    d.Pictures[2] = events.AsBytes(F::Map);
     return d;
 }
 
@@ -39,7 +41,7 @@ QString EventDetailText(const TEventDetail& detail) {
 }
 
 std::optional<int> StepResultSet(TDataSet& results, int id, int step) {
-    if (!results.Active() || !results.Locate(QStringLiteral("ID"), id))
+    if (!results.Active() || !results.Locate(EventField::ID, id))
         return std::nullopt;
     if (step < 0) {
         results.Prior();
@@ -50,5 +52,5 @@ std::optional<int> StepResultSet(TDataSet& results, int id, int step) {
         if (results.Eof())
             return std::nullopt;
     }
-    return results.AsInteger(QStringLiteral("ID"));
+    return results.AsInteger(EventField::ID);
 }

@@ -10,6 +10,7 @@
 #include "storage/GroupLookup.h"
 #include "storage/MainDataMod.h"
 #include "storage/TableDef.h"
+#include "storage/TableFields.h"
 #include "storage/TUndoScope.h"
 #include "time/DateNumbers.h"
 #include "time/UnitTable.h"
@@ -64,7 +65,7 @@ std::vector<TStartIndex> StartIndexes(TdtmMain& dm) {
         const TIndexDef& index = def.Indexes[i];
         bool onStart = false;
         for (const TIndexColumn& column : index.Columns)
-            onStart |= column.Name == QLatin1String("Start");
+            onStart |= column.Name == EventField::Start;
         if (!onStart)
             continue;
         TSqlStatement exists = dm.ffDB.Prepare(

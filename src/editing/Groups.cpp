@@ -9,13 +9,12 @@
 #include "storage/MainDataMod.h"
 #include "storage/TKeepGroupRow.h"
 #include "storage/TUndoScope.h"
+#include "storage/TableFields.h"
 
 #include <QFile>
 #include <QImage>
 
 namespace {
-const QString kID = QStringLiteral("ID"), kName = QStringLiteral("Name"), kColour = QStringLiteral("Colour"),
-              kFormat = QStringLiteral("Format"), kIcon = QStringLiteral("Icon");
 
 void RequireWritable(const TdtmMain& dm) {
     if (GroupsReadOnly(dm))
@@ -28,24 +27,24 @@ void RequireName(const QString& name) {
 }
 
 void LocateGroup(TTable& groups, int id) {
-    if (!groups.Active() || !groups.Locate(kID, id))
+    if (!groups.Active() || !groups.Locate(GroupField::ID, id))
         throw EVzError(QStringLiteral("There is no group with ID %1.").arg(id));
 }
 
 // Writes `change` into the row being edited or inserted.
 void ApplyChange(TTable& groups, const TGroupChange& change) {
     if (change.Name)
-        groups.SetValue(kName, *change.Name);
+        groups.SetValue(GroupField::Name, *change.Name);
     if (change.Colour) {
         if (change.Colour->isEmpty()) {
-            groups.SetNull(kColour);
+            groups.SetNull(GroupField::Colour);
         } else {
             TextToColor(*change.Colour); // refuses a text the display could not read
-            groups.SetValue(kColour, *change.Colour);
+            groups.SetValue(GroupField::Colour, *change.Colour);
         }
     }
     if (change.Font || change.BarWidth) {
-        TGroupFormat format(groups.AsString(kFormat));
+        TGroupFormat format(groups.AsString(GroupField::Format));
         if (change.Font) {
             if (change.Font->trimmed().isEmpty())
                 format.Remove(TGroupFormat::FontName());
@@ -55,10 +54,10 @@ void ApplyChange(TTable& groups, const TGroupChange& change) {
         if (change.BarWidth)
             format.SetBarWidth(*change.BarWidth);
         const QString text = format.Text();
-        groups.SetValue(kFormat, text.isEmpty() ? QVariant() : QVariant(text));
+        groups.SetValue(GroupField::Format, text.isEmpty() ? QVariant() : QVariant(text));
     }
     if (change.Icon)
-        groups.SetValue(kIcon, change.Icon->isEmpty() ? QVariant() : QVariant(*change.Icon));
+        groups.SetValue(GroupField::Icon, change.Icon->isEmpty() ? QVariant() : QVariant(*change.Icon));
 }
 
 void CheckChange(const TGroupChange& change) {
@@ -98,8 +97,8 @@ int AddGroup(TdtmMain& dm, const QString& name, const TGroupChange& change) {
     const int id = dm.NextGroupID();
     groups.Insert();
     try {
-        groups.SetValue(kID, id);
-        groups.SetValue(kName, name);
+        groups.SetValue(GroupField::ID, id);
+        groups.SetValue(GroupField::Name, name);
         ApplyChange(groups, change);
     } catch (...) {
         groups.Cancel();

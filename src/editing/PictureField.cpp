@@ -2,6 +2,7 @@
 #include "editing/PictureField.h"
 
 #include "common/PictureDecode.h"
+#include "storage/TableFields.h"
 
 namespace {
 bool StartsWith(const QByteArray& bytes, int offset, QByteArrayView prefix) {
@@ -46,11 +47,11 @@ QImage ReadPictureField(const QByteArray& bytes) {
 QString PictureFieldName(int page) {
     switch (page) {
     case 1:
-        return QStringLiteral("Backdrop");
+        return EventField::Backdrop;
     case 2:
-        return QStringLiteral("MiniMap");
+        return EventField::MiniMap;
     case 3:
-        return QStringLiteral("Map");
+        return EventField::Map;
     default:
         return {};
     }

@@ -9,11 +9,7 @@
 #include "editing/GroupFormat.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"
-
-namespace {
-const QString kID = QStringLiteral("ID"), kName = QStringLiteral("Name"), kColour = QStringLiteral("Colour"),
-              kFormat = QStringLiteral("Format"), kIcon = QStringLiteral("Icon");
-} // namespace
+#include "storage/TableFields.h"
 
 TGroupsEditor::TGroupsEditor(TdtmMain& dm, TTimeLine& timeline) : m_dm(dm), m_timeline(timeline) {}
 
@@ -33,7 +29,7 @@ bool TGroupsEditor::HasCurrent() const {
 std::optional<int> TGroupsEditor::CurrentID() const {
     if (!HasCurrent())
         return std::nullopt;
-    const QVariant id = Groups().Value(kID);
+    const QVariant id = Groups().Value(GroupField::ID);
     return id.isValid() ? std::optional<int>(id.toInt()) : std::nullopt;
 }
 
@@ -42,11 +38,11 @@ TGroupRecord TGroupsEditor::Current() const {
     if (!HasCurrent())
         return r;
     TTable& groups = Groups();
-    r.ID = groups.AsInteger(kID);
-    r.Name = groups.AsString(kName);
-    r.Colour = groups.AsString(kColour);
-    r.Format = groups.AsString(kFormat);
-    r.Icon = groups.AsBytes(kIcon);
+    r.ID = groups.AsInteger(GroupField::ID);
+    r.Name = groups.AsString(GroupField::Name);
+    r.Colour = groups.AsString(GroupField::Colour);
+    r.Format = groups.AsString(GroupField::Format);
+    r.Icon = groups.AsBytes(GroupField::Icon);
     return r;
 }
 
@@ -124,7 +120,7 @@ void TGroupsEditor::CancelPending() {
 
 void TGroupsEditor::Select(int id) {
     PostPending();
-    Groups().Locate(kID, id);
+    Groups().Locate(GroupField::ID, id);
 }
 
 int TGroupsEditor::New() {
@@ -136,7 +132,7 @@ int TGroupsEditor::New() {
     const int id = m_dm.NextGroupID();
     groups.Insert();
     try {
-        groups.SetValue(kID, id);
+        groups.SetValue(GroupField::ID, id);
         groups.Post();
     } catch (...) {
         if (groups.Editing())
@@ -172,36 +168,36 @@ void TGroupsEditor::BeginEdit() {
 
 void TGroupsEditor::SetName(const QString& name) {
     BeginEdit();
-    Groups().SetValue(kName, name.isEmpty() ? QVariant() : QVariant(name));
+    Groups().SetValue(GroupField::Name, name.isEmpty() ? QVariant() : QVariant(name));
 }
 
 void TGroupsEditor::SetColour(TColor colour) {
     BeginEdit();
-    Groups().SetValue(kColour, ColorToText(colour));
+    Groups().SetValue(GroupField::Colour, ColorToText(colour));
 }
 
 void TGroupsEditor::SetFont(const TFontDef& font) {
     BeginEdit();
-    TGroupFormat format(Groups().AsString(kFormat));
+    TGroupFormat format(Groups().AsString(GroupField::Format));
     format.SetFont(font);
-    Groups().SetValue(kFormat, format.Text());
+    Groups().SetValue(GroupField::Format, format.Text());
 }
 
 void TGroupsEditor::SetBarWidth(int ordinal) {
     if (ordinal < 0 || ordinal > 2)
         throw EVzError(QStringLiteral("The bar width must be 0 (thin), 1 (medium) or 2 (thick)."));
     BeginEdit();
-    TGroupFormat format(Groups().AsString(kFormat));
+    TGroupFormat format(Groups().AsString(GroupField::Format));
     format.SetBarWidth(ordinal);
-    Groups().SetValue(kFormat, format.Text());
+    Groups().SetValue(GroupField::Format, format.Text());
 }
 
 void TGroupsEditor::SetIcon(const QByteArray& bytes) {
     BeginEdit();
-    Groups().SetValue(kIcon, bytes.isEmpty() ? QVariant() : QVariant(bytes));
+    Groups().SetValue(GroupField::Icon, bytes.isEmpty() ? QVariant() : QVariant(bytes));
 }
 
 void TGroupsEditor::ClearIcon() {
     BeginEdit();
-    Groups().SetNull(kIcon);
+    Groups().SetNull(GroupField::Icon);
 }

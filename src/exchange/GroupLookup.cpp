@@ -2,6 +2,7 @@
 #include "exchange/GroupLookup.h"
 
 #include "storage/Database.h"
+#include "storage/TableFields.h"
 
 #include <exception>
 
@@ -21,7 +22,7 @@ TGroupLookup LookupOrCreateGroup(TDatabase& db, const QString& name) {
         max.Finalize();
         if (wanted.size() > 255)
             return {};
-        db.NotifyWrite(QStringLiteral("Category"), nullptr, true);
+        db.NotifyWrite(TableName::Group, nullptr, true);
         db.Execute(QStringLiteral("INSERT INTO Category (ID, Name) VALUES (?1, ?2)"), {id, wanted});
         return {id, true};
     } catch (const std::exception&) {

@@ -6,6 +6,8 @@
 #include "exchange/GroupLookup.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"
+#include "storage/TableDef.h"
+#include "storage/TableFields.h"
 #include "time/DateNumbers.h"
 #include "time/TimeValues.h"
 #include "time/UnitTable.h"
@@ -32,9 +34,11 @@ int Column(const TColumnMap& map, TImportTarget target) {
 }
 
 // The event fields the import writes, in statement order.
-enum TField { fID, fName, fDescription, fNotes, fStart, fEnd, fStr1, fStr2, fCategoryID, fFormatting, fLinks, fCount };
-constexpr const char* kFieldColumns[fCount] = {"ID", "Name", "Description", "Notes", "Start", "\"End\"",
-                                               "str1", "str2", "CategoryID", "Formatting", "Links"};
+enum TField { fID, fName, fDescription, fNotes, fStart, fEnd, fTags, fImportedID, fGroupID, fFormatting, fLinks, fCount };
+const QString* const kFieldNames[fCount] = {
+    &EventField::ID,      &EventField::Name,       &EventField::Description, &EventField::Notes,
+    &EventField::Start,   &EventField::End,        &EventField::Tags,        &EventField::ImportedID,
+    &EventField::GroupID, &EventField::Formatting, &EventField::Links};
 constexpr int kFieldLimits[fCount] = {0, 256, 4000, 2048, 0, 0, 255, 255, 0, 0, 0};
 
 // `text` cut to at most `limit` UTF-16 units, never inside a surrogate pair.
@@ -102,7 +106,7 @@ private:
         for (int f = 0; f < fCount; ++f)
             if (set & (1u << f)) {
                 ++n;
-                const QString column = QLatin1String(kFieldColumns[f]);
+                const QString column = QuoteIdentifier(*kFieldNames[f]);
                 columns << (inserting ? column : column + QStringLiteral(" = ?%1").arg(n));
                 marks << QStringLiteral("?%1").arg(n);
             }
@@ -496,7 +500,7 @@ TImportReport RunImport(TdtmMain& dm, TImportRows& rows, const TColumnMap& colum
                     if (const auto it = keys.constFind(key); it != keys.constEnd())
                         target = it.value();
                     else if (!key.isEmpty())
-                        v.Put(fStr2, key);
+                        v.Put(fImportedID, key);
                 }
                 for (int i = 0; i < 3; ++i) {
                     if (nameColumns[i] < 0)
@@ -508,13 +512,13 @@ TImportReport RunImport(TdtmMain& dm, TImportRows& rows, const TColumnMap& colum
                 for (int column : tagColumns)
                     if (column >= 0)
                         tags += CellText(cell(column)) + QStringLiteral(", ");
-                v.Put(fStr1, tags);
+                v.Put(fTags, tags);
                 if (options.LinksColumn >= 0 && cell(options.LinksColumn).isValid())
                     v.Put(fLinks, CellText(cell(options.LinksColumn)));
                 if (groupColumn >= 0 && cell(groupColumn).isValid()) {
                     const QString name = CellText(cell(groupColumn)).trimmed();
                     if (name.isEmpty()) {
-                        v.Put(fCategoryID, QVariant());
+                        v.Put(fGroupID, QVariant());
                     } else {
                         const QString folded = name.toCaseFolded();
                         auto it = groups.find(folded);
@@ -530,7 +534,7 @@ TImportReport RunImport(TdtmMain& dm, TImportRows& rows, const TColumnMap& colum
                             it = groups.insert(folded, found.ID);
                         }
                         if (it.value() > 0)
-                            v.Put(fCategoryID, it.value());
+                            v.Put(fGroupID, it.value());
                     }
                 }
                 report.TextsShortened += v.FitToFields();

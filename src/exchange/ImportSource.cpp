@@ -4,7 +4,7 @@
 #include "exchange/ImportError.h"
 #include "exchange/XlsReader.h"
 #include "exchange/XlsxReader.h"
-#include "display/TtlIntroBox.h"
+#include "search/ViewDecorations.h"
 #include "search/Views.h"
 #include "time/UnitTable.h"
 
@@ -108,21 +108,22 @@ bool ApplySourceTitle(const QString& viewsPath, const TImportSource& source) {
     TSearchRequest r;
     r.Clear();
     views.LoadView(TtlViews::HomeView(), r, [](int) { return QString(); });
+    TViewDecorations& d = r.Decorations;
     bool changed = false;
-    if (r.Title.isEmpty() && !source.Title.isEmpty()) {
-        r.Title = source.Title.section(QLatin1Char('\n'), 0, 0).left(256);
-        r.TitleVisible = true;
+    if (d.Title.isEmpty() && !source.Title.isEmpty()) {
+        d.Title = source.Title.section(QLatin1Char('\n'), 0, 0).left(256);
+        d.TitleVisible = true;
         changed = true;
     }
-    if (r.TextBox.isEmpty() && !source.Introduction.isEmpty()) {
-        r.TextBox = QString(source.Introduction).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).left(4000);
-        r.TextBoxVisible = true;
+    if (d.TextBox.isEmpty() && !source.Introduction.isEmpty()) {
+        d.TextBox = QString(source.Introduction).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).left(4000);
+        d.TextBoxVisible = true;
         // Placed where it leaves the title free unless the view has a place for it.
-        if (r.TextBoxWidth <= 0 || r.TextBoxHeight <= 0 || (r.TextBoxLeft == 0 && r.TextBoxTop == 0)) {
-            r.TextBoxLeft = TtlIntroBox::DefaultLeft;
-            r.TextBoxTop = TtlIntroBox::DefaultTop;
-            r.TextBoxWidth = TtlIntroBox::DefaultWidth;
-            r.TextBoxHeight = TtlIntroBox::DefaultHeight;
+        if (d.TextBoxWidth <= 0 || d.TextBoxHeight <= 0 || (d.TextBoxLeft == 0 && d.TextBoxTop == 0)) {
+            d.TextBoxLeft = TViewDecorations::DefaultTextBoxLeft;
+            d.TextBoxTop = TViewDecorations::DefaultTextBoxTop;
+            d.TextBoxWidth = TViewDecorations::DefaultTextBoxWidth;
+            d.TextBoxHeight = TViewDecorations::DefaultTextBoxHeight;
         }
         changed = true;
     }

@@ -12,6 +12,7 @@
 #include "storage/IO.h"
 #include "storage/MainDataMod.h"
 #include "storage/TLinksList.h"
+#include "storage/TableFields.h"
 #include "time/DateNumbers.h"
 
 #include <QDir>
@@ -257,32 +258,32 @@ void TypeAllEventsReport(TDataSet& table, TDocxWriter& doc) {
             Table.EnableControls();
         }
     } restore{table, remembered};
-    auto flag = [&](const char* name) {
-        const QVariant v = table.Value(QString::fromLatin1(name));
+    namespace F = EventField;
+    auto flag = [&](const QString& name) {
+        const QVariant v = table.Value(name);
         return v.isValid() && v.toBool();
     };
-    auto number = [&](const char* name) {
-        const QVariant v = table.Value(QString::fromLatin1(name));
+    auto number = [&](const QString& name) {
+        const QVariant v = table.Value(name);
         return v.isValid() ? v.toDouble() : 0.0;
     };
     double mileage = 0;
     int tests = 0;
     int completed = 0;
     for (table.First(); !table.Eof(); table.Next()) {
-        if (!flag("boo1"))
+        if (!flag(F::InReport))
             continue;
         ++tests;
-        completed += flag("boo2") ? 1 : 0;
-        mileage += number("dbl2") - number("dbl1");
+        completed += flag(F::TestComplete) ? 1 : 0;
+        mileage += number(F::Mileage2) - number(F::Mileage1);
     }
     Totals(doc, mileage, tests, completed);
     for (table.First(); !table.Eof(); table.Next()) {
-        if (!flag("boo1"))
+        if (!flag(F::InReport))
             continue;
-        ReportBlock(doc, table.AsString(QStringLiteral("Date")),
-                    table.AsString(QStringLiteral("Name")),
-                    table.AsString(QStringLiteral("Description")), number("dbl1"), number("dbl2"),
-                    flag("boo2"));
+        ReportBlock(doc, table.AsString(RowField::Date), table.AsString(F::Name),
+                    table.AsString(F::Description), number(F::Mileage1), number(F::Mileage2),
+                    flag(F::TestComplete));
     }
 }
 

@@ -27,14 +27,15 @@ QRect PictureRect(TBorderRule rule, const QSize& client, const TPictureCut& cut)
 }
 
 TBorderRule TimelineBorderRule(const TTimeLine& timeline) {
-    if (timeline.DisplayMode() == 1)
+    if (timeline.DisplayMode() == TDisplayMode::List)
         return timeline.ListNeedsScrollBar() ? TBorderRule::ScrollBar : TBorderRule::Border;
     return timeline.PreviousZoom() > kZoomMinimum ? TBorderRule::ScrollBar : TBorderRule::Border;
 }
 
 TCutDirection AcrossDirection(const TTimeLine& timeline) {
-    return timeline.DisplayMode() != 1 && timeline.AxisOrientation() ? TCutDirection::Height
-                                                                     : TCutDirection::Width;
+    return timeline.DisplayMode() == TDisplayMode::Timeline && timeline.AxisOrientation()
+               ? TCutDirection::Height
+               : TCutDirection::Width;
 }
 
 TPictureCut CopyCut(const TTimeLine& timeline, TCopyChoice choice) {

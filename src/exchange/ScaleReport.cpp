@@ -51,11 +51,11 @@ int ScaleSize(const QString& sizeText) {
     return ok ? size : 1;
 }
 
-QString ScaledValueText(double start, double end, double axisStart, double axisSpan, int size,
+QString ScaledValueText(const TTimeRange& span, double axisStart, double axisSpan, int size,
                         const QString& unit) {
     auto scaled = [&](double v) { return axisSpan != 0 ? (v - axisStart) / axisSpan * size : 0.0; };
-    const QString a = Number(scaled(start));
-    const QString b = Number(scaled(end));
+    const QString a = Number(scaled(span.Start));
+    const QString b = Number(scaled(span.End));
     if (a == b)
         return a + QLatin1Char(' ') + unit;
     return a + QStringLiteral(" - ") + b + QLatin1Char(' ') + unit;
@@ -75,8 +75,8 @@ QString BuildScaleReport(const TTimeLine& timeline, const TScaleRequest& request
         rows += QStringLiteral("<td>\n") + event->DateText().toHtmlEscaped() +
                 QStringLiteral("\n</td>\n");
         rows += QStringLiteral("<td>\n") +
-                ScaledValueText(event->Start(), event->End(), axis.StartValue(), axis.Span(), size,
-                                unit) +
+                ScaledValueText({event->Start(), event->End()}, axis.StartValue(), axis.Span(),
+                                size, unit) +
                 QStringLiteral("\n</td>\n");
         rows += QStringLiteral("</tr>\n");
         ++i;

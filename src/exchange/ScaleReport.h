@@ -4,6 +4,8 @@
 // UTF-8 with that character set declared, so any text shows as text in any script.
 #pragma once
 
+#include "time/TTimeRange.h"
+
 #include <QString>
 
 class TTimeLine;
@@ -17,8 +19,9 @@ struct TScaleRequest {
 // The whole number the size text stands for (1 when it is not one).
 int ScaleSize(const QString& sizeText);
 // The scaled-value cell of a time span: "start - end unit", or "start unit" when both texts
-// are the same, each number "%100.2f" with the locale's decimal separator.
-QString ScaledValueText(double start, double end, double axisStart, double axisSpan, int size,
+// are the same, each number "%100.2f" with the locale's decimal separator. A value lies
+// (value − axisStart) / axisSpan × size from the axis' start.
+QString ScaledValueText(const TTimeRange& span, double axisStart, double axisSpan, int size,
                         const QString& unit);
 // The filled page for the displayed events of `timeline` in list order.
 QString BuildScaleReport(const TTimeLine& timeline, const TScaleRequest& request);

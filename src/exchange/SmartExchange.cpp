@@ -8,6 +8,8 @@
 #include "storage/IniFile.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"
+#include "storage/TableDef.h"
+#include "storage/TableFields.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -37,30 +39,32 @@ QStringList KnownMembers() {
 
 // The event field copy. Texts: null gives the empty text; pictures and formatting as they are;
 // the others only when the source has a value (an update keeps the target's otherwise).
-const char* const kTextFields[] = {"Name", "Description", "Notes"};
-const char* const kAsIsFields[] = {"Backdrop", "MiniMap", "Map", "Formatting"};
-const char* const kKeptFields[] = {"Start", "End", "X", "CategoryID", "Links", "dbl1", "dbl2", "dbl3", "dbl4",
-                                   "boo1", "boo2", "boo3", "boo4", "str1", "str2", "mem1", "mem2",
-                                   "int1", "int2", "str3", "str4"};
+namespace F = EventField;
+const QString* const kTextFields[] = {&F::Name, &F::Description, &F::Notes};
+const QString* const kAsIsFields[] = {&F::Backdrop, &F::MiniMap, &F::Map, &F::Formatting};
+const QString* const kKeptFields[] = {
+    &F::Start,    &F::End,          &F::X,    &F::GroupID,    &F::Links,      &F::Mileage1, &F::Mileage2,
+    &F::Dbl3,     &F::Dbl4,         &F::InReport, &F::TestComplete, &F::Boo3, &F::Boo4,     &F::Tags,
+    &F::ImportedID, &F::Mem1,       &F::Mem2, &F::Int1,       &F::Int2,       &F::Str3,     &F::Str4};
 
-QString Q(const char* name) {
-    return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"');
+QString Q(const QString* name) {
+    return QuoteIdentifier(*name);
 }
 
 // "INSERT INTO target (ID, GlobalID, fields) SELECT id, globalID, copied fields FROM source WHERE where".
 QString CopyInsertSql(const QString& target, const QString& source, const QString& id, const QString& globalID,
                       const QString& where) {
-    QStringList names{QStringLiteral("ID"), QStringLiteral("GlobalID"), QStringLiteral("TextStyle")};
+    QStringList names{Q(&F::ID), Q(&F::GlobalID), Q(&F::TextStyle)};
     QStringList values{id, globalID, QStringLiteral("COALESCE(TextStyle, 0) <> 0")};
-    for (const char* f : kTextFields) {
+    for (const QString* f : kTextFields) {
         names << Q(f);
         values << QStringLiteral("COALESCE(%1, '')").arg(Q(f));
     }
-    for (const char* f : kAsIsFields) {
+    for (const QString* f : kAsIsFields) {
         names << Q(f);
         values << Q(f);
     }
-    for (const char* f : kKeptFields) {
+    for (const QString* f : kKeptFields) {
         names << Q(f);
         values << Q(f);
     }
@@ -71,11 +75,11 @@ QString CopyInsertSql(const QString& target, const QString& source, const QStrin
 // Updates the live event ?1 from the staging row ?2.
 QString CopyUpdateSql() {
     QStringList sets{QStringLiteral("GlobalID = s.GlobalID"), QStringLiteral("TextStyle = COALESCE(s.TextStyle, 0) <> 0")};
-    for (const char* f : kTextFields)
+    for (const QString* f : kTextFields)
         sets << QStringLiteral("%1 = COALESCE(s.%1, '')").arg(Q(f));
-    for (const char* f : kAsIsFields)
+    for (const QString* f : kAsIsFields)
         sets << QStringLiteral("%1 = s.%1").arg(Q(f));
-    for (const char* f : kKeptFields)
+    for (const QString* f : kKeptFields)
         sets << QStringLiteral("%1 = COALESCE(s.%1, Event.%1)").arg(Q(f));
     return QStringLiteral("UPDATE Event SET %1 FROM (SELECT * FROM Event2 WHERE rowid = ?2) AS s WHERE Event.ID = ?1")
         .arg(sets.join(QLatin1Char(',')));
@@ -159,7 +163,7 @@ int AssignMissingGlobalIDs(TDatabase& db) {
     if (rows.empty())
         return 0;
     TTransaction transaction(db);
-    db.NotifyWrite(QStringLiteral("Event"), nullptr, false);
+    db.NotifyWrite(TableName::Event, nullptr, false);
     TSqlStatement write = db.Prepare(QStringLiteral("UPDATE Event SET GlobalID = ?1 WHERE rowid = ?2"));
     for (qint64 row : rows) {
         write.Reset();
@@ -212,8 +216,8 @@ TSmartResult SmartExport(TdtmMain& dm, const TSmartExportSource& source, const Q
             }
             try {
                 TTransaction t(dm.ffDB);
-                TSqlStatement copy = dm.ffDB.Prepare(CopyInsertSql(QStringLiteral("Event2"), QStringLiteral("Event"),
-                                                                   QStringLiteral("ID"), QStringLiteral("GlobalID"),
+                TSqlStatement copy = dm.ffDB.Prepare(CopyInsertSql(TableName::EventStaging, TableName::Event,
+                                                                   Q(&F::ID), Q(&F::GlobalID),
                                                                    QStringLiteral("ID = ?1")));
                 for (int id : source.EventIDs) {
                     copy.Reset();
@@ -260,8 +264,8 @@ TSmartResult SmartImport(TdtmMain& dm, const QString& timelineID, const QString&
             throw ESmartRefused(NotFromHereText(timelineID, sourceID));
 
         TStagingTables staging(dm, TStagingTables::TIndexes::Without);
-        staging.CopyFrom(unpacked.Folder(), QStringLiteral("Category"), {});
-        staging.CopyFrom(unpacked.Folder(), QStringLiteral("Event"), {});
+        staging.CopyFrom(unpacked.Folder(), TableName::Group, {});
+        staging.CopyFrom(unpacked.Folder(), TableName::Event, {});
         TUndoScope scope(dm, QStringLiteral("Import Back To Vezizivu"));
         AssignMissingGlobalIDs(dm.ffDB);
         try {
@@ -317,11 +321,11 @@ TSmartResult SmartImport(TdtmMain& dm, const QString& timelineID, const QString&
             }
             int nextID = dm.NextEventID();
             TSqlStatement update = dm.ffDB.Prepare(CopyUpdateSql());
-            TSqlStatement insert = dm.ffDB.Prepare(CopyInsertSql(QStringLiteral("Event"), QStringLiteral("Event2"),
+            TSqlStatement insert = dm.ffDB.Prepare(CopyInsertSql(TableName::Event, TableName::EventStaging,
                                                                  QStringLiteral("?1"), QStringLiteral("?3"),
                                                                  QStringLiteral("rowid = ?2")));
             TSqlStatement rows = dm.ffDB.Prepare(QStringLiteral("SELECT rowid, GlobalID FROM Event2 ORDER BY rowid"));
-            dm.ffDB.NotifyWrite(QStringLiteral("Event"), nullptr, true);
+            dm.ffDB.NotifyWrite(TableName::Event, nullptr, true);
             while (rows.Step()) {
                 const qint64 row = rows.ColumnInt64(0);
                 QString globalID = rows.ColumnIsNull(1) ? QString() : rows.ColumnText(1);

@@ -10,6 +10,7 @@
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableDef.h"
+#include "storage/TableFields.h"
 #include "storage/TimelineFile.h"
 
 #include <QDir>
@@ -25,8 +26,8 @@ QString ErrorMessage(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-const QString kEvent2 = QStringLiteral("Event2");
-const QString kCategory2 = QStringLiteral("Category2");
+const QString& kEvent2 = TableName::EventStaging;
+const QString& kCategory2 = TableName::GroupStaging;
 
 // The live table's statement that adds the staging events under new IDs, in staging order, with
 // parents inside the imported set following their new IDs.
@@ -167,8 +168,8 @@ TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeO
     try {
         const TUnpackedTimeline unpacked(otherPath, {QStringLiteral("Event.ff2"), QStringLiteral("Category.ff2")});
         TStagingTables staging(dm, TStagingTables::TIndexes::Without);
-        staging.CopyFrom(unpacked.Folder(), QStringLiteral("Category"), options.Progress);
-        staging.CopyFrom(unpacked.Folder(), QStringLiteral("Event"), options.Progress);
+        staging.CopyFrom(unpacked.Folder(), TableName::Group, options.Progress);
+        staging.CopyFrom(unpacked.Folder(), TableName::Event, options.Progress);
 
         TUndoScope scope(dm, QStringLiteral("Import from Vezizivu"));
         const int groupOffset = dm.NextGroupID();

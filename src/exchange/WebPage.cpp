@@ -20,6 +20,7 @@
 #include "storage/MainDataMod.h"
 #include "storage/SqlStatement.h"
 #include "storage/TLinksList.h"
+#include "storage/TableFields.h"
 #include "time/TLocaleTexts.h"
 #include "time/UnitTable.h"
 
@@ -43,8 +44,7 @@ static void InitWebPageResources() {
 }
 
 namespace {
-const QStringList kPictureFields = {QStringLiteral("Backdrop"), QStringLiteral("MiniMap"),
-                                    QStringLiteral("Map")};
+const QStringList kPictureFields = {EventField::Backdrop, EventField::MiniMap, EventField::Map};
 // A picture field larger than this is not read at all.
 constexpr qint64 kMaxPictureBytes = qint64(64) << 20;
 
@@ -214,8 +214,8 @@ QJsonObject AxisJson(TTimeLine& timeline) {
         {QStringLiteral("minorPerMajor"), MinorPerMajor(units)},
         {QStringLiteral("minorBase"), MinorBase(units)},
         {QStringLiteral("horizontal"), axis.Horizontal()},
-        {QStringLiteral("position"), axis.Position()},
-        {QStringLiteral("style"), axis.Style()},
+        {QStringLiteral("position"), int(axis.Position())},
+        {QStringLiteral("style"), int(axis.Style())},
         {QStringLiteral("line"), axis.AxisLine()},
         {QStringLiteral("length"), axis.AxisLength()},
         {QStringLiteral("start"), axis.StartValue()},
@@ -227,8 +227,8 @@ QJsonObject AxisJson(TTimeLine& timeline) {
         {QStringLiteral("labelBackground"), Html(axis.LabelBackground())},
         {QStringLiteral("opaqueLabels"), !timeline.Graph().TransparentLabels()},
         {QStringLiteral("gridlines"), axis.Settings().Gridlines},
-        {QStringLiteral("shown"), axis.Painting() && axis.Position() != 2 &&
-                                      timeline.DisplayMode() == 0 &&
+        {QStringLiteral("shown"), axis.Painting() && axis.Position() != TAxisPosition::None &&
+                                      timeline.DisplayMode() == TDisplayMode::Timeline &&
                                       !timeline.Events().SelectionFlag()},
         {QStringLiteral("locale"), locale}};
 }

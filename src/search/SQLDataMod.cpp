@@ -114,9 +114,9 @@ QString TdtmSQL::Tag(const QString& name) {
     return {};
 }
 
-QString TdtmSQL::MakeSimpleSQL(const QString& text, TSearchMode mode, double low, double high) {
-    m_date1 = low;
-    m_date2 = high;
+QString TdtmSQL::MakeSimpleSQL(const QString& text, TSearchMode mode, const TTimeRange& range) {
+    m_date1 = range.Start;
+    m_date2 = range.End;
     // Quotes are doubled here too, so a typed apostrophe cannot break the query.
     m_nameKeywords = m_descKeywords = QuoteDoubled(text.toUpper());
     m_mode = mode;
@@ -125,9 +125,9 @@ QString TdtmSQL::MakeSimpleSQL(const QString& text, TSearchMode mode, double low
 }
 
 QString TdtmSQL::MakeSQL(const QString& nameText, const QString& descText, const QString& tags,
-                         TSearchMode mode, const QStringList& groups, double low, double high) {
-    m_date1 = low;
-    m_date2 = high;
+                         TSearchMode mode, const QStringList& groups, const TTimeRange& range) {
+    m_date1 = range.Start;
+    m_date2 = range.End;
     m_nameKeywords = QuoteDoubled(nameText.toUpper());
     m_descKeywords = QuoteDoubled(descText.toUpper());
     m_groups = groups;

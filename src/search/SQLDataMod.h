@@ -3,6 +3,8 @@
 // templates whose "<#TAG>" marks are replaced by the conditions of the search.
 #pragma once
 
+#include "time/TTimeRange.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,12 +22,12 @@ public:
     TdtmSQL();
 
     // A simple search: name or description keywords (upper-cased, quotes doubled), the range
-    // low..high in modes 0 and 2, no tags; the group list stays as it was.
-    QString MakeSimpleSQL(const QString& text, TSearchMode mode, double low, double high);
+    // in modes 0 and 2, no tags; the group list stays as it was.
+    QString MakeSimpleSQL(const QString& text, TSearchMode mode, const TTimeRange& range);
     // A full search: name and description keywords (upper-cased, quotes doubled), tags,
     // groups (mode 2 or 3) and the range in mode 2.
     QString MakeSQL(const QString& nameText, const QString& descText, const QString& tags,
-                    TSearchMode mode, const QStringList& groups, double low, double high);
+                    TSearchMode mode, const QStringList& groups, const TTimeRange& range);
 
     // A bound as the templates print it: the whole number, halves rounded away from zero.
     static QString RangeBoundText(double value);

@@ -11,8 +11,8 @@ void TSearchRequest::Clear() {
     Year1 = NoRangeValue;
     Year2 = NoRangeValue;
     Groups.clear();
-    Title.clear();
-    TextBox.clear();
+    Decorations.Title.clear();
+    Decorations.TextBox.clear();
 }
 
 void TSearchRequest::SetSql(const QString& sql) {
@@ -22,5 +22,5 @@ void TSearchRequest::SetSql(const QString& sql) {
 
 void TSearchRequest::BuildSQL(TdtmSQL& builder) {
     SetSql(builder.MakeSQL(Keywords, DescKeywords, m_tags, UseYearArgs ? smFullWithRange : smFullNoRange,
-                           Groups, Year1, Year2));
+                           Groups, {Year1, Year2}));
 }

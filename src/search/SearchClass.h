@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The criteria of one search, with the title and text-box settings a view stores with them.
+// The criteria of one search, with the title and text box a view stores with them.
 #pragma once
 
 #include "search/SQLDataMod.h"
 #include "search/SearchText.h"
+#include "search/ViewDecorations.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,15 +20,9 @@ public:
     QStringList Groups;
     QStringList BlownAwayNames; // events hidden in a view, for display only (not cleared)
     QString Notes;              // not cleared
-    QString Title;
-    bool TitleVisible = false;  // not cleared
-    int TitleLeft = 0, TitleTop = 0;
-    QString TitleFont;
-    QString TitleColour;
-    QString TextBox;
-    bool TextBoxVisible = false;
-    int TextBoxLeft = 0, TextBoxTop = 0, TextBoxWidth = 0, TextBoxHeight = 0;
-    QString ViewName;
+    // Of the title and the text box only the two texts are cleared.
+    TViewDecorations Decorations;
+    QString ViewName;           // not cleared
 
     // Resets the search criteria, the title text and the text box text; the fields marked
     // "not cleared" keep their values.

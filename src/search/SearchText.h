@@ -3,11 +3,15 @@
 // parser that reads a short search text as keywords or a numeric range.
 #pragma once
 
+#include "time/TTimeRange.h"
+
 #include <QString>
 #include <QStringList>
 
 // The value that marks an unset range bound.
 constexpr double NoRangeValue = 99999;
+// A range with neither bound set.
+constexpr TTimeRange NoRange{NoRangeValue, NoRangeValue};
 
 // A list read with comma-separated-values rules: items end at `delimiter` or at a blank (any
 // character up to and including space); an item that starts with a double quote runs to the

@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The title and the introduction text box over the timeline, as a view stores them: texts,
-// positions and sizes in pixels, visibility, the title's font text and background colour text.
+// How a view presents the timeline besides the events it selects: the title and the
+// introduction text box over the drawing, with their texts, places and sizes in surface pixels,
+// visibility, and the title's font and background colour as texts. The defaults are what a
+// view that stores none of them shows, and what a new view starts from.
 #pragma once
-
-#include "search/SearchClass.h"
 
 #include <QString>
 
 struct TViewDecorations {
-    QString Title = QStringLiteral("Title");
+    static constexpr int DefaultTitleLeft = 100, DefaultTitleTop = 50;
+    static constexpr int DefaultTextBoxLeft = 50, DefaultTextBoxTop = 50;
+    static constexpr int DefaultTextBoxWidth = 230, DefaultTextBoxHeight = 140;
+
+    QString Title;
     bool TitleVisible = false;
-    int TitleLeft = 20, TitleTop = 20;
-    QString TitleFont;
-    QString TitleColour;
+    int TitleLeft = DefaultTitleLeft, TitleTop = DefaultTitleTop;
+    QString TitleFont;   // font text; empty keeps the title's font
+    QString TitleColour; // colour text; empty keeps the title's colour
     QString TextBox;
     bool TextBoxVisible = false;
-    int TextBoxLeft = 50, TextBoxTop = 50, TextBoxWidth = 230, TextBoxHeight = 140;
+    int TextBoxLeft = DefaultTextBoxLeft, TextBoxTop = DefaultTextBoxTop;
+    int TextBoxWidth = DefaultTextBoxWidth, TextBoxHeight = DefaultTextBoxHeight;
 
-    // The decorations a view's request holds, and back into a request.
-    static TViewDecorations FromRequest(const TSearchRequest& request);
-    void ToRequest(TSearchRequest& request) const;
+    bool operator==(const TViewDecorations&) const = default;
 };

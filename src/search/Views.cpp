@@ -92,18 +92,19 @@ void TtlViews::SaveView(const QString& name, bool savePositions, const TSearchRe
     ini.WriteBool(name, QStringLiteral("UseYearArgs"), r.UseYearArgs);
     ini.WriteString(name, QStringLiteral("Groups"), EncodeGroups(r.Groups));
     ini.WriteString(name, QStringLiteral("Notes"), EncodeMultiLine(r.Notes));
-    ini.WriteString(name, QStringLiteral("Title"), r.Title);
-    ini.WriteInteger(name, QStringLiteral("TitleLeft"), r.TitleLeft);
-    ini.WriteInteger(name, QStringLiteral("TitleTop"), r.TitleTop);
-    ini.WriteBool(name, QStringLiteral("TitleVisible"), r.TitleVisible);
-    ini.WriteString(name, QStringLiteral("TitleFont"), r.TitleFont);
-    ini.WriteString(name, QStringLiteral("TitleColour"), r.TitleColour);
-    ini.WriteString(name, QStringLiteral("TextBox"), EncodeMultiLine(r.TextBox));
-    ini.WriteInteger(name, QStringLiteral("TextBoxLeft"), r.TextBoxLeft);
-    ini.WriteInteger(name, QStringLiteral("TextBoxTop"), r.TextBoxTop);
-    ini.WriteInteger(name, QStringLiteral("TextBoxWidth"), r.TextBoxWidth);
-    ini.WriteInteger(name, QStringLiteral("TextBoxHeight"), r.TextBoxHeight);
-    ini.WriteBool(name, QStringLiteral("TextBoxVisible"), r.TextBoxVisible);
+    const TViewDecorations& d = r.Decorations;
+    ini.WriteString(name, QStringLiteral("Title"), d.Title);
+    ini.WriteInteger(name, QStringLiteral("TitleLeft"), d.TitleLeft);
+    ini.WriteInteger(name, QStringLiteral("TitleTop"), d.TitleTop);
+    ini.WriteBool(name, QStringLiteral("TitleVisible"), d.TitleVisible);
+    ini.WriteString(name, QStringLiteral("TitleFont"), d.TitleFont);
+    ini.WriteString(name, QStringLiteral("TitleColour"), d.TitleColour);
+    ini.WriteString(name, QStringLiteral("TextBox"), EncodeMultiLine(d.TextBox));
+    ini.WriteInteger(name, QStringLiteral("TextBoxLeft"), d.TextBoxLeft);
+    ini.WriteInteger(name, QStringLiteral("TextBoxTop"), d.TextBoxTop);
+    ini.WriteInteger(name, QStringLiteral("TextBoxWidth"), d.TextBoxWidth);
+    ini.WriteInteger(name, QStringLiteral("TextBoxHeight"), d.TextBoxHeight);
+    ini.WriteBool(name, QStringLiteral("TextBoxVisible"), d.TextBoxVisible);
     if (savePositions)
         for (const TViewEventPosition& e : events) {
             ini.WriteInteger(name, QStringLiteral("%1-x").arg(e.ID), e.X);
@@ -125,26 +126,29 @@ void TtlViews::LoadView(const QString& name, TSearchRequest& r,
     r.UseYearArgs = ReadInt(name, QStringLiteral("UseYearArgs"), 0) != 0;
     r.Groups = DecodeGroups(Read(name, QStringLiteral("Groups")));
     r.Notes = DecodeMultiLine(Read(name, QStringLiteral("Notes")));
-    r.Title = Read(name, QStringLiteral("Title"));
-    r.TitleLeft = ReadInt(name, QStringLiteral("TitleLeft"), 100);
-    r.TitleTop = ReadInt(name, QStringLiteral("TitleTop"), 50);
-    r.TitleVisible = ReadInt(name, QStringLiteral("TitleVisible"), 0) != 0;
-    r.TitleFont = Read(name, QStringLiteral("TitleFont"));
-    r.TitleColour = Read(name, QStringLiteral("TitleColour"));
-    r.TextBox = DecodeMultiLine(Read(name, QStringLiteral("TextBox")));
-    r.TextBoxLeft = ReadInt(name, QStringLiteral("TextBoxLeft"), 50);
-    r.TextBoxTop = ReadInt(name, QStringLiteral("TextBoxTop"), 50);
-    r.TextBoxWidth = ReadInt(name, QStringLiteral("TextBoxWidth"), 230);
-    if (r.TextBoxWidth == 0)
-        r.TextBoxWidth = 230;
-    r.TextBoxHeight = ReadInt(name, QStringLiteral("TextBoxHeight"), 140);
-    if (r.TextBoxHeight == 0)
-        r.TextBoxHeight = 140;
-    r.TextBoxVisible = ReadInt(name, QStringLiteral("TextBoxVisible"), 0) != 0;
+    // What the view does not store is what a view shows by default; a stored size of 0 as well.
+    const TViewDecorations defaults;
+    TViewDecorations& d = r.Decorations;
+    d.Title = Read(name, QStringLiteral("Title"));
+    d.TitleLeft = ReadInt(name, QStringLiteral("TitleLeft"), defaults.TitleLeft);
+    d.TitleTop = ReadInt(name, QStringLiteral("TitleTop"), defaults.TitleTop);
+    d.TitleVisible = ReadInt(name, QStringLiteral("TitleVisible"), 0) != 0;
+    d.TitleFont = Read(name, QStringLiteral("TitleFont"));
+    d.TitleColour = Read(name, QStringLiteral("TitleColour"));
+    d.TextBox = DecodeMultiLine(Read(name, QStringLiteral("TextBox")));
+    d.TextBoxLeft = ReadInt(name, QStringLiteral("TextBoxLeft"), defaults.TextBoxLeft);
+    d.TextBoxTop = ReadInt(name, QStringLiteral("TextBoxTop"), defaults.TextBoxTop);
+    d.TextBoxWidth = ReadInt(name, QStringLiteral("TextBoxWidth"), 0);
+    if (d.TextBoxWidth == 0)
+        d.TextBoxWidth = defaults.TextBoxWidth;
+    d.TextBoxHeight = ReadInt(name, QStringLiteral("TextBoxHeight"), 0);
+    if (d.TextBoxHeight == 0)
+        d.TextBoxHeight = defaults.TextBoxHeight;
+    d.TextBoxVisible = ReadInt(name, QStringLiteral("TextBoxVisible"), 0) != 0;
     // Positions and sizes far beyond any screen (a damaged file) are brought within reach.
-    for (int* position : {&r.TitleLeft, &r.TitleTop, &r.TextBoxLeft, &r.TextBoxTop})
+    for (int* position : {&d.TitleLeft, &d.TitleTop, &d.TextBoxLeft, &d.TextBoxTop})
         *position = std::clamp(*position, -kLargestViewPixels, kLargestViewPixels);
-    for (int* size : {&r.TextBoxWidth, &r.TextBoxHeight})
+    for (int* size : {&d.TextBoxWidth, &d.TextBoxHeight})
         *size = std::clamp(*size, 1, kLargestViewPixels);
     r.ViewName = name;
     r.BlownAwayNames.clear();

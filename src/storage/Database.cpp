@@ -3,6 +3,7 @@
 
 #include "common/Errors.h"
 #include "storage/DataSet.h"
+#include "storage/TableFields.h"
 
 #include <QDir>
 #include <QFile>
@@ -326,9 +327,9 @@ int TDatabase::Authorize(void* self, int action, const char* a, const char* b, c
         return SQLITE_OK;
     case SQLITE_READ: {
         const QString table = QString::fromUtf8(a ? a : "");
-        QStringList readable = {QStringLiteral("Event"), QStringLiteral("Category")};
+        QStringList readable = {TableName::Event, TableName::Group};
         if (db->m_stagingReadable)
-            readable << QStringLiteral("Event2") << QStringLiteral("Category2");
+            readable << TableName::EventStaging << TableName::GroupStaging;
         // Each table lives in the file attached under its own name (some column reads come
         // without a schema name).
         if (readable.contains(table, Qt::CaseInsensitive) &&

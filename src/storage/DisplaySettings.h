@@ -12,11 +12,17 @@
 #include <QString>
 
 struct TTimelineState;
+// Where the axis lies: on the left or in the middle of a vertical axis, nowhere, at the top or at
+// the bottom of a horizontal one. The values are the codes "AxisPos" stores.
+enum class TAxisPosition : quint8 { Left = 0, Middle = 1, None = 2, Top = 3, Bottom = 4 };
+
+// How the axis is drawn. The values are the codes "AxisStyle" stores.
+enum class TAxisStyle : quint8 { Black = 0, Metallic = 1, White = 2, DateBands = 3 };
 
 // Held by the timeline control.
 struct TTimelineSettings {
     bool AxisOrientation = false;            // "AxisOrientation": true runs left to right
-    int AxisPos = 1;                         // "AxisPos": 0 left, 1 middle, 2 none, 3 top, 4 bottom
+    TAxisPosition AxisPos = TAxisPosition::Middle; // "AxisPos"
     int BarWidthOrd = 1;                     // "BarWidthOrd": 0 thin, 1 medium, 2 thick
     QString LabelFmt = QStringLiteral("%0:s %1:s"); // "LabelFmt"
     bool ParentChildDisplay = true;          // [Parenting] "Display"
@@ -32,7 +38,7 @@ struct TAxisSettings {
     TFontDef Font{QStringLiteral("Arial"), 7, false, false, false, false, clWhite}; // "AxisFont"
     TColor LabelBackground = clBlack;        // "AxisLabelColor"
     int CaptionPos = 1;                      // "AxisCaptionPos": 0 top, 1 middle, 2 bottom
-    int Style = 1;                           // "AxisStyle": 0 black, 1 metallic, 2 white, 3 bands
+    TAxisStyle Style = TAxisStyle::Metallic; // "AxisStyle"
     bool Gridlines = true;                   // "Gridlines"
 
     bool operator==(const TAxisSettings&) const = default;

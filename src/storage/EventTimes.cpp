@@ -2,6 +2,7 @@
 #include "storage/EventTimes.h"
 
 #include "storage/DataSet.h"
+#include "storage/TableFields.h"
 
 std::optional<TTimeValue> OptionalTime(TDataSet& record, const QString& field) {
     const QVariant v = record.Value(field);
@@ -11,8 +12,8 @@ std::optional<TTimeValue> OptionalTime(TDataSet& record, const QString& field) {
 }
 
 void WriteStartEnd(TDataSet& record, const TStartEnd& values) {
-    record.SetValue(QStringLiteral("Start"), values.Start ? QVariant(*values.Start) : QVariant());
-    record.SetValue(QStringLiteral("End"), values.End ? QVariant(*values.End) : QVariant());
+    record.SetValue(EventField::Start, values.Start ? QVariant(*values.Start) : QVariant());
+    record.SetValue(EventField::End, values.End ? QVariant(*values.End) : QVariant());
 }
 
 void StoreStartEnd(const QString& startMajor, const QString& startMinor, const QString& endMajor,
@@ -23,8 +24,8 @@ void StoreStartEnd(const QString& startMajor, const QString& startMinor, const Q
 TEntryTexts ReadEntryTexts(TDataSet& record, TUnitSystem unit) {
     if (!record.Active() || record.IsEmpty())
         return {};
-    return ReadEntryTexts(OptionalTime(record, QStringLiteral("Start")),
-                          OptionalTime(record, QStringLiteral("End")), unit);
+    return ReadEntryTexts(OptionalTime(record, EventField::Start),
+                          OptionalTime(record, EventField::End), unit);
 }
 
 void CheckNumberLength(TDataSet& table, double value) {

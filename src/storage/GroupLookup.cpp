@@ -4,24 +4,22 @@
 #include "common/Errors.h"
 #include "storage/MainDataMod.h"
 #include "storage/TKeepGroupRow.h"
+#include "storage/TableFields.h"
 
 namespace {
-const QString kID = QStringLiteral("ID"), kName = QStringLiteral("Name"), kColour = QStringLiteral("Colour"),
-              kFormat = QStringLiteral("Format"), kIcon = QStringLiteral("Icon");
-
 TGroupRecord ReadRow(TDataSet& groups, bool withIcon) {
     TGroupRecord r;
-    r.ID = groups.AsInteger(kID);
-    r.Name = groups.AsString(kName);
-    r.Colour = groups.AsString(kColour);
-    r.Format = groups.AsString(kFormat);
+    r.ID = groups.AsInteger(GroupField::ID);
+    r.Name = groups.AsString(GroupField::Name);
+    r.Colour = groups.AsString(GroupField::Colour);
+    r.Format = groups.AsString(GroupField::Format);
     if (withIcon)
-        r.Icon = groups.AsBytes(kIcon);
+        r.Icon = groups.AsBytes(GroupField::Icon);
     return r;
 }
 
 bool HasGroupTable(TdtmMain& dm) {
-    return dm.IsDatabaseOpen() && dm.ffDB.HasTable(QStringLiteral("Category"));
+    return dm.IsDatabaseOpen() && dm.ffDB.HasTable(TableName::Group);
 }
 } // namespace
 
@@ -29,7 +27,7 @@ std::vector<TGroupRecord> ReadGroups(TdtmMain& dm, bool withIcons) {
     std::vector<TGroupRecord> groups;
     if (!HasGroupTable(dm))
         return groups;
-    TTable byName(dm.ffDB, QStringLiteral("tblGroupsByName"), QStringLiteral("Category"));
+    TTable byName(dm.ffDB, QStringLiteral("tblGroupsByName"), TableName::Group);
     byName.SetIndexName(QStringLiteral("XName"));
     byName.Open();
     for (byName.First(); !byName.Eof(); byName.Next())
@@ -40,7 +38,7 @@ std::vector<TGroupRecord> ReadGroups(TdtmMain& dm, bool withIcons) {
 std::optional<TGroupRecord> ReadGroup(TdtmMain& dm, int id, bool withIcon) {
     if (!HasGroupTable(dm))
         return std::nullopt;
-    TTable groups(dm.ffDB, QStringLiteral("tblGroupByID"), QStringLiteral("Category"));
+    TTable groups(dm.ffDB, QStringLiteral("tblGroupByID"), TableName::Group);
     groups.SetFilter(QStringLiteral("ID = %1").arg(id));
     groups.Open();
     groups.First();
@@ -81,8 +79,8 @@ std::optional<int> FindOrCreateGroup(TdtmMain& dm, const QString& name) {
     const int id = dm.NextGroupID();
     groups.Insert();
     try {
-        groups.SetValue(kID, id);
-        groups.SetValue(kName, trimmed);
+        groups.SetValue(GroupField::ID, id);
+        groups.SetValue(GroupField::Name, trimmed);
         groups.Post();
     } catch (...) {
         if (groups.Editing())

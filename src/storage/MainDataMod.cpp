@@ -4,31 +4,32 @@
 #include "common/Errors.h"
 #include "common/Progress.h"
 #include "storage/EventTimes.h"
+#include "storage/TableFields.h"
 #include "storage/TimelineState.h"
 #include "time/ReadableText.h"
 
+#include <utility>
+
 TdtmMain::TdtmMain()
-    : tblEvent(ffDB, QStringLiteral("tblEvent"), QStringLiteral("Event")),
-      tblCategory(ffDB, QStringLiteral("tblCategory"), QStringLiteral("Category")),
+    : tblEvent(ffDB, QStringLiteral("tblEvent"), TableName::Event),
+      tblCategory(ffDB, QStringLiteral("tblCategory"), TableName::Group),
       qryEvent(ffDB, QStringLiteral("qryEvent"), DefaultEventSql()),
-      tblEventLookup(ffDB, QStringLiteral("tblEventLookup"), QStringLiteral("Event")),
+      tblEventLookup(ffDB, QStringLiteral("tblEventLookup"), TableName::Event),
       qryMaxID(ffDB, QStringLiteral("qryMaxID"), QStringLiteral("Select Max(ID) from Event")),
       qryMaxGrpID(ffDB, QStringLiteral("qryMaxGrpID"), QStringLiteral("Select Max(ID) from Category")),
-      tblEvent2(ffDB, QStringLiteral("tblEvent2"), QStringLiteral("Event2")),
-      tblCategory2(ffDB, QStringLiteral("tblCategory2"), QStringLiteral("Category2")) {
+      tblEvent2(ffDB, QStringLiteral("tblEvent2"), TableName::EventStaging),
+      tblCategory2(ffDB, QStringLiteral("tblCategory2"), TableName::GroupStaging) {
     AddDerivedFields(tblEvent);
     AddDerivedFields(qryEvent);
-    for (const char* name : {"Category", "Group"})
-        tblEvent.AddLookupField(QString::fromLatin1(name), TFieldType::String,
-                                name[0] == 'C' ? 256 : 255, QStringLiteral("CategoryID"),
-                                QStringLiteral("Category"), QStringLiteral("ID"),
-                                QStringLiteral("Name"));
+    for (const auto& [name, size] : {std::pair{RowField::Category, 256}, std::pair{RowField::Group, 255}})
+        tblEvent.AddLookupField(name, TFieldType::String, size, EventField::GroupID,
+                                TableName::Group, GroupField::ID, GroupField::Name);
 
     // A failed step abandons the post with the "Oops!" warning; the row stays in editing.
     tblEvent.Hooks.BeforePost = [this](TDataSet& ds) {
         try {
-            if (ds.IsNull(QStringLiteral("ID")))
-                ds.SetValue(QStringLiteral("ID"), ds.RecordCount() > 0 ? NextEventID() : 1);
+            if (ds.IsNull(EventField::ID))
+                ds.SetValue(EventField::ID, ds.RecordCount() > 0 ? NextEventID() : 1);
             if (!m_skipDateEntry && m_entryEdited) {
                 WriteStartEnd(ds, EntrySet().PrePostValues(Units()));
                 m_entryEdited = false;
@@ -74,10 +75,10 @@ QString TdtmMain::DefaultEventSql() {
 }
 
 void TdtmMain::AddDerivedFields(TDataSet& events) {
-    events.AddCalculatedField(QStringLiteral("Date"), TFieldType::String, 100,
+    events.AddCalculatedField(RowField::Date, TFieldType::String, 100,
                               [this, start = -1, end = -1](TDataSet& ds) mutable -> QVariant {
-                                  static const QString startName = QStringLiteral("Start");
-                                  static const QString endName = QStringLiteral("End");
+                                  const QString& startName = EventField::Start;
+                                  const QString& endName = EventField::End;
                                   // Positions found once, and again only when the fields change.
                                   const auto find = [&ds](int& index, const QString& name) {
                                       const std::vector<TFieldDef>& fields = ds.Fields();
@@ -208,8 +209,8 @@ void TdtmMain::FillEntrySet() {
     m_scrolling = true;
     try {
         if (tblEvent.Active() && !tblEvent.IsEmpty())
-            m_entrySet.UpdateDateBoxes(OptionalTime(tblEvent, QStringLiteral("Start")),
-                                       OptionalTime(tblEvent, QStringLiteral("End")), units);
+            m_entrySet.UpdateDateBoxes(OptionalTime(tblEvent, EventField::Start),
+                                       OptionalTime(tblEvent, EventField::End), units);
         else
             m_entrySet.UpdateDateBoxes(std::nullopt, std::nullopt, units);
     } catch (const EAssertionFailed&) {

@@ -3,6 +3,7 @@
 
 #include "common/Errors.h"
 #include "storage/Database.h"
+#include "storage/TableFields.h"
 
 #include <QRegularExpression>
 
@@ -152,7 +153,8 @@ void TQuery::DoOpen(std::vector<TFieldDef>& dataFields) {
         for (int k = 0; k < m_columnCount; ++k) {
             const TFieldDef& o = dataFields[size_t(k)];
             if (o.OriginTable.compare(f.OriginTable, Qt::CaseInsensitive) == 0 &&
-                o.OriginColumn.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) {
+                // Both known tables are keyed by "ID".
+                o.OriginColumn.compare(EventField::ID, Qt::CaseInsensitive) == 0) {
                 key = k;
                 ++keys;
             }

@@ -4,17 +4,18 @@
 #pragma once
 
 #include "storage/Table.h"
+#include "storage/TableFields.h"
 
 class TKeepGroupRow {
 public:
     explicit TKeepGroupRow(TTable& groups) : m_groups(groups) {
         if (groups.Active() && !groups.IsEmpty() && !groups.Eof())
-            m_id = groups.Value(QStringLiteral("ID"));
+            m_id = groups.Value(GroupField::ID);
     }
     ~TKeepGroupRow() {
         try {
             if (m_id.isValid() && m_groups.Active() && !m_groups.Editing())
-                m_groups.Locate(QStringLiteral("ID"), m_id);
+                m_groups.Locate(GroupField::ID, m_id);
         } catch (...) {
             // The table closed: nothing to go back to.
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/TableDef.h"
 
+#include "storage/TableFields.h"
+
 namespace {
 QString SqlType(const TColumnDef& c) {
     switch (c.Type) {
@@ -27,25 +29,26 @@ QString SqlType(const TColumnDef& c) {
 
 TTableDef MakeEventDef(const QString& name) {
     using T = TFieldType;
+    namespace F = EventField;
     TTableDef d;
     d.Name = name;
     d.Columns = {
-        {"ID", T::Integer, 0},        {"Name", T::String, 256},    {"Description", T::String, 4000},
-        {"Notes", T::String, 2048},   {"CategoryID", T::Integer, 0}, {"Map", T::Graphic, 0},
-        {"Start", T::Float, 0},       {"End", T::Float, 0},         {"Backdrop", T::Graphic, 0},
-        {"MiniMap", T::Graphic, 0},   {"X", T::Integer, 0},         {"Formatting", T::Memo, 0},
-        {"TextStyle", T::Boolean, 0}, {"ParentID", T::Integer, 0},  {"GlobalID", T::String, 100},
-        {"Links", T::Memo, 0},        {"dbl1", T::Float, 0},        {"dbl2", T::Float, 0},
-        {"dbl3", T::Float, 0},        {"dbl4", T::Float, 0},        {"boo1", T::Boolean, 0},
-        {"boo2", T::Boolean, 0},      {"boo3", T::Boolean, 0},      {"boo4", T::Boolean, 0},
-        {"str1", T::String, 255},     {"str2", T::String, 255},     {"str3", T::String, 255},
-        {"str4", T::String, 255},     {"mem1", T::Memo, 0},         {"mem2", T::Memo, 0},
-        {"int1", T::Integer, 0},      {"int2", T::Integer, 0},
+        {F::ID, T::Integer, 0},         {F::Name, T::String, 256},      {F::Description, T::String, 4000},
+        {F::Notes, T::String, 2048},    {F::GroupID, T::Integer, 0},    {F::Map, T::Graphic, 0},
+        {F::Start, T::Float, 0},        {F::End, T::Float, 0},          {F::Backdrop, T::Graphic, 0},
+        {F::MiniMap, T::Graphic, 0},    {F::X, T::Integer, 0},          {F::Formatting, T::Memo, 0},
+        {F::TextStyle, T::Boolean, 0},  {F::ParentID, T::Integer, 0},   {F::GlobalID, T::String, 100},
+        {F::Links, T::Memo, 0},         {F::Mileage1, T::Float, 0},     {F::Mileage2, T::Float, 0},
+        {F::Dbl3, T::Float, 0},         {F::Dbl4, T::Float, 0},         {F::InReport, T::Boolean, 0},
+        {F::TestComplete, T::Boolean, 0}, {F::Boo3, T::Boolean, 0},     {F::Boo4, T::Boolean, 0},
+        {F::Tags, T::String, 255},      {F::ImportedID, T::String, 255}, {F::Str3, T::String, 255},
+        {F::Str4, T::String, 255},      {F::Mem1, T::Memo, 0},          {F::Mem2, T::Memo, 0},
+        {F::Int1, T::Integer, 0},       {F::Int2, T::Integer, 0},
     };
     d.Indexes = {
-        {"XID", {{"ID", true}}, true},
-        {"XStartEndName", {{"Start", true}, {"End", true}, {"Name", true}}, false},
-        {"XNameStartEnd", {{"Name", true}, {"Start", true}, {"End", true}}, false},
+        {QStringLiteral("XID"), {{F::ID, true}}, true},
+        {QStringLiteral("XStartEndName"), {{F::Start, true}, {F::End, true}, {F::Name, true}}, false},
+        {QStringLiteral("XNameStartEnd"), {{F::Name, true}, {F::Start, true}, {F::End, true}}, false},
     };
     d.DefaultIndex = QStringLiteral("XStartEndName");
     return d;
@@ -53,13 +56,14 @@ TTableDef MakeEventDef(const QString& name) {
 
 TTableDef MakeCategoryDef(const QString& name) {
     using T = TFieldType;
+    namespace F = GroupField;
     TTableDef d;
     d.Name = name;
     d.Columns = {
-        {"ID", T::AutoInc, 0},   {"Name", T::String, 255}, {"Icon", T::Graphic, 0},
-        {"Colour", T::String, 50}, {"Format", T::Memo, 0},
+        {F::ID, T::AutoInc, 0},     {F::Name, T::String, 255}, {F::Icon, T::Graphic, 0},
+        {F::Colour, T::String, 50}, {F::Format, T::Memo, 0},
     };
-    d.Indexes = {{"XName", {{"Name", true}}, false}};
+    d.Indexes = {{QStringLiteral("XName"), {{F::Name, true}}, false}};
     d.DefaultIndex = QStringLiteral("XName");
     return d;
 }
@@ -105,18 +109,18 @@ QStringList TTableDef::CreateStatements(const QString& schema) const {
 }
 
 const TTableDef& EventTableDef() {
-    static const TTableDef def = MakeEventDef(QStringLiteral("Event"));
+    static const TTableDef def = MakeEventDef(TableName::Event);
     return def;
 }
 
 const TTableDef& CategoryTableDef() {
-    static const TTableDef def = MakeCategoryDef(QStringLiteral("Category"));
+    static const TTableDef def = MakeCategoryDef(TableName::Group);
     return def;
 }
 
 const TTableDef* KnownTableDef(const QString& tableName) {
-    static const TTableDef event2 = MakeEventDef(QStringLiteral("Event2"));
-    static const TTableDef category2 = MakeCategoryDef(QStringLiteral("Category2"));
+    static const TTableDef event2 = MakeEventDef(TableName::EventStaging);
+    static const TTableDef category2 = MakeCategoryDef(TableName::GroupStaging);
     for (const TTableDef* d : {&EventTableDef(), &CategoryTableDef(), &event2, &category2})
         if (d->Name.compare(tableName, Qt::CaseInsensitive) == 0)
             return d;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file of a timeline ("Vezizivu.ini") and the defaults file ("quistor.ini"): one
-// reader and one writer for both, in two modes.
+// reader and one writer for both, in two modes, driven by the table of keys (SettingKeys.h).
 //
 // Timeline mode reads and writes the timeline's identity, password and axis caption; application
 // mode the application options. Both read and write every display setting. Reading a missing
@@ -37,24 +37,13 @@ struct TBadSetting {
     QString Value;
 };
 
-// The limits the display dialogs allow; a value read outside them is brought inside.
-struct TSettingLimits {
-    static constexpr int MinBayWidth = 1, MaxBayWidth = 361;
-    static constexpr double MinBayOffset = 0.01, MaxBayOffset = 1.0;
-    static constexpr int MinEventSnap = 1, MaxEventSnap = 100;
-    static constexpr int MinMinBarHeight = 1, MaxMinBarHeight = 49;
-    static constexpr int MinMaxEvents = 1, MaxMaxEvents = 1000;
-    static constexpr int MaxBarWidthOrd = 2, MaxAxisPos = 4, MaxAxisStyle = 3, MaxCaptionPos = 2;
-    static constexpr int MaxLayout = 3;
-    static constexpr int MaxLegendPosition = 100000;
-    static constexpr int MinFontSize = 1, MaxFontSize = 1638;
-};
-
 // Reads `path` into `parts` (every part must be set). A missing file reads as a file without
 // keys. A value that cannot be used (a font or colour text that cannot be read, a font size
 // outside the limits, a label format the labels cannot use, a number that is not one) keeps
-// the value in force, or the key's fixed default; a number outside the dialogs' limits is
-// brought inside them. Each such value is returned, in the order read; reading goes on.
+// the value in force, or the key's fixed default; a number outside the key's limits is brought
+// inside them. Each such value is returned, in the order read; reading goes on. Then the
+// My Timelines folder falls back to the documents folder's, and the legend is kept inside the
+// surface.
 // `labelFormatValid` tells whether the labels can use a label format (nothing: any text).
 std::vector<TBadSetting> ReadTimelineSettings(
     const QString& path, bool timelineMode, const TSettingsParts& parts,

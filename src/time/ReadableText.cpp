@@ -172,9 +172,9 @@ QString JoinRange(const QString& first, const QString& second, const QString& se
 // them (SplitTimeNumbers: year and month number, no month for a major-only or negative value).
 // The range collapses when both have a month and the end month is the month right after the
 // start month, counted across the year end (Dec 1990 to Jan 1991): the event covers one month.
-bool IsOneMonthRange(TTimeValue start, TTimeValue end) {
-    const TSplitNumbers s = SplitTimeNumbers(start, usYearsAndMonths);
-    const TSplitNumbers e = SplitTimeNumbers(end, usYearsAndMonths);
+bool IsOneMonthRange(const TTimeRange& range) {
+    const TSplitNumbers s = SplitTimeNumbers(range.Start, usYearsAndMonths);
+    const TSplitNumbers e = SplitTimeNumbers(range.End, usYearsAndMonths);
     if (!s.Minor || !e.Minor)
         return false;
     return (e.Major * 12 + *e.Minor) - (s.Major * 12 + *s.Minor) == 1;
@@ -188,7 +188,7 @@ QString RangeText(bool startIsNull, bool endIsNull, TUnitSystem unit, TTimeValue
     const bool hasEnd = !endIsNull && !(calendar && IsNullDate(end));
     const QString startText = hasStart ? ValueLabelImpl(unit, start, 0.5, texts) : QString();
     if (hasStart && hasEnd && unit == usYearsAndMonths && std::isfinite(start) && std::isfinite(end) &&
-        IsOneMonthRange(start, end))
+        IsOneMonthRange({start, end}))
         return startText;
     const QString endText = hasEnd ? ValueLabelImpl(unit, end, 0.5, texts) : QString();
     static const QString separator = QStringLiteral(" - ");

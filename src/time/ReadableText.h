@@ -4,6 +4,7 @@
 // default locale (short date format, month names, decimal separator).
 #pragma once
 
+#include "time/TTimeRange.h"
 #include "time/TimeTypes.h"
 
 #include <QString>
@@ -47,7 +48,7 @@ QString RangeText(bool startIsNull, bool endIsNull, TUnitSystem unit, TTimeValue
 QString RangeText(TUnitSystem unit, std::optional<TTimeValue> start, std::optional<TTimeValue> end);
 
 // A Years and Months range covers one month: see ReadableText.cpp for the rule.
-bool IsOneMonthRange(TTimeValue start, TTimeValue end);
+bool IsOneMonthRange(const TTimeRange& range);
 
 // A double as a general float: the shortest text that reads back to the same number, in fixed
 // notation from 1e-5 up to 1e15 and in exponent notation outside, with the locale's decimal

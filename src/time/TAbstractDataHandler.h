@@ -4,6 +4,7 @@
 #pragma once
 
 #include "time/TMultiUnit.h"
+#include "time/TTimeRange.h"
 #include "time/TimeTypes.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ public:
     TAbstractDataHandler& operator=(const TAbstractDataHandler&) = delete;
 
     virtual void SetBoth(TTimeValue value) = 0;
-    virtual void SetStartEnd(TTimeValue start, TTimeValue end) = 0;
+    virtual void SetStartEnd(const TTimeRange& range) = 0;
     virtual void SetStart(TTimeValue value) = 0;
     virtual void SetEnd(TTimeValue value) = 0;
 

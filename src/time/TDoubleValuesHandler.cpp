@@ -6,9 +6,9 @@ void TDoubleValuesHandler::SetBoth(TTimeValue value) {
     End().AssignValue(value);
 }
 
-void TDoubleValuesHandler::SetStartEnd(TTimeValue start, TTimeValue end) {
-    Start().AssignValue(start);
-    End().AssignValue(end);
+void TDoubleValuesHandler::SetStartEnd(const TTimeRange& range) {
+    Start().AssignValue(range.Start);
+    End().AssignValue(range.End);
 }
 
 void TDoubleValuesHandler::SetStart(TTimeValue value) {

@@ -7,7 +7,7 @@
 class TDoubleValuesHandler : public TAbstractDataHandler {
 public:
     void SetBoth(TTimeValue value) override;
-    void SetStartEnd(TTimeValue start, TTimeValue end) override;
+    void SetStartEnd(const TTimeRange& range) override;
     void SetStart(TTimeValue value) override;
     void SetEnd(TTimeValue value) override;
 };

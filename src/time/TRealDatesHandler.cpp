@@ -6,9 +6,9 @@ void TRealDatesHandler::SetBoth(TTimeValue value) {
     End().AssignDate(value);
 }
 
-void TRealDatesHandler::SetStartEnd(TTimeValue start, TTimeValue end) {
-    Start().AssignDate(start);
-    End().AssignDate(end);
+void TRealDatesHandler::SetStartEnd(const TTimeRange& range) {
+    Start().AssignDate(range.Start);
+    End().AssignDate(range.End);
 }
 
 void TRealDatesHandler::SetStart(TTimeValue value) {

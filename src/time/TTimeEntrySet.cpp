@@ -44,14 +44,12 @@ void TTimeEntrySet::UpdateDateBoxes(std::optional<TTimeValue> start, std::option
 TStartEnd TTimeEntrySet::PrePostValues(TUnitSystem unit) const {
     if (unit != usCalendarDates)
         return StoreStartEnd(StartMajor, StartMinor, EndMajor, EndMinor, unit);
-    TTimeValue start = StartDateText.isEmpty() ? 0.0 : StartDate;
-    TTimeValue end = EndDateText.isEmpty() ? 0.0 : EndDate;
-    if (DatesNeedSwap(start, end))
-        std::swap(start, end);
-    return StoreStartEnd(ShortDateText(start), {}, ShortDateText(end), {}, unit);
+    const TTimeRange dates = StoredDateOrder(
+        {StartDateText.isEmpty() ? 0.0 : StartDate, EndDateText.isEmpty() ? 0.0 : EndDate});
+    return StoreStartEnd(ShortDateText(dates.Start), {}, ShortDateText(dates.End), {}, unit);
 }
 
 std::optional<QString> TTimeEntrySet::ValidateEventTime(TUnitSystem unit, const QString& name) const {
-    return ::ValidateEventTime(StartMajor, StartMinor, EndMajor, EndMinor, StartDate, EndDate,
+    return ::ValidateEventTime({StartMajor, StartMinor, EndMajor, EndMinor}, {StartDate, EndDate},
                                StartDateText, EndDateText, ValidatorModeFor(unit), true, name);
 }

@@ -26,16 +26,15 @@ bool IsWholeNumber(const QString& text) {
 
 } // namespace
 
-void TTimeValidator::Assign(const QString& startMajor, const QString& endMajor,
-                            const QString& startMinor, const QString& endMinor, double startDate,
-                            double endDate, const QString& startDateText,
-                            const QString& endDateText, bool required, const QString& name) {
-    StartMajor = startMajor.trimmed();
-    EndMajor = endMajor.trimmed();
-    StartMinor = startMinor.trimmed();
-    EndMinor = endMinor.trimmed();
-    StartDate = startDate;
-    EndDate = endDate;
+void TTimeValidator::Assign(const TEntryTexts& texts, const TTimeRange& dates,
+                            const QString& startDateText, const QString& endDateText,
+                            bool required, const QString& name) {
+    StartMajor = texts.StartMajor.trimmed();
+    EndMajor = texts.EndMajor.trimmed();
+    StartMinor = texts.StartMinor.trimmed();
+    EndMinor = texts.EndMinor.trimmed();
+    StartDate = dates.Start;
+    EndDate = dates.End;
     StartDateText = startDateText;
     EndDateText = endDateText;
     Required = required;

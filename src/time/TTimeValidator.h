@@ -3,6 +3,9 @@
 // becomes the Message; the checks run in a fixed order (see Validate).
 #pragma once
 
+#include "time/TEntryTexts.h"
+#include "time/TTimeRange.h"
+
 #include <QString>
 
 // Mode of a validator: the two date pickers, or the four major/minor boxes.
@@ -13,11 +16,9 @@ class TTimeValidator {
 public:
     explicit TTimeValidator(int mode) : m_mode(mode) {}
 
-    // Trims the four box texts and copies the rest.
-    void Assign(const QString& startMajor, const QString& endMajor, const QString& startMinor,
-                const QString& endMinor, double startDate, double endDate,
-                const QString& startDateText, const QString& endDateText, bool required,
-                const QString& name);
+    // Trims the four box texts and copies the rest: the pickers' dates and texts.
+    void Assign(const TEntryTexts& texts, const TTimeRange& dates, const QString& startDateText,
+                const QString& endDateText, bool required, const QString& name);
 
     // True when no problem was found (Message empty).
     bool Validate();

@@ -19,13 +19,11 @@ int ValidatorModeFor(TUnitSystem unit) {
     return unit == usCalendarDates ? vmCalendarDates : vmMultiUnit;
 }
 
-std::optional<QString> ValidateEventTime(const QString& startMajor, const QString& startMinor,
-                                         const QString& endMajor, const QString& endMinor, double startDate,
-                                         double endDate, const QString& startDateText, const QString& endDateText,
+std::optional<QString> ValidateEventTime(const TEntryTexts& texts, const TTimeRange& dates,
+                                         const QString& startDateText, const QString& endDateText,
                                          int mode, bool required, const QString& name) {
     TTimeValidator validator(mode);
-    validator.Assign(startMajor, endMajor, startMinor, endMinor, startDate, endDate, startDateText,
-                     endDateText, required, name);
+    validator.Assign(texts, dates, startDateText, endDateText, required, name);
     if (validator.Validate())
         return std::nullopt;
     return validator.Message();

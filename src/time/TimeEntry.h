@@ -3,6 +3,8 @@
 // conversions between typed texts and the Start and End fields of an event.
 #pragma once
 
+#include "time/TEntryTexts.h"
+#include "time/TTimeRange.h"
 #include "time/TimeTypes.h"
 #include "time/TimeValues.h"
 
@@ -20,10 +22,10 @@ int ValidatorModeFor(TUnitSystem unit);
 
 // Checks the typed times with a TTimeValidator: its Message, the warning the caller shows, when
 // the entry is invalid; nothing when it is valid.
-std::optional<QString> ValidateEventTime(const QString& startMajor, const QString& startMinor,
-                       const QString& endMajor, const QString& endMinor, double startDate,
-                       double endDate, const QString& startDateText, const QString& endDateText,
-                       int mode, bool required, const QString& name);
+// `dates` are the two pickers' dates, `startDateText` and `endDateText` their texts.
+std::optional<QString> ValidateEventTime(const TEntryTexts& texts, const TTimeRange& dates,
+                                         const QString& startDateText, const QString& endDateText,
+                                         int mode, bool required, const QString& name);
 
 // The Start and End fields of an event record; nullopt is NULL.
 struct TStartEnd {
@@ -39,15 +41,6 @@ struct TStartEnd {
 // with the parsed values as general floats (GeneralFloatText). The values are stored unrounded.
 TStartEnd StoreStartEnd(const QString& startMajor, const QString& startMinor,
                         const QString& endMajor, const QString& endMinor, TUnitSystem unit);
-
-// The four box texts of an event.
-struct TEntryTexts {
-    QString StartMajor;
-    QString StartMinor;
-    QString EndMajor;
-    QString EndMinor;
-    bool operator==(const TEntryTexts&) const = default;
-};
 
 // Seam: storage passes the record's Start and End (nullopt for NULL, or both for a closed or
 // empty record set). Each present value is split with SplitTimeValue; NULL leaves its texts empty.

@@ -93,8 +93,12 @@ bool IsEmptyEntryText(const QString& text, TUnitSystem unit) {
     return unit == usCalendarDates && text == TLocaleTexts::Current().ZeroDateText();
 }
 
-bool DatesNeedSwap(TTimeValue start, TTimeValue end) {
-    return std::fabs(end) > 1e-8 && (end < start || std::fabs(start) < 1e-8);
+bool DatesNeedSwap(const TTimeRange& dates) {
+    return std::fabs(dates.End) > 1e-8 && (dates.End < dates.Start || std::fabs(dates.Start) < 1e-8);
+}
+
+TTimeRange StoredDateOrder(const TTimeRange& dates) {
+    return DatesNeedSwap(dates) ? TTimeRange{dates.End, dates.Start} : dates;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 // without a minor carries MajorOnlyMarker as its fraction.
 #pragma once
 
+#include "time/TTimeRange.h"
 #include "time/TimeTypes.h"
 
 #include <QString>
@@ -71,7 +72,9 @@ bool IsNullDate(TTimeValue value);
 bool IsEmptyEntryText(const QString& text, TUnitSystem unit);
 
 // Two picker dates (0.0 when empty) must be exchanged: a lone end date, or an end before the start.
-bool DatesNeedSwap(TTimeValue start, TTimeValue end);
+bool DatesNeedSwap(const TTimeRange& dates);
+// The two picker dates in the order they are stored: exchanged when DatesNeedSwap.
+TTimeRange StoredDateOrder(const TTimeRange& dates);
 
 // Rounds to nearest, ties to even.
 double RoundHalfEven(double x);

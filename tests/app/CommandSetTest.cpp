@@ -138,7 +138,7 @@ TEST_F(CommandSetTest, CommandsWithoutWorkAreDisabledAndSaySo) {
 TEST_F(CommandSetTest, UnitMenuTicksTheTimelinesSystemAndChoosingItAgainChangesNothing) {
     TfrmMain& w = OpenTimeline(4, [](const TSettingsParts& parts) {
         parts.State->Units = usHoursAndMinutes;
-        parts.Axis->Style = 2;
+        parts.Axis->Style = TAxisStyle::White;
     });
     TActionRegistry& a = w.Actions();
     TTimeLine& tl = w.Document().Timeline();
@@ -155,7 +155,7 @@ TEST_F(CommandSetTest, UnitMenuTicksTheTimelinesSystemAndChoosingItAgainChangesN
     ASSERT_TRUE(a.Trigger(actUnitsHoursAndMinutes));
     EXPECT_EQ(tl.Units(), usHoursAndMinutes);
     EXPECT_TRUE(a.IsChecked(actUnitsHoursAndMinutes));
-    EXPECT_EQ(tl.Axis().Style(), 2);
+    EXPECT_EQ(tl.Axis().Style(), TAxisStyle::White);
     EXPECT_EQ(tl.Axis().Settings().Caption, caption);
     EXPECT_FALSE(w.Document().State().Modified);
     EXPECT_FALSE(a.IsEnabled(actUndo)) << "no step to take back";
@@ -168,15 +168,16 @@ TEST_F(CommandSetTest, ChangingTheUnitSystemAdjustsTheAxisStyleAndKeepsEveryValu
         TUnitSystem From;
         TCommandId To;
         TUnitSystem Want;
-        int StyleWanted;
-    } cases[] = {{usCalendarDates, actUnitsSteps, usSteps, 1},
-                 {usSteps, actUnitsCalendarDates, usCalendarDates, 3},
-                 {usDaysAndHours, actUnitsKilometresAndMetres, usKilometresAndMetres, 2}};
+        TAxisStyle StyleWanted;
+    } cases[] = {{usCalendarDates, actUnitsSteps, usSteps, TAxisStyle::Metallic},
+                 {usSteps, actUnitsCalendarDates, usCalendarDates, TAxisStyle::DateBands},
+                 {usDaysAndHours, actUnitsKilometresAndMetres, usKilometresAndMetres,
+                  TAxisStyle::White}};
     for (const auto& c : cases) {
         SCOPED_TRACE(TActionRegistry::Def(c.To).Name);
         TfrmMain& w = OpenTimeline(5, [&c](const TSettingsParts& parts) {
             parts.State->Units = c.From;
-            parts.Axis->Style = 2;
+            parts.Axis->Style = TAxisStyle::White;
         });
         TTimeLine& tl = w.Document().Timeline();
         const std::vector<TRow> before = StoredRows(w.Document());

@@ -77,10 +77,13 @@ TEST_F(DisplayCommandsTest, EachDialogChangeIsOneUndoStepAndTheViewIsAppliedAgai
              Click(d, "rbHorizontal");
              Click(d, "rbTop");
          },
-         [&tl] { return tl.AxisOrientation() && tl.AxisPos() == 3 && tl.Axis().Position() == 3; },
+         [&tl] {
+             return tl.AxisOrientation() && tl.AxisPos() == TAxisPosition::Top &&
+                    tl.Axis().Position() == TAxisPosition::Top;
+         },
          "AxisPos=3"},
         {actAxisStyle, "Axis Style", [](QDialog& d) { Click(d, "rbWhite"); },
-         [&tl] { return tl.Axis().Style() == 2; }, "AxisStyle=2"},
+         [&tl] { return tl.Axis().Style() == TAxisStyle::White; }, "AxisStyle=2"},
         {actDefaultBarWidth, "Default Bar Width",
          [](QDialog& d) { d.findChild<TBarWidthChoice*>()->rbnWidth[2]->click(); },
          [&tl] { return tl.BarWidthOrd() == 2; }, "BarWidthOrd=2"},
@@ -120,8 +123,8 @@ TEST_F(DisplayCommandsTest, AFailureOrCancelInAnAxisDialogChangesNothing) {
     TfrmMain& w = OpenTimeline();
     TTimeLine& tl = Timeline();
     const bool horizontal = tl.AxisOrientation();
-    const int position = tl.AxisPos();
-    const int style = tl.Axis().Style();
+    const TAxisPosition position = tl.AxisPos();
+    const TAxisStyle style = tl.Axis().Style();
     for (const TCommandId command : {actAxisOrientation, actAxisStyle}) {
         for (const bool fail : {false, true}) {
             SCOPED_TRACE(fail);
@@ -204,14 +207,14 @@ TEST_F(DisplayCommandsTest, RangeZoomOnceAndContinuous) {
     TfrmMain& w = OpenTimeline();
     TTimeLine& tl = Timeline();
     ASSERT_TRUE(w.Actions().Trigger(actZoomQuery));
-    EXPECT_EQ(tl.RangeZoomState(), 2);
+    EXPECT_EQ(tl.RangeZoomState(), TRangeZoomState::FirstPick);
     EXPECT_FALSE(tl.RangeZoomContinuous());
-    tl.SetRangeZoomState(0);
+    tl.SetRangeZoomState(TRangeZoomState::Idle);
     ASSERT_TRUE(w.Actions().Trigger(actRangeZoomCont));
-    EXPECT_EQ(tl.RangeZoomState(), 2);
+    EXPECT_EQ(tl.RangeZoomState(), TRangeZoomState::FirstPick);
     EXPECT_TRUE(tl.RangeZoomContinuous());
     EXPECT_TRUE(w.Actions().IsChecked(actRangeZoomCont));
     ASSERT_TRUE(w.Actions().Trigger(actRangeZoomCont));
-    EXPECT_EQ(tl.RangeZoomState(), 0);
+    EXPECT_EQ(tl.RangeZoomState(), TRangeZoomState::Idle);
     EXPECT_FALSE(w.Actions().IsChecked(actRangeZoomCont));
 }

@@ -88,14 +88,14 @@ TEST_F(DocumentTest, PropertiesProtectAndChangeUnits) {
     doc.ApplyProperties(true, usSteps);
     EXPECT_TRUE(doc.HasPassword());
     EXPECT_EQ(doc.Timeline().Units(), usSteps);
-    EXPECT_EQ(doc.SettingsParts().Axis->Style, 1) << "leaving calendar dates sets axis style 1";
+    EXPECT_EQ(doc.SettingsParts().Axis->Style, TAxisStyle::Metallic) << "leaving calendar dates sets axis style 1";
     EXPECT_EQ(doc.SettingsParts().Axis->Caption, "Steps") << "the caption follows the units";
     dialogs.QueueInput("PW");
     doc.ApplyProperties(false, usSteps);
     EXPECT_TRUE(doc.HasPassword());
     EXPECT_EQ(dialogs.Shown().back().Text, "Incorrect.");
     doc.ApplyProperties(true, usCalendarDates);
-    EXPECT_EQ(doc.SettingsParts().Axis->Style, 3) << "back to calendar dates sets axis style 3";
+    EXPECT_EQ(doc.SettingsParts().Axis->Style, TAxisStyle::DateBands) << "back to calendar dates sets axis style 3";
 }
 
 TEST_F(DocumentTest, IdIsCreatedOnTheFirstSaveAndKept) {
@@ -141,7 +141,7 @@ TEST_F(DocumentTest, OnlyUnitsInTheFileKeepsTheDefaultsOfTheLastClose) {
     EXPECT_EQ(doc.SettingsParts().Bays->Layout, 1);
     // Fixed defaults.
     EXPECT_EQ(doc.SettingsParts().Events->BarOutlineColor, clBlack);
-    EXPECT_EQ(doc.SettingsParts().Axis->Style, 1);
+    EXPECT_EQ(doc.SettingsParts().Axis->Style, TAxisStyle::Metallic);
 }
 
 TEST_F(DocumentTest, UnitChangeIsAChangeToSave) {

@@ -93,7 +93,7 @@ TEST_F(DocumentUndoTest, SettingsViewsBackgroundAndUnitsAreSteps) {
     CheckRoundTrip("Password Protection", [&] { doc.SetPassword("secret"); });
     CheckRoundTrip("Axis Style", [&] {
         TUndoScope scope(doc.Data(), "Axis Style");
-        doc.SettingsParts().Axis->Style = 3;
+        doc.SettingsParts().Axis->Style = TAxisStyle::DateBands;
         doc.SettingsParts().Events->BarColor = 0x123456;
     });
     CheckRoundTrip("Save View", [&] {
@@ -206,11 +206,11 @@ TEST_F(DocumentUndoTest, ExchangesShiftsRestoresAndGroupChangesAreSteps) {
         {"Restore Events",
          [&] {
              doc.SearchFlow().ShowAll();
-             doc.Timeline().SetMouseMode(1);
+             doc.Timeline().SetMouseMode(TMouseMode::BlowAway);
              for (const auto& event : doc.Timeline().Events().Items())
                  if (event->ID() == 1)
                      event->Click(QPoint());
-             doc.Timeline().SetMouseMode(0);
+             doc.Timeline().SetMouseMode(TMouseMode::Normal);
          },
          [&] { RestoreEvents(dm, doc.Timeline(), {1}); }},
     };
@@ -264,7 +264,7 @@ TEST(DocumentUndoDisplayTest, BlowingAnEventAwayIsAStepTheReloadedDisplayKeeps) 
         return ids;
     };
     ASSERT_EQ(doc.Timeline().Events().Count(), 3);
-    doc.Timeline().SetMouseMode(1);
+    doc.Timeline().SetMouseMode(TMouseMode::BlowAway);
     for (const auto& event : doc.Timeline().Events().Items())
         if (event->ID() == 2) {
             event->Click(QPoint());

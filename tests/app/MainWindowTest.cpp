@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, CommandLineOpensOnlyExistingTimelineFiles) {
 
 TEST_F(MainWindowTest, SettingsOfTheOpenedFileTickTheirCommands) {
     MakeTimelineFile(folder + "Ticks.tml", 1, [](const TSettingsParts& parts) {
-        parts.Timeline->AxisPos = 0;
+        parts.Timeline->AxisPos = TAxisPosition::Left;
         parts.Axis->CaptionPos = 2;
         parts.Axis->Gridlines = false;
         parts.Legend->Visible = true;

@@ -131,7 +131,7 @@ TEST_F(NewTimelineWizardTest, EachChoiceGivesItsUnitSystemAndItsExampleEvents) {
         });
         EXPECT_TRUE(finished);
         EXPECT_EQ(doc.Timeline().Units(), c.Units);
-        EXPECT_EQ(doc.Timeline().Axis().Style(), 1) << "leaving Calendar Dates selects the plain axis";
+        EXPECT_EQ(doc.Timeline().Axis().Style(), TAxisStyle::Metallic) << "leaving Calendar Dates selects the plain axis";
         const std::vector<TStored> rows = Stored();
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows[0].Name, c.FirstName);
@@ -151,7 +151,7 @@ TEST_F(NewTimelineWizardTest, EachChoiceGivesItsUnitSystemAndItsExampleEvents) {
 
 TEST_F(NewTimelineWizardTest, CalendarDatesTakeThePickersAndPutTheAxisOnTopWithBands) {
     doc.Timeline().SetAxisOrientation(false);
-    doc.Timeline().Axis().SetStyle(1);
+    doc.Timeline().Axis().SetStyle(TAxisStyle::Metallic);
     const bool finished = Run([&](TfrmNewTmlnWizV1& w) {
         EXPECT_TRUE(w.rbCentury->isChecked());
         w.btnNext->click();
@@ -173,8 +173,8 @@ TEST_F(NewTimelineWizardTest, CalendarDatesTakeThePickersAndPutTheAxisOnTopWithB
     TTimeLine& tl = doc.Timeline();
     EXPECT_EQ(tl.Units(), usCalendarDates);
     EXPECT_TRUE(tl.AxisOrientation());
-    EXPECT_EQ(tl.AxisPos(), 3);
-    EXPECT_EQ(tl.Axis().Style(), 3);
+    EXPECT_EQ(tl.AxisPos(), TAxisPosition::Top);
+    EXPECT_EQ(tl.Axis().Style(), TAxisStyle::DateBands);
     const std::vector<TStored> rows = Stored();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].Name, "First Powered flight");
@@ -203,7 +203,7 @@ TEST_F(NewTimelineWizardTest, OnlyTheFilledRowBecomesAnEvent) {
 }
 
 TEST_F(NewTimelineWizardTest, CancelAfterFillingRowsLeavesTheNewTimelineAsItWas) {
-    const int style = doc.Timeline().Axis().Style();
+    const TAxisStyle style = doc.Timeline().Axis().Style();
     for (bool closeWindow : {false, true}) {
         const bool finished = Run([&](TfrmNewTmlnWizV1& w) {
             w.rbStepDistance->click();

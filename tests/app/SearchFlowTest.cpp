@@ -142,8 +142,8 @@ TEST_F(SearchFlowTest, SearchTextsSelectRangesAndKeywords) {
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(Flow().Low(), c.low);
         EXPECT_EQ(Flow().High(), c.high);
-        EXPECT_EQ(doc.Timeline().RangeStart(), c.axisStart);
-        EXPECT_EQ(doc.Timeline().RangeEnd(), c.axisEnd);
+        EXPECT_EQ(doc.Timeline().Range().Start, c.axisStart);
+        EXPECT_EQ(doc.Timeline().Range().End, c.axisEnd);
         EXPECT_EQ(view.NoResults, false);
         EXPECT_EQ(view.TooMany, false);
         EXPECT_EQ(Flow().CurrentRequest().Keywords, c.text);
@@ -184,8 +184,8 @@ TEST_F(SearchFlowTest, TooManyNoneAndShowAll) {
     doc.Timeline().Events().SetMaxEvents(150);
     Flow().ShowAll();
     EXPECT_EQ(Shown(), (std::vector<int>{8, 5, 4, 3, 7, 1, 2, 6}));
-    EXPECT_EQ(doc.Timeline().RangeStart(), 1899.8);
-    EXPECT_EQ(doc.Timeline().RangeEnd(), 1969.5);
+    EXPECT_EQ(doc.Timeline().Range().Start, 1899.8);
+    EXPECT_EQ(doc.Timeline().Range().End, 1969.5);
 }
 
 TEST_F(SearchFlowTest, TooLargeNumbersAndFailingQueriesLeaveTheDisplay) {
@@ -378,11 +378,11 @@ TEST_F(SearchFlowTest, AViewBringsBackItsSearchPositionsBlownAwayEventsAndTitle)
     r.Clear();
     r.Keywords = "battles";
     r.ShowFeedback = true;
-    r.Title = "Battles";
-    r.TitleVisible = true;
-    r.TitleLeft = 300;
-    r.TextBox = "Fought\r\non land and sea";
-    r.TextBoxVisible = true;
+    r.Decorations.Title = "Battles";
+    r.Decorations.TitleVisible = true;
+    r.Decorations.TitleLeft = 300;
+    r.Decorations.TextBox = "Fought\r\non land and sea";
+    r.Decorations.TextBoxVisible = true;
     TtlViews(Flow().ViewsPath()).SaveView("Battles", true, r, {{1, 250, 0}, {7, 120, 2}});
     SearchFor("1914");
     const int greatWarX = [&] {
@@ -446,8 +446,8 @@ TEST_F(SearchFlowTest, TheSearchDialogsSearchGroupsRangeAndTitle) {
     c.Tags = "";
     Flow().RunAdvancedSearch(c);
     EXPECT_EQ(Shown(), (std::vector<int>{4, 3, 7, 1}));
-    EXPECT_EQ(doc.Timeline().RangeStart(), 1914);
-    EXPECT_EQ(doc.Timeline().RangeEnd(), 1918);
+    EXPECT_EQ(doc.Timeline().Range().Start, 1914);
+    EXPECT_EQ(doc.Timeline().Range().End, 1918);
     EXPECT_EQ(view.Title, "Search: date range");
 
     c = {};
@@ -465,7 +465,7 @@ TEST_F(SearchFlowTest, ARangePickedOnTheAxisSearchesIt) {
     EXPECT_EQ(Flow().SearchText(), "1914 - 1918");
     EXPECT_EQ(Shown(), (std::vector<int>{4, 3, 7, 1}));
     EXPECT_EQ(Flow().DisplaySource(), dsAxisSelection);
-    EXPECT_EQ(doc.Timeline().RangeZoomState(), 0);
+    EXPECT_EQ(doc.Timeline().RangeZoomState(), TRangeZoomState::Idle);
     Flow().AxisPick("1969");
     EXPECT_EQ(Flow().SearchText(), "1914 - 1918")
         << "a click without range picking searches nothing";
@@ -482,6 +482,13 @@ TEST_F(SearchFlowTest, HomeViewOnNewAndOpenAndTheListOnClose) {
     EXPECT_EQ(TIniFile(views).ReadString("Home", "Keywords", "<missing>"), "")
         << "nothing of the closed timeline's search reaches the new Home view";
     EXPECT_EQ(TIniFile(views).Keys("___ordering"), QStringList{"Home"});
+    // The new Home view keeps the introduction box where the new timeline shows it, so the
+    // timeline shows it there again when it is opened.
+    TSearchRequest home;
+    TtlViews(views).LoadView("Home", home, {});
+    const TViewDecorations& box = home.Decorations;
+    EXPECT_EQ(QRect(box.TextBoxLeft, box.TextBoxTop, box.TextBoxWidth, box.TextBoxHeight),
+              doc.Timeline().Decorations().IntroBox().Rect());
 
     // SearchText is written with the timeline but not read back.
     Flow().SetSearchText("1914");

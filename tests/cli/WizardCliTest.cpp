@@ -76,8 +76,8 @@ TEST_F(WizardCliTest, TheTimelineIsTheOneFinishMakes) {
     TTimeLine& tl = doc.Timeline();
     EXPECT_EQ(tl.Units(), usCalendarDates);
     EXPECT_TRUE(tl.AxisOrientation());
-    EXPECT_EQ(tl.AxisPos(), 3);
-    EXPECT_EQ(tl.Axis().Style(), 3);
+    EXPECT_EQ(tl.AxisPos(), TAxisPosition::Top);
+    EXPECT_EQ(tl.Axis().Style(), TAxisStyle::DateBands);
     EXPECT_EQ(tl.Axis().Font().Color, clBlack);
     EXPECT_EQ(tl.Background().size(), QSize(60, 40));
     TSqlStatement st = doc.Data().ffDB.Prepare("SELECT Name, Start, \"End\" FROM Event ORDER BY ID");

@@ -39,17 +39,17 @@ protected:
 
     void Vertical(int height, int width = 800) {
         tl.SetAxisOrientation(false);
-        tl.SetAxisPos(1);
+        tl.SetAxisPos(TAxisPosition::Middle);
         Surface(width, height);
     }
-    void Horizontal(int width, int pos = 1, int height = 600) {
+    void Horizontal(int width, TAxisPosition pos = TAxisPosition::Middle, int height = 600) {
         tl.SetAxisOrientation(true);
         tl.SetAxisPos(pos);
         Surface(width, height);
     }
     // The axis alone, black style, no gridlines, on the surface colour.
     QImage PaintAxis() {
-        axis().SetStyle(0);
+        axis().SetStyle(TAxisStyle::Black);
         axis().Settings().Gridlines = false;
         return Render();
     }
@@ -86,7 +86,7 @@ TEST_F(AxisTest, RangeIsRoundedOutwardAsTheUnitAndLengthRequire) {
             Horizontal(c.Length);
         else
             Vertical(c.Length);
-        axis().AdjustRange(c.Start, c.End);
+        axis().AdjustRange({c.Start, c.End});
         EXPECT_NEAR(axis().StartValue(), c.WantStart, 1e-9);
         EXPECT_NEAR(axis().EndValue(), c.WantEnd, 1e-9);
         EXPECT_NEAR(axis().PixelsPerUnit(), c.WantPpu, 1e-9);
@@ -98,7 +98,7 @@ TEST_F(AxisTest, BoundsBeyondThirtyTwoBitsFailAndSetRangeReportsTheAxisError) {
     SetUnits(usYearsAndMonths);
     Vertical(600);
     // 12 × 2e8 does not fit 32 bits once the range is narrow enough to round by months.
-    EXPECT_THROW(axis().AdjustRange(2e8, 2e8 + 1), EVzError);
+    EXPECT_THROW(axis().AdjustRange({2e8, 2e8 + 1}), EVzError);
     Add("far", 2e8, 2e8 + 1);
     try {
         Show();
@@ -121,24 +121,26 @@ TEST_F(AxisTest, CalendarRangeCountsTheLastDayWhole) {
     Show();
     EXPECT_DOUBLE_EQ(axis().StartValue(), 40000);
     EXPECT_DOUBLE_EQ(axis().EndValue(), 40011);
-    EXPECT_DOUBLE_EQ(tl.RangeStart(), 40000);
-    EXPECT_DOUBLE_EQ(tl.RangeEnd(), 40010);
+    EXPECT_DOUBLE_EQ(tl.Range().Start, 40000);
+    EXPECT_DOUBLE_EQ(tl.Range().End, 40010);
 }
 
 TEST_F(AxisTest, GeometryFollowsOrientationPositionAndSize) {
+    using enum TAxisPosition;
     struct TCase {
         bool Horizontal;
-        int Pos, W, H;
+        TAxisPosition Pos;
+        int W, H;
         int Line, Long, Short, EndPixel, Length;
     };
     const TCase cases[] = {
-        {false, 0, 800, 600, 50, 60, 56, 580, 560}, {false, 1, 800, 600, 400, 410, 406, 580, 560},
-        {false, 2, 800, 600, 50, 60, 56, 580, 560}, {true, 1, 1000, 600, 300, 310, 306, 980, 960},
-        {true, 3, 1000, 600, 50, 60, 56, 980, 960}, {true, 4, 1000, 600, 550, 540, 544, 980, 960},
-        {true, 2, 1000, 601, 50, 60, 56, 980, 960}, {true, 1, 1000, 601, 300, 310, 306, 980, 960},
+        {false, Left, 800, 600, 50, 60, 56, 580, 560}, {false, Middle, 800, 600, 400, 410, 406, 580, 560},
+        {false, None, 800, 600, 50, 60, 56, 580, 560}, {true, Middle, 1000, 600, 300, 310, 306, 980, 960},
+        {true, Top, 1000, 600, 50, 60, 56, 980, 960}, {true, Bottom, 1000, 600, 550, 540, 544, 980, 960},
+        {true, None, 1000, 601, 50, 60, 56, 980, 960}, {true, Middle, 1000, 601, 300, 310, 306, 980, 960},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Horizontal << " pos " << c.Pos);
+        SCOPED_TRACE(testing::Message() << c.Horizontal << " pos " << int(c.Pos));
         tl.SetAxisOrientation(c.Horizontal);
         tl.SetAxisPos(c.Pos);
         Surface(c.W, c.H);
@@ -153,7 +155,7 @@ TEST_F(AxisTest, GeometryFollowsOrientationPositionAndSize) {
 TEST_F(AxisTest, PixelMappingRoundsTiesToEvenAndExtentsUp) {
     SetUnits(usSteps);
     Vertical(1040); // axis length 1000
-    axis().AdjustRange(0, 1000);
+    axis().AdjustRange({0, 1000});
     ASSERT_DOUBLE_EQ(axis().PixelsPerUnit(), 1);
     EXPECT_EQ(axis().ValueToPixel(0.5), 20);
     EXPECT_EQ(axis().ValueToPixel(1.5), 22);
@@ -178,19 +180,19 @@ TEST_F(AxisTest, CaptionPositionsSetTheirFractionAndUnitsSwitchTheStyle) {
 
     SetUnits(usSteps);
     axis().SwitchStyleForUnits(usCalendarDates);
-    EXPECT_EQ(axis().Style(), 1);
+    EXPECT_EQ(axis().Style(), TAxisStyle::Metallic);
     SetUnits(usCalendarDates);
     axis().SwitchStyleForUnits(usSteps);
-    EXPECT_EQ(axis().Style(), 3);
+    EXPECT_EQ(axis().Style(), TAxisStyle::DateBands);
     axis().SwitchStyleForUnits(usCalendarDates);
-    EXPECT_EQ(axis().Style(), 3);
+    EXPECT_EQ(axis().Style(), TAxisStyle::DateBands);
     EXPECT_EQ(axis().Caption(), QStringLiteral("Calendar Dates"));
 }
 
 TEST_F(AxisTest, YearsTickEveryYearUpToTheEnd) {
     SetUnits(usYearsAndMonths);
     Vertical(600);
-    axis().AdjustRange(1990 + kMarker, 2000 + kMarker);
+    axis().AdjustRange({1990 + kMarker, 2000 + kMarker});
     const QImage image = PaintAxis();
     std::vector<int> want;
     for (int year = 0; year <= 10; ++year)
@@ -201,7 +203,7 @@ TEST_F(AxisTest, YearsTickEveryYearUpToTheEnd) {
 TEST_F(AxisTest, NegativeMonthsGetNoTicksButWholeYearsDo) {
     SetUnits(usYearsAndMonths);
     Vertical(2000);
-    axis().AdjustRange(-2, 1);
+    axis().AdjustRange({-2, 1});
     const QImage image = PaintAxis();
     const std::vector<int> ticks =
         BlackRuns(image, false, axis().AxisLine() + 8, 0, image.height() - 1);
@@ -224,7 +226,7 @@ TEST_F(AxisTest, NegativeMonthsGetNoTicksButWholeYearsDo) {
 TEST_F(AxisTest, CalendarDaysTickEveryDayWithLongSundays) {
     Horizontal(1200);
     const double start = DateToValue(QDate(2024, 3, 6)); // a Wednesday
-    axis().AdjustRange(start, start + 20);
+    axis().AdjustRange({start, start + 20});
     ASSERT_GT(axis().PixelsPerUnit(), 30);
     const QImage image = PaintAxis();
     const int line = axis().AxisLine();
@@ -245,7 +247,7 @@ TEST_F(AxisTest, CalendarDaysTickEveryDayWithLongSundays) {
 TEST_F(AxisTest, CalendarDecadesTickEveryFiveYearsLongOnTwentyFives) {
     Vertical(800);
     const double start = DateToValue(QDate(1969, 5, 1));
-    axis().AdjustRange(start, DateToValue(QDate(2004, 5, 1)));
+    axis().AdjustRange({start, DateToValue(QDate(2004, 5, 1))});
     ASSERT_LT(axis().PixelsPerUnit(), 0.08);
     ASSERT_GT(axis().PixelsPerUnit(), 0.008);
     const QImage image = PaintAxis();
@@ -271,7 +273,7 @@ TEST_F(AxisTest, CalendarDecadesTickEveryFiveYearsLongOnTwentyFives) {
 
 TEST_F(AxisTest, CalendarMillenniaDrawOnlyTheTwoEnds) {
     Vertical(800);
-    axis().AdjustRange(DateToValue(QDate(1000, 1, 1)), DateToValue(QDate(4000, 1, 1)));
+    axis().AdjustRange({DateToValue(QDate(1000, 1, 1)), DateToValue(QDate(4000, 1, 1))});
     ASSERT_LT(axis().PixelsPerUnit(), 0.0008);
     const QImage image = PaintAxis();
     const std::vector<int> ticks =
@@ -282,8 +284,8 @@ TEST_F(AxisTest, CalendarMillenniaDrawOnlyTheTwoEnds) {
 
 TEST_F(AxisTest, BottomAxisTicksAndLabelsPointUp) {
     SetUnits(usSteps);
-    Horizontal(1000, 4);
-    axis().AdjustRange(0, 10);
+    Horizontal(1000, TAxisPosition::Bottom);
+    axis().AdjustRange({0, 10});
     const QImage image = PaintAxis();
     const int line = axis().AxisLine();
     ASSERT_EQ(line, 550);
@@ -314,12 +316,12 @@ TEST_F(AxisTest, MetallicTicksAreCentredOnTheirPixel) {
     for (bool horizontal : {false, true}) {
         SCOPED_TRACE(horizontal);
         if (horizontal)
-            Horizontal(1000, 3);
+            Horizontal(1000, TAxisPosition::Top);
         else
             Vertical(1000);
-        axis().AdjustRange(0, 10);
+        axis().AdjustRange({0, 10});
         axis().Settings().Gridlines = false;
-        axis().SetStyle(1);
+        axis().SetStyle(TAxisStyle::Metallic);
         const QImage image = Render();
         const int p = axis().ValueToPixel(5);
         const int across = axis().AxisLine() + 7; // beyond the metallic line (±5)
@@ -346,21 +348,21 @@ TEST_F(AxisTest, NothingIsPaintedWhileSelectedWithoutAxisOrInTheListDisplay) {
     EXPECT_EQ(Render().pixel(axis().AxisLine(), 300), qRgb(160, 160, 160));
     tl.Events().Select(nullptr);
     EXPECT_EQ(Render().pixel(axis().AxisLine(), 300), background);
-    tl.SetAxisPos(2);
+    tl.SetAxisPos(TAxisPosition::None);
     ASSERT_EQ(axis().AxisLine(), 50);
     EXPECT_EQ(Render().pixel(50, 300), qRgb(160, 160, 160));
-    tl.SetAxisPos(0);
+    tl.SetAxisPos(TAxisPosition::Left);
     EXPECT_NE(Render().pixel(50, 300), qRgb(160, 160, 160));
-    tl.SetDisplayMode(1);
+    tl.SetDisplayMode(TDisplayMode::List);
     EXPECT_EQ(Render().pixel(50, 300), qRgb(160, 160, 160));
 }
 
 TEST_F(AxisTest, CalendarBandsDrawTheirRowsBeyondTheLine) {
-    Horizontal(1200, 3);
+    Horizontal(1200, TAxisPosition::Top);
     // Ten years: single-letter months (level 6) with a year row beyond them.
     const double start = DateToValue(QDate(2020, 1, 1));
-    axis().AdjustRange(start, DateToValue(QDate(2030, 1, 1)));
-    axis().SetStyle(3);
+    axis().AdjustRange({start, DateToValue(QDate(2030, 1, 1))});
+    axis().SetStyle(TAxisStyle::DateBands);
     axis().Settings().Gridlines = false;
     const QImage image = Render();
     const int line = axis().AxisLine();
@@ -399,12 +401,12 @@ TEST_F(AxisTest, InfiniteAndAbsurdBoundsAreBroughtInsideTheUnitRange) {
             SetUnits(c.Units);
             Vertical(length);
             try {
-                axis().AdjustRange(c.Start, c.End);
+                axis().AdjustRange({c.Start, c.End});
             } catch (const EVzError&) {
                 continue; // a bound too large to round: refused as any too large number
             }
             EXPECT_TRUE(std::isfinite(axis().StartValue()) && std::isfinite(axis().EndValue()));
-            axis().SetStyle(1);
+            axis().SetStyle(TAxisStyle::Metallic);
             Render(); // ends
         }
     }

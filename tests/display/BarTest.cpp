@@ -10,7 +10,7 @@
 class BarTest : public DisplayFixture {
 protected:
     // A horizontal axis of 1000 pixels (surface 1040 wide) over 0 to 100: 10 pixels per unit.
-    void TenPixelsPerUnit(TUnitSystem units, int pos, double start = 0) {
+    void TenPixelsPerUnit(TUnitSystem units, TAxisPosition pos, double start = 0) {
         SetUnits(units);
         tl.SetAxisOrientation(true);
         tl.SetAxisPos(pos);
@@ -29,14 +29,16 @@ protected:
 };
 
 TEST_F(BarTest, BarsLieAtTheirBayAcrossAHorizontalAxis) {
+    using enum TAxisPosition;
     struct TCase {
-        int Pos, X, Top;
+        TAxisPosition Pos;
+        int X, Top;
     };
     // o = round(120 × 0.1) = 12: top 50 + 125 − 12; bottom axis at 550: 550 − 12 − 125.
-    const TCase cases[] = {{3, 125, 163}, {4, 125, 413}, {1, -125, 163},
-                           {3, -100, 35}, {1, 400, 480}, {4, -600, 480}};
+    const TCase cases[] = {{Top, 125, 163},    {Bottom, 125, 413}, {Middle, -125, 163},
+                           {Top, -100, 35},    {Middle, 400, 480}, {Bottom, -600, 480}};
     for (const TCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "pos " << c.Pos << " X " << c.X);
+        SCOPED_TRACE(testing::Message() << "pos " << int(c.Pos) << " X " << c.X);
         dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
         const int id = AddAt("a", 10, 20, c.X);
         TenPixelsPerUnit(usSteps, c.Pos);
@@ -90,7 +92,7 @@ TEST_F(BarTest, LabelsBesideAVerticalAxisKeepClearOfTheAxisLineAndTheEdge) {
 
 TEST_F(BarTest, LongBarsAreCutToSixThousandPixelsAfterTheirOffSurfacePart) {
     const int id = AddAt("long", -302, 498, 125);
-    TenPixelsPerUnit(usSteps, 3);
+    TenPixelsPerUnit(usSteps, TAxisPosition::Top);
     EXPECT_EQ(Event(id).Bar().Left(), -1);
     EXPECT_EQ(Event(id).Bar().Width(), 8000 - 2999);
     // The label of a bar that starts off the left edge begins at 10.
@@ -100,7 +102,7 @@ TEST_F(BarTest, LongBarsAreCutToSixThousandPixelsAfterTheirOffSurfacePart) {
 TEST_F(BarTest, PointsAndShortSpansTakeTheMinimumLength) {
     const int point = AddAt("p", 1990, std::nullopt, 125);
     const int quarter = AddAt("q", 1990, 1990.25, 250);
-    TenPixelsPerUnit(usYearsAndMonths, 3, 1950);
+    TenPixelsPerUnit(usYearsAndMonths, TAxisPosition::Top, 1950);
     const TtlBar& p = Event(point).Bar();
     EXPECT_TRUE(p.Circle());
     EXPECT_EQ(p.Width(), 10);
@@ -117,7 +119,7 @@ TEST_F(BarTest, CalendarBarsCountTheLastDayAndPointsTakeOneDay) {
     const int span = AddAt("s", march1, march1 + 2, 125);
     const int point = AddAt("p", march1 + 5, std::nullopt, 250);
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(3);
+    tl.SetAxisPos(TAxisPosition::Top);
     Surface(1040, 600);
     const double start = 5 * std::floor((march1 - 10) / 5);
     Show(start, start + 49); // the axis runs to start + 50: 20 pixels a day
@@ -130,7 +132,7 @@ TEST_F(BarTest, CalendarBarsCountTheLastDayAndPointsTakeOneDay) {
 
 TEST_F(BarTest, LabelsArePulledInsideTheSurfaceEdges) {
     const int id = AddAt("A label that is long enough to run past the right edge", 98, 99, 125);
-    TenPixelsPerUnit(usSteps, 3);
+    TenPixelsPerUnit(usSteps, TAxisPosition::Top);
     const TtlBarLabel& label = Event(id).Label();
     EXPECT_EQ(label.Left() + label.Width(), 1040 - 10);
     EXPECT_EQ(label.Top(), Event(id).Bar().Top() - label.Height() - 2);
@@ -152,7 +154,7 @@ TEST_F(BarTest, AutoWrapKeepsLabelsWithinTheBay) {
     EXPECT_GT(vertical.Height(), 2 * lineHeight);
     EXPECT_EQ(vertical.Height() % lineHeight, 0);
 
-    TenPixelsPerUnit(usSteps, 3);
+    TenPixelsPerUnit(usSteps, TAxisPosition::Top);
     const TtlBarLabel& horizontal = Event(id).Label();
     EXPECT_LE(horizontal.Height(), 120 - 20);
     EXPECT_GE(horizontal.Height(), 2 * lineHeight);
@@ -165,7 +167,7 @@ TEST_F(BarTest, PointEventsWithAnIconShowTheIconInsteadOfTheBar) {
     const int point = AddAt("p", 50, std::nullopt, 125, g);
     const int span = AddAt("s", 10, 30, 250, g);
     const int bare = AddAt("b", 60, std::nullopt, 375);
-    TenPixelsPerUnit(usSteps, 3);
+    TenPixelsPerUnit(usSteps, TAxisPosition::Top);
     const TtlEvent& p = Event(point);
     EXPECT_TRUE(p.HasIcon());
     EXPECT_TRUE(p.Icon().Visible());
@@ -189,7 +191,7 @@ TEST_F(BarTest, VisibilityFollowsTheTableInBothDisplays) {
     const int blown =
         Add(TEventRow{QStringLiteral("gone"), 40, 50, 375, 0, 0, QStringLiteral("BlownAway=1")});
     const int iconSpan = AddAt("icon span", 10, 20, 500, g);
-    TenPixelsPerUnit(usSteps, 3);
+    TenPixelsPerUnit(usSteps, TAxisPosition::Top);
     struct TWant {
         int Id;
         bool Bar, Label, Icon;
@@ -204,7 +206,7 @@ TEST_F(BarTest, VisibilityFollowsTheTableInBothDisplays) {
         EXPECT_EQ(Event(w.Id).Label().Visible(), w.Label);
         EXPECT_EQ(Event(w.Id).Icon().Visible(), w.Icon);
     }
-    tl.SetDisplayMode(1);
+    tl.SetDisplayMode(TDisplayMode::List);
     tl.Events().RepositionAll();
     const TWant list[] = {{parent, false, true, false},
                           {child, false, true, false},
@@ -222,7 +224,7 @@ TEST_F(BarTest, TheListDisplayLaysOutRowsAndSizesTheSurface) {
     SetUnits(usSteps);
     for (int i = 0; i < 20; ++i)
         AddAt(QStringLiteral("e%1").arg(i), i, i + 1, 125);
-    tl.SetDisplayMode(1);
+    tl.SetDisplayMode(TDisplayMode::List);
     Show();
     for (int i : {0, 7, 19}) {
         const TtlEvent& e = tl.Events().At(i);
@@ -236,13 +238,13 @@ TEST_F(BarTest, TheListDisplayLaysOutRowsAndSizesTheSurface) {
     EXPECT_EQ(tl.Graph().Size(), QSize(1004 - 4 - 16, 735));
     EXPECT_TRUE(tl.ListNeedsScrollBar());
     EXPECT_FALSE(tl.EffectiveHorizontal());
-    EXPECT_EQ(tl.EffectiveAxisPos(), 0);
+    EXPECT_EQ(tl.EffectiveAxisPos(), TAxisPosition::Left);
 }
 
 TEST_F(BarTest, ParentsAreCrossHatchedAndTransparentLabelsDrawOnlyText) {
     const int parent = AddAt("parent", 10, 90, 125);
     Add(TEventRow{QStringLiteral("child"), 20, 30, 250, 0, parent, {}});
-    TenPixelsPerUnit(usSteps, 3);
+    TenPixelsPerUnit(usSteps, TAxisPosition::Top);
     const TtlBar& bar = Event(parent).Bar();
     ASSERT_TRUE(bar.Hatched());
     // The hatch leaves white between its lines inside the bar.
@@ -270,27 +272,31 @@ TEST_F(BarTest, GroupBarWidthsOutsideTheOrdinalsCountAsTheDefault) {
     const int a = AddAt("a", 10, 20, 125, thin), b = AddAt("b", 10, 20, 250, odd),
               c = AddAt("c", 10, 20, 375, wide);
     tl.SetBarWidthOrd(2);
-    TenPixelsPerUnit(usSteps, 3);
+    TenPixelsPerUnit(usSteps, TAxisPosition::Top);
     EXPECT_EQ(Event(a).Bar().Height(), 5);
     EXPECT_EQ(Event(b).Bar().Height(), 25);
     EXPECT_EQ(Event(c).Bar().Height(), 25);
 }
 
 TEST_F(BarTest, LabelsOfBarsJustBelowAHorizontalAxisKeepClearOfItsTickLabels) {
+    using enum TAxisPosition;
+    using enum TAxisStyle;
     struct TCase {
         const char* Name;
-        int Pos, Style, X;
+        TAxisPosition Pos;
+        TAxisStyle Style;
+        int X;
         bool BelowBar;
         int BayWidth = 120;
     };
     const TCase cases[] = {
-        {"first bay under an axis at the top", 3, 1, 25, true},
-        {"a bay beyond the tick labels", 3, 1, 250, false},
-        {"the dates style draws no tick labels", 3, 3, 25, false},
-        {"first bay under an axis in the middle", 1, 0, 25, true},
-        {"a bay above an axis in the middle", 1, 0, -25, false},
-        {"an axis at the bottom has its labels on the other side", 4, 2, 25, false},
-        {"no room before the next bay's labels", 3, 1, 25, false, 30},
+        {"first bay under an axis at the top", Top, Metallic, 25, true},
+        {"a bay beyond the tick labels", Top, Metallic, 250, false},
+        {"the dates style draws no tick labels", Top, DateBands, 25, false},
+        {"first bay under an axis in the middle", Middle, Black, 25, true},
+        {"a bay above an axis in the middle", Middle, Black, -25, false},
+        {"an axis at the bottom has its labels on the other side", Bottom, White, 25, false},
+        {"no room before the next bay's labels", Top, Metallic, 25, false, 30},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

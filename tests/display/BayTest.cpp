@@ -9,7 +9,7 @@ class BayTest : public DisplayFixture {
 protected:
     TtlBayList& bays() { return tl.Bays(); }
 
-    void Axis(bool horizontal, int pos) {
+    void Axis(bool horizontal, TAxisPosition pos) {
         tl.SetAxisOrientation(horizontal);
         tl.SetAxisPos(pos);
     }
@@ -29,29 +29,31 @@ protected:
 };
 
 TEST_F(BayTest, NewBaysFollowTheRuleOfTheOrientationAndPosition) {
+    using enum TAxisPosition;
     struct TCase {
         bool Horizontal;
-        int Pos, Width, Snap;
+        TAxisPosition Pos;
+        int Width, Snap;
         std::vector<int> Want;
     };
     const TCase cases[] = {
-        {false, 1, 120, 25, {125, -125, 250, -250, 375, -375}},
-        {true, 1, 120, 25, {125, -125, 250, -250}},
-        {false, 0, 120, 25, {125, 250, 375}},
-        {false, 2, 120, 25, {125, 250, 375}},
-        {true, 2, 120, 25, {125, 250, 375}},
-        {true, 3, 120, 25, {125, 250, 375}},
-        {true, 4, 120, 25, {-125, -250, -375}},
-        {false, 0, 100, 25, {100, 200, 300}},
-        {false, 1, 100, 1, {101, -101, 201, -201}},
+        {false, Middle, 120, 25, {125, -125, 250, -250, 375, -375}},
+        {true, Middle, 120, 25, {125, -125, 250, -250}},
+        {false, Left, 120, 25, {125, 250, 375}},
+        {false, None, 120, 25, {125, 250, 375}},
+        {true, None, 120, 25, {125, 250, 375}},
+        {true, Top, 120, 25, {125, 250, 375}},
+        {true, Bottom, 120, 25, {-125, -250, -375}},
+        {false, Left, 100, 25, {100, 200, 300}},
+        {false, Middle, 100, 1, {101, -101, 201, -201}},
         // Pairs outside the valid ones take the rule of the valid pair with the same axis line.
-        {false, 3, 120, 25, {125, 250, 375}},
-        {false, 4, 120, 25, {125, 250, 375}},
-        {true, 0, 120, 25, {125, 250, 375}},
+        {false, Top, 120, 25, {125, 250, 375}},
+        {false, Bottom, 120, 25, {125, 250, 375}},
+        {true, Left, 120, 25, {125, 250, 375}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << c.Horizontal << " pos " << c.Pos << " width " << c.Width);
+                     << c.Horizontal << " pos " << int(c.Pos) << " width " << c.Width);
         Axis(c.Horizontal, c.Pos);
         bays().SetBayWidth(c.Width);
         tl.Events().SetEventSnap(c.Snap);
@@ -62,15 +64,15 @@ TEST_F(BayTest, NewBaysFollowTheRuleOfTheOrientationAndPosition) {
 TEST_F(BayTest, TightStylePlacesOverlappingSpansAlternatelyAndStoresX) {
     SetUnits(usSteps);
     bays().SetLayout(0);
-    for (int pos : {1, 0}) {
-        SCOPED_TRACE(pos);
+    for (const TAxisPosition pos : {TAxisPosition::Middle, TAxisPosition::Left}) {
+        SCOPED_TRACE(int(pos));
         Axis(false, pos);
         dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
         const int a = Add("a", 10, 20), b = Add("b", 11, 21), c = Add("c", 12, 22);
         state.Modified = false;
         Show();
         const std::vector<int> want =
-            pos == 1 ? std::vector<int>{125, -125, 250} : std::vector<int>{125, 250, 375};
+            pos == TAxisPosition::Middle ? std::vector<int>{125, -125, 250} : std::vector<int>{125, 250, 375};
         EXPECT_EQ(Xs({a, b, c}), want);
         EXPECT_EQ(StoredX(a), want[0]);
         EXPECT_EQ(StoredX(c), want[2]);
@@ -87,7 +89,7 @@ TEST_F(BayTest, TightStylePlacesOverlappingSpansAlternatelyAndStoresX) {
 TEST_F(BayTest, BottomAxisBaysAreNegativeAndEventsStoreThemPositive) {
     SetUnits(usSteps);
     bays().SetLayout(0);
-    Axis(true, 4);
+    Axis(true, TAxisPosition::Bottom);
     const int a = Add("a", 10, 20), b = Add("b", 15, 25);
     Show();
     EXPECT_EQ(bays().At(0).X, -125);
@@ -102,7 +104,7 @@ TEST_F(BayTest, BottomAxisBaysAreNegativeAndEventsStoreThemPositive) {
 TEST_F(BayTest, PointEventsTakeTheirMinimumTimeInTheTightStyle) {
     SetUnits(usSteps);
     bays().SetLayout(0);
-    Axis(false, 0);
+    Axis(false, TAxisPosition::Left);
     Surface(800, 240); // axis length 200 over 0 to 100: 2 pixels per unit, min time 5
     const int a = Add("a", 50), b = Add("b", 50), c = Add("c", 61), d = Add("d", 61);
     Add("end", 0, 100);
@@ -117,7 +119,7 @@ TEST_F(BayTest, PointEventsTakeTheirMinimumTimeInTheTightStyle) {
 TEST_F(BayTest, GroupsStyleKeepsGroupsApartIgnoringCaseAndCountsTheLabel) {
     SetUnits(usSteps);
     bays().SetLayout(1);
-    Axis(false, 0);
+    Axis(false, TAxisPosition::Left);
     const int upper = AddGroup("A"), lower = AddGroup("a"), other = AddGroup("B");
     TEventRow r;
     r.Name = "x";
@@ -142,7 +144,7 @@ TEST_F(BayTest, GroupsStyleKeepsGroupsApartIgnoringCaseAndCountsTheLabel) {
 TEST_F(BayTest, GroupsStyleTakesTheBayUntilTheLabelEnds) {
     SetUnits(usSteps);
     bays().SetLayout(3);
-    Axis(false, 0);
+    Axis(false, TAxisPosition::Left);
     Surface(800, 240); // 2 pixels per unit over 0 to 100
     const int a = Add("a", 0, 10);
     Show(0, 100);
@@ -175,13 +177,13 @@ TEST_F(BayTest, ManualStyleAndInvalidStylesUseTheManualOffset) {
 }
 
 TEST_F(BayTest, SnapToBayTakesANearBayThenTheGrid) {
-    Axis(false, 1);
+    Axis(false, TAxisPosition::Middle);
     NewBays(2); // 125, -125
     EXPECT_EQ(bays().SnapToBay(113), 125);
     EXPECT_EQ(bays().SnapToBay(160), 150);
     EXPECT_EQ(bays().SnapToBay(-140), -125);
     EXPECT_EQ(bays().SnapToBay(-100), -100);
-    Axis(true, 4);
+    Axis(true, TAxisPosition::Bottom);
     NewBays(2); // -125, -250
     EXPECT_EQ(bays().SnapToBay(-137), 125);
     EXPECT_EQ(bays().SnapToBay(-180), 175);
@@ -191,7 +193,7 @@ TEST_F(BayTest, SnapToBayTakesANearBayThenTheGrid) {
 // list order, for every style that packs.
 TEST_F(BayTest, PlacementMatchesAPlainFirstFitScan) {
     SetUnits(usSteps);
-    Axis(false, 1);
+    Axis(false, TAxisPosition::Middle);
     Surface(800, 1040); // 1 pixel per unit over 0 to 1000
     const QString groups[] = {QString(), QStringLiteral("Rome"), QStringLiteral("rome"),
                               QStringLiteral("Gaul")};

@@ -48,34 +48,35 @@ QStringList Disabled(QDialog& d) {
 } // namespace
 
 TEST(AxisOrientationDialog, CheckAndEnableRulesAndTheResultingPosition) {
+    using enum TAxisPosition;
     struct TCase {
         const char* Name;
         bool Horizontal;
-        int Position;
+        TAxisPosition Position;
         QStringList CheckedAtStart, DisabledAtStart;
         std::vector<const char*> Clicks;
         QStringList CheckedAtEnd, DisabledAtEnd;
         bool WantHorizontal;
-        int WantPosition;
+        TAxisPosition WantPosition;
     };
     const TCase cases[] = {
-        {"vertical in the middle, then horizontal at the top", false, 1,
+        {"vertical in the middle, then horizontal at the top", false, Middle,
          {"rbVertical", "rbMiddle"}, {"rbTop", "rbBottom"}, {"rbHorizontal", "rbTop"},
-         {"rbHorizontal", "rbTop"}, {"rbLeft"}, true, 3},
-        {"horizontal keeps the middle checked", false, 1, {"rbVertical", "rbMiddle"},
-         {"rbTop", "rbBottom"}, {"rbHorizontal"}, {"rbHorizontal", "rbMiddle"}, {"rbLeft"}, true, 1},
-        {"none stays none when the orientation changes", false, 7, {"rbVertical", "rbNone"},
-         {"rbTop", "rbBottom"}, {"rbHorizontal"}, {"rbHorizontal", "rbNone"}, {"rbLeft"}, true, 2},
-        {"vertical on the left stays left", false, 0, {"rbVertical", "rbLeft"}, {"rbTop", "rbBottom"},
-         {}, {"rbVertical", "rbLeft"}, {"rbTop", "rbBottom"}, false, 0},
-        {"horizontal at the bottom, then vertical goes to the middle", true, 4,
+         {"rbHorizontal", "rbTop"}, {"rbLeft"}, true, Top},
+        {"horizontal keeps the middle checked", false, Middle, {"rbVertical", "rbMiddle"},
+         {"rbTop", "rbBottom"}, {"rbHorizontal"}, {"rbHorizontal", "rbMiddle"}, {"rbLeft"}, true, Middle},
+        {"none stays none when the orientation changes", false, TAxisPosition(7), {"rbVertical", "rbNone"},
+         {"rbTop", "rbBottom"}, {"rbHorizontal"}, {"rbHorizontal", "rbNone"}, {"rbLeft"}, true, None},
+        {"vertical on the left stays left", false, Left, {"rbVertical", "rbLeft"}, {"rbTop", "rbBottom"},
+         {}, {"rbVertical", "rbLeft"}, {"rbTop", "rbBottom"}, false, Left},
+        {"horizontal at the bottom, then vertical goes to the middle", true, Bottom,
          {"rbHorizontal", "rbBottom"}, {"rbLeft"}, {"rbVertical"}, {"rbVertical", "rbMiddle"},
-         {"rbTop", "rbBottom"}, false, 1},
-        {"horizontal with the middle chosen after the bottom", true, 4, {"rbHorizontal", "rbBottom"},
-         {"rbLeft"}, {"rbMiddle"}, {"rbHorizontal", "rbMiddle"}, {"rbLeft"}, true, 1},
+         {"rbTop", "rbBottom"}, false, Middle},
+        {"horizontal with the middle chosen after the bottom", true, Bottom, {"rbHorizontal", "rbBottom"},
+         {"rbLeft"}, {"rbMiddle"}, {"rbHorizontal", "rbMiddle"}, {"rbLeft"}, true, Middle},
         // A stored left on a horizontal axis is checked but cannot be kept.
-        {"horizontal with a stored left", true, 0, {"rbHorizontal", "rbLeft"}, {"rbLeft"}, {},
-         {"rbHorizontal", "rbLeft"}, {"rbLeft"}, true, 2},
+        {"horizontal with a stored left", true, Left, {"rbHorizontal", "rbLeft"}, {"rbLeft"}, {},
+         {"rbHorizontal", "rbLeft"}, {"rbLeft"}, true, None},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -100,7 +101,7 @@ TEST(AxisOrientationDialog, CheckAndEnableRulesAndTheResultingPosition) {
 
 TEST(AxisOrientationDialog, RepositionIsHandedBackAndCancelOrAFailureChangesNothing) {
     {
-        TAxisOrientationDialog runner(false, 1);
+        TAxisOrientationDialog runner(false, TAxisPosition::Middle);
         TModalHookScope hook([](QDialog& d) {
             auto* check = d.findChild<QCheckBox*>(QStringLiteral("chkReposition"));
             EXPECT_TRUE(check && !check->isChecked() && check->text() == "Reposition events");
@@ -113,7 +114,7 @@ TEST(AxisOrientationDialog, RepositionIsHandedBackAndCancelOrAFailureChangesNoth
     }
     for (const bool fail : {false, true}) {
         SCOPED_TRACE(fail);
-        TAxisOrientationDialog runner(false, 1);
+        TAxisOrientationDialog runner(false, TAxisPosition::Middle);
         TModalHookScope hook([fail](QDialog& d) -> int {
             Button(d, "rbHorizontal")->click();
             Button(d, "rbTop")->click();
@@ -123,30 +124,31 @@ TEST(AxisOrientationDialog, RepositionIsHandedBackAndCancelOrAFailureChangesNoth
         });
         EXPECT_EQ(runner.Execute(), 2);
         EXPECT_FALSE(runner.Horizontal);
-        EXPECT_EQ(runner.Position, 1);
+        EXPECT_EQ(runner.Position, TAxisPosition::Middle);
         EXPECT_FALSE(runner.Reposition);
     }
 }
 
 TEST(AxisStyleDialog, DatesOnlyForCalendarDatesAndTheResultRule) {
+    using enum TAxisStyle;
     struct TCase {
         const char* Name;
-        int Style;
+        TAxisStyle Style;
         TUnitSystem Units;
         const char* Click; // nullptr: none
         bool DatesEnabled;
         const char* CheckedAtStart;
-        int Want;
+        TAxisStyle Want;
     };
     const TCase cases[] = {
-        {"dates stored, years and months: checked but disabled, gives black", 3, usYearsAndMonths,
-         nullptr, false, "rbDates", 0},
-        {"dates stored, years and months, white chosen", 3, usYearsAndMonths, "rbWhite", false,
-         "rbDates", 2},
-        {"dates on calendar dates", 3, usCalendarDates, nullptr, true, "rbDates", 3},
-        {"metallic, dates chosen", 1, usCalendarDates, "rbDates", true, "rbMetallic", 3},
-        {"white kept", 2, usYearsAndWeeks, nullptr, false, "rbWhite", 2},
-        {"an unknown style checks black", 9, usCalendarDates, nullptr, true, "rbBlack", 0},
+        {"dates stored, years and months: checked but disabled, gives black", DateBands, usYearsAndMonths,
+         nullptr, false, "rbDates", Black},
+        {"dates stored, years and months, white chosen", DateBands, usYearsAndMonths, "rbWhite", false,
+         "rbDates", White},
+        {"dates on calendar dates", DateBands, usCalendarDates, nullptr, true, "rbDates", DateBands},
+        {"metallic, dates chosen", Metallic, usCalendarDates, "rbDates", true, "rbMetallic", DateBands},
+        {"white kept", White, usYearsAndWeeks, nullptr, false, "rbWhite", White},
+        {"an unknown style checks black", TAxisStyle(9), usCalendarDates, nullptr, true, "rbBlack", Black},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -164,7 +166,7 @@ TEST(AxisStyleDialog, DatesOnlyForCalendarDatesAndTheResultRule) {
     }
     for (const bool fail : {false, true}) {
         SCOPED_TRACE(fail);
-        TAxisStyleDialog runner(1, usCalendarDates);
+        TAxisStyleDialog runner(TAxisStyle::Metallic, usCalendarDates);
         TModalHookScope hook([fail](QDialog& d) -> int {
             Button(d, "rbDates")->click();
             if (fail)
@@ -172,7 +174,7 @@ TEST(AxisStyleDialog, DatesOnlyForCalendarDatesAndTheResultRule) {
             return QDialog::Rejected;
         });
         EXPECT_EQ(runner.Execute(), 2);
-        EXPECT_EQ(runner.Style, 1);
+        EXPECT_EQ(runner.Style, TAxisStyle::Metallic);
     }
 }
 

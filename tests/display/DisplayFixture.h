@@ -100,7 +100,7 @@ protected:
                 any = true;
             }
         }
-        tl.SetRange(end.value_or(high), start.value_or(low));
+        tl.SetRange({start.value_or(low), end.value_or(high)});
     }
 
     TtlEvent& Event(int id) {

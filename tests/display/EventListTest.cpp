@@ -105,7 +105,7 @@ TEST_F(EventListTest, WithoutParentDisplayAClickOpensTheParentAndChildrenStayHid
 TEST_F(EventListTest, BlowAwayHidesTheEventAndMarksItInMemoryOnly) {
     const int a = Add("a", 1, 5);
     Show();
-    tl.SetMouseMode(1);
+    tl.SetMouseMode(TMouseMode::BlowAway);
     EXPECT_EQ(Event(a).Cursor(), TtlCursorKind::BlowAwayEvent);
     ClickOn(a);
     EXPECT_EQ(Event(a).State(), 2);
@@ -119,8 +119,8 @@ TEST_F(EventListTest, BlowAwayHidesTheEventAndMarksItInMemoryOnly) {
 TEST_F(EventListTest, AClickThatEndsADragNeitherOpensNorBlowsAway) {
     const int a = Add("a", 1, 5);
     Show();
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE(mode);
+    for (const TMouseMode mode : {TMouseMode::Normal, TMouseMode::BlowAway}) {
+        SCOPED_TRACE(int(mode));
         tl.SetMouseMode(mode);
         const QPoint p = Event(a).Bar().Rect().center();
         tl.Graph().MousePress(p, Qt::LeftButton);
@@ -294,7 +294,7 @@ TEST_F(EventListTest, MarkPositionedColoursByStoredX) {
 TEST_F(EventListTest, NewEventProposesTheMiddleOfTheAxisOrToday) {
     SetUnits(usYearsAndMonths);
     Show();
-    std::unique_ptr<TtlEvent> event = tl.InsertNewEvent(1990, 2000);
+    std::unique_ptr<TtlEvent> event = tl.InsertNewEvent({1990, 2000});
     ASSERT_TRUE(event);
     EXPECT_EQ(event->DateText(), QStringLiteral("1995")) << "what the editor is given";
     const int id = event->ID();
@@ -306,14 +306,14 @@ TEST_F(EventListTest, NewEventProposesTheMiddleOfTheAxisOrToday) {
     EXPECT_TRUE(dialogs.Shown().empty());
 
     SetUnits(usCalendarDates);
-    event = tl.InsertNewEvent(0, 0);
+    event = tl.InsertNewEvent({0, 0});
     ASSERT_TRUE(event);
     EXPECT_EQ(event->DateText(), ShortDateText(QDate::currentDate()));
     tl.FinishNewEvent(*event, true);
 
     // Cancelled: the record goes again.
     const int before = dm.tblEvent.RecordCount();
-    event = tl.InsertNewEvent(40000, 40010);
+    event = tl.InsertNewEvent({40000, 40010});
     ASSERT_TRUE(event);
     EXPECT_EQ(tl.FinishNewEvent(*event, false), TTimeLine::TNewEvent::Cancelled);
     dm.tblEvent.Refresh();
@@ -324,8 +324,8 @@ TEST_F(EventListTest, NewEventOutsideTheSearchIsToldApart) {
     Add("a", 1, 5);
     dm.qryEvent.SetSQL(TdtmMain::DefaultEventSql() + QStringLiteral(" where A.Name = 'a'"));
     dm.qryEvent.Open();
-    tl.SetRange(5, 1);
-    const std::unique_ptr<TtlEvent> event = tl.InsertNewEvent(1, 5);
+    tl.SetRange({1, 5});
+    const std::unique_ptr<TtlEvent> event = tl.InsertNewEvent({1, 5});
     ASSERT_TRUE(event);
     EXPECT_EQ(tl.FinishNewEvent(*event, true), TTimeLine::TNewEvent::NotShown);
     EXPECT_TRUE(TTimeLine::NotShownText().startsWith(QStringLiteral(
@@ -423,16 +423,16 @@ TEST_F(EventListTest, SettingsPartsAreTheOnesTheDisplayUses) {
     ASSERT_TRUE(parts.Timeline && parts.Axis && parts.Events && parts.Bays && parts.Legend);
     parts.Bays->BayWidth = 200;
     parts.Events->EventSnap = 10;
-    parts.Axis->Style = 0;
+    parts.Axis->Style = TAxisStyle::Black;
     parts.Timeline->AxisOrientation = true;
-    parts.Timeline->AxisPos = 4;
+    parts.Timeline->AxisPos = TAxisPosition::Bottom;
     parts.Timeline->LabelFmt = QStringLiteral("%0:s");
     tl.ApplySettings();
     EXPECT_EQ(tl.Bays().BayWidth(), 200);
     EXPECT_EQ(tl.Events().EventSnap(), 10);
-    EXPECT_EQ(tl.Axis().Style(), 0);
+    EXPECT_EQ(tl.Axis().Style(), TAxisStyle::Black);
     EXPECT_TRUE(tl.Axis().Horizontal());
-    EXPECT_EQ(tl.Axis().Position(), 4);
+    EXPECT_EQ(tl.Axis().Position(), TAxisPosition::Bottom);
     EXPECT_EQ(tl.Axis().AxisLine(), tl.Graph().Height() - 50);
     EXPECT_EQ(tl.LabelFmt(), QStringLiteral("%0:s"));
 }

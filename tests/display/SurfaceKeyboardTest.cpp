@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         DisplayFixture::SetUp();
         SetUnits(usSteps);
-        tl.Axis().SetStyle(0);
+        tl.Axis().SetStyle(TAxisStyle::Black);
         window = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window.get());
         before = new QLineEdit(window.get());
@@ -134,10 +134,10 @@ TEST_F(SurfaceKeyboardTest, TabLeavesAfterTheLastEventAndShiftTabEntersAtTheLast
 }
 
 TEST_F(SurfaceKeyboardTest, BlownAwayEventsAreSkipped) {
-    tl.SetMouseMode(1);
+    tl.SetMouseMode(TMouseMode::BlowAway);
     QTest::mouseClick(surface(), Qt::LeftButton, {}, Event(b1).Bar().Rect().center());
     ASSERT_FALSE(Event(b1).Bar().Visible());
-    tl.SetMouseMode(0);
+    tl.SetMouseMode(TMouseMode::Normal);
     TabIn();
     QTest::keyClick(surface(), Qt::Key_Home);
     QTest::keyClick(surface(), Qt::Key_Right);
@@ -180,7 +180,7 @@ TEST_F(SurfaceKeyboardTest, EnterActsAsAClickInEachMouseMode) {
     QTest::keyClick(surface(), Qt::Key_Return);
     EXPECT_EQ(opened, std::vector<int>{b1});
     // Blow-away mode: Enter blows the event away and the next key goes on from where it was.
-    tl.SetMouseMode(1);
+    tl.SetMouseMode(TMouseMode::BlowAway);
     QTest::keyClick(surface(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(Event(b1).Label().Visible());
     EXPECT_EQ(opened, std::vector<int>{b1});
@@ -255,7 +255,7 @@ TEST_F(SurfaceKeyboardTest, TheMenuKeyAndShiftF10OpenTheEventMenuBelowTheEvent) 
 
 TEST_F(SurfaceKeyboardTest, HomeAndEndScrollTheEventIntoView) {
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(1);
+    tl.SetAxisPos(TAxisPosition::Middle);
     Show(0, 100);
     tl.ApplyZoom(40);
     QCoreApplication::processEvents();

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(SurfaceTest, ZoomGrowsTheSurfaceAlongTheAxisAndBack) {
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(1);
+    tl.SetAxisPos(TAxisPosition::Middle);
     Surface(1000, 600);
     tl.ApplyZoom(20);
     EXPECT_EQ(tl.Graph().Size(), QSize(2000, 600));
@@ -51,7 +51,7 @@ TEST_F(SurfaceTest, ZoomGrowsTheSurfaceAlongTheAxisAndBack) {
     EXPECT_EQ(tl.PreviousZoom(), 10);
 
     tl.SetAxisOrientation(false);
-    tl.SetAxisPos(1);
+    tl.SetAxisPos(TAxisPosition::Middle);
     tl.ApplyZoom(25);
     EXPECT_EQ(tl.Graph().Size(), QSize(1000, 1500));
     EXPECT_EQ(tl.Axis().AxisLength(), 1460);
@@ -60,7 +60,7 @@ TEST_F(SurfaceTest, ZoomGrowsTheSurfaceAlongTheAxisAndBack) {
 TEST_F(SurfaceTest, RangeZoomPicksTwoValuesOnceOrContinuously) {
     SetUnits(usYearsAndMonths);
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(1);
+    tl.SetAxisPos(TAxisPosition::Middle);
     Surface(1040, 600);
     Add("a", 1950, 2050);
     Show(1950, 2050); // 10 pixels a year
@@ -79,14 +79,14 @@ TEST_F(SurfaceTest, RangeZoomPicksTwoValuesOnceOrContinuously) {
             tl.ToggleRangeZoomContinuous();
         else
             tl.StartRangeZoomOnce();
-        EXPECT_EQ(tl.RangeZoomState(), 2);
-        EXPECT_EQ(tl.Axis().MarkerState(), 1);
+        EXPECT_EQ(tl.RangeZoomState(), TRangeZoomState::FirstPick);
+        EXPECT_EQ(tl.Axis().MarkerState(), TMarkerState::First);
         tl.Graph().MouseMove(QPoint(x1990, 10)); // above the events
         EXPECT_EQ(tl.Axis().MarkerRect(1), QRect(x1990 - 1, 10, 1, 580));
         EXPECT_TRUE(tl.Axis().MarkerRect(2).isEmpty());
         pick(tl.Graph().MouseRelease(QPoint(x1990, 10), Qt::LeftButton));
-        EXPECT_EQ(tl.RangeZoomState(), 1);
-        EXPECT_EQ(tl.Axis().MarkerState(), 2);
+        EXPECT_EQ(tl.RangeZoomState(), TRangeZoomState::SecondPick);
+        EXPECT_EQ(tl.Axis().MarkerState(), TMarkerState::Both);
         tl.Graph().MouseMove(QPoint(x2000, 10));
         EXPECT_EQ(tl.Axis().MarkerRect(1), QRect(x1990 - 1, 10, 1, 580));
         EXPECT_EQ(tl.Axis().MarkerRect(2), QRect(x2000 - 1, 10, 1, 580));
@@ -95,16 +95,17 @@ TEST_F(SurfaceTest, RangeZoomPicksTwoValuesOnceOrContinuously) {
         pick(tl.Graph().MouseRelease(QPoint(x2000, 10), Qt::LeftButton));
         ASSERT_EQ(searches.size(), 1u);
         EXPECT_EQ(searches[0], std::make_pair(QStringLiteral("1990"), QStringLiteral("2000")));
-        EXPECT_EQ(tl.RangeZoomState(), continuous ? 2 : 0);
+        EXPECT_EQ(tl.RangeZoomState(),
+                  continuous ? TRangeZoomState::FirstPick : TRangeZoomState::Idle);
     }
     tl.ToggleRangeZoomContinuous();
-    EXPECT_EQ(tl.RangeZoomState(), 0);
+    EXPECT_EQ(tl.RangeZoomState(), TRangeZoomState::Idle);
     EXPECT_TRUE(tl.Axis().MarkerRect(1).isEmpty());
 }
 
 TEST_F(SurfaceTest, ASurfaceClickReportsTheAxisValueAsAWholeNumber) {
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(3);
+    tl.SetAxisPos(TAxisPosition::Top);
     Surface(1040, 600);
     Add("a", 0.5, 100);
     Show(0.5, 100);
@@ -119,7 +120,7 @@ TEST_F(SurfaceTest, ASurfaceClickReportsTheAxisValueAsAWholeNumber) {
     record(tl.Graph().Click(QPoint(25, 300))); // 0.5 pixels a tenth: 0 + 5 / 10
     EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("0"), QStringLiteral("1")}));
     // A click in zoom-in mode on an event is a surface click.
-    tl.SetMouseMode(2);
+    tl.SetMouseMode(TMouseMode::ZoomIn);
     const QPoint bar = tl.Events().At(0).Bar().Rect().center();
     tl.Graph().MousePress(bar, Qt::LeftButton);
     record(tl.Graph().MouseRelease(bar, Qt::LeftButton));
@@ -168,7 +169,7 @@ TEST_F(SurfaceTest, DragsSnapToBaysAndOnlyTheHybridAndManualStylesStoreThem) {
 
 TEST_F(SurfaceTest, ADragAcrossAHorizontalAxisFollowsTheMouseInY) {
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(4);
+    tl.SetAxisPos(TAxisPosition::Bottom);
     Surface(1040, 600);
     const int a = AddAt("a", 10, 60, 125);
     Show(0, 100);
@@ -222,9 +223,9 @@ TEST_F(SurfaceTest, TheEventMenuListsItsItemsAndKioskModeSuppressesIt) {
                                               {},
                                               QStringLiteral("Align Group")}));
     EXPECT_TRUE(tl.Graph().PopupModule().Entries(Event(a)).back().Enabled);
-    tl.SetDisplayMode(1);
+    tl.SetDisplayMode(TDisplayMode::List);
     EXPECT_FALSE(tl.Graph().PopupModule().Entries(Event(a)).back().Enabled);
-    tl.SetDisplayMode(0);
+    tl.SetDisplayMode(TDisplayMode::Timeline);
     tl.Events().RepositionAll();
 
     tl.SetKioskMode(true);
@@ -369,7 +370,7 @@ TEST_F(SurfaceTest, TheBackgroundStretchesOverTheSurfaceOrOnceOverTheVisiblePart
     tl.ShowBackground(picture);
     tl.Axis().SetPainting(false);
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(1);
+    tl.SetAxisPos(TAxisPosition::Middle);
     Surface(1000, 600);
     tl.ApplyZoom(20); // surface 2000 wide, control 1004 wide
     auto blueAt = [&](const QImage& image, int x) { return qBlue(image.pixel(x, 300)) > 200; };
@@ -386,7 +387,7 @@ TEST_F(SurfaceTest, TheBackgroundStretchesOverTheSurfaceOrOnceOverTheVisiblePart
 
 TEST_F(SurfaceTest, ContentExtentCoversTheEventsAndTheAxis) {
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(3);
+    tl.SetAxisPos(TAxisPosition::Top);
     Surface(1000, 800);
     const int a = AddAt("a", 10, 20, 125), b = AddAt("b", 30, 40, 250);
     const int gone =
@@ -414,7 +415,7 @@ TEST_F(SurfaceTest, PicturesShowBarsInTheirColourAndNothingWhereAnEventWasBlownA
     const int g = AddGroup(QStringLiteral("G"), QStringLiteral("$000080FF"));
     const int a = AddAt("a", 10, 60, 125, g), b = AddAt("b", 20, 70, 250);
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(3);
+    tl.SetAxisPos(TAxisPosition::Top);
     tl.Axis().Settings().Gridlines = false;
     Surface(1000, 600);
     Show(0, 100);
@@ -424,7 +425,7 @@ TEST_F(SurfaceTest, PicturesShowBarsInTheirColourAndNothingWhereAnEventWasBlownA
     EXPECT_EQ(image.pixel(barA.topLeft()), qRgb(0, 0, 0)); // the outline
     EXPECT_EQ(image.pixel(barB.center()), qRgb(0, 255, 255));
 
-    tl.SetMouseMode(1);
+    tl.SetMouseMode(TMouseMode::BlowAway);
     tl.Graph().MousePress(barB.center(), Qt::LeftButton);
     tl.Graph().MouseRelease(barB.center(), Qt::LeftButton);
     image = Render();
@@ -451,14 +452,14 @@ TEST_F(SurfaceTest, HitTestingFindsTheTopmostItemAndItsHintAndCursor) {
 
     EXPECT_EQ(graph.CursorAt(ea.Bar().Rect().center()), TtlCursorKind::HandPoint);
     EXPECT_EQ(graph.CursorAt(QPoint(990, 590)), TtlCursorKind::Arrow);
-    tl.SetMouseMode(1);
+    tl.SetMouseMode(TMouseMode::BlowAway);
     EXPECT_EQ(graph.CursorAt(ea.Bar().Rect().center()), TtlCursorKind::BlowAwayEvent);
     EXPECT_EQ(graph.CursorAt(QPoint(990, 590)), TtlCursorKind::BlowAway);
-    tl.SetMouseMode(2);
+    tl.SetMouseMode(TMouseMode::ZoomIn);
     graph.SetSurfaceCursor(TtlCursorKind::ZoomIn);
     EXPECT_EQ(graph.CursorAt(QPoint(990, 590)), TtlCursorKind::ZoomIn);
     // A moved event is found where it went.
-    tl.SetMouseMode(0);
+    tl.SetMouseMode(TMouseMode::Normal);
     Drag(Event(a).Bar(), QPoint(130, 0));
     EXPECT_EQ(graph.ItemAt(Event(a).Bar().Rect().center()), &Event(a).Bar());
 }
@@ -513,7 +514,7 @@ TEST_F(SurfaceTest, AHiddenLabelIsSkippedButOneUnderATransparentLabelShows) {
     AddAt("oooooooooo", 10, 20, 125);
     const int top = AddAt("IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII", 10, 20, 125);
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(3);
+    tl.SetAxisPos(TAxisPosition::Top);
     tl.Axis().Settings().Gridlines = false;
     Surface(1040, 600);
     Show(0, 100);
@@ -571,7 +572,7 @@ TEST_F(SurfaceTest, ALabelOverlappingOneAlreadyPlacedIsLeftOut) {
         const int first = AddAt("A label of some length", 10, 20, 125);
         const int second = AddAt("Another label of some length", c.SecondStart, c.SecondStart + 10, c.SecondX);
         tl.SetAxisOrientation(true);
-        tl.SetAxisPos(3);
+        tl.SetAxisPos(TAxisPosition::Top);
         Surface(1000, 600);
         tl.Graph().SetHideOverlappingLabels(c.Hiding);
         Show(0, 100);
@@ -589,7 +590,7 @@ TEST_F(SurfaceTest, TheSelectedLabelWinsAndAHiddenLabelKeepsItsBarAndHint) {
     const int first = AddAt("ooo", 10, 20, 125);
     const int second = AddAt("IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII", 10, 20, 125);
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(3);
+    tl.SetAxisPos(TAxisPosition::Top);
     tl.Axis().Settings().Gridlines = false;
     Surface(1000, 600);
     Show(0, 100);
@@ -621,7 +622,7 @@ TEST_F(SurfaceTest, ZoomingInRevealsHiddenLabels) {
     const int first = AddAt("A label of some length", 10, 30, 125);
     const int second = AddAt("Another label", 20, 30, 125);
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(3);
+    tl.SetAxisPos(TAxisPosition::Top);
     Surface(1000, 600);
     Show(0, 100);
     ASSERT_TRUE(tl.Graph().LabelShown(Event(first)));

@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         DisplayFixture::SetUp();
         SetUnits(usSteps);
-        tl.Axis().SetStyle(0);
+        tl.Axis().SetStyle(TAxisStyle::Black);
         view = std::make_unique<TTimeLineView>(tl);
         view->resize(1004, 604);
         view->show();
@@ -147,15 +147,19 @@ TEST_F(ViewTest, ADragRepaintsOnlyWhereTheEventWasAndWentTo) {
 TEST_F(ViewTest, ADraggedEventFollowsTheMouseAcrossTheAxisOnly) {
     // Per axis: the mouse's way across it. The bar follows the mouse on the screen, also on a
     // bottom axis, whose offsets count upwards; motion along the axis moves nothing.
+    using enum TAxisPosition;
     const struct {
         bool Horizontal;
-        int Pos;
+        TAxisPosition Pos;
         QPoint Across;
         QPoint Along;
-    } axes[] = {{false, 1, {1, 0}, {0, 1}}, {true, 1, {0, 1}, {1, 0}}, {true, 4, {0, -1}, {1, 0}}};
+    } axes[] = {{false, Middle, {1, 0}, {0, 1}},
+                {true, Middle, {0, 1}, {1, 0}},
+                {true, Bottom, {0, -1}, {1, 0}}};
     const int a = AddAt("a", 10, 60, 125);
     for (const auto& axis : axes) {
-        SCOPED_TRACE(testing::Message() << "horizontal " << axis.Horizontal << " pos " << axis.Pos);
+        SCOPED_TRACE(testing::Message() << "horizontal " << axis.Horizontal << " pos "
+                                        << int(axis.Pos));
         tl.SetAxisOrientation(axis.Horizontal);
         tl.SetAxisPos(axis.Pos);
         Show(0, 100);
@@ -274,7 +278,7 @@ TEST_F(ViewTest, CursorsFollowTheMouseModeOverTheSurfaceAndOverEvents) {
     EXPECT_EQ(surface()->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(surface(), empty);
     EXPECT_EQ(surface()->cursor().shape(), Qt::ArrowCursor);
-    tl.SetMouseMode(1);
+    tl.SetMouseMode(TMouseMode::BlowAway);
     QTest::mouseMove(surface(), empty);
     EXPECT_EQ(surface()->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(surface()->cursor().hotSpot(), QPoint(26, 4));
@@ -305,7 +309,7 @@ TEST_F(ViewTest, HintsShowTheDateTextOfTheEventUnderTheMouse) {
 TEST_F(ViewTest, ZoomMakesTheSurfaceScroll) {
     AddAt("a", 10, 60, 125);
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(1);
+    tl.SetAxisPos(TAxisPosition::Middle);
     Show(0, 100);
     tl.ApplyZoom(20);
     Settle();

@@ -382,7 +382,7 @@ TEST_F(EventEditorTest, NewEventCancelledIsDeletedAndAcceptedIsKept) {
     TTimeLine& timeline = doc.Timeline();
     // "New Event..." as the window runs it: the placeholder, the editor, then the outcome.
     const auto addNew = [&](bool accept) {
-        const std::unique_ptr<TtlEvent> event = timeline.InsertNewEvent(timeline.RangeStart(), timeline.RangeEnd());
+        const std::unique_ptr<TtlEvent> event = timeline.InsertNewEvent(timeline.Range());
         EXPECT_TRUE(event);
         if (!event)
             return TTimeLine::TNewEvent::Cancelled;
@@ -398,8 +398,8 @@ TEST_F(EventEditorTest, NewEventCancelledIsDeletedAndAcceptedIsKept) {
     EXPECT_EQ(doc.Data().tblEvent.RecordCount(), 6);
     EXPECT_EQ(Stored(6, "Name").toString(), "Gemini");
     const double start = Stored(6, "Start").toDouble();
-    EXPECT_GE(start, timeline.RangeStart());
-    EXPECT_LE(start, timeline.RangeEnd());
+    EXPECT_GE(start, timeline.Range().Start);
+    EXPECT_LE(start, timeline.Range().End);
 }
 
 TEST_F(EventEditorTest, AnEventWithoutATimeHandlerIsRefused) {

@@ -54,7 +54,7 @@ TEST_F(TimelinePictureTest, RuleAndAcrossDirectionFollowZoomOrientationAndDispla
     Show();
     EXPECT_EQ(AcrossDirection(tl), TCutDirection::Width);
     tl.SetAxisOrientation(true);
-    tl.SetDisplayMode(1);
+    tl.SetDisplayMode(TDisplayMode::List);
     Show();
     EXPECT_EQ(AcrossDirection(tl), TCutDirection::Width) << "the list display stacks across";
     EXPECT_EQ(TimelineBorderRule(tl), tl.ListNeedsScrollBar() ? TBorderRule::ScrollBar : TBorderRule::Border);
@@ -73,7 +73,7 @@ TEST_F(TimelinePictureTest, WholeAreaPictureIsTheSurfaceLessTheBorderRule) {
 
 TEST_F(TimelinePictureTest, UsedPartOfTwoBaysIsMuchSmallerAndHoldsTheAxisLine) {
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(4); // axis at the bottom, events stacked above it
+    tl.SetAxisPos(TAxisPosition::Bottom); // axis at the bottom, events stacked above it
     Surface(1000, 900);
     Add("One", 1900, 1950);
     Add("Two", 1920, 1970);
@@ -94,7 +94,7 @@ TEST_F(TimelinePictureTest, UsedPartOfTwoBaysIsMuchSmallerAndHoldsTheAxisLine) {
 
 TEST_F(TimelinePictureTest, NoDisplayedEventsStillGiveTheAxisAndTheBandAfterIt) {
     tl.SetAxisOrientation(true);
-    tl.SetAxisPos(3); // axis at the top
+    tl.SetAxisPos(TAxisPosition::Top); // axis at the top
     Show(1900, 2000);
     ASSERT_EQ(tl.Events().Count(), 0);
     const int axis = tl.Axis().AxisLine();

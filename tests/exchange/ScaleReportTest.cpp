@@ -19,13 +19,13 @@ TEST(ScaleTextTest, SizeTextAndScaledCell) {
     EXPECT_EQ(ScaleSize(QStringLiteral("abc")), 1);
     EXPECT_EQ(ScaleSize(QStringLiteral("2.5")), 1);
     EXPECT_EQ(ScaleSize(QStringLiteral("25")), 25);
-    const QString span = ScaledValueText(1900, 2000, 1900, 100, 1, QStringLiteral("m"));
+    const QString span = ScaledValueText({1900, 2000}, 1900, 100, 1, QStringLiteral("m"));
     EXPECT_EQ(Simplified(span), QStringLiteral("0.00 - 1.00 m"));
     EXPECT_EQ(span.indexOf(QStringLiteral("0.00")), 96) << "padded to 100 characters";
-    EXPECT_EQ(Simplified(ScaledValueText(1950, 1950, 1900, 100, 10, QStringLiteral("cm"))),
+    EXPECT_EQ(Simplified(ScaledValueText({1950, 1950}, 1900, 100, 10, QStringLiteral("cm"))),
               QStringLiteral("5.00 cm"));
     // Texts that round alike are one value.
-    EXPECT_EQ(Simplified(ScaledValueText(1950, 1950.0001, 1900, 100, 10, QStringLiteral("cm"))),
+    EXPECT_EQ(Simplified(ScaledValueText({1950, 1950.0001}, 1900, 100, 10, QStringLiteral("cm"))),
               QStringLiteral("5.00 cm"));
 }
 

@@ -238,10 +238,10 @@ TEST_F(TimelineFormatsTest, TimelineJsTitleSlideHtmlMediaAndEras) {
     TSearchRequest home;
     home.Clear();
     TtlViews(views).LoadView(TtlViews::HomeView(), home, [](int) { return QString(); });
-    EXPECT_EQ(home.Title, "Lives");
-    EXPECT_TRUE(home.TitleVisible);
-    EXPECT_EQ(home.TextBox, "People & places\r\nSecond line");
-    EXPECT_TRUE(home.TextBoxVisible);
+    EXPECT_EQ(home.Decorations.Title, "Lives");
+    EXPECT_TRUE(home.Decorations.TitleVisible);
+    EXPECT_EQ(home.Decorations.TextBox, "People & places\r\nSecond line");
+    EXPECT_TRUE(home.Decorations.TextBoxVisible);
     TImportSource other = source;
     other.Title = QStringLiteral("Another");
     EXPECT_FALSE(ApplySourceTitle(views, other)) << "a title the timeline has stays";

@@ -150,9 +150,9 @@ void SearchAndViewScreens(TGallery& g) {
     r.Clear();
     r.Keywords = "\"Event 1\"";
     r.Notes = "The first events\r\nof the collection";
-    r.Title = "The first events";
-    r.TitleVisible = true;
-    r.TextBox = "Events whose names start with 1.";
+    r.Decorations.Title = "The first events";
+    r.Decorations.TitleVisible = true;
+    r.Decorations.TextBox = "Events whose names start with 1.";
     TtlViews(views).SaveView("First events", true, r, {{3, 99999, 2}});
     r.Keywords = "20010 - 20020";
     TtlViews(views).SaveView("A few days", false, r, {});

@@ -52,13 +52,13 @@ protected:
     void ExpectSameRows() {
         TdtmSQL builder;
         int planned = 0, count = 0;
-        for (int d1 = -70; d1 <= 70; d1 += 7)
+        for (double d1 = -70; d1 <= 70; d1 += 7)
             for (int width : {-3, 0, 1, 5, 30}) {
-                const int d2 = d1 + width;
+                const double d2 = d1 + width;
                 QStringList texts = {
-                    builder.MakeSimpleSQL("", smSimpleWithRange, d1, d2),
-                    builder.MakeSimpleSQL("event", smSimpleWithRange, d1, d2),
-                    builder.MakeSQL("", "about", "", smFullWithRange, {"Wars"}, d1, d2)};
+                    builder.MakeSimpleSQL("", smSimpleWithRange, {d1, d2}),
+                    builder.MakeSimpleSQL("event", smSimpleWithRange, {d1, d2}),
+                    builder.MakeSQL("", "about", "", smFullWithRange, {"Wars"}, {d1, d2})};
                 TSearchRequest stored;
                 stored.SetSql(texts[0]);
                 texts << stored.Sql().trimmed();
@@ -118,7 +118,7 @@ TEST_F(SearchPlanTest, RangeSearchesUseTheStartIndexAndOthersReadTheTable) {
         Add(i, i + 2);
     TdtmSQL builder;
     const QString range =
-        PlannedSearchSql(builder.MakeSimpleSQL("", smSimpleWithRange, 10, 20), db);
+        PlannedSearchSql(builder.MakeSimpleSQL("", smSimpleWithRange, {10, 20}), db);
     EXPECT_TRUE(range.contains(
         "where (A.ID <> -1) and (A.Start >= 6 and A.Start <= 20) and ((A.Start <= 20"))
         << range.toStdString() << ": span 2 and a margin below";
@@ -126,23 +126,23 @@ TEST_F(SearchPlanTest, RangeSearchesUseTheStartIndexAndOthersReadTheTable) {
         << QueryPlan(db, range).toStdString();
 
     const QString keywords =
-        PlannedSearchSql(builder.MakeSimpleSQL("battle", smSimpleNoRange, 0, 0), db);
+        PlannedSearchSql(builder.MakeSimpleSQL("battle", smSimpleNoRange, {0, 0}), db);
     EXPECT_TRUE(keywords.contains("from Event A NOT INDEXED \r\nleft join"))
         << keywords.toStdString();
     EXPECT_TRUE(QueryPlan(db, keywords).startsWith("SCAN A"))
         << QueryPlan(db, keywords).toStdString();
-    EXPECT_EQ(Ids(db, keywords), Ids(db, builder.MakeSimpleSQL("battle", smSimpleNoRange, 0, 0)));
+    EXPECT_EQ(Ids(db, keywords), Ids(db, builder.MakeSimpleSQL("battle", smSimpleNoRange, {0, 0})));
 }
 
 TEST_F(SearchPlanTest, TextsItCannotVouchForRunAsTheyAre) {
     Add(1, 2);
     TdtmSQL builder;
-    const QString range = builder.MakeSimpleSQL("", smSimpleWithRange, 10, 20);
+    const QString range = builder.MakeSimpleSQL("", smSimpleWithRange, {10, 20});
     QString mismatched = range;
     mismatched.replace("A.Start >= 10", "A.Start >= 11");
     QString compared = range;
     compared.replace(")) \r\n\r\norder by", ")) = 0 \r\norder by");
-    const QString ownStart = builder.MakeSQL("", "", "", smFullNoRange, {}, 0, 0)
+    const QString ownStart = builder.MakeSQL("", "", "", smFullNoRange, {}, {0, 0})
                                  .replace("(A.ID <> -1) ", "(A.ID <> -1) and A.Start > 3 ");
     const QString other = QString(range).replace("from Event A", "from Event2 A");
     for (const QString& sql : {QString("select * from Event A where A.Start > 5"), mismatched,
@@ -157,7 +157,7 @@ TEST_F(SearchPlanTest, TextsItCannotVouchForRunAsTheyAre) {
 }
 
 TEST(SearchPlan, CountingDropsOnlyTheBuildersOrdering) {
-    const QString built = TdtmSQL().MakeSimpleSQL("war", smSimpleNoRange, 0, 0);
+    const QString built = TdtmSQL().MakeSimpleSQL("war", smSimpleNoRange, {0, 0});
     EXPECT_TRUE(built.endsWith("order by A.Start, A.\"End\", A.Name\r\n"));
     EXPECT_FALSE(WithoutOrderBy(built).contains("order by"));
     EXPECT_TRUE(WithoutOrderBy(built).startsWith(built.left(built.indexOf("order by"))));

@@ -13,7 +13,7 @@ TEST(SqlBuilder, FullSearchExpandsExactlyAsTheTemplatesSay) {
         "        (A.Start <= 1950 and A.Start >= 1900 and A.\"End\" is null)) \r\n"
         " and (((Upper(A.Name) like '%WAR%')\r\n)  )\r\n\r\n"
         "order by A.Start, A.\"End\", A.Name\r\n";
-    EXPECT_EQ(sql.MakeSQL("war", "", "", smFullWithRange, {}, 1900, 1950), expected);
+    EXPECT_EQ(sql.MakeSQL("war", "", "", smFullWithRange, {}, {1900, 1950}), expected);
 }
 
 TEST(SqlBuilder, ModesDecideRangeGroupsAndKeywordLogic) {
@@ -28,7 +28,7 @@ TEST(SqlBuilder, ModesDecideRangeGroupsAndKeywordLogic) {
                            {smFullWithRange, true, true, "and"},
                            {smFullNoRange, false, true, "and"}};
     for (const TCase& c : cases) {
-        const QString text = sql.MakeSQL("king", "queen", "", c.mode, {"Tudors"}, 1400, 1600);
+        const QString text = sql.MakeSQL("king", "queen", "", c.mode, {"Tudors"}, {1400, 1600});
         EXPECT_EQ(text.contains("A.Start <= 1600"), c.range) << int(c.mode);
         EXPECT_EQ(text.contains("(B.Name = 'Tudors')"), c.groups) << int(c.mode);
         EXPECT_TRUE(text.contains(QString("%KING%')\r\n) %1 ((Upper(A.Description) like '%QUEEN%')")
@@ -39,23 +39,23 @@ TEST(SqlBuilder, ModesDecideRangeGroupsAndKeywordLogic) {
 
 TEST(SqlBuilder, KeywordsSplitIntoAtMostThreeConditions) {
     TdtmSQL sql;
-    const QString twoOfThree = sql.MakeSQL("a,,b", "", "", smFullNoRange, {}, 0, 0);
+    const QString twoOfThree = sql.MakeSQL("a,,b", "", "", smFullNoRange, {}, {0, 0});
     EXPECT_TRUE(twoOfThree.contains("(((Upper(A.Name) like '%A%')\r\n and (Upper(A.Name) like '%B%')\r\n)"))
         << twoOfThree.toStdString();
-    const QString five = sql.MakeSQL("one two three four five", "", "", smFullNoRange, {}, 0, 0);
+    const QString five = sql.MakeSQL("one two three four five", "", "", smFullNoRange, {}, {0, 0});
     EXPECT_TRUE(five.contains("%THREE%"));
     EXPECT_FALSE(five.contains("%FOUR%"));
-    const QString quoted = sql.MakeSQL("\"world war\" battle", "", "", smFullNoRange, {}, 0, 0);
+    const QString quoted = sql.MakeSQL("\"world war\" battle", "", "", smFullNoRange, {}, {0, 0});
     EXPECT_TRUE(quoted.contains("'%WORLD WAR%'"));
     EXPECT_TRUE(quoted.contains("'%BATTLE%'"));
 }
 
 TEST(SqlBuilder, QuotesAreDoubledOnEveryPath) {
     TdtmSQL sql;
-    EXPECT_TRUE(sql.MakeSQL("O''Brien", "", "", smFullNoRange, {}, 0, 0).contains("'%O''''BRIEN%'"));
-    EXPECT_TRUE(sql.MakeSimpleSQL("o'neill", smSimpleNoRange, 0, 0).contains("'%O''NEILL%'"));
-    EXPECT_TRUE(sql.MakeSQL("", "", "", smFullNoRange, {"Kings' men"}, 0, 0).contains("(B.Name = 'Kings'' men')"));
-    EXPECT_TRUE(sql.MakeSQL("", "", "it's, war", smFullNoRange, {}, 0, 0).contains("( str1 like '%its, %' )"));
+    EXPECT_TRUE(sql.MakeSQL("O''Brien", "", "", smFullNoRange, {}, {0, 0}).contains("'%O''''BRIEN%'"));
+    EXPECT_TRUE(sql.MakeSimpleSQL("o'neill", smSimpleNoRange, {0, 0}).contains("'%O''NEILL%'"));
+    EXPECT_TRUE(sql.MakeSQL("", "", "", smFullNoRange, {"Kings' men"}, {0, 0}).contains("(B.Name = 'Kings'' men')"));
+    EXPECT_TRUE(sql.MakeSQL("", "", "it's, war", smFullNoRange, {}, {0, 0}).contains("( str1 like '%its, %' )"));
 }
 
 TEST(SqlBuilder, RangeBoundsRoundHalvesAwayFromZero) {
@@ -70,8 +70,8 @@ TEST(SqlBuilder, RangeBoundsRoundHalvesAwayFromZero) {
 
 TEST(SqlBuilder, SimpleSearchLeavesGroupsAndClearsTags) {
     TdtmSQL sql;
-    sql.MakeSQL("", "", "war", smFullNoRange, {"G"}, 0, 0);
-    const QString simple = sql.MakeSimpleSQL("1914", smSimpleNoRange, 0, 0);
+    sql.MakeSQL("", "", "war", smFullNoRange, {"G"}, {0, 0});
+    const QString simple = sql.MakeSimpleSQL("1914", smSimpleNoRange, {0, 0});
     EXPECT_FALSE(simple.contains("str1"));
     EXPECT_FALSE(simple.contains("B.Name")) << "groups apply only to full searches";
     EXPECT_TRUE(simple.contains("(((Upper(A.Name) like '%1914%')\r\n) or ((Upper(A.Description) like '%1914%')\r\n))"))
@@ -86,8 +86,8 @@ TEST(SearchRequest, ClearKeepsViewPresentationAndBuildsSql) {
     r.Year1 = 1900;
     r.Year2 = 1950;
     r.Notes = "kept";
-    r.TitleVisible = true;
-    r.Title = "gone";
+    r.Decorations.TitleVisible = true;
+    r.Decorations.Title = "gone";
     r.BlownAwayNames = {"x"};
     EXPECT_EQ(r.Tags(), "war, peace, ");
     TdtmSQL sql;
@@ -101,8 +101,8 @@ TEST(SearchRequest, ClearKeepsViewPresentationAndBuildsSql) {
     EXPECT_TRUE(r.Sql().isEmpty());
     EXPECT_EQ(r.Year1, NoRangeValue);
     EXPECT_FALSE(r.UseYearArgs);
-    EXPECT_TRUE(r.Title.isEmpty());
+    EXPECT_TRUE(r.Decorations.Title.isEmpty());
     EXPECT_EQ(r.Notes, "kept");
-    EXPECT_TRUE(r.TitleVisible);
+    EXPECT_TRUE(r.Decorations.TitleVisible);
     EXPECT_EQ(r.BlownAwayNames, QStringList{"x"});
 }

@@ -31,12 +31,12 @@ protected:
         r.DescKeywords = "trench";
         r.Notes = "first\r\nsecond";
         r.Groups = {"Wars"};
-        r.TitleLeft = 96;
-        r.TitleTop = 48;
-        r.TitleColour = "clYellow";
-        r.TextBox = "intro";
-        r.TextBoxWidth = 192;
-        r.TextBoxHeight = 96;
+        r.Decorations.TitleLeft = 96;
+        r.Decorations.TitleTop = 48;
+        r.Decorations.TitleColour = "clYellow";
+        r.Decorations.TextBox = "intro";
+        r.Decorations.TextBoxWidth = 192;
+        r.Decorations.TextBoxHeight = 96;
         for (const char* name : {"Home", "Battles", "Kings"})
             TtlViews(path).SaveView(name, true, r, {{7, 120, 2}, {8, 99999, 0}});
     }

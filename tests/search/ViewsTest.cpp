@@ -41,13 +41,13 @@ TEST_F(ViewsTest, RequestRoundTripsWithItsEncodings) {
     r.ShowFeedback = true;
     r.Groups = {"Kings \"and\" Queens", "Plain", "With, comma"};
     r.Notes = "line one\r\nline two";
-    r.Title = "Great War";
-    r.TitleVisible = true;
-    r.TitleLeft = 12;
-    r.TitleFont = "\"Arial\", 12, [Bold], [clBlack]";
-    r.TextBox = "intro\r\nmore";
-    r.TextBoxWidth = 300;
-    r.TextBoxHeight = 0;
+    r.Decorations.Title = "Great War";
+    r.Decorations.TitleVisible = true;
+    r.Decorations.TitleLeft = 12;
+    r.Decorations.TitleFont = "\"Arial\", 12, [Bold], [clBlack]";
+    r.Decorations.TextBox = "intro\r\nmore";
+    r.Decorations.TextBoxWidth = 300;
+    r.Decorations.TextBoxHeight = 0;
     TdtmSQL builder;
     r.BuildSQL(builder);
     TtlViews(path).SaveView("Battles", false, r, {});
@@ -69,13 +69,13 @@ TEST_F(ViewsTest, RequestRoundTripsWithItsEncodings) {
     EXPECT_TRUE(back.ShowFeedback);
     EXPECT_EQ(back.Groups, r.Groups);
     EXPECT_EQ(back.Notes, r.Notes);
-    EXPECT_EQ(back.Title, r.Title);
-    EXPECT_TRUE(back.TitleVisible);
-    EXPECT_EQ(back.TitleLeft, 12);
-    EXPECT_EQ(back.TitleFont, r.TitleFont);
-    EXPECT_EQ(back.TextBox, r.TextBox);
-    EXPECT_EQ(back.TextBoxWidth, 300);
-    EXPECT_EQ(back.TextBoxHeight, 140) << "a stored 0 reads as the default";
+    EXPECT_EQ(back.Decorations.Title, r.Decorations.Title);
+    EXPECT_TRUE(back.Decorations.TitleVisible);
+    EXPECT_EQ(back.Decorations.TitleLeft, 12);
+    EXPECT_EQ(back.Decorations.TitleFont, r.Decorations.TitleFont);
+    EXPECT_EQ(back.Decorations.TextBox, r.Decorations.TextBox);
+    EXPECT_EQ(back.Decorations.TextBoxWidth, 300);
+    EXPECT_EQ(back.Decorations.TextBoxHeight, 140) << "a stored 0 reads as the default";
     EXPECT_EQ(back.ViewName, "battles");
 }
 
@@ -86,14 +86,14 @@ TEST_F(ViewsTest, MissingViewsAndOlderFilesReadWithDefaults) {
     TSearchRequest r;
     views.LoadView("Old", r, names);
     EXPECT_EQ(r.Notes, "first\r\nsecond");
-    EXPECT_EQ(r.TextBox, "a\r\nz") << "raw A4 AC bytes of an older file";
-    EXPECT_EQ(r.Title.size(), 2047);
+    EXPECT_EQ(r.Decorations.TextBox, "a\r\nz") << "raw A4 AC bytes of an older file";
+    EXPECT_EQ(r.Decorations.Title.size(), 2047);
     views.LoadView("Nowhere", r, names);
     EXPECT_EQ(r.Year1, NoRangeValue);
-    EXPECT_EQ(r.TitleLeft, 100);
-    EXPECT_EQ(r.TitleTop, 50);
-    EXPECT_EQ(r.TextBoxLeft, 50);
-    EXPECT_EQ(r.TextBoxWidth, 230);
+    EXPECT_EQ(r.Decorations.TitleLeft, 100);
+    EXPECT_EQ(r.Decorations.TitleTop, 50);
+    EXPECT_EQ(r.Decorations.TextBoxLeft, 50);
+    EXPECT_EQ(r.Decorations.TextBoxWidth, 230);
     EXPECT_EQ(views.ListViews(), (QStringList{"Old", "Other"})) << "section order";
     EXPECT_TRUE(ReadAll(path).endsWith("[___ordering]\r\nOld=\r\nOther=\r\n")) << "gained an ordering";
 }
@@ -174,10 +174,10 @@ TEST_F(ViewsTest, AbsurdPositionsAndSizesAreBroughtWithinReach) {
                    "TextBoxTop=9999\r\nTextBoxWidth=-40\r\nTextBoxHeight=2000000000\r\n");
     TSearchRequest r;
     TtlViews(path).LoadView("Far", r, names);
-    EXPECT_EQ(r.TitleLeft, 10000);
-    EXPECT_EQ(r.TitleTop, -10000);
-    EXPECT_EQ(r.TextBoxLeft, -5);
-    EXPECT_EQ(r.TextBoxTop, 9999);
-    EXPECT_EQ(r.TextBoxWidth, 1);
-    EXPECT_EQ(r.TextBoxHeight, 10000);
+    EXPECT_EQ(r.Decorations.TitleLeft, 10000);
+    EXPECT_EQ(r.Decorations.TitleTop, -10000);
+    EXPECT_EQ(r.Decorations.TextBoxLeft, -5);
+    EXPECT_EQ(r.Decorations.TextBoxTop, 9999);
+    EXPECT_EQ(r.Decorations.TextBoxWidth, 1);
+    EXPECT_EQ(r.Decorations.TextBoxHeight, 10000);
 }

@@ -66,8 +66,8 @@ TEST_F(TimelineSettingsTest, AFileWithOnlyUnitsKeepsTheSettingsInForce) {
     // Fixed defaults.
     EXPECT_EQ(p.Events.BarOutlineColor, clBlack);
     EXPECT_EQ(p.Axis.CaptionPos, 1);
-    EXPECT_EQ(p.Timeline.AxisPos, 1);
-    EXPECT_EQ(p.Axis.Style, 1);
+    EXPECT_EQ(p.Timeline.AxisPos, TAxisPosition::Middle);
+    EXPECT_EQ(p.Axis.Style, TAxisStyle::Metallic);
     EXPECT_FALSE(p.Timeline.AxisOrientation);
     EXPECT_TRUE(p.Timeline.CaptionFollowsUnits) << "no AxisCaption key: the caption still follows the units";
 }
@@ -134,8 +134,8 @@ TEST_F(TimelineSettingsTest, EveryKeyRoundTripsInBothModes) {
     p.State.TimelineID = "2001-01-01_01-01_01-001";
     p.State.SourceID = "src-id";
     p.State.SourceName = "Source \u00e9";
-    p.Timeline = {true, 0, 2, "%1:s", false, false, "war"};
-    p.Axis = {"Kilometres \u4e2d", {"Courier New", 9, false, true, false, false, TColor(0x0000FFFF)}, RgbColour(9, 8, 7), 2, 3, false};
+    p.Timeline = {true, TAxisPosition::Left, 2, "%1:s", false, false, "war"};
+    p.Axis = {"Kilometres \u4e2d", {"Courier New", 9, false, true, false, false, TColor(0x0000FFFF)}, RgbColour(9, 8, 7), 2, TAxisStyle::DateBands, false};
     p.Events = {5, 20, true, 400, true, {"Verdana", 14, false, false, true, false, clRed}, RgbColour(1, 2, 3),
                 RgbColour(0, 0, 200), true};
     p.Events.HideOverlappingLabels = false;
@@ -151,7 +151,7 @@ TEST_F(TimelineSettingsTest, EveryKeyRoundTripsInBothModes) {
     Read("quistor.ini", false);
     EXPECT_EQ(p.State.Units, written.State.Units);
     EXPECT_EQ(p.Timeline.AxisOrientation, true);
-    EXPECT_EQ(p.Timeline.AxisPos, 0);
+    EXPECT_EQ(p.Timeline.AxisPos, TAxisPosition::Left);
     EXPECT_EQ(p.Timeline.BarWidthOrd, 2);
     EXPECT_EQ(p.Timeline.LabelFmt, "%1:s");
     EXPECT_FALSE(p.Timeline.ParentChildDisplay);
@@ -164,7 +164,7 @@ TEST_F(TimelineSettingsTest, EveryKeyRoundTripsInBothModes) {
     EXPECT_EQ(p.Axis.Font, written.Axis.Font);
     EXPECT_EQ(p.Axis.LabelBackground, written.Axis.LabelBackground);
     EXPECT_EQ(p.Axis.CaptionPos, 2);
-    EXPECT_EQ(p.Axis.Style, 3);
+    EXPECT_EQ(p.Axis.Style, TAxisStyle::DateBands);
     EXPECT_FALSE(p.Axis.Gridlines);
     EXPECT_EQ(p.Events.EventSnap, 5);
     EXPECT_EQ(p.Events.MinBarHeight, 20);
@@ -343,8 +343,9 @@ TEST_F(TimelineSettingsTest, AbsurdNumbersAreClampedToTheDialogsLimits) {
         {"EventSnap=$7FFFFFFF", [](TParts& t) { return t.Events.EventSnap; }, 100},
         {"MinBarHeight=-5", [](TParts& t) { return t.Events.MinBarHeight; }, 1},
         {"MaxEvents=999999", [](TParts& t) { return t.Events.MaxEvents; }, 1000},
-        {"AxisPos=99", [](TParts& t) { return t.Timeline.AxisPos; }, 4},
-        {"AxisStyle=-1", [](TParts& t) { return t.Axis.Style; }, 0},
+        {"AxisPos=99", [](TParts& t) { return double(t.Timeline.AxisPos); },
+         double(TAxisPosition::Bottom)},
+        {"AxisStyle=-1", [](TParts& t) { return double(t.Axis.Style); }, double(TAxisStyle::Black)},
         {"AxisCaptionPos=7", [](TParts& t) { return t.Axis.CaptionPos; }, 2},
         {"BarWidthOrd=5", [](TParts& t) { return t.Timeline.BarWidthOrd; }, 2},
         {"Layout=100", [](TParts& t) { return t.Bays.Layout; }, 3},

@@ -37,7 +37,7 @@ TEST(DataHandlers, TheUnitSystemChoosesTheKindOfHandler) {
         const TUnitSystem unit = TUnitSystem(code);
         std::unique_ptr<TAbstractDataHandler> handler = CreateDataHandler(unit);
         EXPECT_EQ(handler->GetKind(), TMultiUnit::msUnassigned);
-        handler->SetStartEnd(5, 7);
+        handler->SetStartEnd({5, 7});
         EXPECT_EQ(handler->GetKind(),
                   unit == usCalendarDates ? TMultiUnit::msDate : TMultiUnit::msValue);
         EXPECT_EQ(handler->GetStart(), 5);

@@ -76,7 +76,7 @@ class UnitBoxValidation : public ::testing::TestWithParam<TUnitBoxCase> {};
 TEST_P(UnitBoxValidation, ReportsTheFirstProblemInOrder) {
     const TUnitBoxCase& c = GetParam();
     TTimeValidator validator(vmMultiUnit);
-    validator.Assign(c.StartMajor, c.EndMajor, c.StartMinor, c.EndMinor, 0, 0, {}, {}, c.Required,
+    validator.Assign({c.StartMajor, c.StartMinor, c.EndMajor, c.EndMinor}, {}, {}, {}, c.Required,
                      c.Name);
     EXPECT_EQ(validator.Validate(), *c.Expected == '\0');
     EXPECT_EQ(validator.Message(), QString::fromUtf8(c.Expected));
@@ -123,8 +123,7 @@ class DateValidation : public ::testing::TestWithParam<TDateCase> {};
 TEST_P(DateValidation, ReportsTheFirstProblemInOrder) {
     const TDateCase& c = GetParam();
     TTimeValidator validator(vmCalendarDates);
-    validator.Assign("", "", "", "", c.StartDate, c.EndDate, c.StartText, c.EndText, c.Required,
-                     c.Name);
+    validator.Assign({}, {c.StartDate, c.EndDate}, c.StartText, c.EndText, c.Required, c.Name);
     EXPECT_EQ(validator.Validate(), *c.Expected == '\0');
     EXPECT_EQ(validator.Message(), QString::fromUtf8(c.Expected));
 }
@@ -134,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Mode1, DateValidation, ::testing::ValuesIn(DateCases));
 TEST(TTimeValidator, AnyOtherModeIsAStrangeState) {
     for (int mode : {0, 3}) {
         TTimeValidator validator(mode);
-        validator.Assign("1990", "", "", "", 0, 0, {}, {}, true, "A");
+        validator.Assign({"1990", "", "", ""}, {}, {}, {}, true, "A");
         EXPECT_FALSE(validator.Validate());
         EXPECT_EQ(validator.Message(), "Strange multiunitstate. Quote error code 8079y078.");
     }
@@ -142,7 +141,7 @@ TEST(TTimeValidator, AnyOtherModeIsAStrangeState) {
 
 TEST(TTimeValidator, ValidateClearsTheMessageOfAnEarlierRun) {
     TTimeValidator validator(vmMultiUnit);
-    validator.Assign("", "", "", "", 0, 0, {}, {}, true, "A");
+    validator.Assign({}, {}, {}, {}, true, "A");
     EXPECT_FALSE(validator.Validate());
     validator.StartMajor = "5";
     EXPECT_TRUE(validator.Validate());
@@ -152,9 +151,9 @@ TEST(TTimeValidator, ValidateClearsTheMessageOfAnEarlierRun) {
 TEST(ValidateEventTime, GivesTheProblemOfAnInvalidEntry) {
     TScriptedDialogs dialogs;
     TDialogsScope scope(dialogs);
-    EXPECT_EQ(ValidateEventTime("1991", "", "1990", "", 0, 0, {}, {}, vmMultiUnit, true, "A"),
+    EXPECT_EQ(ValidateEventTime({"1991", "", "1990", ""}, {}, {}, {}, vmMultiUnit, true, "A"),
               std::optional<QString>(EndAfterMsg));
-    EXPECT_EQ(ValidateEventTime("", "", "", "", 36971, 0, "21/03/2001", "",
+    EXPECT_EQ(ValidateEventTime({}, {36971, 0}, "21/03/2001", "",
                                 ValidatorModeFor(usCalendarDates), true, "A"),
               std::nullopt);
     EXPECT_TRUE(dialogs.Shown().empty()) << "the caller shows the problem";

@@ -161,12 +161,16 @@ TEST(IsNullDate, HoldsForAWholePartOfZero) {
 }
 
 TEST(DatesNeedSwap, PutsALoneEndFirstAndOrdersReversedPairs) {
-    EXPECT_TRUE(DatesNeedSwap(0, 36971));  // a lone end date
-    EXPECT_FALSE(DatesNeedSwap(36971, 0)); // a lone start date
-    EXPECT_TRUE(DatesNeedSwap(10, 5));
-    EXPECT_FALSE(DatesNeedSwap(5, 10));
-    EXPECT_FALSE(DatesNeedSwap(5, 5));
-    EXPECT_FALSE(DatesNeedSwap(0, 0));
+    EXPECT_TRUE(DatesNeedSwap({0, 36971}));  // a lone end date
+    EXPECT_FALSE(DatesNeedSwap({36971, 0})); // a lone start date
+    EXPECT_TRUE(DatesNeedSwap({10, 5}));
+    EXPECT_FALSE(DatesNeedSwap({5, 10}));
+    EXPECT_FALSE(DatesNeedSwap({5, 5}));
+    EXPECT_FALSE(DatesNeedSwap({0, 0}));
+    // The order they are stored in.
+    EXPECT_EQ(StoredDateOrder({0, 36971}), (TTimeRange{36971, 0}));
+    EXPECT_EQ(StoredDateOrder({10, 5}), (TTimeRange{5, 10}));
+    EXPECT_EQ(StoredDateOrder({5, 10}), (TTimeRange{5, 10}));
 }
 
 TEST(IsEmptyEntryText, CountsTheTextOfDateZeroAsEmptyOnlyForCalendarDates) {

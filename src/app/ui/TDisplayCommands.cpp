@@ -266,11 +266,11 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
     });
     a.SetHandler(actRangeZoomCont, [this, &tl] {
         tl.ToggleRangeZoomContinuous();
-        m_actions.SetChecked(actRangeZoomCont, tl.RangeZoomState() != 0);
+        m_actions.SetChecked(actRangeZoomCont, tl.RangeZoomState() != TRangeZoomState::Idle);
     });
     a.SetHandler(actUnlockLabels, [&tl] { tl.Events().SetLockLabels(false); });
-    a.SetHandler(actSelectionMode, [&tl] { tl.SetMouseMode(0); });
-    a.SetHandler(actBlowawayMode, [&tl] { tl.SetMouseMode(1); });
+    a.SetHandler(actSelectionMode, [&tl] { tl.SetMouseMode(TMouseMode::Normal); });
+    a.SetHandler(actBlowawayMode, [&tl] { tl.SetMouseMode(TMouseMode::BlowAway); });
 }
 
 void TDisplayCommands::WireZoom(QSlider* slider) {

@@ -35,6 +35,7 @@
 #include "storage/Container.h"
 #include "storage/IniFile.h"
 #include "storage/TUndoScope.h"
+#include "storage/TableFields.h"
 #include "storage/TimelineFile.h"
 #include "exchange/ui/TExchangeCommands.h"
 #include "app/KioskCode.h"
@@ -887,7 +888,7 @@ void TfrmMain::CmdAddEvent() {
     TTimeLine::TNewEvent added = TTimeLine::TNewEvent::Cancelled;
     {
         TUndoScope scope(m_doc.Data(), QStringLiteral("Add Event"));
-        if (const std::unique_ptr<TtlEvent> event = timeline.InsertNewEvent(timeline.RangeStart(), timeline.RangeEnd()))
+        if (const std::unique_ptr<TtlEvent> event = timeline.InsertNewEvent(timeline.Range()))
             added = timeline.FinishNewEvent(*event, RunEventEditor(*event));
     }
     if (added == TTimeLine::TNewEvent::NotShown)
@@ -1082,7 +1083,7 @@ void TfrmMain::CmdSmartExport() {
         return;
     TdtmMain& dm = m_doc.Data();
     for (dm.qryEvent.First(); dm.qryEvent.Active() && !dm.qryEvent.Eof(); dm.qryEvent.Next())
-        source.EventIDs.push_back(dm.qryEvent.Value(QStringLiteral("ID")).toInt());
+        source.EventIDs.push_back(dm.qryEvent.Value(EventField::ID).toInt());
     source.WorkingFolder = m_doc.File().WorkingFolder();
     source.TimelinePath = m_doc.State().FileName;
     TSmartResult result;
@@ -1201,9 +1202,9 @@ void TfrmMain::SyncTicks() {
     const TCommandId captionPos[] = {actAxisTextTop, actAxisTextMiddle, actAxisTextBottom};
     if (parts.Axis->CaptionPos >= 0 && parts.Axis->CaptionPos <= 2)
         m_actions.SetChecked(captionPos[parts.Axis->CaptionPos], true);
-    if (parts.Timeline->AxisPos == 0)
+    if (parts.Timeline->AxisPos == TAxisPosition::Left)
         m_actions.SetChecked(actAxisLeft, true);
-    else if (parts.Timeline->AxisPos == 1)
+    else if (parts.Timeline->AxisPos == TAxisPosition::Middle)
         m_actions.SetChecked(actAxisCentre, true);
     m_actions.SetChecked(kUnitCommands[m_doc.Timeline().Units()], true);
 }

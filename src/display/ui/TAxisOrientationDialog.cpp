@@ -21,7 +21,8 @@ QRadioButton* Radio(QWidget* group, QVBoxLayout* layout, const QString& name, co
 }
 } // namespace
 
-TAxisOrientationDialog::TAxisOrientationDialog(bool horizontal, int position, QWidget* parent)
+TAxisOrientationDialog::TAxisOrientationDialog(bool horizontal, TAxisPosition position,
+                                               QWidget* parent)
     : Horizontal(horizontal), Position(position), m_parent(parent) {}
 
 int TAxisOrientationDialog::Execute() {
@@ -77,26 +78,28 @@ int TAxisOrientationDialog::Execute() {
         });
 
         (Horizontal ? rbHorizontal : rbVertical)->setChecked(true);
+        QRadioButton* shown = rbNone; // also for a position the dialog does not know
         switch (Position) {
-        case 0: rbLeft->setChecked(true); break;
-        case 1: rbMiddle->setChecked(true); break;
-        case 3: rbTop->setChecked(true); break;
-        case 4: rbBottom->setChecked(true); break;
-        default: rbNone->setChecked(true); break;
+        case TAxisPosition::Left: shown = rbLeft; break;
+        case TAxisPosition::Middle: shown = rbMiddle; break;
+        case TAxisPosition::Top: shown = rbTop; break;
+        case TAxisPosition::Bottom: shown = rbBottom; break;
+        case TAxisPosition::None: break;
         }
+        shown->setChecked(true);
 
         if (TModalRunner::Run(dialog) != QDialog::Accepted)
             return 2;
         const bool horizontal = rbHorizontal->isChecked();
-        int code = rbMiddle->isChecked() ? 1 : 2;
+        TAxisPosition chosen = rbMiddle->isChecked() ? TAxisPosition::Middle : TAxisPosition::None;
         if (!horizontal && rbLeft->isChecked())
-            code = 0;
+            chosen = TAxisPosition::Left;
         if (horizontal && rbBottom->isChecked())
-            code = 4;
+            chosen = TAxisPosition::Bottom;
         if (horizontal && rbTop->isChecked())
-            code = 3;
+            chosen = TAxisPosition::Top;
         Horizontal = horizontal;
-        Position = code;
+        Position = chosen;
         Reposition = chkReposition->isChecked();
         return 1;
     } catch (const std::exception&) {

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Axis": which way the axis runs and where it lies. The dialog is filled from the orientation
-// and position code, and after OK hands back the new ones and whether the events are to be
-// placed again.
+// and position, and after OK hands back the new ones and whether the events are to be placed
+// again.
 #pragma once
 
 #include "display/ui/DialogParts.h"
+#include "storage/DisplaySettings.h"
 
 class QWidget;
 
 class TAxisOrientationDialog {
 public:
-    TAxisOrientationDialog(bool horizontal, int position, QWidget* parent = nullptr);
+    TAxisOrientationDialog(bool horizontal, TAxisPosition position, QWidget* parent = nullptr);
 
-    // Position codes: 0 left, 1 middle, 2 none, 3 top, 4 bottom.
     bool Horizontal;
-    int Position;
+    TAxisPosition Position;
     bool Reposition = false; // "Reposition events"
 
     THelpHandler Help;

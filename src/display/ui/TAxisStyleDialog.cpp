@@ -12,11 +12,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace {
 // A short stretch of axis in the given style, with two ticks.
-QPixmap Sample(int style) {
+QPixmap Sample(TAxisStyle style) {
     const int w = 150, h = 34;
     QPixmap picture(w, h);
     picture.fill(QColor(0xA0, 0xA0, 0xA0));
@@ -24,10 +26,10 @@ QPixmap Sample(int style) {
     const QRect bar(4, 10, w - 8, 10);
     QColor tick = Qt::black;
     switch (style) {
-    case 0:
+    case TAxisStyle::Black:
         p.fillRect(bar, Qt::black);
         break;
-    case 1: {
+    case TAxisStyle::Metallic: {
         QLinearGradient metal(bar.topLeft(), bar.bottomLeft());
         metal.setColorAt(0, Qt::white);
         metal.setColorAt(0.5, QColor(0x80, 0x80, 0x80));
@@ -35,11 +37,11 @@ QPixmap Sample(int style) {
         p.fillRect(bar, metal);
         break;
     }
-    case 2:
+    case TAxisStyle::White:
         p.fillRect(bar, Qt::white);
         tick = Qt::white;
         break;
-    default: {
+    case TAxisStyle::DateBands: {
         p.setPen(Qt::black);
         QFont font = p.font();
         font.setPixelSize(10);
@@ -61,7 +63,7 @@ QPixmap Sample(int style) {
 }
 } // namespace
 
-TAxisStyleDialog::TAxisStyleDialog(int style, TUnitSystem units, QWidget* parent)
+TAxisStyleDialog::TAxisStyleDialog(TAxisStyle style, TUnitSystem units, QWidget* parent)
     : Style(style), Units(units), m_parent(parent) {}
 
 int TAxisStyleDialog::Execute() {
@@ -72,36 +74,44 @@ int TAxisStyleDialog::Execute() {
         auto* layout = new QVBoxLayout(&dialog);
         layout->addWidget(new QLabel(QStringLiteral("Select a style."), &dialog));
         auto* grid = new QGridLayout;
-        static const char* const names[] = {"rbBlack", "rbMetallic", "rbWhite", "rbDates"};
-        static const char* const captions[] = {"Black", "Metallic", "White", "Dates"};
-        QRadioButton* buttons[4];
-        for (int i = 0; i < 4; ++i) {
-            buttons[i] = new QRadioButton(QString::fromLatin1(captions[i]), &dialog);
-            buttons[i]->setObjectName(QString::fromLatin1(names[i]));
+        struct TChoice {
+            TAxisStyle Style;
+            const char* Name;
+            const char* Caption;
+        };
+        static const TChoice choices[] = {{TAxisStyle::Black, "rbBlack", "Black"},
+                                          {TAxisStyle::Metallic, "rbMetallic", "Metallic"},
+                                          {TAxisStyle::White, "rbWhite", "White"},
+                                          {TAxisStyle::DateBands, "rbDates", "Dates"}};
+        const bool calendar = Units == usCalendarDates;
+        std::vector<QRadioButton*> buttons;
+        for (const TChoice& choice : choices) {
+            auto* button = new QRadioButton(QString::fromLatin1(choice.Caption), &dialog);
+            button->setObjectName(QString::fromLatin1(choice.Name));
+            // The date bands are for calendar dates only.
+            button->setEnabled(calendar || choice.Style != TAxisStyle::DateBands);
+            button->setChecked(choice.Style == Style);
             auto* picture = new QLabel(&dialog);
-            picture->setPixmap(Sample(i));
-            grid->addWidget(buttons[i], i, 0);
-            grid->addWidget(picture, i, 1);
+            picture->setPixmap(Sample(choice.Style));
+            const int row = int(buttons.size());
+            grid->addWidget(button, row, 0);
+            grid->addWidget(picture, row, 1);
+            buttons.push_back(button);
         }
         layout->addLayout(grid);
         AddButtonRow(dialog, layout, true, Help);
 
-        const bool calendar = Units == usCalendarDates;
-        buttons[3]->setEnabled(calendar);
-        buttons[0]->setChecked(true);
-        if (Style >= 0 && Style < 4)
-            buttons[Style]->setChecked(true);
+        // A style the dialog does not know shows as black.
+        if (std::none_of(buttons.begin(), buttons.end(),
+                         [](const QRadioButton* b) { return b->isChecked(); }))
+            buttons.front()->setChecked(true);
 
         if (TModalRunner::Run(dialog) != QDialog::Accepted)
             return 2;
-        if (buttons[3]->isChecked() && calendar)
-            Style = 3;
-        else if (buttons[2]->isChecked())
-            Style = 2;
-        else if (buttons[1]->isChecked())
-            Style = 1;
-        else
-            Style = 0;
+        Style = TAxisStyle::Black;
+        for (size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i]->isChecked() && buttons[i]->isEnabled())
+                Style = choices[i].Style;
         return 1;
     } catch (const std::exception&) {
         return 2;

@@ -3,15 +3,16 @@
 #pragma once
 
 #include "display/ui/DialogParts.h"
+#include "storage/DisplaySettings.h"
 #include "time/TimeTypes.h"
 
 class QWidget;
 
 class TAxisStyleDialog {
 public:
-    TAxisStyleDialog(int style, TUnitSystem units, QWidget* parent = nullptr);
+    TAxisStyleDialog(TAxisStyle style, TUnitSystem units, QWidget* parent = nullptr);
 
-    int Style; // 0 black, 1 metallic, 2 white, 3 dates
+    TAxisStyle Style;
     TUnitSystem Units;
 
     THelpHandler Help;

@@ -12,6 +12,7 @@
 #include "editing/ui/TfrmImageImport.h"
 #include "storage/EventTimes.h"
 #include "storage/MainDataMod.h"
+#include "storage/TableFields.h"
 #include "time/TimeEntry.h"
 #include "time/ui/TDateEntry.h"
 #include "time/ui/TTimeNumberBox.h"
@@ -128,7 +129,7 @@ TfrmEditItem::TfrmEditItem(TtlEvent& event, QWidget* parent)
             w->setEnabled(false);
         pnlReadOnly->show();
     }
-    if (!table.Locate(QStringLiteral("ID"), event.ID())) {
+    if (!table.Locate(EventField::ID, event.ID())) {
         m_dm.SetSkipDateEntry(false);
         throw EVzError(QStringLiteral("The event %1 is not in the timeline.").arg(event.ID()));
     }
@@ -400,7 +401,7 @@ QWidget* TfrmEditItem::BuildTestPage() {
 void TfrmEditItem::FillFromRow() {
     TTable& row = m_dm.tblEvent;
     const TUnitSystem units = m_timeline.Units();
-    memName->setPlainText(row.AsString(QStringLiteral("Name")));
+    memName->setPlainText(row.AsString(EventField::Name));
     if (m_kind == TEntryKind::Number) {
         const TEntryTexts texts = ReadEntryTexts(row, units);
         edtStartMajor->setText(texts.StartMajor);
@@ -426,12 +427,12 @@ void TfrmEditItem::FillFromRow() {
     TSqlStatement groups = m_dm.ffDB.Prepare(QStringLiteral("SELECT ID, Name FROM Category ORDER BY Name COLLATE NOCASE, ID"));
     while (groups.Step())
         cmbGroup->addItem(groups.ColumnValue(1).toString(), groups.ColumnValue(0).toInt());
-    const QVariant groupID = row.Value(QStringLiteral("CategoryID"));
+    const QVariant groupID = row.Value(EventField::GroupID);
     cmbGroup->setCurrentIndex(groupID.isValid() ? cmbGroup->findData(groupID.toInt()) : -1);
     chkInGroup->setChecked(!m_event.GroupName().isEmpty() || (groupID.isValid() && cmbGroup->currentIndex() >= 0));
     cmbGroup->setEnabled(chkInGroup->isChecked());
 
-    const int parentID = row.Value(QStringLiteral("ParentID")).toInt();
+    const int parentID = row.Value(EventField::ParentID).toInt();
     TEventChoice current;
     if (parentID > 0) {
         TSqlStatement name = m_dm.ffDB.Prepare(QStringLiteral("SELECT Name FROM Event WHERE ID = ?1"));
@@ -451,19 +452,19 @@ void TfrmEditItem::FillFromRow() {
     chkHasParent->setChecked(parentID > 0);
     cmbParent->setEnabled(chkHasParent->isChecked());
 
-    chkTextView->setChecked(row.AsBoolean(QStringLiteral("TextStyle")));
-    edtID->setText(row.AsString(QStringLiteral("ID")));
-    edtGlobalID->setText(row.AsString(QStringLiteral("GlobalID")));
-    edtImportedID->setText(row.AsString(QStringLiteral("str2")));
-    memDescription->setPlainText(row.AsString(QStringLiteral("Description")));
-    edtTags->setText(row.AsString(QStringLiteral("str1")));
-    memNotes->setPlainText(row.AsString(QStringLiteral("Notes")));
-    m_openedReport[0] = row.AsBoolean(QStringLiteral("boo1"));
-    m_openedReport[1] = row.AsBoolean(QStringLiteral("boo2"));
+    chkTextView->setChecked(row.AsBoolean(EventField::TextStyle));
+    edtID->setText(row.AsString(EventField::ID));
+    edtGlobalID->setText(row.AsString(EventField::GlobalID));
+    edtImportedID->setText(row.AsString(EventField::ImportedID));
+    memDescription->setPlainText(row.AsString(EventField::Description));
+    edtTags->setText(row.AsString(EventField::Tags));
+    memNotes->setPlainText(row.AsString(EventField::Notes));
+    m_openedReport[0] = row.AsBoolean(EventField::InReport);
+    m_openedReport[1] = row.AsBoolean(EventField::TestComplete);
     chkIncludeInReport->setChecked(m_openedReport[0]);
     chkTestComplete->setChecked(m_openedReport[1]);
-    m_openedMileage[0] = MileageText(row.Value(QStringLiteral("dbl1")));
-    m_openedMileage[1] = MileageText(row.Value(QStringLiteral("dbl2")));
+    m_openedMileage[0] = MileageText(row.Value(EventField::Mileage1));
+    m_openedMileage[1] = MileageText(row.Value(EventField::Mileage2));
     edtMileage1->setText(m_openedMileage[0]);
     edtMileage2->setText(m_openedMileage[1]);
     for (int page = 1; page <= 3; ++page)
@@ -513,7 +514,7 @@ bool TfrmEditItem::Save() {
         changes.ImportedID = edtImportedID->text();
         changes.TextStyle = chkTextView->isChecked();
         // A row whose tags were never set keeps them unset.
-        if (!edtTags->text().isEmpty() || !row.IsNull(QStringLiteral("str1")))
+        if (!edtTags->text().isEmpty() || !row.IsNull(EventField::Tags))
             changes.Tags = edtTags->text();
         changes.GroupID = chkInGroup->isChecked() && cmbGroup->currentIndex() >= 0 ? cmbGroup->currentData().toInt() : 0;
         // Ticked with nothing chosen keeps the stored parent.

@@ -63,7 +63,7 @@ QString TRangeEntryPanel::BoxText(double value) {
     return value == NoRangeValue ? QString() : QString::number(value, 'g', 15);
 }
 
-void TRangeEntryPanel::SetValues(double low, double high) {
+void TRangeEntryPanel::SetValues(const TTimeRange& range) {
     if (Dates()) {
         const auto set = [](TDateEntry* picker, double value) {
             if (value == NoRangeValue)
@@ -71,11 +71,11 @@ void TRangeEntryPanel::SetValues(double low, double high) {
             else
                 picker->SetDateValue(value);
         };
-        set(dtpStart, low);
-        set(dtpEnd, high);
+        set(dtpStart, range.Start);
+        set(dtpEnd, range.End);
     } else {
-        edtStart->setText(BoxText(low));
-        edtEnd->setText(BoxText(high));
+        edtStart->setText(BoxText(range.Start));
+        edtEnd->setText(BoxText(range.End));
     }
 }
 

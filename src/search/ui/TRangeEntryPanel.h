@@ -29,7 +29,7 @@ public:
     // A number as the boxes show it (15 significant digits); empty for NoRangeValue.
     static QString BoxText(double value);
     // Both pickers or boxes from two values (NoRangeValue empties the text).
-    void SetValues(double low, double high);
+    void SetValues(const TTimeRange& range);
     void Clear();
     // The box texts and picker dates a search form remembered (an invalid date leaves its picker).
     void SetRemembered(const QString& startText, const QString& endText, const QDate& startDate,

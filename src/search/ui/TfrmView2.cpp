@@ -75,14 +75,8 @@ TfrmView2::TfrmView2(TViewEditorContext context, QWidget* parent)
     layout->addWidget(pgcPages);
     layout->addWidget(buttons);
 
+    // A view that was never stored starts from the default title and box.
     m_request.Clear();
-    // The defaults of a view that was never stored.
-    m_request.TitleLeft = 100;
-    m_request.TitleTop = 50;
-    m_request.TextBoxLeft = 50;
-    m_request.TextBoxTop = 50;
-    m_request.TextBoxWidth = 230;
-    m_request.TextBoxHeight = 140;
     edtName->setText(m_context.ViewName);
     if (!m_context.ViewName.isEmpty() && !m_context.ViewsPath.isEmpty()) {
         TtlViews(m_context.ViewsPath).LoadView(m_context.ViewName, m_request, m_context.EventName);
@@ -222,7 +216,7 @@ QWidget* TfrmView2::BuildTitlePage() {
 
 void TfrmView2::FillCriteria(const TSearchRequest& r) {
     chkDateTimeSpecified->setChecked(r.UseYearArgs);
-    pnlRange->SetValues(r.Year1, r.Year2);
+    pnlRange->SetValues({r.Year1, r.Year2});
     edtKeywords->setText(r.Keywords);
     edtDescKeywords->setText(r.DescKeywords);
     edtTags->setText(r.Tags());
@@ -246,7 +240,7 @@ void TfrmView2::FillDecorations(const TViewDecorations& d) {
 void TfrmView2::FillFromRequest(const TSearchRequest& r) {
     FillCriteria(r);
     memNotes->setPlainText(ForEditor(r.Notes));
-    FillDecorations(TViewDecorations::FromRequest(r));
+    FillDecorations(r.Decorations);
     lstBlownAway->clear();
     lstBlownAway->addItems(r.BlownAwayNames);
     lblPositions->setText(kAsLeft);
@@ -273,19 +267,20 @@ void TfrmView2::SetGroupChecks(const QStringList& groups) {
 void TfrmView2::ShowTitleStyle() {
     // The title box shows the title's font and background colour, as far as they can be read.
     QString style;
-    if (!m_request.TitleColour.isEmpty()) {
+    const TViewDecorations& d = m_request.Decorations;
+    if (!d.TitleColour.isEmpty()) {
         try {
             style = QStringLiteral("QLineEdit { background: %1; }")
-                        .arg(ToQColor(TextToColor(m_request.TitleColour)).name());
+                        .arg(ToQColor(TextToColor(d.TitleColour)).name());
         } catch (const std::exception&) {
         }
     }
     edtTitle->setStyleSheet(style);
     TFontDef font;
     font.Size = 14;
-    if (!m_request.TitleFont.isEmpty()) {
+    if (!d.TitleFont.isEmpty()) {
         try {
-            TextToFont(m_request.TitleFont, font);
+            TextToFont(d.TitleFont, font);
         } catch (const std::exception&) {
         }
     }
@@ -325,7 +320,7 @@ bool TfrmView2::UpdateFromDisplay() {
         for (int i = 0; i < lstGroups->count(); ++i)
             lstGroups->item(i)->setCheckState(Qt::Unchecked);
         chkDateTimeSpecified->setChecked(true);
-        pnlRange->SetValues(m_context.Low, m_context.High);
+        pnlRange->SetValues({m_context.Low, m_context.High});
         break;
     case dsView: {
         TSearchRequest r = m_context.ViewRequest;
@@ -355,7 +350,7 @@ bool TfrmView2::UpdateFromDisplay() {
     if (m_context.Decorations) {
         const TViewDecorations d = m_context.Decorations();
         // What the form cannot show (font, colour, exact pixels) is taken as well.
-        d.ToRequest(m_request);
+        m_request.Decorations = d;
         FillDecorations(d);
     }
     return true;
@@ -418,18 +413,21 @@ void TfrmView2::Save() {
     r.DescKeywords = edtDescKeywords->text();
     r.Notes = FromEditor(memNotes);
     r.SetTags(edtTags->text());
-    r.Title = edtTitle->text();
-    r.TitleVisible = chkTitle->isChecked();
-    r.TitleLeft = CmBoxPixels(edtTitleLeft, m_request.TitleLeft);
-    r.TitleTop = CmBoxPixels(edtTitleTop, m_request.TitleTop);
-    r.TitleFont = m_request.TitleFont;
-    r.TitleColour = m_request.TitleColour;
-    r.TextBox = FromEditor(memTextBox);
-    r.TextBoxVisible = chkTextBox->isChecked();
-    r.TextBoxLeft = CmBoxPixels(edtTextBoxLeft, m_request.TextBoxLeft);
-    r.TextBoxTop = CmBoxPixels(edtTextBoxTop, m_request.TextBoxTop);
-    r.TextBoxWidth = CmBoxPixels(edtTextBoxWidth, m_request.TextBoxWidth);
-    r.TextBoxHeight = CmBoxPixels(edtTextBoxHeight, m_request.TextBoxHeight);
+    // A box that cannot be read keeps the value the form was filled with.
+    const TViewDecorations& was = m_request.Decorations;
+    TViewDecorations& d = r.Decorations;
+    d.Title = edtTitle->text();
+    d.TitleVisible = chkTitle->isChecked();
+    d.TitleLeft = CmBoxPixels(edtTitleLeft, was.TitleLeft);
+    d.TitleTop = CmBoxPixels(edtTitleTop, was.TitleTop);
+    d.TitleFont = was.TitleFont;
+    d.TitleColour = was.TitleColour;
+    d.TextBox = FromEditor(memTextBox);
+    d.TextBoxVisible = chkTextBox->isChecked();
+    d.TextBoxLeft = CmBoxPixels(edtTextBoxLeft, was.TextBoxLeft);
+    d.TextBoxTop = CmBoxPixels(edtTextBoxTop, was.TextBoxTop);
+    d.TextBoxWidth = CmBoxPixels(edtTextBoxWidth, was.TextBoxWidth);
+    d.TextBoxHeight = CmBoxPixels(edtTextBoxHeight, was.TextBoxHeight);
     QStringList groups;
     for (int i = 0; i < lstGroups->count(); ++i)
         if (lstGroups->item(i)->checkState() == Qt::Checked)
