@@ -1,8 +1,13 @@
 #include "storage/GroupLookup.h"
 
+#include "common/ColourText.h"
 #include "common/Errors.h"
+#include "storage/Database.h"
 #include "storage/MainDataMod.h"
 #include "storage/TKeepGroupRow.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 const QString kID = QStringLiteral("ID"), kName = QStringLiteral("Name"), kColour = QStringLiteral("Colour"),
@@ -18,6 +23,11 @@ TGroupRecord ReadRow(TDataSet& groups, bool withIcon) {
         r.Icon = groups.AsBytes(kIcon);
     return r;
 }
+
+// Colours that stand apart from each other and from the default bar colour (aqua), as
+// 0x00BBGGRR.
+constexpr TColor kPalette[] = {0x004B19E6, 0x004BB43C, 0x00C88200, 0x003082F5, 0x00B41E91, 0x0019E1FF,
+                               0x00E632F0, 0x00008080, 0x00808000, 0x00286EAA, 0x00000080, 0x00D4BEFA};
 
 bool HasGroupTable(TdtmMain& dm) {
     return dm.IsDatabaseOpen() && dm.ffDB.HasTable(QStringLiteral("Category"));
@@ -66,6 +76,26 @@ std::optional<int> FindGroupByName(TdtmMain& dm, const QString& name) {
     return std::nullopt;
 }
 
+QString NewGroupColour(TDatabase& db) {
+    std::vector<TColor> used;
+    qint64 groups = 0;
+    TSqlStatement read = db.Prepare(QStringLiteral("SELECT Colour FROM Category"));
+    while (read.Step()) {
+        ++groups;
+        if (read.ColumnIsNull(0))
+            continue;
+        try {
+            used.push_back(TextToColor(read.ColumnText(0)));
+        } catch (const EVzError&) {
+            // A colour that cannot be read takes no colour of the palette.
+        }
+    }
+    for (const TColor colour : kPalette)
+        if (std::find(used.begin(), used.end(), colour) == used.end())
+            return ColorToText(colour);
+    return ColorToText(kPalette[size_t(groups) % std::size(kPalette)]);
+}
+
 std::optional<int> FindOrCreateGroup(TdtmMain& dm, const QString& name) {
     if (const std::optional<int> id = FindGroupByName(dm, name))
         return id;
@@ -82,6 +112,7 @@ std::optional<int> FindOrCreateGroup(TdtmMain& dm, const QString& name) {
     try {
         groups.SetValue(kID, id);
         groups.SetValue(kName, trimmed);
+        groups.SetValue(kColour, NewGroupColour(dm.ffDB));
         groups.Post();
     } catch (...) {
         if (groups.Editing())

@@ -86,9 +86,10 @@ TEST_F(DecorationCliTest, TheLegendListsTheGroupsOfTheViewsEvents) {
     Add("Battle", "1910-01-01", "Sparta");
     Add("Plain", "1920-01-01");
     EXPECT_EQ(Cli({"legend", file}).Out, "Rome\tclRed\nSparta\tclAqua\n");
-    // A group named by an event that does not exist yet is made, and appears with the default bar colour.
+    // A group named by an event that does not exist yet is made, in the first colour of the
+    // group palette that no group has.
     Add("Marathon", "1930-01-01", "Athens");
-    EXPECT_EQ(Cli({"legend", file}).Out, "Rome\tclRed\nSparta\tclAqua\nAthens\tclAqua\n");
+    EXPECT_EQ(Cli({"legend", file}).Out, "Rome\tclRed\nSparta\tclAqua\nAthens\t$004B19E6\n");
 
     ASSERT_EQ(Cli({"view", file, "Sparta only", "--groups", "Sparta"}).Status, 0);
     EXPECT_EQ(Cli({"legend", file, "--view", "sparta ONLY"}).Out, "Sparta\tclAqua\n");
