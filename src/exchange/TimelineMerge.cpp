@@ -31,13 +31,14 @@ const QString kCategory2 = QStringLiteral("Category2");
 
 // The live table's statement that adds the staging events under new IDs, in staging order, with
 // parents inside the imported set following their new IDs and groups the groups they were met
-// as.
+// as. The position across the axis belongs to the other timeline's layout: the display places
+// the events anew among those already here.
 const char* const kInsertEvents =
     "INSERT INTO Event (ID, Name, Description, Notes, CategoryID, Map, Start, \"End\", Backdrop, MiniMap, X, "
     "Formatting, TextStyle, ParentID) "
     "SELECT m.New, COALESCE(e.Name, ''), COALESCE(e.Description, ''), COALESCE(e.Notes, ''), "
     "(SELECT g.New FROM temp.MergeGroups g WHERE g.Old = e.CategoryID), e.Map, e.Start, e.\"End\", e.Backdrop, "
-    "e.MiniMap, e.X, e.Formatting, COALESCE(e.TextStyle, 0) <> 0, "
+    "e.MiniMap, NULL, e.Formatting, COALESCE(e.TextStyle, 0) <> 0, "
     "(SELECT p.New FROM temp.MergeIds p WHERE p.Old = e.ParentID ORDER BY p.New LIMIT 1) "
     "FROM temp.MergeIds m JOIN Event2 e ON e.rowid = m.Src ORDER BY m.New";
 

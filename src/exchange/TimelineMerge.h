@@ -27,9 +27,10 @@ struct TMergeResult {
 // Merges the timeline file `otherPath` into the open timeline of `dm`. A group whose trimmed
 // name equals a group's here (letter case ignored) becomes that group; the others are added under
 // new IDs (the largest group ID plus 1 onwards), with a colour of the palette when they have
-// none. Events get new IDs from the largest event ID plus 1 and parents inside the imported set
-// follow their new IDs (a parent that is not among them is dropped). The staging files and the
-// private unpacking folder are removed in every outcome.
+// none. Events get new IDs from the largest event ID plus 1, parents inside the imported set
+// follow their new IDs (a parent that is not among them is dropped), and no stored position:
+// the display places them among the events here. The staging files and the private unpacking
+// folder are removed in every outcome.
 // Throws ENotATimeline for a file that is not a timeline container and EVzError
 // MergeErrorText(...) for other failures.
 TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeOptions& options = {});

@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(TimelineMergeTest, GroupsAreMetByNameEventsGetNewIDsAndMappedParents) {
+TEST_F(TimelineMergeTest, GroupsAreMetByNameEventsGetNewIDsMappedParentsAndNoPosition) {
     AddGroup("Mine");
     AddGroup("  WARS ", "clBlue"); // met by "Wars", letter case and blanks aside
     Add("Own", 5);
@@ -73,10 +73,10 @@ TEST_F(TimelineMergeTest, GroupsAreMetByNameEventsGetNewIDsAndMappedParents) {
     EXPECT_EQ(kings[0], 3);
     EXPECT_FALSE(kings[2].toString().isEmpty());
     EXPECT_NE(kings[2].toString(), "clAqua");
-    EXPECT_EQ(Row("select ID, CategoryID, ParentID, GlobalID, Links, dbl1 from Event where Name = 'Parent'"),
-              QVariantList({2, 2, QVariant(), QVariant(), QVariant(), QVariant()}))
-        << "global IDs, links and the extra fields stay behind";
-    EXPECT_EQ(Row("select ID, CategoryID, ParentID from Event where Name = 'Child'"), QVariantList({3, 3, 2}));
+    EXPECT_EQ(Row("select ID, CategoryID, ParentID, GlobalID, Links, dbl1, X from Event where Name = 'Parent'"),
+              QVariantList({2, 2, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}))
+        << "global IDs, links, the extra fields and the other timeline's position stay behind";
+    EXPECT_EQ(Row("select ID, CategoryID, ParentID, X from Event where Name = 'Child'"), QVariantList({3, 3, 2, QVariant()}));
     EXPECT_EQ(Row("select ID, ParentID from Event where Name = 'Orphan'"), QVariantList({4, QVariant()}))
         << "a parent outside the imported set is dropped and the others still map";
     EXPECT_EQ(Row("select Name from Event where ID = 5"), QVariantList({""}));
@@ -124,6 +124,30 @@ TEST_F(TimelineMergeTest, NewGroupsWithoutAColourGetDistinctColoursAndNamesDiffe
     EXPECT_EQ(colours[3], "clRed") << "a group's own colour is kept";
     EXPECT_EQ(QSet<QString>(colours.begin(), colours.end()).size(), 4) << colours.join(", ").toStdString();
     EXPECT_EQ(Row("select count(distinct CategoryID) from Event where Name in ('a', 'b')"), QVariantList({1}));
+}
+
+// Merged events are placed by the bay layout around the events already shown, never on them.
+TEST_F(TimelineMergeTest, MergedEventsAreDrawnBesideTheEventsAlreadyThere) {
+    for (int i = 0; i < 3; ++i) {
+        TEventRow row;
+        row.Name = QStringLiteral("Here %1").arg(i);
+        row.Start = 1;
+        row.End = 3.5;
+        row.X = i == 0 ? 125 : i == 1 ? -125 : 250;
+        Add(row);
+    }
+    tl.SetAxisOrientation(false);
+    tl.SetAxisPos(1);
+    MergeTimeline(dm, MakeOther());
+    Show(0, 10);
+    const auto& events = tl.Events().Items();
+    ASSERT_EQ(events.size(), 7u);
+    for (size_t i = 0; i < events.size(); ++i)
+        for (size_t j = i + 1; j < events.size(); ++j)
+            if (events[i]->Bar().Visible() && events[j]->Bar().Visible()) {
+                EXPECT_FALSE(events[i]->Bar().Rect().intersects(events[j]->Bar().Rect()))
+                    << events[i]->Name().toStdString() << " meets " << events[j]->Name().toStdString();
+            }
 }
 
 TEST_F(TimelineMergeTest, AFailureMidCopyOrABadFileLeavesNoStagingAndUsableTables) {
