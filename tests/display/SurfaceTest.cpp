@@ -443,10 +443,14 @@ TEST_F(SurfaceTest, HitTestingFindsTheTopmostItemAndItsHintAndCursor) {
     EXPECT_EQ(graph.HintAt(ea.Bar().Rect().center()), ea.DateText());
     EXPECT_EQ(graph.ItemAt(QPoint(990, 590)), nullptr);
     EXPECT_EQ(graph.HintAt(QPoint(990, 590)), QString());
-    // Labels lie above bars.
+    // A label over another event's bar is left out, and the bar is found there; drawn, as
+    // without hiding, labels lie above bars.
     const QRect overlap = Event(b).Label().Rect().intersected(ea.Bar().Rect());
     ASSERT_FALSE(overlap.isEmpty());
+    EXPECT_EQ(graph.ItemAt(overlap.center()), &ea.Bar());
+    graph.SetHideOverlappingLabels(false);
     EXPECT_EQ(graph.ItemAt(overlap.center()), &Event(b).Label());
+    graph.SetHideOverlappingLabels(true);
 
     EXPECT_EQ(graph.CursorAt(ea.Bar().Rect().center()), TtlCursorKind::HandPoint);
     EXPECT_EQ(graph.CursorAt(QPoint(990, 590)), TtlCursorKind::Arrow);
@@ -612,6 +616,54 @@ TEST_F(SurfaceTest, TheSelectedLabelWinsAndAHiddenLabelKeepsItsBarAndHint) {
     tl.Events().Select(&Event(second));
     EXPECT_TRUE(tl.Graph().LabelShown(Event(second)));
     EXPECT_FALSE(tl.Graph().LabelShown(Event(first)));
+}
+
+// Beside a vertical axis a long label reaches over the next bay. It never covers another
+// event's icon or bar there: it is left out (its hint shows it), so every event can be seen.
+TEST_F(SurfaceTest, ALabelNeverCoversAnotherEventsIconOrBar) {
+    QImage star(32, 32, QImage::Format_ARGB32);
+    star.fill(QColor(255, 200, 0));
+    const int starred = AddGroup(QStringLiteral("Stars"), {}, {}, PictureBytes(star, "PNG"));
+    struct TCase {
+        const char* What;
+        std::optional<double> OtherEnd;
+        int OtherGroup;
+    };
+    const TCase cases[] = {
+        {"a point event's icon", std::nullopt, starred},
+        {"a span's bar", 54.0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
+        tl.SetLabelFmt(QStringLiteral("%0:s"));
+        const int ann = AddAt("Ann marries Tom Smith in the village church", 50, std::nullopt, 125);
+        const int other = AddAt("Born", 50, c.OtherEnd, 250, c.OtherGroup);
+        tl.SetAxisOrientation(false);
+        tl.SetAxisPos(1);
+        tl.Axis().Settings().Gridlines = false;
+        Surface(1000, 600);
+        Show(0, 100);
+        const QRect covered = c.OtherGroup ? Event(other).Icon().Rect() : Event(other).Bar().Rect();
+        ASSERT_TRUE(c.OtherGroup ? Event(other).Icon().Visible() : Event(other).Bar().Visible());
+        ASSERT_TRUE(Event(ann).Label().Rect().intersects(covered)) << "the label would reach over it";
+        EXPECT_FALSE(tl.Graph().LabelShown(Event(ann)));
+        EXPECT_TRUE(tl.Graph().LabelShown(Event(other))) << "the other event keeps its own label";
+        const QImage image = Render();
+        if (c.OtherGroup)
+            EXPECT_EQ(image.pixel(covered.center()), qRgb(255, 200, 0)) << "the icon is drawn";
+        else
+            EXPECT_EQ(image.pixel(covered.center()), qRgb(0, 255, 255)) << "the bar is drawn";
+        // The mouse over it finds the other event, whose hint is its date; the left-out label's
+        // text is in its own event's hint.
+        ASSERT_NE(tl.Graph().ItemAt(covered.center()), nullptr);
+        EXPECT_EQ(&tl.Graph().ItemAt(covered.center())->Event(), &Event(other));
+        EXPECT_TRUE(tl.Graph().HintAt(Event(ann).Bar().Rect().center()).startsWith(Event(ann).Label().Text()));
+        // Without hiding, every label is drawn as it lies.
+        tl.Graph().SetHideOverlappingLabels(false);
+        EXPECT_TRUE(tl.Graph().LabelShown(Event(ann)));
+        tl.Graph().SetHideOverlappingLabels(true);
+    }
 }
 
 TEST_F(SurfaceTest, ZoomingInRevealsHiddenLabels) {
