@@ -112,11 +112,11 @@ TEST_F(DecorationCliTest, RenderDrawsTheViewsTitleBoxAndLegend) {
     ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
-    // The legend: black edge, its panel, the swatch (32-pixel icon area and 3-pixel margins
+    // The legend: black edge, its panel, the swatch (no group has an icon: 3-pixel margins
     // before it) in the group's colour.
     EXPECT_EQ(image.pixel(500, 300), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(502, 302), qRgb(255, 255, 255));
-    EXPECT_EQ(image.pixel(501 + 3 + 3 + 32 + 3 + 8, 301 + 3 + 11 + 8), qRgb(0, 0, 128));
+    EXPECT_EQ(image.pixel(501 + 3 + 3 + 3 + 8, 301 + 3 + 3 + 8), qRgb(0, 0, 128));
     // The title's white window at its place, and the introduction box's white text area.
     EXPECT_EQ(image.pixel(100, 30), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(99, 29), image.pixel(90, 20)) << "nothing drawn before the title";

@@ -72,22 +72,46 @@ TEST_F(DecorationsTest, TheLegendCountsEventsThatAreNotDrawn) {
     EXPECT_EQ(Legend().Items().size(), 2u);
 }
 
-TEST_F(DecorationsTest, ItemsAreLaidOutInRowsOf38Pixels) {
-    AddIn("a", 1, AddGroup(QStringLiteral("A")));
-    AddIn("b", 2, AddGroup(QStringLiteral("A much longer group name")));
-    Show(0, 100);
-    ASSERT_EQ(Legend().Items().size(), 2u);
-    const TLegendItem& first = *Legend().Items()[0];
-    const TLegendItem& second = *Legend().Items()[1];
-    EXPECT_EQ(first.Rect().topLeft(), QPoint(3, 3));
-    EXPECT_EQ(first.Rect().height(), 38);
-    EXPECT_EQ(second.Rect().top(), 41);
-    EXPECT_EQ(first.ImageRect(), QRect(6, 6, 32, 32));
-    EXPECT_EQ(first.SwatchRect(), QRect(41, 14, 16, 16));
-    EXPECT_EQ(first.LabelRect().left(), 60);
-    const QRect panel = Legend().PanelRect();
-    EXPECT_EQ(panel.height(), second.Rect().bottom() + 1 + 3);
-    EXPECT_EQ(panel.width(), std::max(100, second.Rect().width() + 6));
+TEST_F(DecorationsTest, ItemsAreLaidOutInRowsWithAnIconColumnOnlyWhenAGroupHasAnIcon) {
+    QImage star(32, 32, QImage::Format_ARGB32);
+    star.fill(Qt::yellow);
+    const QByteArray icon = PictureBytes(star, "PNG");
+    const int text = QFontMetrics(Legend().Font().ToQFont()).height();
+    const int plain = std::max(16, text) + 6;
+    struct TCase {
+        const char* What;
+        QByteArray SecondIcon;
+        int RowHeight;
+        QRect FirstImage;
+        int SwatchLeft;
+    };
+    const TCase cases[] = {
+        {"no group has an icon: no column, rows as high as swatch and name", {}, plain, QRect(6, 6, 0, plain - 6), 9},
+        {"one group has an icon: every row keeps its column", icon, 38, QRect(6, 6, 32, 32), 41},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
+        dm.ffDB.Execute(QStringLiteral("DELETE FROM Category"));
+        AddIn("a", 1, AddGroup(QStringLiteral("A")));
+        AddIn("b", 2, AddGroup(QStringLiteral("A much longer group name"), {}, {}, c.SecondIcon));
+        Show(0, 100);
+        ASSERT_EQ(Legend().Items().size(), 2u);
+        const TLegendItem& first = *Legend().Items()[0];
+        const TLegendItem& second = *Legend().Items()[1];
+        EXPECT_EQ(first.Rect().topLeft(), QPoint(3, 3));
+        EXPECT_EQ(first.Rect().height(), c.RowHeight);
+        EXPECT_EQ(second.Rect().top(), 3 + c.RowHeight);
+        EXPECT_EQ(first.ImageRect(), c.FirstImage);
+        const QRect swatch = first.SwatchRect();
+        EXPECT_EQ(swatch, QRect(c.SwatchLeft, swatch.top(), 16, 16));
+        EXPECT_LE(std::abs(swatch.center().y() - first.ImageRect().center().y()), 1) << "centred on the row";
+        EXPECT_EQ(second.SwatchRect().left(), swatch.left()) << "the swatches line up";
+        EXPECT_EQ(first.LabelRect().left(), swatch.right() + 1 + 3);
+        const QRect panel = Legend().PanelRect();
+        EXPECT_EQ(panel.height(), second.Rect().bottom() + 1 + 3);
+        EXPECT_EQ(panel.width(), std::max(100, second.Rect().width() + 6));
+    }
 }
 
 TEST_F(DecorationsTest, ClearingHidesTheLegendAndResetsTitleAndBox) {
