@@ -136,14 +136,30 @@ int RunView(const TCliArgs& args) {
     TSearchFlow& flow = doc.SearchFlow();
     TtlViews views(flow.ViewsPath());
     QString name = p[1];
+    bool exists = false;
     for (const QString& existing : views.ListViews())
-        if (existing.compare(name, Qt::CaseInsensitive) == 0)
+        if (existing.compare(name, Qt::CaseInsensitive) == 0) {
             name = existing;
+            exists = true;
+        }
     if (!TtlViews::IsValidViewName(name))
         throw TCliRefused{QStringLiteral("\"%1\" cannot name a view.").arg(name)};
     TSearchRequest r;
     r.Clear();
     views.LoadView(name, r, [](int) { return QString(); });
+    if (!exists) {
+        // As "New" in the views window: the title and the introduction box start where the
+        // timeline shows them on opening, its Home view's places.
+        TSearchRequest home;
+        home.Clear();
+        views.LoadView(TtlViews::HomeView(), home, [](int) { return QString(); });
+        r.TitleLeft = home.TitleLeft;
+        r.TitleTop = home.TitleTop;
+        r.TextBoxLeft = home.TextBoxLeft;
+        r.TextBoxTop = home.TextBoxTop;
+        r.TextBoxWidth = home.TextBoxWidth;
+        r.TextBoxHeight = home.TextBoxHeight;
+    }
     if (const auto title = opt("title")) {
         r.Title = *title;
         r.TitleVisible = !title->isEmpty();
@@ -192,7 +208,7 @@ int RunView(const TCliArgs& args) {
         // opening the timeline changes nothing. The places are found at the smallest size the
         // timeline is meant to be seen at: a label's row is kept free for as much time as the
         // label needs there, so labels do not run into each other at that size or larger.
-        doc.Timeline().SetClientSize(QSize(1024, 700));
+        doc.Timeline().SetClientSize(kCliWindowSize);
         flow.ShowView(name);
     }
     CliSave(doc);

@@ -134,6 +134,7 @@ int RunNewWithWizard(const TCliArgs& args) {
     view.Document = &doc;
     doc.SetView(&view);
     TCliSession session(doc);
+    doc.Timeline().SetClientSize(kCliWindowSize);
     if (!doc.NewTimeline())
         throw TCliRefused{};
     if (!doc.WriteTimelineFile(path))

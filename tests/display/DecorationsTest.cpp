@@ -185,3 +185,88 @@ TEST_F(DecorationsTest, RenderedPicturesShowTheSwatchAndTheTitleWhereTheyAreLaid
     EXPECT_NE(plain.pixel(swatch.center()), qRgb(0, 0, 128));
     EXPECT_NE(plain.pixel(title.topLeft()), qRgb(255, 255, 0));
 }
+
+// The legend lies in the visible part of the control: a position saved in a larger window,
+// or a drag past the edge, keeps the whole legend in sight (its top-left corner when it is
+// larger than the visible part).
+TEST_F(DecorationsTest, TheLegendStaysInsideTheVisiblePart) {
+    AddIn("a", 1, AddGroup(QStringLiteral("A group with a long name")));
+    Show(0, 100);
+    tl.LegendSettings().Visible = true;
+    const QSize legend = Legend().Size();
+    struct TCase {
+        QSize Client;
+        QPoint Stored, Shown;
+    };
+    const TCase cases[] = {
+        {{1000, 600}, {900, 700}, {1000 - legend.width(), 600 - legend.height()}},
+        {{400, 300}, {350, 20}, {400 - legend.width(), 20}},
+        {{400, 300}, {-40, -5}, {0, 0}},
+        {{400, 300}, {30, 40}, {30, 40}},
+        {{40, 20}, {30, 10}, {0, 0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Stored.x());
+        Surface(c.Client.width(), c.Client.height());
+        tl.LegendSettings().Left = c.Stored.x();
+        tl.LegendSettings().Top = c.Stored.y();
+        EXPECT_EQ(Deco().LegendPlace(), c.Shown);
+        EXPECT_EQ(Deco().LegendRect(), QRect(c.Shown, legend));
+    }
+    // Zoomed, the surface grows beyond the visible part; the legend stays in sight.
+    Surface(400, 300);
+    tl.LegendSettings().Left = 390;
+    tl.ApplyZoom(40);
+    EXPECT_EQ(Deco().LegendRect().right(), 399);
+    const QImage image = Render();
+    EXPECT_EQ(image.pixel(Deco().LegendRect().topLeft()), qRgb(0, 0, 0)) << "the legend's black edge";
+    tl.ApplyZoom(10);
+    // A drag past the edge stops there, and a drag back moves at once.
+    tl.LegendSettings().Left = 100;
+    tl.LegendSettings().Top = 100;
+    Deco().MoveLegend(QPoint(1000, 0));
+    EXPECT_EQ(Deco().LegendPlace().x(), 400 - legend.width());
+    Deco().MoveLegend(QPoint(-10, 0));
+    EXPECT_EQ(Deco().LegendPlace().x(), 390 - legend.width());
+}
+
+// Placed apart, the title, the introduction box and the legend cover neither each other nor the
+// axis, whichever side of the surface the axis is on.
+TEST_F(DecorationsTest, PlacedApartTheyCoverNeitherEachOtherNorTheAxis) {
+    AddIn("a", 10, AddGroup(QStringLiteral("Rome")));
+    AddIn("b", 60, AddGroup(QStringLiteral("Carthage")));
+    struct TCase {
+        bool Horizontal;
+        int Pos;
+        int Style;
+        QSize Client;
+    };
+    const TCase cases[] = {
+        {true, 3, 3, {1000, 600}}, {true, 3, 1, {1000, 600}}, {true, 1, 1, {1000, 600}}, {true, 4, 0, {1000, 600}},
+        {false, 0, 1, {1000, 600}}, {false, 1, 1, {1000, 600}}, {true, 3, 3, {520, 400}}, {false, 1, 1, {640, 420}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QStringLiteral("horizontal %1, position %2, %3 x %4")
+                         .arg(c.Horizontal).arg(c.Pos).arg(c.Client.width()).arg(c.Client.height()).toStdString());
+        tl.SetAxisOrientation(c.Horizontal);
+        tl.SetAxisPos(c.Pos);
+        tl.Axis().SetStyle(c.Style);
+        Surface(c.Client.width(), c.Client.height());
+        Show(0, 100);
+        Deco().PlaceApart();
+        Deco().Title().SetVisible(true);
+        Deco().IntroBox().SetVisible(true);
+        tl.LegendSettings().Visible = true;
+        const QRect visible(QPoint(0, 0), c.Client);
+        const QRect axis = tl.Axis().Band();
+        ASSERT_FALSE(axis.isEmpty());
+        const QRect parts[] = {Deco().Title().Rect(), Deco().IntroBox().Rect(), Deco().LegendRect()};
+        const char* names[] = {"title", "box", "legend"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(visible.contains(parts[i])) << names[i];
+            EXPECT_FALSE(parts[i].intersects(axis)) << names[i] << " covers the axis";
+            for (int j = i + 1; j < 3; ++j)
+                EXPECT_FALSE(parts[i].intersects(parts[j])) << names[i] << " covers the " << names[j];
+        }
+    }
+}
