@@ -63,11 +63,18 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
         ~TDone() { Flag = false; }
     } done{m_building};
 
+    // The picture is stretched over the visible size of the control and repeated over a
+    // surface zoomed beyond it, so it stays as sharp as it is unzoomed.
     QRect target(QPoint(0, 0), m_size);
+    const QSize visible = m_owner.Host().ClientSize();
+    if (!visible.isEmpty())
+        target.setSize(m_size.boundedTo(visible));
+    bool repeat = true;
     if (m_fitOnce) {
         const QSize control = m_owner.Host().ControlSize();
         target = QRect(0, m_owner.Host().ScrollOffset().y(), control.width(), control.height());
         m_fitOnce = false;
+        repeat = false;
     }
     const QRect area = clip.isNull() ? QRect(QPoint(0, 0), m_size) : clip;
     painter.fillRect(area, ToQColor(clBtnShadow));
@@ -75,9 +82,21 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
         if (m_scaled.size() != target.size())
             m_scaled =
                 m_bitmap.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QRect part = area.intersected(target);
-        if (!part.isEmpty())
-            painter.drawImage(part.topLeft(), m_scaled, part.translated(-target.topLeft()));
+        const QRect surface(QPoint(0, 0), m_size);
+        const int firstColumn = repeat ? area.left() / target.width() : 0;
+        const int firstRow = repeat ? area.top() / target.height() : 0;
+        for (int row = firstRow; target.top() + row * target.height() <= area.bottom(); ++row) {
+            for (int column = firstColumn; target.left() + column * target.width() <= area.right(); ++column) {
+                const QRect tile = target.translated(column * target.width(), row * target.height());
+                const QRect part = area.intersected(tile).intersected(surface);
+                if (!part.isEmpty())
+                    painter.drawImage(part.topLeft(), m_scaled, part.translated(-tile.topLeft()));
+                if (!repeat)
+                    break;
+            }
+            if (!repeat)
+                break;
+        }
     }
 
     m_owner.Axis().Paint(painter);

@@ -56,6 +56,38 @@ TEST_F(SurfaceTest, ZoomGrowsTheSurfaceAlongTheAxisAndBack) {
     EXPECT_EQ(tl.Axis().AxisLength(), 1460);
 }
 
+// A zoomed surface repeats the background stretched over the visible area, so its fine lines
+// stay one pixel wide instead of being stretched into blurred bands.
+TEST_F(SurfaceTest, AZoomedSurfaceRepeatsTheBackgroundInsteadOfStretchingIt) {
+    // Graph paper: a dark line on every tenth column and row of a light picture.
+    QImage paper(100, 60, QImage::Format_RGB32);
+    paper.fill(QColor(250, 250, 240));
+    for (int x = 0; x < paper.width(); x += 10)
+        for (int y = 0; y < paper.height(); ++y)
+            paper.setPixel(x, y, qRgb(0, 0, 160));
+    tl.ShowBackground(paper);
+    tl.SetAxisPos(2); // no axis over the picture
+    Surface(500, 300);
+    const QImage plain = Render();
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal);
+        tl.SetAxisOrientation(horizontal);
+        tl.SetAxisPos(2);
+        tl.ApplyZoom(10);
+        const QImage unzoomed = Render();
+        tl.ApplyZoom(40);
+        const QImage zoomed = Render();
+        ASSERT_EQ(zoomed.size(), horizontal ? QSize(2000, 300) : QSize(500, 1200));
+        // Every visible-sized part of the zoomed surface shows the picture as the unzoomed one.
+        for (int part = 0; part < 4; ++part) {
+            const QPoint at = horizontal ? QPoint(part * 500, 0) : QPoint(0, part * 300);
+            EXPECT_EQ(zoomed.copy(QRect(at, QSize(500, 300))), unzoomed) << "part " << part;
+        }
+        EXPECT_EQ(unzoomed, plain);
+    }
+    tl.ApplyZoom(10);
+}
+
 TEST_F(SurfaceTest, RangeZoomPicksTwoValuesOnceOrContinuously) {
     SetUnits(usYearsAndMonths);
     tl.SetAxisOrientation(true);
@@ -361,7 +393,7 @@ TEST_F(SurfaceTest, BackgroundsLoadByExtensionAndAreKeptAsBitmaps) {
     EXPECT_TRUE(none->Bitmap.isEmpty());
 }
 
-TEST_F(SurfaceTest, TheBackgroundStretchesOverTheSurfaceOrOnceOverTheVisiblePart) {
+TEST_F(SurfaceTest, TheBackgroundRepeatsAtTheVisibleSizeOrIsFittedOnceOverTheVisiblePart) {
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.setPixel(0, 0, qRgb(255, 0, 0));
     picture.setPixel(1, 0, qRgb(0, 0, 255));
@@ -372,15 +404,16 @@ TEST_F(SurfaceTest, TheBackgroundStretchesOverTheSurfaceOrOnceOverTheVisiblePart
     Surface(1000, 600);
     tl.ApplyZoom(20); // surface 2000 wide, control 1004 wide
     auto blueAt = [&](const QImage& image, int x) { return qBlue(image.pixel(x, 300)) > 200; };
+    // Stretched over the visible 1000 pixels and repeated: red, blue, red, blue.
     QImage whole = Render();
-    EXPECT_FALSE(blueAt(whole, 700));
-    EXPECT_TRUE(blueAt(whole, 1500));
+    for (const auto& [x, blue] : {std::pair{100, false}, {900, true}, {1100, false}, {1900, true}})
+        EXPECT_EQ(blueAt(whole, x), blue) << x;
     tl.FitBackgroundOnce();
     const QImage fitted = Render();
     EXPECT_TRUE(blueAt(fitted, 800));
     EXPECT_EQ(fitted.pixel(1500, 300), qRgb(160, 160, 160));
     whole = Render();
-    EXPECT_TRUE(blueAt(whole, 1500));
+    EXPECT_TRUE(blueAt(whole, 1900));
 }
 
 TEST_F(SurfaceTest, ContentExtentCoversTheEventsAndTheAxis) {
