@@ -127,17 +127,18 @@ int RunPrint(const TCliArgs& args) {
     TCliSession session(doc);
     Show(doc, args, QSize(1600, 1000), TTooMany::Refuse);
     TTimeLine& timeline = doc.Timeline();
+    const QRect area = TimelinePictureArea(timeline);
     QPdfWriter writer(out);
     writer.setCreator(QStringLiteral("Vezizivu"));
     // The painting path's points are for 96 dots per inch: the pages stay vector drawings.
     writer.setResolution(96);
+    // A page is turned the way the picture is printed largest.
     writer.setPageLayout(QPageLayout(QPageSize(paper),
-                                     poster ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     poster ? QPageLayout::Landscape : PictureOrientation(area.size()),
                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     if (poster) {
         PrintPoster(writer, timeline, *poster);
     } else {
-        const QRect area = TimelinePictureArea(timeline);
         PrintPicturePage(writer, area.size(),
                          [&](QPainter& painter) { PaintSurfaceArea(timeline, painter, area); });
     }

@@ -6,8 +6,6 @@
 #include "display/TtlGraph.h"
 #include "display/TtlRender.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -47,18 +45,18 @@ void PaintScaled(QPainter& painter, const QRectF& target, const QSize& picture,
     painter.restore();
 }
 
-QFont PrintFont(const QPaintDevice& device) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, device.logicalDpiY() * 12 / 72));
-    return font;
-}
 } // namespace
 
-QRectF PrintPictureRect(int pageWidth, int lineHeight, const QSize& picture) {
-    const double width = pageWidth * 0.76;
-    const double height =
-        picture.width() > 0 ? width * picture.height() / picture.width() : 0.0;
-    return QRectF(pageWidth * 0.12, lineHeight * 5.0, width, height);
+QRectF PrintPictureRect(const QSize& page, const QSize& picture) {
+    if (picture.isEmpty() || page.isEmpty())
+        return {};
+    const double scale = std::min(double(page.width()) / picture.width(), double(page.height()) / picture.height());
+    const QSizeF size = QSizeF(picture) * scale;
+    return QRectF(QPointF((page.width() - size.width()) / 2, 0), size);
+}
+
+QPageLayout::Orientation PictureOrientation(const QSize& picture) {
+    return picture.width() > picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 void PrintPicturePage(QPagedPaintDevice& device, const QSize& picture,
@@ -66,14 +64,7 @@ void PrintPicturePage(QPagedPaintDevice& device, const QSize& picture,
     QPainter painter;
     if (!painter.begin(&device))
         throw EVzError(QStringLiteral("The printer could not be started."));
-    const QFont font = PrintFont(device);
-    painter.setFont(font);
-    // The text line is the height the font gives a line holding "X".
-    const int line = QFontMetrics(font, &device).boundingRect(QStringLiteral("X")).height();
-    const QString heading;
-    painter.drawText(QRect(0, 3 * line, device.width(), line), Qt::AlignHCenter, heading);
-    const QRectF target = PrintPictureRect(device.width(), line, picture);
-    PaintScaled(painter, target, picture, paint);
+    PaintScaled(painter, PrintPictureRect(QSize(device.width(), device.height()), picture), picture, paint);
     if (!painter.end())
         throw EVzError(QStringLiteral("The page could not be printed."));
 }

@@ -4,6 +4,7 @@
 
 #include "exchange/PictureFile.h"
 
+#include <QPageLayout>
 #include <QRectF>
 #include <QSize>
 
@@ -13,16 +14,18 @@ class QPagedPaintDevice;
 class QPainter;
 class TTimeLine;
 
-// Where "Print" puts a picture of `picture` pixels on a page `pageWidth` device pixels wide
-// whose text line is `lineHeight` high: from 12 % of the page width and five text lines down,
-// 76 % of the page width wide, keeping the picture's width-to-height ratio.
-QRectF PrintPictureRect(int pageWidth, int lineHeight, const QSize& picture);
+// Where "Print" puts a picture of `picture` pixels on a page of `page` device pixels (the
+// printable area): as large as the page allows, keeping the picture's width-to-height ratio,
+// centred across the page and from its top.
+QRectF PrintPictureRect(const QSize& page, const QSize& picture);
 
-// Prints one page on `device`: Arial at 12 points, the empty heading centred three text lines
-// down and the picture stretched into PrintPictureRect. Throws EVzError when the device cannot
-// be painted on.
+// Prints one page on `device`: the picture in PrintPictureRect. Throws EVzError when the device
+// cannot be painted on.
 void PrintPicturePage(QPagedPaintDevice& device, const QSize& picture,
                       const TPicturePainter& paint);
+
+// The page orientation in which a picture of `picture` pixels is printed largest.
+QPageLayout::Orientation PictureOrientation(const QSize& picture);
 
 struct TPosterSize {
     int Columns = 2;

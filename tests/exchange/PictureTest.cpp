@@ -14,6 +14,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 TEST(PictureRectTest, TheThreeRulesCutAlongEitherDirection) {
     const QSize client(800, 600);
     const struct {
@@ -150,44 +152,61 @@ TEST_F(TimelinePictureTest, PictureFilesByExactExtension) {
                                         QByteArray::number(area.height()))));
 }
 
-// The printed page as pixels: the picture's gray surface lies from 12 % of the page width, is
-// 76 % wide, starts five text lines down and keeps the picture's proportions.
-TEST_F(TimelinePictureTest, PrintedPagePutsThePictureWhereThePageRuleSays) {
+// The printed page as pixels: the picture's gray surface is as large as the printable area
+// allows, keeps its proportions, lies at the top and is centred across the page.
+TEST_F(TimelinePictureTest, PrintedPageFitsThePictureToThePrintableArea) {
     if (!QFileInfo::exists(QStringLiteral("/usr/bin/pdftoppm")))
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    Surface(800, 500);
+    const struct {
+        const char* What;
+        QSize Surface;
+        QPageLayout::Orientation Orientation;
+        bool FullWidth; // else full height
+    } cases[] = {
+        {"wide picture, turned page", {800, 500}, QPageLayout::Landscape, true},
+        {"wide picture, upright page", {800, 500}, QPageLayout::Portrait, true},
+        {"tall picture, upright page", {500, 800}, QPageLayout::Portrait, false},
+    };
+    EXPECT_EQ(PictureOrientation(QSize(800, 500)), QPageLayout::Landscape);
+    EXPECT_EQ(PictureOrientation(QSize(500, 800)), QPageLayout::Portrait);
     Add("A", 1900, 1950);
-    Show();
-    const QString pdf = folder + "/print.pdf";
-    {
-        QPdfWriter writer(pdf);
-        writer.setResolution(96);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
-        const QRect area = TimelinePictureArea(tl);
-        PrintPicturePage(writer, area.size(), [&](QPainter& p) { PaintSurfaceArea(tl, p, area); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Surface(c.Surface.width(), c.Surface.height());
+        Show();
+        const QString pdf = folder + "/print.pdf";
+        const QMarginsF margins(10, 10, 10, 10);
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(96);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), c.Orientation, margins, QPageLayout::Millimeter));
+            const QRect area = TimelinePictureArea(tl);
+            PrintPicturePage(writer, area.size(), [&](QPainter& p) { PaintSurfaceArea(tl, p, area); });
+        }
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                 QStringLiteral("-singlefile"), pdf, folder + QStringLiteral("/print")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QImage page(folder + "/print.png");
+        ASSERT_FALSE(page.isNull());
+        // The bounding box of everything that is not white paper.
+        QRect box;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 245)
+                    box |= QRect(x, y, 1, 1);
+        const QRect printable =
+            QPageLayout(QPageSize(QPageSize::A4), c.Orientation, margins, QPageLayout::Millimeter).paintRectPixels(96);
+        const QSize picture = TimelinePictureArea(tl).size();
+        EXPECT_NEAR(double(box.height()) / box.width(), double(picture.height()) / picture.width(), 0.01);
+        EXPECT_NEAR(box.top(), printable.top(), 2);
+        EXPECT_NEAR(box.center().x(), printable.center().x(), 2) << "centred across the page";
+        if (c.FullWidth)
+            EXPECT_NEAR(box.width(), printable.width(), 3);
+        else
+            EXPECT_NEAR(box.height(), printable.height(), 3);
     }
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), pdf, folder + QStringLiteral("/print")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QImage page(folder + "/print.png");
-    ASSERT_FALSE(page.isNull());
-    // The bounding box of everything that is not white paper.
-    QRect box;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (qGray(page.pixel(x, y)) < 245)
-                box |= QRect(x, y, 1, 1);
-    const double w = page.width();
-    EXPECT_NEAR(box.left(), 0.12 * w, 2);
-    EXPECT_NEAR(box.width(), 0.76 * w, 3);
-    EXPECT_NEAR(double(box.height()) / box.width(), 500.0 / 800.0, 0.01);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(96 * 12 / 72);
-    const int line = QFontMetrics(arial).boundingRect(QStringLiteral("X")).height();
-    EXPECT_NEAR(box.top(), 5 * line, 2);
 }
 
 TEST(PosterTilesTest, TilesCoverTheSurfaceAndOverlapTheirNeighbours) {
