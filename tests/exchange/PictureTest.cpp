@@ -221,3 +221,50 @@ TEST(PosterTilesTest, TilesCoverTheSurfaceAndOverlapTheirNeighbours) {
     EXPECT_EQ(tiles[0].topLeft(), QPoint(0, 0));
     EXPECT_EQ(tiles[11].bottomRight(), QPoint(1199, 599));
 }
+
+// A poster of a vertical axis: every label shown lies whole on some page, and a page whose part
+// of the surface does not hold the axis line shows the axis band beside that part, never over it.
+TEST_F(TimelinePictureTest, PosterPagesShowEveryLabelWholeAndTheAxisBandBesideTheirPart) {
+    tl.SetAxisOrientation(false);
+    tl.SetAxisPos(1);
+    tl.SetLabelFmt(QStringLiteral("%0:s"));
+    Surface(1200, 900);
+    for (int i = 0; i < 30; ++i)
+        Add(QStringLiteral("Event %1 of the family").arg(i), 1900 + 3 * i, 1900 + 3 * i + 1 + i % 7);
+    Show();
+    const QSizeF paper(700, 1000);
+    const std::vector<TPosterPage> pages = PosterPages(tl, {4, 3}, paper);
+    ASSERT_EQ(pages.size(), 12u);
+    QRect all;
+    bool banded = false;
+    const double scale = pages[0].TileTarget.width() / pages[0].Tile.width();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TPosterPage& p = pages[i];
+        all |= p.Tile;
+        EXPECT_NEAR(p.TileTarget.width() / p.Tile.width(), scale, 1e-9) << "one scale for every page";
+        EXPECT_TRUE(QRectF(QPointF(0, 0), paper).adjusted(-0.01, -0.01, 0.01, 0.01).contains(p.TileTarget));
+        if (p.AxisBand.isEmpty())
+            continue;
+        banded = true;
+        EXPECT_FALSE(p.BandTarget.intersects(p.TileTarget)) << "the band hides the page's own part";
+        EXPECT_TRUE(QRectF(QPointF(0, 0), paper).adjusted(-0.01, -0.01, 0.01, 0.01).contains(p.BandTarget));
+    }
+    EXPECT_EQ(all, QRect(QPoint(0, 0), tl.Graph().Size()));
+    EXPECT_TRUE(banded) << "the columns away from the axis repeat its band";
+    const std::vector<bool> shown = tl.Graph().LabelsShown();
+    const auto& events = tl.Events().Items();
+    bool crossing = false;
+    for (size_t e = 0; e < events.size(); ++e) {
+        if (!shown[e])
+            continue;
+        const QRect label = events[e]->Label().Rect();
+        const auto whole = std::count_if(pages.begin(), pages.end(),
+                                         [&](const TPosterPage& p) { return p.Tile.contains(label); });
+        EXPECT_GE(whole, 1) << events[e]->Name().toStdString() << " is cut on every page";
+        crossing = crossing || std::any_of(pages.begin(), pages.end(), [&](const TPosterPage& p) {
+                       return p.Tile.intersects(label) && !p.Tile.contains(label);
+                   });
+    }
+    EXPECT_TRUE(crossing) << "some label lies across a seam, so the fixture shows the fault";
+}
