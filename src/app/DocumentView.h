@@ -53,6 +53,7 @@ public:
 
     // A settings file was read: ticks and captions follow the settings now in force.
     virtual void SettingsRead(bool timelineMode) { (void)timelineMode; }
-    // The drawing surface and legend sizes the legend position is kept inside.
+    // The visible part of the timeline and the legend's size: the legend position read from a
+    // file is kept inside the visible part.
     virtual TLegendBounds LegendBounds() const { return {}; }
 };

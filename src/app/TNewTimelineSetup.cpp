@@ -3,10 +3,12 @@
 
 #include "app/ErrorReport.h"
 #include "app/TimelineDocument.h"
+#include "common/ColourText.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
+#include "display/TtlGraph.h"
 #include "storage/TUndoScope.h"
 #include "time/DateNumbers.h"
 #include "time/TimeEntry.h"
@@ -187,14 +189,18 @@ void TNewTimelineSetup::Apply(TTimelineDocument& doc) const {
         }
     }
 
-    // 5. The axis colour: the axis text and the event labels.
+    // 5. The chosen colour is the event labels' (for the picture behind them). The axis text
+    // takes the colour that reads on what it is drawn on: the picture for the date bands or
+    // transparent labels, else the axis label colour.
     const TColor colour = AxisColour == TAxisColour::Black ? clBlack : clWhite;
-    TFontDef axisFont = timeline.Axis().Font();
-    axisFont.Color = colour;
-    timeline.Axis().SetFont(axisFont);
     TFontDef labelFont = timeline.Events().DefaultLabelFont();
     labelFont.Color = colour;
     timeline.Events().SetDefaultLabelFont(labelFont);
+    TtlAxis& axis = timeline.Axis();
+    const bool onPicture = axis.Style() == 3 || timeline.Graph().TransparentLabels();
+    TFontDef axisFont = axis.Font();
+    axisFont.Color = onPicture ? colour : ContrastingTextColour(axis.Settings().LabelBackground);
+    axis.SetFont(axisFont);
     // The settings changed with the events: closing offers to save them.
     doc.SetModified(true);
 }

@@ -4,6 +4,7 @@
 
 #include "cli/CliArgs.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,11 @@ struct TCliCommand {
 };
 
 using TCliRegistry = std::vector<TCliCommand>;
+
+// The window a timeline that the tool makes or changes is laid out for: the smallest it is meant
+// to be seen at. Label rows, bays and the places of the title, introduction box and legend are
+// found at this size, so they hold in any larger window.
+inline constexpr QSize kCliWindowSize(1024, 700);
 
 void RegisterStorageCommands(TCliRegistry& registry);
 void RegisterRenderCommands(TCliRegistry& registry);

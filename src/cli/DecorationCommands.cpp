@@ -137,9 +137,12 @@ int RunView(const TCliArgs& args) {
     TSearchFlow& flow = doc.SearchFlow();
     TtlViews views(flow.ViewsPath());
     QString name = p[1];
+    bool exists = false;
     for (const QString& existing : views.ListViews())
-        if (existing.compare(name, Qt::CaseInsensitive) == 0)
+        if (existing.compare(name, Qt::CaseInsensitive) == 0) {
             name = existing;
+            exists = true;
+        }
     if (!TtlViews::IsValidViewName(name))
         throw TCliRefused{QStringLiteral("\"%1\" cannot name a view.").arg(name)};
     TSearchRequest r;
@@ -147,6 +150,20 @@ int RunView(const TCliArgs& args) {
     views.LoadView(name, r, [](int) { return QString(); });
     // A view that stores no title or box has the default places (LoadView).
     TViewDecorations& d = r.Decorations;
+    if (!exists) {
+        // As "New" in the views window: the title and the introduction box start where the
+        // timeline shows them on opening, its Home view's places.
+        TSearchRequest home;
+        home.Clear();
+        views.LoadView(TtlViews::HomeView(), home, [](int) { return QString(); });
+        const TViewDecorations& h = home.Decorations;
+        d.TitleLeft = h.TitleLeft;
+        d.TitleTop = h.TitleTop;
+        d.TextBoxLeft = h.TextBoxLeft;
+        d.TextBoxTop = h.TextBoxTop;
+        d.TextBoxWidth = h.TextBoxWidth;
+        d.TextBoxHeight = h.TextBoxHeight;
+    }
     if (const auto title = opt("title")) {
         d.Title = *title;
         d.TitleVisible = !title->isEmpty();
@@ -189,7 +206,7 @@ int RunView(const TCliArgs& args) {
         // opening the timeline changes nothing. The places are found at the smallest size the
         // timeline is meant to be seen at: a label's row is kept free for as much time as the
         // label needs there, so labels do not run into each other at that size or larger.
-        doc.Timeline().SetClientSize(QSize(1024, 700));
+        doc.Timeline().SetClientSize(kCliWindowSize);
         flow.ShowView(name);
     }
     CliSave(doc);

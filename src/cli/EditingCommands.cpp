@@ -3,6 +3,7 @@
 // event's page as text, and the stored rows of a table for scripts.
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"
+#include "cli/CliDates.h"
 #include "common/Errors.h"
 #include "editing/EditItemForm.h"
 #include "editing/EventDetail.h"
@@ -40,17 +41,15 @@ int ReadID(const QString& text, const QString& what) {
     return id;
 }
 
-// A date typed for Calendar Dates: the short date format or yyyy-mm-dd; empty for none.
+// A date typed for Calendar Dates; empty for none.
 std::pair<TTimeValue, QString> ReadTypedDate(const QString& option, const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {0, {}};
-    QDate date = QDate::fromString(t, Qt::ISODate);
+    const QDate date = ReadCliDate(t);
     if (!date.isValid())
-        date = ReadShortDate(t);
-    if (!date.isValid())
-        throw TCliRefused{QStringLiteral("The value of --%1 is not a date: %2 (type it as %3 or yyyy-mm-dd)")
-                              .arg(option, text, ShortDateFormat().toLower())};
+        throw TCliRefused{QStringLiteral("The value of --%1 is not a date: %2 (type it as %3)")
+                              .arg(option, text, CliDateSpellings())};
     return {DateToValue(date), ShortDateText(date)};
 }
 

@@ -34,14 +34,19 @@ void NeedTwoFiles(const TCliArgs& args) {
         throw TCliUsageError{QStringLiteral("Give the timeline file and the output file.")};
 }
 
+// What a command does when the view (or search) holds more events than MaxEvents.
+enum class TTooMany {
+    Refuse, // the notice, exit status 1, nothing written: the page shows no events
+    Go,     // the notice's title; the command goes on
+};
+
 // Opens the timeline for reading and shows the view (or search) the command asks for, on a
-// control of `client` size. The notices of a search that shows nothing go to standard error;
-// what the page then shows (the empty axis) is still written. `buildOnce`: the display is built
-// only for the view, at that size, as `render` builds it (bays are placed for the size shown).
-void Show(TTimelineDocument& doc, const TCliArgs& args, const QSize& client, bool buildOnce = false) {
-    CliOpen(doc, args.Positional()[0], false, !buildOnce);
-    if (buildOnce)
-        doc.SetDisplayOnOpen(true);
+// control of `client` size. The display is built once, for the view at that size, as `render`
+// builds it, so bays are placed for the size shown. A search that shows no events prints its
+// notice to standard error and what the page then shows (the empty axis) is still written.
+void Show(TTimelineDocument& doc, const TCliArgs& args, const QSize& client, TTooMany tooMany) {
+    CliOpen(doc, args.Positional()[0], false, false);
+    doc.SetDisplayOnOpen(true);
     doc.Timeline().SetClientSize(client);
     TSearchFlow& flow = doc.SearchFlow();
     if (const auto search = args.Option(QStringLiteral("search"))) {
@@ -56,6 +61,10 @@ void Show(TTimelineDocument& doc, const TCliArgs& args, const QSize& client, boo
         throw TCliRefused{};
     case TSearchFlow::TOutcome::TooMany:
         CliErr(TSearchFlow::TooManyResultsTitle());
+        if (tooMany == TTooMany::Refuse) {
+            CliErr(TSearchFlow::TooManyResultsText());
+            throw TCliRefused{};
+        }
         break;
     case TSearchFlow::TOutcome::NoResults:
         CliErr(TSearchFlow::NoResultsText());
@@ -81,7 +90,7 @@ int RunImage(const TCliArgs& args) {
                        args.WholeOption(QStringLiteral("height"), 1000, {30, 20000}));
     TTimelineDocument doc;
     TCliSession session(doc);
-    Show(doc, args, client);
+    Show(doc, args, client, TTooMany::Refuse);
     TTimeLine& timeline = doc.Timeline();
     const TCopyChoice choice = args.Flag(QStringLiteral("used-part")) ? TCopyChoice::UsedPart
                                                                       : TCopyChoice::AllOfArea;
@@ -117,19 +126,20 @@ int RunPrint(const TCliArgs& args) {
     }
     TTimelineDocument doc;
     TCliSession session(doc);
-    Show(doc, args, QSize(1600, 1000));
+    Show(doc, args, QSize(1600, 1000), TTooMany::Refuse);
     TTimeLine& timeline = doc.Timeline();
+    const QRect area = TimelinePictureArea(timeline);
     QPdfWriter writer(out);
     writer.setCreator(QStringLiteral("Vezizivu"));
     // The painting path's points are for 96 dots per inch: the pages stay vector drawings.
     writer.setResolution(96);
+    // A page is turned the way the picture is printed largest.
     writer.setPageLayout(QPageLayout(QPageSize(paper),
-                                     poster ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     poster ? QPageLayout::Landscape : PictureOrientation(area.size()),
                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     if (poster) {
         PrintPoster(writer, timeline, *poster);
     } else {
-        const QRect area = TimelinePictureArea(timeline);
         PrintPicturePage(writer, area.size(),
                          [&](QPainter& painter) { PaintSurfaceArea(timeline, painter, area); });
     }
@@ -141,7 +151,7 @@ int RunScale(const TCliArgs& args) {
     NeedTwoFiles(args);
     TTimelineDocument doc;
     TCliSession session(doc);
-    Show(doc, args, QSize(1600, 1000));
+    Show(doc, args, QSize(1600, 1000), TTooMany::Refuse);
     TScaleRequest request;
     request.Size = args.Option(QStringLiteral("size")).value_or(request.Size);
     request.Unit = args.Option(QStringLiteral("unit")).value_or(request.Unit);
@@ -163,7 +173,8 @@ int RunWebPageExport(const TCliArgs& args) {
                        args.WholeOption(QStringLiteral("height"), 1000, {200, 20000}));
     TTimelineDocument doc;
     TCliSession session(doc);
-    Show(doc, args, client, true);
+    // Each view of the page is shown as its search allows; the page is written all the same.
+    Show(doc, args, client, TTooMany::Go);
     QString view;
     if (!args.Option(QStringLiteral("search")))
         view = args.Option(QStringLiteral("view")) ? CliViewName(doc, *args.Option(QStringLiteral("view")))
@@ -179,7 +190,7 @@ int ExportForOtherPrograms(const TCliArgs& args, const QString& out) {
     TCliSession session(doc);
     std::optional<std::vector<int>> ids;
     if (args.Option(QStringLiteral("view")) || args.Option(QStringLiteral("search"))) {
-        Show(doc, args, QSize(1600, 1000));
+        Show(doc, args, QSize(1600, 1000), TTooMany::Refuse);
         ids.emplace();
         for (const auto& e : doc.Timeline().Events().Items())
             if (e->State() != 2) // blown away: hidden by the view
@@ -215,7 +226,7 @@ int RunExport(const TCliArgs& args) {
                                  .arg(TExportFlow::ExtensionsText())};
     TTimelineDocument doc;
     TCliSession session(doc);
-    Show(doc, args, QSize(1600, 1000));
+    Show(doc, args, QSize(1600, 1000), TTooMany::Refuse);
     WriteOfficeExport(doc.Timeline(),
                       ext == QLatin1String("xlsx") ? TOfficeExport::Excel : TOfficeExport::Word,
                       out);
@@ -233,7 +244,8 @@ int RunReport(const TCliArgs& args) {
         throw TCliUsageError{QStringLiteral("The output file must end in .docx.")};
     TTimelineDocument doc;
     TCliSession session(doc);
-    Show(doc, args, QSize(1600, 1000));
+    // The report of all events reads the event table, whatever the view shows.
+    Show(doc, args, QSize(1600, 1000), all ? TTooMany::Go : TTooMany::Refuse);
     WriteOfficeExport(doc.Timeline(),
                       all ? TOfficeExport::ReportAllEvents : TOfficeExport::ReportOnScreen, out);
     return 0;

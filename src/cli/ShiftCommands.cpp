@@ -3,11 +3,13 @@
 // whose start lies in a range or the events of a list of IDs.
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"
+#include "cli/CliDates.h"
 #include "common/Errors.h"
 #include "editing/EventShifter.h"
 #include "storage/GroupLookup.h"
 #include "storage/MainDataMod.h"
 #include "storage/TableFields.h"
+#include "time/DateNumbers.h"
 
 namespace {
 // The ticked events of the dialog: each ID with its start and name, in the order given.
@@ -28,6 +30,16 @@ std::vector<TShiftTarget> ReadTargets(TdtmMain& dm, const QString& ids) {
     if (targets.empty())
         throw TCliUsageError{QStringLiteral("Give at least one event ID.")};
     return targets;
+}
+
+// A bound of the range: a date for Calendar Dates, read as every command reads dates.
+double ShiftBound(TUnitSystem units, const QString& text) {
+    if (units != usCalendarDates || text.trimmed().isEmpty())
+        return ShiftBoundFromText(units, text);
+    const QDate date = ReadCliDate(text);
+    if (!date.isValid())
+        throw TCliRefused{QStringLiteral("'%1' is not a valid date").arg(text)};
+    return DateToValue(date);
 }
 
 int RunShift(TTimelineDocument& doc, const TCliArgs& args) {
@@ -64,8 +76,8 @@ int RunShift(TTimelineDocument& doc, const TCliArgs& args) {
             CliErr(warning);
         moved = outcome.Moved;
     } else {
-        const TShiftRange range{ShiftBoundFromText(units, from.value_or(QString())),
-                                ShiftBoundFromText(units, to.value_or(QString()))};
+        const TShiftRange range{ShiftBound(units, from.value_or(QString())),
+                                ShiftBound(units, to.value_or(QString()))};
         moved = ShiftEventRange(dm, units, request, range);
     }
     CliOut(MovedText(moved));

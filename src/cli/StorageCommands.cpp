@@ -43,9 +43,14 @@ int RunNew(const TCliArgs& args) {
         throw TCliRefused{QStringLiteral("The file \"%1\" already exists.").arg(path)};
     TTimelineDocument doc;
     TCliSession session(doc);
+    doc.Timeline().SetClientSize(kCliWindowSize);
     if (!doc.NewTimeline())
         throw TCliRefused{};
-    doc.ChangeUnitSystem(TUnitSystem(units));
+    if (TUnitSystem(units) != doc.Timeline().Units()) {
+        doc.ChangeUnitSystem(TUnitSystem(units));
+        // The axis of the other unit system takes other room: the Home view is placed anew.
+        doc.SearchFlow().SaveHomeView();
+    }
     if (!doc.WriteTimelineFile(path))
         throw TCliRefused{};
     return 0;

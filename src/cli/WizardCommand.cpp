@@ -3,12 +3,14 @@
 // a new timeline made as the new-timeline wizard's Finish makes it. CHOICE and SUBCHOICE are
 // the captions of the wizard's time-range page, --example fills the rows with the example of the
 // choice, and each --event types over the next row (up to three), with the dates of Calendar
-// Dates in the short date format. Every row is checked as the wizard's Next checks it before
-// anything is created: a refused row prints the check's message and writes no file.
+// Dates as every command reads them (the short date format or yyyy-mm-dd). Every row is checked
+// as the wizard's Next checks it before anything is created: a refused row prints the check's
+// message and writes no file.
 #include "app/DocumentView.h"
 #include "app/TNewTimelineSetup.h"
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"
+#include "cli/CliDates.h"
 #include "storage/IO.h"
 #include "time/DateNumbers.h"
 
@@ -55,24 +57,27 @@ TNewTimelineSetup::TRow ParseRow(const QString& text) {
 }
 
 // What the window's entry boxes would not let through: a name over the field's length, a date
-// that does not read, a number longer than the row's boxes take.
-void CheckTyped(const TNewTimelineSetup::TRow& row, int number, TUnitSystem units) {
+// that does not read, a number longer than the row's boxes take. A date is put in the short date
+// format the row's date boxes give.
+void CheckTyped(TNewTimelineSetup::TRow& row, int number, TUnitSystem units) {
     constexpr int kNameLength = 256;
     constexpr int kBoxLength = 9;
     if (row.Name.size() > kNameLength)
         throw TCliRefused{
             QStringLiteral("Event %1: the name holds at most %2 characters.").arg(number).arg(kNameLength)};
-    for (const QString& time : {row.Start, row.End}) {
-        if (time.isEmpty())
+    for (QString* time : {&row.Start, &row.End}) {
+        if (time->isEmpty())
             continue;
         if (units == usCalendarDates) {
-            if (!ReadShortDate(time).isValid())
+            const QDate date = ReadCliDate(*time);
+            if (!date.isValid())
                 throw TCliRefused{QStringLiteral("Event %1: \"%2\" is not a date; write dates as %3.")
                                       .arg(number)
-                                      .arg(time, ShortDateText(QDate(1969, 7, 20)))};
-        } else if (time.size() > kBoxLength) {
+                                      .arg(*time, CliDateSpellings())};
+            *time = ShortDateText(date);
+        } else if (time->size() > kBoxLength) {
             throw TCliRefused{
-                QStringLiteral("Event %1: \"%2\" is longer than %3 characters.").arg(number).arg(time).arg(kBoxLength)};
+                QStringLiteral("Event %1: \"%2\" is longer than %3 characters.").arg(number).arg(*time).arg(kBoxLength)};
         }
     }
 }
@@ -130,6 +135,7 @@ int RunNewWithWizard(const TCliArgs& args) {
     view.Document = &doc;
     doc.SetView(&view);
     TCliSession session(doc);
+    doc.Timeline().SetClientSize(kCliWindowSize);
     if (!doc.NewTimeline())
         throw TCliRefused{};
     if (!doc.WriteTimelineFile(path))

@@ -162,3 +162,10 @@ QColor ToQColor(TColor colour) {
 TColor FromQColor(const QColor& colour) {
     return RgbColour(colour.red(), colour.green(), colour.blue());
 }
+
+TColor ContrastingTextColour(TColor background) {
+    const QColor c = ToQColor(background);
+    // Relative brightness as the eye sees it (ITU-R BT.601 weights).
+    const int brightness = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+    return brightness < 128 ? clWhite : clBlack;
+}

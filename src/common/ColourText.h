@@ -28,6 +28,8 @@ bool ReadIntegerText(const QString& text, qint64& value);
 QColor ToQColor(TColor colour);
 // A painted colour as a stored one (alpha ignored).
 TColor FromQColor(const QColor& colour);
+// Black or white, whichever reads on `background`.
+TColor ContrastingTextColour(TColor background);
 
 // Named system colours used by the display.
 constexpr TColor clBtnShadow = 0xFF000010;

@@ -29,7 +29,19 @@ void TLegend::ResetPanel() {
 void TLegend::Clear() {
     m_items.clear();
     m_index.clear();
+    m_icons = false;
     ResetPanel();
+}
+
+void TLegend::LayoutItems() {
+    const QFontMetrics& metrics = Metrics();
+    m_panel = QRect(0, 0, kStartWidth, 0);
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        m_items[i]->Layout(metrics, int(i), m_icons);
+        const QRect r = m_items[i]->Rect();
+        m_panel.setHeight(r.top() + r.height() + TLegendItem::Margin);
+        m_panel.setWidth(std::max(m_panel.width(), r.width() + 6));
+    }
 }
 
 bool TLegend::AddItem(const QString& name, TColor colour, const QImage& picture) {
@@ -39,13 +51,19 @@ bool TLegend::AddItem(const QString& name, TColor colour, const QImage& picture)
     const QFontMetrics& metrics = Metrics();
     if (m_items.empty())
         m_panel = QRect(0, 0, kStartWidth, 0);
-    auto item = std::make_unique<TLegendItem>(name, colour, picture);
-    item->Layout(metrics, int(m_items.size()));
-    const QRect r = item->Rect();
+    m_index.insert(key, int(m_items.size()));
+    m_items.push_back(std::make_unique<TLegendItem>(name, colour, picture));
+    // The first icon gives every row its column.
+    if (!picture.isNull() && !m_icons) {
+        m_icons = true;
+        LayoutItems();
+        return true;
+    }
+    TLegendItem& item = *m_items.back();
+    item.Layout(metrics, int(m_items.size()) - 1, m_icons);
+    const QRect r = item.Rect();
     m_panel.setHeight(r.top() + r.height() + TLegendItem::Margin);
     m_panel.setWidth(std::max(m_panel.width(), r.width() + 6));
-    m_index.insert(key, int(m_items.size()));
-    m_items.push_back(std::move(item));
     return true;
 }
 
@@ -99,14 +117,7 @@ void TLegend::SetFont(const TFontDef& font) {
         ResetPanel();
         return;
     }
-    const QFontMetrics& metrics = Metrics();
-    m_panel = QRect(0, 0, kStartWidth, 0);
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        m_items[i]->Layout(metrics, int(i));
-        const QRect r = m_items[i]->Rect();
-        m_panel.setHeight(r.top() + r.height() + TLegendItem::Margin);
-        m_panel.setWidth(std::max(m_panel.width(), r.width() + 6));
-    }
+    LayoutItems();
 }
 
 void TLegend::Paint(QPainter& painter, QPoint origin) const {

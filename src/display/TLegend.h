@@ -58,6 +58,8 @@ public:
 private:
     void ResetPanel();
     const QFontMetrics& Metrics();
+    // Lays every item out again and sizes the panel to them.
+    void LayoutItems();
 
     std::vector<std::unique_ptr<TLegendItem>> m_items;
     QHash<QString, int> m_index; // case-folded name → item
@@ -65,4 +67,5 @@ private:
     TFontDef m_font{QStringLiteral("MS Sans Serif"), 8, false, false, false, false, clBlack};
     QRect m_panel;
     std::optional<QFontMetrics> m_metrics; // of m_font
+    bool m_icons = false;                  // an item has an icon: the items keep its column
 };

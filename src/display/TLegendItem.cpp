@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,7 +20,10 @@ int CentredTop(const QRect& image, int height) {
 TLegendItem::TLegendItem(QString name, TColor colour, QImage picture)
     : m_name(std::move(name)), m_colour(colour), m_picture(std::move(picture)) {}
 
-void TLegendItem::Layout(const QFontMetrics& metrics, int index) {
+void TLegendItem::Layout(const QFontMetrics& metrics, int index, bool iconColumn) {
+    // Without the column the swatch and the name are centred on a strip of no width.
+    m_image = QRect(Margin, Margin, iconColumn ? ImageSize : 0,
+                    iconColumn ? ImageSize : std::max(int(SwatchSize), metrics.height()));
     m_swatch = QRect(m_image.left() + m_image.width() + Margin, CentredTop(m_image, SwatchSize),
                      SwatchSize, SwatchSize);
     const QSize text(metrics.horizontalAdvance(m_name), metrics.height());
@@ -36,7 +40,7 @@ void TLegendItem::Paint(QPainter& painter, QPoint panelOrigin, const QColor& bac
     const QRect item = m_rect.translated(panelOrigin);
     painter.fillRect(item, background);
     const QRect image = ImageRect().translated(panelOrigin);
-    if (!m_picture.isNull())
+    if (!m_picture.isNull() && !image.isEmpty())
         painter.drawImage(image, m_picture);
     const QRect swatch = SwatchRect().translated(panelOrigin);
     painter.fillRect(swatch, ToQColor(m_colour));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One line of the legend: a group's icon (32 × 32), a square swatch in the group's colour and
-// the group's name. Positions are relative to the legend panel.
+// the group's name. A legend in which no group has an icon has no icon column, and its rows
+// are as high as their swatch and name. Positions are relative to the legend panel.
 #pragma once
 
 #include "common/Colour.h"
@@ -20,8 +21,9 @@ public:
 
     TLegendItem(QString name, TColor colour, QImage picture);
 
-    // Lays the item out for the label font and puts it at row `index` of the panel.
-    void Layout(const QFontMetrics& metrics, int index);
+    // Lays the item out for the label font, with the icon column or without it, and puts it at
+    // row `index` of the panel.
+    void Layout(const QFontMetrics& metrics, int index, bool iconColumn);
 
     const QString& Name() const { return m_name; }
     TColor Colour() const { return m_colour; }

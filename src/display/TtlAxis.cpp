@@ -226,20 +226,42 @@ int TtlAxis::FontHeight() const {
     return -int(std::floor(m_settings.Font.Size * 96.0 / 72.0 + 0.5));
 }
 
-int TtlAxis::TickLabelReach() const {
-    if (!m_horizontal || m_settings.Style == TAxisStyle::DateBands ||
-        m_position == TAxisPosition::None || m_span == 0)
-        return 0;
+int TtlAxis::WidestTickLabel() const {
     const TUnitSystem units = m_owner.Units();
-    if (m_reach.Reach < 0 || m_reach.Start != m_start || m_reach.End != m_end ||
-        m_reach.Units != units || !(m_reach.Font == m_settings.Font)) {
+    if (m_reach.Widest < 0 || m_reach.Start != m_start || m_reach.End != m_end || m_reach.Units != units ||
+        !(m_reach.Font == m_settings.Font)) {
         const QFontMetrics metrics(PaintFont());
         int widest = 0;
         for (const double v : {m_start, m_end, (m_start + m_end) / 2})
             widest = std::max(widest, metrics.horizontalAdvance(ValueLabel(units, v, 1)));
-        m_reach = {m_start, m_end, units, m_settings.Font, 12 + widest};
+        m_reach = {m_start, m_end, units, m_settings.Font, widest};
     }
-    return m_reach.Reach;
+    return m_reach.Widest;
+}
+
+int TtlAxis::TickLabelReach() const {
+    if (!m_horizontal || m_settings.Style == TAxisStyle::DateBands ||
+        m_position == TAxisPosition::None || m_span == 0)
+        return 0;
+    return 12 + WidestTickLabel();
+}
+
+QRect TtlAxis::Band() const {
+    if (m_position == TAxisPosition::None || m_surface.isEmpty())
+        return {};
+    const int h = -FontHeight();
+    // The date bands lie on and above the line; otherwise the caption lies on the other side
+    // of the line than the ticks and their labels.
+    int before = h + 7;
+    int after = h + 7;
+    if (m_settings.Style != TAxisStyle::DateBands) {
+        after = std::max(12, m_span == 0 ? 12 : 14 + WidestTickLabel());
+        if (m_horizontal && m_position == TAxisPosition::Bottom)
+            std::swap(before, after);
+    }
+    if (m_horizontal)
+        return QRect(0, m_axisLine - before, m_surface.width(), before + after + 1);
+    return QRect(m_axisLine - before, 0, before + after + 1, m_surface.height());
 }
 
 QFont TtlAxis::PaintFont() const {

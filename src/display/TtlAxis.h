@@ -63,6 +63,9 @@ public:
     // the line, above it for an axis at the bottom): the label gap and the widest label of the
     // range. 0 when no tick labels are drawn (vertical axis, dates style, no axis).
     int TickLabelReach() const;
+    // The strip of the surface the axis draws in, along its whole length: the line, the ticks,
+    // the tick labels, the caption or the date bands. Empty when no axis is drawn.
+    QRect Band() const;
 
     // Sets the range rounded outward. Throws EVzError when a rounded bound does not fit a
     // 32-bit whole number (the range may then already hold the unrounded values).
@@ -127,12 +130,14 @@ private:
     double m_markerValue[2] = {0, 0};
     TColor m_markerColour = clBlack;
     std::minstd_rand m_random{20091};
-    // TickLabelReach for the range, font and units it was measured with.
+    // The widest tick label of the range, in pixels.
+    int WidestTickLabel() const;
+    // WidestTickLabel for the range, font and units it was measured with.
     struct TReachCache {
         TTimeValue Start = 0, End = 0;
         TUnitSystem Units = usCalendarDates;
         TFontDef Font;
-        int Reach = -1;
+        int Widest = -1;
     };
     mutable TReachCache m_reach;
 };

@@ -8,6 +8,7 @@
 #include "display/TtlEventList.h"
 #include "time/TimeValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,8 @@ void TtlBayList::Clear() {
     m_allPosition.clear();
     m_groupPosition.clear();
     m_groupTree.clear();
+    m_reserved.clear();
+    m_reservedSorted = true;
 }
 
 TtlBay& TtlBayList::Append(int x, const QString& group) {
@@ -86,6 +89,55 @@ TtlBay* TtlBayList::PlaceEvent(const TtlEvent& event) {
     }
 }
 
+TTimeValue TtlBayList::Occupation(const TtlEvent& event, bool byGroup) const {
+    const TtlAxis& axis = m_owner.Axis();
+    const TTimeValue start = event.Start();
+    double occupied = event.EventKind() == 1 ? start + axis.PixelsToExtent(m_owner.Events().MinBarHeight())
+                                             : event.End();
+    if (byGroup) {
+        const double labelTime = axis.PixelsToExtent(event.Label().TextSize().width());
+        occupied = std::max(start + labelTime, occupied);
+    }
+    return occupied;
+}
+
+void TtlBayList::Reserve(const TtlEvent& event, int x) {
+    const int layout = m_settings.Layout;
+    if (layout != 0 && layout != 1 && layout != 3)
+        return;
+    const bool bottom = m_owner.EffectiveHorizontal() && m_owner.EffectiveAxisPos() == 4;
+    TReserved& reserved = m_reserved[bottom ? -x : x];
+    reserved.Times.emplace_back(event.Start(), Occupation(event, layout != 0));
+    m_reservedSorted = false;
+}
+
+bool TtlBayList::MeetsReserved(int x, TTimeValue start, TTimeValue until) {
+    if (m_reserved.empty())
+        return false;
+    if (!m_reservedSorted) {
+        for (auto& [offset, reserved] : m_reserved) {
+            std::sort(reserved.Times.begin(), reserved.Times.end());
+            reserved.Reach.resize(reserved.Times.size());
+            TTimeValue reach = -std::numeric_limits<double>::infinity();
+            for (size_t i = 0; i < reserved.Times.size(); ++i)
+                reserved.Reach[i] = reach = std::max(reach, reserved.Times[i].second);
+        }
+        m_reservedSorted = true;
+    }
+    const int width = std::max(1, m_settings.BayWidth);
+    for (auto it = m_reserved.upper_bound(x - width); it != m_reserved.end() && it->first < x + width; ++it) {
+        const TReserved& r = it->second;
+        // The reserved times that begin before `until`; one of them meets the event when it
+        // lasts beyond `start`. A point takes its start itself.
+        const auto end = std::lower_bound(r.Times.begin(), r.Times.end(), until,
+                                          [](const auto& span, TTimeValue t) { return span.first < t; });
+        const size_t before = size_t(end - r.Times.begin());
+        if (before > 0 && r.Reach[before - 1] > start)
+            return true;
+    }
+    return false;
+}
+
 TtlBay* TtlBayList::PlaceFirstFit(const TtlEvent& event, bool byGroup) {
     const TtlAxis& axis = m_owner.Axis();
     const double minTime = axis.PixelsToExtent(m_owner.Events().MinBarHeight());
@@ -94,11 +146,24 @@ TtlBay* TtlBayList::PlaceFirstFit(const TtlEvent& event, bool byGroup) {
     auto fits = [&](double occupied) {
         return point ? start > occupied + minTime : start >= occupied;
     };
+    const double occupied = Occupation(event, byGroup);
     const QString group = byGroup ? event.GroupName() : QString();
     TtlFirstFit* tree = group.isEmpty() ? &m_all : &m_byGroup[group.toCaseFolded()];
-    const int found = tree->First(fits);
-    int index = found >= 0 ? tree->BayAt(found) : -1;
-    if (index < 0) {
+    // The first bay that fits and where no event of a stored position takes the time.
+    int index = -1;
+    for (int from = 0;;) {
+        const int found = tree->First(fits, from);
+        if (found < 0)
+            break;
+        if (!MeetsReserved(m_bays[size_t(tree->BayAt(found))]->X, start, occupied)) {
+            index = tree->BayAt(found);
+            break;
+        }
+        from = found + 1;
+    }
+    // Each reserved offset blocks at most the two bays nearest to it; past that many new bays
+    // (or with offsets that do not grow) the last one is taken.
+    for (size_t tries = 2 * m_reserved.size() + 1; index < 0; --tries) {
         NewBay();
         index = Count() - 1;
         m_allPosition[size_t(index)] = m_all.Count();
@@ -110,13 +175,17 @@ TtlBay* TtlBayList::PlaceFirstFit(const TtlEvent& event, bool byGroup) {
             m_groupTree[size_t(index)] = tree;
             tree->Append(index, kNotYet);
         }
+        if (tries > 0 && MeetsReserved(m_bays[size_t(index)]->X, start, occupied)) {
+            // Stored events take this time here; the bay stays free for later events.
+            constexpr double kFree = -std::numeric_limits<double>::infinity();
+            m_bays[size_t(index)]->OccupiedUntil = kFree;
+            m_all.Update(m_allPosition[size_t(index)], kFree);
+            if (!group.isEmpty())
+                tree->Update(m_groupPosition[size_t(index)], kFree);
+            index = -1;
+        }
     }
     TtlBay& bay = *m_bays[size_t(index)];
-    double occupied = point ? start + minTime : event.End();
-    if (byGroup) {
-        const double labelTime = axis.PixelsToExtent(event.Label().TextSize().width());
-        occupied = std::max(start + labelTime, occupied);
-    }
     bay.OccupiedUntil = occupied;
     m_all.Update(m_allPosition[size_t(index)], occupied);
     if (TtlFirstFit* groupTree = m_groupTree[size_t(index)])

@@ -8,6 +8,7 @@
 #include "display/TtlFirstFit.h"
 #include "storage/DisplaySettings.h"
 
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -45,12 +46,20 @@ public:
     TtlBay& NewBay();
     // The bay for an event whose X is NULL; nullptr for a layout style above 3.
     TtlBay* PlaceEvent(const TtlEvent& event);
+    // An event of the build whose X came from its record (`x` as stored). Placement by first
+    // fit keeps the events it places off the time such an event takes in its bay (any bay less
+    // than BayWidth from it), so an added event is never drawn over one already there.
+    void Reserve(const TtlEvent& event, int x);
     // The offset a drag that ended at `raw` (from the axis line, no sign change) snaps to.
     int SnapToBay(int raw) const;
 
 private:
     TtlBay& Append(int x, const QString& group);
     TtlBay* PlaceFirstFit(const TtlEvent& event, bool byGroup);
+    // The time up to which `event` takes its bay.
+    TTimeValue Occupation(const TtlEvent& event, bool byGroup) const;
+    // Whether an event in the bay at `x` from `start` to `until` would meet a reserved one.
+    bool MeetsReserved(int x, TTimeValue start, TTimeValue until);
 
     TTimeLine& m_owner;
     TBaySettings m_settings;
@@ -62,4 +71,12 @@ private:
     std::vector<int> m_allPosition;
     std::vector<int> m_groupPosition;
     std::vector<TtlFirstFit*> m_groupTree; // per bay: the tree of its group (kept by m_byGroup)
+    // The times reserved at each offset: (start, until) sorted by start once placement begins,
+    // with the latest `until` of each prefix.
+    struct TReserved {
+        std::vector<std::pair<TTimeValue, TTimeValue>> Times;
+        std::vector<TTimeValue> Reach;
+    };
+    std::map<int, TReserved> m_reserved;
+    bool m_reservedSorted = true;
 };

@@ -2,11 +2,14 @@
 #include "display/TtlDecorations.h"
 
 #include "display/TmLn.h"
+#include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "display/TtlHost.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 TtlDecorations::TtlDecorations(TTimeLine& owner)
     : m_owner(owner), m_memory(owner.LegendSettings().Visible) {
@@ -89,9 +92,62 @@ void TtlDecorations::Clear() {
     m_box.SetBordered(false);
 }
 
-QRect TtlDecorations::LegendRect() const {
+void TtlDecorations::PlaceApart() {
+    constexpr int kGap = 10;
+    const QRect visible(m_owner.Host().ScrollOffset(), m_owner.Host().ClientSize());
+    // The room beside the axis: the larger of the parts of the visible area on either side.
+    QRect room = visible;
+    const QRect band = m_owner.Axis().Band().intersected(visible);
+    if (!band.isEmpty()) {
+        if (m_owner.Axis().Horizontal()) {
+            const QRect before(visible.left(), visible.top(), visible.width(), band.top() - visible.top());
+            const QRect after(visible.left(), band.bottom() + 1, visible.width(), visible.bottom() - band.bottom());
+            room = before.height() >= after.height() ? before : after;
+        } else {
+            const QRect before(visible.left(), visible.top(), band.left() - visible.left(), visible.height());
+            const QRect after(band.right() + 1, visible.top(), visible.right() - band.right(), visible.height());
+            room = before.width() >= after.width() ? before : after;
+        }
+    }
+    room.adjust(kGap, kGap, -kGap, -kGap);
+    m_title.SetPos(room.topLeft());
+    const QRect title = m_title.Rect();
+    const int boxTop = title.bottom() + 1 + kGap;
+    const int boxHeight = std::clamp(room.bottom() + 1 - boxTop, 40, int(TtlIntroBox::DefaultHeight));
+    const int boxWidth = std::clamp(room.width(), 80, int(TtlIntroBox::DefaultWidth));
+    m_box.SetRect(QRect(room.left(), boxTop, boxWidth, boxHeight));
+    const QRect box = m_box.Rect();
+    const QSize legendSize = m_legend.Size();
+    QRect legend(QPoint(room.right() + 1 - legendSize.width(), room.top()), legendSize);
+    if (legend.intersects(title) || legend.intersects(box))
+        legend.moveTopLeft(QPoint(room.left(), box.bottom() + 1 + kGap));
+    TLegendSettings& s = m_owner.LegendSettings();
+    s.Left = legend.left() - visible.left();
+    s.Top = legend.top() - visible.top();
+    Invalidate(TDecorationPart::Legend);
+    m_owner.Graph().Invalidate({});
+}
+
+QPoint TtlDecorations::LegendPlace() const {
     const TLegendSettings& s = m_owner.LegendSettings();
-    return {m_owner.Host().ScrollOffset() + QPoint(s.Left, s.Top), m_legend.Size()};
+    const QSize visible = m_owner.Host().ClientSize();
+    const QSize legend = m_legend.Size();
+    return {std::max(0, std::min(s.Left, visible.width() - legend.width())),
+            std::max(0, std::min(s.Top, visible.height() - legend.height()))};
+}
+
+QRect TtlDecorations::LegendRect() const {
+    return {m_owner.Host().ScrollOffset() + LegendPlace(), m_legend.Size()};
+}
+
+void TtlDecorations::MoveLegend(QPoint delta) {
+    TLegendSettings& s = m_owner.LegendSettings();
+    const QPoint from = LegendPlace();
+    s.Left = from.x() + delta.x();
+    s.Top = from.y() + delta.y();
+    const QPoint to = LegendPlace();
+    s.Left = to.x();
+    s.Top = to.y();
 }
 
 QRect TtlDecorations::PartRect(TDecorationPart part) const {
@@ -149,12 +205,9 @@ void TtlDecorations::Move(TDecorationPart part, QPoint delta) {
     case TDecorationPart::IntroBox:
         m_box.SetRect(m_box.Rect().translated(delta));
         break;
-    case TDecorationPart::Legend: {
-        TLegendSettings& s = m_owner.LegendSettings();
-        s.Left += delta.x();
-        s.Top += delta.y();
+    case TDecorationPart::Legend:
+        MoveLegend(delta);
         break;
-    }
     case TDecorationPart::None:
         break;
     }

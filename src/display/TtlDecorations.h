@@ -47,9 +47,20 @@ public:
     void RestoreLegend();
     // Legend hidden and emptied, title reset, introduction box reset and hidden.
     void Clear();
+    // Places the title, the introduction box and the legend apart in the visible part, on the
+    // side of the axis with more room: the title and the box below it at the start, the legend
+    // at the end (below the box when the room is too narrow), none over the axis. The box is
+    // made shorter where the room is low. A new timeline starts so.
+    void PlaceApart();
 
+    // Where the legend lies in the visible part: "LegendLeft", "LegendTop" kept inside it, so
+    // a smaller window than the timeline was saved in still shows the legend (its top-left
+    // corner when it is larger than the visible part).
+    QPoint LegendPlace() const;
     // Rectangles in surface pixels of what is shown.
     QRect LegendRect() const;
+    // Moves the legend by a drag of `delta` pixels from where it is seen.
+    void MoveLegend(QPoint delta);
     std::vector<QRect> SurfaceRects() const;
     // The topmost decoration at a surface point.
     TDecorationPart PartAt(QPoint surfacePoint) const;

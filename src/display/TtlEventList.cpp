@@ -160,38 +160,55 @@ void TtlEventList::Build() {
             m_fields.emplace(*query);
         const TtlEvent::TFields& fields = *m_fields;
         const int startField = fields.Start, endField = fields.End, xField = fields.X;
-        for (query->First(); !query->Eof(); query->Next()) {
-            host.ProcessEvents();
-            // A Start or End the unit system cannot hold (a damaged or foreign file) is not
-            // shown: the axis and the bars could not place it.
-            if ((startField >= 0 && !IsDisplayableTime(query->ValueRef(startField), tl.Units())) ||
-                (endField >= 0 && !IsDisplayableTime(query->ValueRef(endField), tl.Units())))
-                continue;
-            // An event joins the list once its record has loaded; a failing record ends the
-            // build with the events before it.
-            auto loaded = std::make_unique<TtlEvent>(tl, *this);
-            loaded->LoadFromRecord(*query, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
-            m_events.push_back(std::move(loaded));
-            TtlEvent& event = *m_events.back();
-            AddToMaps(event);
-            const QVariant x = xField < 0 ? query->Value(EventField::X) : query->ValueRef(xField);
-            if (!x.isValid()) {
-                if (TtlBay* bay = m_bays->PlaceEvent(event)) {
-                    event.SetX(bottom ? -bay->X : bay->X);
-                    guard.Positions.Add(event.ID(), event.X()); // the event's SaveX
+        // Events without a stored position are placed once every stored one is known, so the
+        // bays keep them off the events already there.
+        std::vector<TtlEvent*> unplaced;
+        auto placeUnplaced = [&] {
+            for (TtlEvent* event : unplaced) {
+                if (TtlBay* bay = m_bays->PlaceEvent(*event)) {
+                    event->SetX(bottom ? -bay->X : bay->X);
+                    guard.Positions.Add(event->ID(), event->X()); // the event's SaveX
                 } else {
                     // No bay for this layout style: shown at the manual offset, not stored, so
                     // it is placed properly once the style is valid again.
-                    event.SetX(TtlBayList::UnplacedX);
+                    event->SetX(TtlBayList::UnplacedX);
                 }
-            } else {
+                event->Reposition(true);
+            }
+            unplaced.clear();
+        };
+        try {
+            for (query->First(); !query->Eof(); query->Next()) {
+                host.ProcessEvents();
+                // A Start or End the unit system cannot hold (a damaged or foreign file) is not
+                // shown: the axis and the bars could not place it.
+                if ((startField >= 0 && !IsDisplayableTime(query->ValueRef(startField), tl.Units())) ||
+                    (endField >= 0 && !IsDisplayableTime(query->ValueRef(endField), tl.Units())))
+                    continue;
+                // An event joins the list once its record has loaded; a failing record ends the
+                // build with the events before it.
+                auto loaded = std::make_unique<TtlEvent>(tl, *this);
+                loaded->LoadFromRecord(*query, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
+                m_events.push_back(std::move(loaded));
+                TtlEvent& event = *m_events.back();
+                AddToMaps(event);
+                event.SetListIndex(Count() - 1);
+                const QVariant x = xField < 0 ? query->Value(EventField::X) : query->ValueRef(xField);
+                if (!x.isValid()) {
+                    unplaced.push_back(&event);
+                    continue;
+                }
                 // A stored position far off the surface is kept within pixel arithmetic.
                 const double stored = x.toDouble();
                 event.SetX(std::isfinite(stored) ? int(std::clamp(stored, -kLargestX, kLargestX)) : 0);
+                m_bays->Reserve(event, event.X());
+                event.Reposition(true);
             }
-            event.SetListIndex(Count() - 1);
-            event.Reposition(true);
+        } catch (...) {
+            placeUnplaced();
+            throw;
         }
+        placeUnplaced();
     }
     tl.Decorations().RebuildLegend();
 }

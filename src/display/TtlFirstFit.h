@@ -26,8 +26,26 @@ public:
             node = fits(m_tree[size_t(2 * node)]) ? 2 * node : 2 * node + 1;
         return node - m_capacity;
     }
+    // The same among the entries at `from` and after.
+    template <class TFits> int First(TFits fits, int from) const {
+        if (from <= 0)
+            return First(fits);
+        if (from >= Count())
+            return -1;
+        return FirstIn(fits, from, 1, 0, m_capacity - 1);
+    }
 
 private:
+    template <class TFits> int FirstIn(TFits& fits, int from, int node, int low, int high) const {
+        if (high < from || !fits(m_tree[size_t(node)]))
+            return -1;
+        if (node >= m_capacity)
+            return low;
+        const int mid = (low + high) / 2;
+        const int left = FirstIn(fits, from, 2 * node, low, mid);
+        return left >= 0 ? left : FirstIn(fits, from, 2 * node + 1, mid + 1, high);
+    }
+
     void Grow();
 
     static constexpr double kFree = std::numeric_limits<double>::infinity();

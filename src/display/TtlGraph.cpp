@@ -15,6 +15,7 @@
 
 #include <QPainter>
 
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -63,11 +64,18 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
         ~TDone() { Flag = false; }
     } done{m_building};
 
+    // The picture is stretched over the visible size of the control and repeated over a
+    // surface zoomed beyond it, so it stays as sharp as it is unzoomed.
     QRect target(QPoint(0, 0), m_size);
+    const QSize visible = m_owner.Host().ClientSize();
+    if (!visible.isEmpty())
+        target.setSize(m_size.boundedTo(visible));
+    bool repeat = true;
     if (m_fitOnce) {
         const QSize control = m_owner.Host().ControlSize();
         target = QRect(0, m_owner.Host().ScrollOffset().y(), control.width(), control.height());
         m_fitOnce = false;
+        repeat = false;
     }
     const QRect area = clip.isNull() ? QRect(QPoint(0, 0), m_size) : clip;
     painter.fillRect(area, ToQColor(clBtnShadow));
@@ -75,9 +83,21 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
         if (m_scaled.size() != target.size())
             m_scaled =
                 m_bitmap.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QRect part = area.intersected(target);
-        if (!part.isEmpty())
-            painter.drawImage(part.topLeft(), m_scaled, part.translated(-target.topLeft()));
+        const QRect surface(QPoint(0, 0), m_size);
+        const int firstColumn = repeat ? area.left() / target.width() : 0;
+        const int firstRow = repeat ? area.top() / target.height() : 0;
+        for (int row = firstRow; target.top() + row * target.height() <= area.bottom(); ++row) {
+            for (int column = firstColumn; target.left() + column * target.width() <= area.right(); ++column) {
+                const QRect tile = target.translated(column * target.width(), row * target.height());
+                const QRect part = area.intersected(tile).intersected(surface);
+                if (!part.isEmpty())
+                    painter.drawImage(part.topLeft(), m_scaled, part.translated(-tile.topLeft()));
+                if (!repeat)
+                    break;
+            }
+            if (!repeat)
+                break;
+        }
     }
 
     m_owner.Axis().Paint(painter);
@@ -146,44 +166,74 @@ void TtlGraph::SetHideOverlappingLabels(bool on) {
 }
 
 void TtlGraph::PlaceLabels() {
-    const auto& events = m_owner.Events().Items();
+    const TtlEventList& list = m_owner.Events();
+    const auto& events = list.Items();
+    const TPlacement placement{list.ClearCount(), list.LayoutGeneration(), list.Selected(), events.size(),
+                               HideOverlappingLabels()};
+    if (m_placement == placement)
+        return;
+    m_placement = placement;
     m_labelHidden.assign(events.size(), false);
     if (!HideOverlappingLabels())
         return;
-    // The placed labels by the cells of a coarse grid they touch.
+    // What is placed, by the cells of a coarse grid it touches: every bar and icon, then the
+    // labels that are shown, each with its event's index. A rectangle of very many cells is
+    // kept in a list every look-up checks.
     constexpr int kCell = 64;
-    std::unordered_map<qint64, std::vector<QRect>> cells;
-    auto cellsOf = [](const QRect& r, auto&& visit) {
-        for (int cy = r.top() / kCell - (r.top() < 0); cy <= r.bottom() / kCell; ++cy)
-            for (int cx = r.left() / kCell - (r.left() < 0); cx <= r.right() / kCell; ++cx)
-                if (visit((qint64(cy) << 32) ^ quint32(cx)))
-                    return true;
+    constexpr qint64 kMaxCells = 4096;
+    struct TPlaced {
+        QRect Rect;
+        size_t Event;
+    };
+    std::unordered_map<qint64, std::vector<TPlaced>> cells;
+    std::vector<TPlaced> large;
+    auto cellRange = [](const QRect& r) {
+        return std::array<int, 4>{r.left() / kCell - (r.left() < 0), r.right() / kCell - (r.right() < 0),
+                                  r.top() / kCell - (r.top() < 0), r.bottom() / kCell - (r.bottom() < 0)};
+    };
+    auto key = [](int cx, int cy) { return (qint64(cy) << 32) ^ quint32(cx); };
+    auto add = [&](const QRect& r, size_t event) {
+        const auto [x0, x1, y0, y1] = cellRange(r);
+        if (qint64(x1 - x0 + 1) * qint64(y1 - y0 + 1) > kMaxCells) {
+            large.push_back({r, event});
+            return;
+        }
+        for (int cy = y0; cy <= y1; ++cy)
+            for (int cx = x0; cx <= x1; ++cx)
+                cells[key(cx, cy)].push_back({r, event});
+    };
+    // Whether `r` meets something placed for another event than `event`.
+    auto meets = [&](const QRect& r, size_t event) {
+        auto other = [&](const TPlaced& p) { return p.Event != event && p.Rect.intersects(r); };
+        for (const TPlaced& p : large)
+            if (other(p))
+                return true;
+        const auto [x0, x1, y0, y1] = cellRange(r);
+        for (int cy = y0; cy <= y1; ++cy)
+            for (int cx = x0; cx <= x1; ++cx)
+                if (const auto it = cells.find(key(cx, cy)); it != cells.end())
+                    for (const TPlaced& p : it->second)
+                        if (other(p))
+                            return true;
         return false;
     };
+    // A label never covers another event's bar or icon: the event would not be seen.
+    for (size_t i = 0; i < events.size(); ++i)
+        for (const TtlItem* item : {static_cast<const TtlItem*>(&events[i]->Bar()),
+                                    static_cast<const TtlItem*>(&events[i]->Icon())})
+            if (item->Visible() && !item->Rect().isEmpty())
+                add(item->Rect(), i);
     auto place = [&](size_t index) {
         const TtlBarLabel& label = events[index]->Label();
         if (!label.Visible() || label.Rect().isEmpty())
             return;
-        const QRect r = label.Rect();
-        const bool overlaps = cellsOf(r, [&](qint64 key) {
-            const auto it = cells.find(key);
-            if (it == cells.end())
-                return false;
-            for (const QRect& placed : it->second)
-                if (placed.intersects(r))
-                    return true;
-            return false;
-        });
-        if (overlaps) {
+        if (meets(label.Rect(), index)) {
             m_labelHidden[index] = true;
             return;
         }
-        cellsOf(r, [&](qint64 key) {
-            cells[key].push_back(r);
-            return false;
-        });
+        add(label.Rect(), index);
     };
-    const TtlEvent* selected = m_owner.Events().Selected();
+    const TtlEvent* selected = list.Selected();
     size_t selectedIndex = events.size();
     for (size_t i = 0; i < events.size(); ++i)
         if (events[i].get() == selected)
@@ -200,6 +250,9 @@ bool TtlGraph::LabelShown(const TtlEvent& event) {
         return false;
     PlaceLabels();
     const auto& events = m_owner.Events().Items();
+    const int at = event.ListIndex();
+    if (at >= 0 && size_t(at) < events.size() && events[size_t(at)].get() == &event)
+        return !m_labelHidden[size_t(at)];
     for (size_t i = 0; i < events.size(); ++i)
         if (events[i].get() == &event)
             return !m_labelHidden[i];
@@ -260,7 +313,14 @@ void TtlGraph::ShowMarkers() {
 }
 
 TtlItem* TtlGraph::ItemAt(QPoint where) {
-    return m_hits.ItemAt(m_owner.Events(), where);
+    // A label left out is not drawn: a bar, icon or label under it is what the mouse points
+    // at; where nothing else lies, the label's place still gives its event (and its hint).
+    TtlEventList& list = m_owner.Events();
+    if (TtlItem* found = m_hits.ItemAt(list, where, [this](const TtlItem& item) {
+            return item.Kind() == TtlItem::TKind::Label && !LabelShown(item.Event());
+        }))
+        return found;
+    return m_hits.ItemAt(list, where);
 }
 
 TtlCursorKind TtlGraph::CursorAt(QPoint where) {

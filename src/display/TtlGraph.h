@@ -60,8 +60,9 @@ public:
 
     bool TransparentLabels() const;
     void SetTransparentLabels(bool on);
-    // "Hide overlapping labels": a label that would overlap a label already placed (the
-    // selected event's first, then the events in list order) is not drawn.
+    // "Hide overlapping labels": a label that would overlap another event's bar or icon, or a
+    // label already placed (the selected event's first, then the events in list order), is not
+    // drawn; its event's hint shows its text.
     bool HideOverlappingLabels() const;
     void SetHideOverlappingLabels(bool on);
     // Whether the label of `event` is drawn: visible, and not left out for an overlap.
@@ -119,6 +120,15 @@ private:
     // The labels left out for overlaps, worked out once per layout of the labels.
     void PlaceLabels();
     std::vector<bool> m_labelHidden;
+    struct TPlacement {
+        quint64 Clears = ~quint64(0);
+        quint64 Layout = 0;
+        const TtlEvent* Selected = nullptr;
+        size_t Count = 0;
+        bool Hide = false;
+        bool operator==(const TPlacement&) const = default;
+    };
+    TPlacement m_placement;
     TtlItem* m_pressed = nullptr;
     quint64 m_pressClears = 0;
 };

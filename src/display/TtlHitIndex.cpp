@@ -39,13 +39,14 @@ void TtlHitIndex::Rebuild(const TtlEventList& list) {
     m_list = &list;
 }
 
-TtlItem* TtlHitIndex::ItemAt(const TtlEventList& list, QPoint point) {
+TtlItem* TtlHitIndex::ItemAt(const TtlEventList& list, QPoint point,
+                             const std::function<bool(const TtlItem&)>& skip) {
     if (!m_valid || m_list != &list || m_generation != list.LayoutGeneration())
         Rebuild(list);
     const TEntry* best = nullptr;
     auto consider = [&](int index) {
         const TEntry& e = m_entries[size_t(index)];
-        if ((!best || e.Z > best->Z) && e.Rect.contains(point))
+        if ((!best || e.Z > best->Z) && e.Rect.contains(point) && !(skip && skip(*e.Item)))
             best = &e;
     };
     const auto it = m_cells.constFind(CellKey(point.x() >> kCellShift, point.y() >> kCellShift));

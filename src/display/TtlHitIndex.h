@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
 #include <vector>
 
 class TtlEventList;
@@ -16,8 +17,10 @@ class TtlItem;
 
 class TtlHitIndex {
 public:
-    // The topmost visible item of `list` containing `point`; nullptr when there is none.
-    TtlItem* ItemAt(const TtlEventList& list, QPoint point);
+    // The topmost visible item of `list` containing `point`, passing over those `skip` names;
+    // nullptr when there is none.
+    TtlItem* ItemAt(const TtlEventList& list, QPoint point,
+                    const std::function<bool(const TtlItem&)>& skip = {});
     void Invalidate() { m_valid = false; }
 
 private:

@@ -3,6 +3,7 @@
 
 #include "storage/Database.h"
 #include "storage/TableFields.h"
+#include "storage/GroupLookup.h"
 
 #include <exception>
 
@@ -23,7 +24,8 @@ TGroupLookup LookupOrCreateGroup(TDatabase& db, const QString& name) {
         if (wanted.size() > 255)
             return {};
         db.NotifyWrite(TableName::Group, nullptr, true);
-        db.Execute(QStringLiteral("INSERT INTO Category (ID, Name) VALUES (?1, ?2)"), {id, wanted});
+        db.Execute(QStringLiteral("INSERT INTO Category (ID, Name, Colour) VALUES (?1, ?2, ?3)"),
+                   {id, wanted, NewGroupColour(db)});
         return {id, true};
     } catch (const std::exception&) {
         return {};

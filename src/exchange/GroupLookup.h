@@ -12,6 +12,6 @@ struct TGroupLookup {
 };
 
 // Trims `name`, then takes the first group (in the group table's name order) whose name equals it
-// ignoring letter case; without one, inserts a group with that name and the largest group ID
-// plus 1. Never throws: any failure gives no group.
+// ignoring letter case; without one, inserts a group with that name, the largest group ID plus 1
+// and the colour NewGroupColour gives. Never throws: any failure gives no group.
 TGroupLookup LookupOrCreateGroup(TDatabase& db, const QString& name);

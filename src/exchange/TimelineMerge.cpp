@@ -8,6 +8,7 @@
 #include "storage/Container.h"
 #include "storage/GroupLookup.h"
 #include "storage/MainDataMod.h"
+#include "storage/SqlStatement.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableDef.h"
 #include "storage/TableFields.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -30,15 +32,65 @@ const QString& kEvent2 = TableName::EventStaging;
 const QString& kCategory2 = TableName::GroupStaging;
 
 // The live table's statement that adds the staging events under new IDs, in staging order, with
-// parents inside the imported set following their new IDs.
+// parents inside the imported set following their new IDs and groups the groups they were met
+// as. The position across the axis belongs to the other timeline's layout: the display places
+// the events anew among those already here.
 const char* const kInsertEvents =
     "INSERT INTO Event (ID, Name, Description, Notes, CategoryID, Map, Start, \"End\", Backdrop, MiniMap, X, "
     "Formatting, TextStyle, ParentID) "
     "SELECT m.New, COALESCE(e.Name, ''), COALESCE(e.Description, ''), COALESCE(e.Notes, ''), "
-    "e.CategoryID + ?1, e.Map, e.Start, e.\"End\", e.Backdrop, e.MiniMap, e.X, e.Formatting, "
-    "COALESCE(e.TextStyle, 0) <> 0, "
+    "(SELECT g.New FROM temp.MergeGroups g WHERE g.Old = e.CategoryID), e.Map, e.Start, e.\"End\", e.Backdrop, "
+    "e.MiniMap, NULL, e.Formatting, COALESCE(e.TextStyle, 0) <> 0, "
     "(SELECT p.New FROM temp.MergeIds p WHERE p.Old = e.ParentID ORDER BY p.New LIMIT 1) "
     "FROM temp.MergeIds m JOIN Event2 e ON e.rowid = m.Src ORDER BY m.New";
+
+// The groups of the other timeline met in this one: a group whose trimmed name equals the
+// name of a group here (letter case ignored, as the import meets groups) is that group; every
+// other group is added under a new ID, with a colour of the palette when it has none. Fills
+// temp.MergeGroups (Old, New) and returns the number of groups added.
+int MergeGroups(TdtmMain& dm) {
+    TDatabase& db = dm.ffDB;
+    db.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.MergeGroups"));
+    db.Execute(QStringLiteral("CREATE TEMP TABLE MergeGroups (Old INTEGER PRIMARY KEY, New INTEGER)"));
+    QHash<QString, int> byName;
+    {
+        TSqlStatement here = db.Prepare(QStringLiteral(
+            "SELECT ID, Name FROM Category WHERE Name IS NOT NULL ORDER BY Name COLLATE NOCASE, rowid"));
+        while (here.Step()) {
+            const QString folded = here.ColumnText(1).trimmed().toCaseFolded();
+            if (!folded.isEmpty() && !byName.contains(folded))
+                byName.insert(folded, int(here.ColumnInt64(0)));
+        }
+    }
+    int added = 0;
+    int nextId = dm.NextGroupID();
+    TSqlStatement read = db.Prepare(QStringLiteral("SELECT ID, Name, Colour, Icon, Format FROM Category2 ORDER BY rowid"));
+    TSqlStatement map = db.Prepare(QStringLiteral("INSERT OR IGNORE INTO temp.MergeGroups (Old, New) VALUES (?1, ?2)"));
+    while (read.Step()) {
+        const QString name = read.ColumnText(1);
+        const QString folded = name.trimmed().toCaseFolded();
+        int id = 0;
+        if (const auto it = byName.constFind(folded); !folded.isEmpty() && it != byName.constEnd()) {
+            id = it.value();
+        } else {
+            id = nextId++;
+            const QVariant colour = read.ColumnText(2).trimmed().isEmpty() ? QVariant(NewGroupColour(db))
+                                                                         : read.ColumnValue(2);
+            db.Execute(QStringLiteral("INSERT INTO Category (ID, Name, Colour, Icon, Format) VALUES (?1, ?2, ?3, ?4, ?5)"),
+                       {id, read.ColumnValue(1), colour, read.ColumnValue(3), read.ColumnValue(4)});
+            ++added;
+            if (!folded.isEmpty())
+                byName.insert(folded, id);
+        }
+        if (!read.ColumnIsNull(0)) {
+            map.Reset();
+            map.Bind(1, read.ColumnInt64(0));
+            map.Bind(2, id);
+            map.Step();
+        }
+    }
+    return added;
+}
 } // namespace
 
 QString MergeErrorText(const QString& detail) {
@@ -172,15 +224,13 @@ TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeO
         staging.CopyFrom(unpacked.Folder(), TableName::Event, options.Progress);
 
         TUndoScope scope(dm, QStringLiteral("Import from Vezizivu"));
-        const int groupOffset = dm.NextGroupID();
         try {
             TTransaction t(dm.ffDB);
-            result.Groups = dm.ffDB.Execute(
-                QStringLiteral("INSERT INTO Category (ID, Name, Colour, Icon, Format) "
-                               "SELECT ID + ?1, Name, Colour, Icon, Format FROM Category2 ORDER BY rowid"),
-                {groupOffset});
+            result.Groups = MergeGroups(dm);
             t.Commit();
         } catch (const std::exception& e) {
+            dm.ffDB.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.MergeGroups"));
+            dm.ffDB.Execute(QStringLiteral("CREATE TEMP TABLE MergeGroups (Old INTEGER PRIMARY KEY, New INTEGER)"));
             result.Warnings << QStringLiteral("Couldn't import groups. ") + ErrorMessage(e);
         }
         try {
@@ -191,13 +241,14 @@ TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeO
                                            "SELECT ?1 - 1 + row_number() OVER (ORDER BY rowid), ID, rowid FROM Event2"),
                             {dm.NextEventID()});
             dm.ffDB.Execute(QStringLiteral("CREATE INDEX temp.MergeIdsOld ON MergeIds (Old)"));
-            result.Events = dm.ffDB.Execute(QString::fromLatin1(kInsertEvents), {groupOffset});
+            result.Events = dm.ffDB.Execute(QString::fromLatin1(kInsertEvents));
             dm.ffDB.Execute(QStringLiteral("DROP TABLE temp.MergeIds"));
             t.Commit();
         } catch (const std::exception& e) {
             dm.ffDB.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.MergeIds"));
             result.Warnings << QStringLiteral("Couldn't import events. ") + ErrorMessage(e);
         }
+        dm.ffDB.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.MergeGroups"));
         if (result.Groups + result.Events > 0)
             dm.SetModified(true);
     } catch (const ENotATimeline&) {

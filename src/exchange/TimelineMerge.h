@@ -19,16 +19,19 @@ struct TMergeOptions {
 };
 
 struct TMergeResult {
-    int Groups = 0;
+    int Groups = 0; // groups added
     int Events = 0;
     // "Couldn't import groups. ..." and "Couldn't import events. ...", to be shown as warnings.
     QStringList Warnings;
 };
 
-// Merges the timeline file `otherPath` into the open timeline of `dm`. Groups get the largest
-// group ID plus 1 added to their IDs; events get new IDs from the largest event ID plus 1, and
-// parents inside the imported set follow their new IDs (a parent that is not among them is
-// dropped). The staging files and the private unpacking folder are removed in every outcome.
+// Merges the timeline file `otherPath` into the open timeline of `dm`. A group whose trimmed
+// name equals a group's here (letter case ignored) becomes that group; the others are added under
+// new IDs (the largest group ID plus 1 onwards), with a colour of the palette when they have
+// none. Events get new IDs from the largest event ID plus 1, parents inside the imported set
+// follow their new IDs (a parent that is not among them is dropped), and no stored position:
+// the display places them among the events here. The staging files and the private unpacking
+// folder are removed in every outcome.
 // Throws ENotATimeline for a file that is not a timeline container and EVzError
 // MergeErrorText(...) for other failures.
 TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeOptions& options = {});

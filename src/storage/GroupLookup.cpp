@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/GroupLookup.h"
 
+#include "common/ColourText.h"
 #include "common/Errors.h"
+#include "storage/Database.h"
 #include "storage/MainDataMod.h"
 #include "storage/TKeepGroupRow.h"
 #include "storage/TableFields.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 TGroupRecord ReadRow(TDataSet& groups, bool withIcon) {
@@ -17,6 +22,11 @@ TGroupRecord ReadRow(TDataSet& groups, bool withIcon) {
         r.Icon = groups.AsBytes(GroupField::Icon);
     return r;
 }
+
+// Colours that stand apart from each other and from the default bar colour (aqua), as
+// 0x00BBGGRR.
+constexpr TColor kPalette[] = {0x004B19E6, 0x004BB43C, 0x00C88200, 0x003082F5, 0x00B41E91, 0x0019E1FF,
+                               0x00E632F0, 0x00008080, 0x00808000, 0x00286EAA, 0x00000080, 0x00D4BEFA};
 
 bool HasGroupTable(TdtmMain& dm) {
     return dm.IsDatabaseOpen() && dm.ffDB.HasTable(TableName::Group);
@@ -65,6 +75,26 @@ std::optional<int> FindGroupByName(TdtmMain& dm, const QString& name) {
     return std::nullopt;
 }
 
+QString NewGroupColour(TDatabase& db) {
+    std::vector<TColor> used;
+    qint64 groups = 0;
+    TSqlStatement read = db.Prepare(QStringLiteral("SELECT Colour FROM Category"));
+    while (read.Step()) {
+        ++groups;
+        if (read.ColumnIsNull(0))
+            continue;
+        try {
+            used.push_back(TextToColor(read.ColumnText(0)));
+        } catch (const EVzError&) {
+            // A colour that cannot be read takes no colour of the palette.
+        }
+    }
+    for (const TColor colour : kPalette)
+        if (std::find(used.begin(), used.end(), colour) == used.end())
+            return ColorToText(colour);
+    return ColorToText(kPalette[size_t(groups) % std::size(kPalette)]);
+}
+
 std::optional<int> FindOrCreateGroup(TdtmMain& dm, const QString& name) {
     if (const std::optional<int> id = FindGroupByName(dm, name))
         return id;
@@ -81,6 +111,7 @@ std::optional<int> FindOrCreateGroup(TdtmMain& dm, const QString& name) {
     try {
         groups.SetValue(GroupField::ID, id);
         groups.SetValue(GroupField::Name, trimmed);
+        groups.SetValue(GroupField::Colour, NewGroupColour(dm.ffDB));
         groups.Post();
     } catch (...) {
         if (groups.Editing())

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class TDatabase;
 class TdtmMain;
 
 // One group row.
@@ -35,9 +36,14 @@ QString ProtectedTimelineText();
 // letter case; nothing when there is none or `name` is blank.
 std::optional<int> FindGroupByName(TdtmMain& dm, const QString& name);
 
+// The colour text of a group made from a name (by an import, a merge or a typed group name):
+// the first colour of a palette of distinct colours that no group of `db` has yet, and once
+// every one is taken, the palette's colours in turn. Never the default bar colour.
+QString NewGroupColour(TDatabase& db);
+
 // The group named `name` as FindGroupByName finds it; when there is none, a new group is
-// appended as the import makes one: ID the largest ID plus 1, the trimmed name and nothing
-// else, and the timeline is marked modified. Nothing for a blank name. The group table's
+// appended as the import makes one: ID the largest ID plus 1, the trimmed name and the colour
+// NewGroupColour gives, and the timeline is marked modified. Nothing for a blank name. The group table's
 // current row is kept. The caller's undo scope covers the new row. Throws EVzError when the
 // group cannot be made (a protected timeline, a database failure).
 std::optional<int> FindOrCreateGroup(TdtmMain& dm, const QString& name);

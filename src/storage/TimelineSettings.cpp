@@ -162,12 +162,12 @@ QString BadSettingsText(const QString& path, const std::vector<TBadSetting>& bad
 void ClampLegend(TLegendSettings& legend, const TLegendBounds& bounds) {
     if (!bounds.Known)
         return;
-    if (bounds.SurfaceWidth < legend.Left)
-        legend.Left = bounds.SurfaceWidth - bounds.LegendWidth;
+    if (bounds.VisibleWidth < legend.Left)
+        legend.Left = bounds.VisibleWidth - bounds.LegendWidth;
     if (legend.Left < 0)
         legend.Left = 0;
-    if (bounds.SurfaceHeight < legend.Top)
-        legend.Top = bounds.SurfaceHeight - bounds.LegendHeight;
+    if (bounds.VisibleHeight < legend.Top)
+        legend.Top = bounds.VisibleHeight - bounds.LegendHeight;
     // A legend taller than the surface keeps its top edge visible.
     if (legend.Top < 0)
         legend.Top = 0;

@@ -16,11 +16,12 @@
 #include <functional>
 #include <vector>
 
-// The sizes the legend is kept inside when its position is read.
+// The visible part of the timeline and the legend's size: the legend is kept inside the visible
+// part when its position is read.
 struct TLegendBounds {
     bool Known = false;
-    int SurfaceWidth = 0;
-    int SurfaceHeight = 0;
+    int VisibleWidth = 0;
+    int VisibleHeight = 0;
     int LegendWidth = 0;
     int LegendHeight = 0;
 };
@@ -60,6 +61,6 @@ void WriteTimelineSettings(const QString& path, bool timelineMode, const TSettin
 // Writes the one key "NewTimelineWizard" of the application options into `path`.
 void WriteWizardOption(const QString& path, bool newTimelineWizard);
 
-// The legend position read from the file, kept inside the surface: a position beyond the
-// surface moves the legend against that edge, and never before 0.
+// The legend position read from the file, kept inside the visible part: a position beyond it
+// moves the legend against that edge, and never before 0.
 void ClampLegend(TLegendSettings& legend, const TLegendBounds& bounds);

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
 
+#include "app/DocumentView.h"
 #include "app/ErrorReport.h"
+#include "app/TNewTimelineSetup.h"
 #include "app/TimelineDocument.h"
 #include "common/Errors.h"
+#include "display/TtlAxis.h"
+#include "display/TtlDecorations.h"
 #include "storage/IniFile.h"
 
 #include <QRegularExpression>
@@ -274,4 +278,51 @@ TEST_F(DocumentTest, PositionsPlacedOnOpenGoWithTheNextSaveWithoutMarkingIt) {
     doc.SetDisplayOnOpen(false);
     ASSERT_TRUE(doc.OpenTimeline(path));
     EXPECT_EQ(placed(), 4) << "saved with the user's change";
+}
+
+// A new timeline's Home view keeps the title, the introduction box and the legend apart and off
+// the axis, for the calendar axis at the top and for another unit system the wizard chose; they
+// come back so.
+TEST_F(DocumentTest, ANewTimelineStartsWithTitleBoxAndLegendApart) {
+    class TWizard : public TDocumentView {
+    public:
+        TTimelineDocument* Document = nullptr;
+        TNewTimelineSetup Setup;
+        bool RunNewTimelineWizard() override {
+            Setup.Apply(*Document);
+            return true;
+        }
+    };
+    for (const TUnitSystem units : {usCalendarDates, usKilometresAndMetres}) {
+        SCOPED_TRACE(int(units));
+        TWizard wizard;
+        wizard.Document = &doc;
+        wizard.Setup.Units = units;
+        wizard.Setup.Rows[0] = {QStringLiteral("A"), units == usCalendarDates ? QStringLiteral("01/01/1990") : "5", ""};
+        doc.SetView(&wizard);
+        doc.Timeline().SetClientSize(QSize(900, 560));
+        ASSERT_TRUE(doc.NewTimeline());
+        doc.SetView(nullptr);
+        TtlDecorations& d = doc.Timeline().Decorations();
+        auto expectApart = [&] {
+            const QRect parts[] = {d.Title().Rect(), d.IntroBox().Rect(), d.LegendRect()};
+            const QRect axis = doc.Timeline().Axis().Band();
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_FALSE(parts[i].intersects(axis)) << i;
+                for (int j = i + 1; j < 3; ++j)
+                    EXPECT_FALSE(parts[i].intersects(parts[j])) << i << " and " << j;
+            }
+        };
+        expectApart();
+        const QPoint title = d.Title().Pos();
+        const QRect box = d.IntroBox().Rect();
+        const QString path = folder + QStringLiteral("New%1.tml").arg(int(units));
+        ASSERT_TRUE(doc.WriteTimelineFile(path));
+        doc.CloseTimeline();
+        ASSERT_TRUE(doc.OpenTimeline(path));
+        EXPECT_EQ(d.Title().Pos(), title);
+        EXPECT_EQ(d.IntroBox().Rect(), box);
+        expectApart();
+        doc.CloseTimeline();
+    }
 }

@@ -294,6 +294,39 @@ TEST_F(NewTimelineWizardTest, TheDisplayPageIsPassedOverAndItsFirstChoicesApply)
     EXPECT_EQ(doc.Timeline().Events().DefaultLabelFont().Color, clBlack);
 }
 
+// The colour chosen on the display page is the event labels'; the axis text always reads on
+// what it is drawn on: the black axis label background of the other unit systems, the picture
+// behind the date bands of Calendar Dates.
+TEST_F(NewTimelineWizardTest, TheAxisTextReadsOnTheAxisAndTheChosenColourIsTheLabels) {
+    using TColour = TNewTimelineSetup::TAxisColour;
+    const struct {
+        TUnitSystem Units;
+        TColour Chosen;
+        TColor Axis;
+    } cases[] = {
+        {usYearsAndMonths, TColour::Black, clWhite}, {usSteps, TColour::Black, clWhite},
+        {usKilometresAndMetres, TColour::White, clWhite}, {usHoursAndMinutes, TColour::Black, clWhite},
+        {usCalendarDates, TColour::Black, clBlack}, {usCalendarDates, TColour::White, clWhite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Units));
+        SCOPED_TRACE(c.Chosen == TColour::Black ? "black" : "white");
+        doc.CloseTimeline();
+        ASSERT_TRUE(doc.NewTimeline());
+        TNewTimelineSetup setup;
+        setup.Units = c.Units;
+        setup.AxisColour = c.Chosen;
+        setup.Rows[0] = {QStringLiteral("A"), c.Units == usCalendarDates ? ShortDateText(QDate(1990, 1, 1)) : "1", ""};
+        setup.Apply(doc);
+        const TtlAxis& axis = doc.Timeline().Axis();
+        EXPECT_EQ(axis.Font().Color, c.Axis);
+        if (axis.Style() != 3) {
+            EXPECT_NE(axis.Font().Color, axis.Settings().LabelBackground) << "the tick labels can be read";
+        }
+        EXPECT_EQ(doc.Timeline().Events().DefaultLabelFont().Color, c.Chosen == TColour::Black ? clBlack : clWhite);
+    }
+}
+
 TEST_F(NewTimelineWizardTest, TheSecondStandardPictureIsChosenShownAndBecomesTheBackground) {
     // Name order; directories and other files are not pictures of the list.
     ASSERT_TRUE(WriteJpeg(backgrounds + "Sky.jpg", Qt::blue));

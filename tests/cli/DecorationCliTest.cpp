@@ -87,9 +87,10 @@ TEST_F(DecorationCliTest, TheLegendListsTheGroupsOfTheViewsEvents) {
     Add("Battle", "1910-01-01", "Sparta");
     Add("Plain", "1920-01-01");
     EXPECT_EQ(Cli({"legend", file}).Out, "Rome\tclRed\nSparta\tclAqua\n");
-    // A group named by an event that does not exist yet is made, and appears with the default bar colour.
+    // A group named by an event that does not exist yet is made, in the first colour of the
+    // group palette that no group has.
     Add("Marathon", "1930-01-01", "Athens");
-    EXPECT_EQ(Cli({"legend", file}).Out, "Rome\tclRed\nSparta\tclAqua\nAthens\tclAqua\n");
+    EXPECT_EQ(Cli({"legend", file}).Out, "Rome\tclRed\nSparta\tclAqua\nAthens\t$004B19E6\n");
 
     ASSERT_EQ(Cli({"view", file, "Sparta only", "--groups", "Sparta"}).Status, 0);
     EXPECT_EQ(Cli({"legend", file, "--view", "sparta ONLY"}).Out, "Sparta\tclAqua\n");
@@ -112,11 +113,11 @@ TEST_F(DecorationCliTest, RenderDrawsTheViewsTitleBoxAndLegend) {
     ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
-    // The legend: black edge, its panel, the swatch (32-pixel icon area and 3-pixel margins
+    // The legend: black edge, its panel, the swatch (no group has an icon: 3-pixel margins
     // before it) in the group's colour.
     EXPECT_EQ(image.pixel(500, 300), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(502, 302), qRgb(255, 255, 255));
-    EXPECT_EQ(image.pixel(501 + 3 + 3 + 32 + 3 + 8, 301 + 3 + 11 + 8), qRgb(0, 0, 128));
+    EXPECT_EQ(image.pixel(501 + 3 + 3 + 3 + 8, 301 + 3 + 3 + 8), qRgb(0, 0, 128));
     // The title's white window at its place, and the introduction box's white text area.
     EXPECT_EQ(image.pixel(100, 30), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(99, 29), image.pixel(90, 20)) << "nothing drawn before the title";

@@ -76,6 +76,67 @@ TEST_F(MaxEventsCliTest, TheUsersMaxEventsLimitsRenderAndListAndTheOptionOverrid
     EXPECT_EQ(Cli({"list", file, "--max-events"}).Status, 2);
 }
 
+TEST_F(MaxEventsCliTest, EveryCommandThatDrawsOrListsTheViewRefusesTooManyEventsAndWritesNothing) {
+    const QString tooMany = TSearchFlow::TooManyResultsTitle();
+    const struct {
+        QStringList Args; // the output file is folder + "/" + the last argument
+        bool Refused;
+    } cases[] = {
+        {{"render", "out.png"}, true},
+        {{"image", "out.png"}, true},
+        {{"print", "out.pdf"}, true},
+        {{"print", "--poster", "2x1", "out.pdf"}, true},
+        {{"scale", "out.html"}, true},
+        {{"export", "out.xlsx"}, true},
+        {{"export", "out.docx"}, true},
+        {{"report", "--screen", "out.docx"}, true},
+        // The report of every event reads the event table, not the view.
+        {{"report", "--all", "out.docx"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args.join(' ').toStdString());
+        const QString out = folder + "/" + c.Args.last();
+        QFile::remove(out);
+        QStringList args = c.Args;
+        args.removeLast();
+        const QString command = args.takeFirst();
+        const TRun run = Cli(QStringList{command, file, out, "--max-events", "4"} + args);
+        EXPECT_EQ(run.Status, c.Refused ? 1 : 0) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(tooMany)) << run.Err.toStdString();
+        EXPECT_EQ(run.Err.contains(TSearchFlow::TooManyResultsText()), c.Refused) << run.Err.toStdString();
+        EXPECT_EQ(QFileInfo::exists(out), !c.Refused);
+        // Within the limit the same command writes its file.
+        const TRun shown = Cli(QStringList{command, file, out, "--max-events", "5"} + args);
+        EXPECT_EQ(shown.Status, 0) << shown.Err.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(out));
+    }
+}
+
+// "image" builds the display once, at the size asked for, as "render" does: bays placed for
+// another size would put the events elsewhere. Its picture is the render's less the control's
+// border.
+TEST_F(MaxEventsCliTest, ImageOfASizeIsTheRenderOfThatSize) {
+    for (const QSize size : {QSize(400, 300), QSize(1500, 900)}) {
+        SCOPED_TRACE(size.width());
+        const QString rendered = folder + "/r.png";
+        const QString image = folder + "/i.png";
+        const QStringList at{"--width", QString::number(size.width()), "--height", QString::number(size.height())};
+        ASSERT_EQ(Cli(QStringList{"render", file, rendered} + at).Status, 0);
+        const TRun run = Cli(QStringList{"image", file, image} + at);
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        const QImage a = QImage(rendered).convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(image).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(a.size(), size);
+        ASSERT_LE(size.width() - b.width(), 4);
+        ASSERT_LE(size.height() - b.height(), 4);
+        bool found = false;
+        for (int dy = 0; dy <= size.height() - b.height() && !found; ++dy)
+            for (int dx = 0; dx <= size.width() - b.width() && !found; ++dx)
+                found = a.copy(QRect(QPoint(dx, dy), b.size())) == b;
+        EXPECT_TRUE(found) << "the image differs from the render";
+    }
+}
+
 TEST_F(MaxEventsCliTest, RenderDrawsWhatAWindowOfThatSizeShows) {
     const QString out = folder + "/r.png";
     const TRun render = Cli({"render", file, out, "--width", "700", "--height", "420"});

@@ -105,7 +105,7 @@ TEST_F(WizardCliTest, ARefusedRowOrChoiceWritesNoFile) {
         {{"--wizard", "Historical"}, 1, "Please enter a name for the event."},
         {{"--wizard", "20th Century 21st Century", "--event", "A|31/12/1899"}, 1,
          "Please make sure dates are 1900 or later."},
-        {{"--wizard", "20th Century 21st Century", "--event", "A|1969-07-20"}, 1, "\"1969-07-20\" is not a date"},
+        {{"--wizard", "20th Century 21st Century", "--event", "A|1969-07-32"}, 1, "\"1969-07-32\" is not a date"},
         {{"--wizard", "Medieval"}, 2, "Unknown time range \"Medieval\""},
         {{"--wizard", "Historical", "--sub", "Steps"}, 2, "\"Historical\" has no sub-choices."},
         {{"--wizard", "Step / Distance", "--sub", "Miles"}, 2, "Unknown sub-choice \"Miles\""},

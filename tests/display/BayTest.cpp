@@ -255,3 +255,51 @@ TEST_F(BayTest, PlacementMatchesAPlainFirstFitScan) {
         EXPECT_EQ(bays().Count(), int(ref.size()));
     }
 }
+
+// Events whose position came from their record make no bays, but the events placed in the same
+// build keep off the time they take: an import or a merge never draws a new event over one that
+// is already there.
+TEST_F(BayTest, EventsWithoutAPositionKeepOffTheTimeOfThoseWithOne) {
+    SetUnits(usSteps);
+    tl.Events().SetMaxEvents(1000);
+    struct TCase {
+        bool Horizontal;
+        int Pos, Layout;
+    };
+    const TCase cases[] = {{false, 1, 0}, {false, 0, 3}, {true, 3, 1}, {true, 4, 0}, {true, 1, 3}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QStringLiteral("horizontal %1, position %2, layout %3").arg(c.Horizontal).arg(c.Pos).arg(c.Layout).toStdString());
+        Axis(c.Horizontal, c.Pos);
+        if (c.Horizontal)
+            Surface(1040, 900);
+        else
+            Surface(900, 1040); // 1 pixel per unit over 0 to 1000
+        bays().SetLayout(c.Layout);
+        const std::vector<int> lanes = NewBays(4);
+        dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
+        QRandomGenerator rng(11);
+        std::vector<int> stored, placed;
+        for (int i = 0; i < 120; ++i) {
+            TEventRow r;
+            r.Name = QStringLiteral("e%1").arg(i);
+            r.Start = rng.bounded(1000);
+            if (rng.bounded(3))
+                r.End = r.Start + rng.bounded(150);
+            // Half were placed in an earlier build (the first four lanes, as they are stored).
+            if (i % 2 == 0) {
+                const int lane = lanes[size_t(rng.bounded(4))];
+                r.X = c.Horizontal && c.Pos == 4 ? -lane : lane;
+            }
+            (i % 2 == 0 ? stored : placed).push_back(Add(r));
+        }
+        Show(0, 1000);
+        ASSERT_EQ(tl.Events().Count(), 120);
+        for (int p : placed) {
+            EXPECT_TRUE(StoredX(p).has_value());
+            for (int s : stored)
+                EXPECT_FALSE(Event(p).Bar().Rect().intersects(Event(s).Bar().Rect()))
+                    << Event(p).Name().toStdString() << " at " << Event(p).X() << " is drawn over "
+                    << Event(s).Name().toStdString() << " at " << Event(s).X();
+        }
+    }
+}

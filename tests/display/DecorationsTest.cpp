@@ -73,22 +73,46 @@ TEST_F(DecorationsTest, TheLegendCountsEventsThatAreNotDrawn) {
     EXPECT_EQ(Legend().Items().size(), 2u);
 }
 
-TEST_F(DecorationsTest, ItemsAreLaidOutInRowsOf38Pixels) {
-    AddIn("a", 1, AddGroup(QStringLiteral("A")));
-    AddIn("b", 2, AddGroup(QStringLiteral("A much longer group name")));
-    Show(0, 100);
-    ASSERT_EQ(Legend().Items().size(), 2u);
-    const TLegendItem& first = *Legend().Items()[0];
-    const TLegendItem& second = *Legend().Items()[1];
-    EXPECT_EQ(first.Rect().topLeft(), QPoint(3, 3));
-    EXPECT_EQ(first.Rect().height(), 38);
-    EXPECT_EQ(second.Rect().top(), 41);
-    EXPECT_EQ(first.ImageRect(), QRect(6, 6, 32, 32));
-    EXPECT_EQ(first.SwatchRect(), QRect(41, 14, 16, 16));
-    EXPECT_EQ(first.LabelRect().left(), 60);
-    const QRect panel = Legend().PanelRect();
-    EXPECT_EQ(panel.height(), second.Rect().bottom() + 1 + 3);
-    EXPECT_EQ(panel.width(), std::max(100, second.Rect().width() + 6));
+TEST_F(DecorationsTest, ItemsAreLaidOutInRowsWithAnIconColumnOnlyWhenAGroupHasAnIcon) {
+    QImage star(32, 32, QImage::Format_ARGB32);
+    star.fill(Qt::yellow);
+    const QByteArray icon = PictureBytes(star, "PNG");
+    const int text = QFontMetrics(Legend().Font().ToQFont()).height();
+    const int plain = std::max(16, text) + 6;
+    struct TCase {
+        const char* What;
+        QByteArray SecondIcon;
+        int RowHeight;
+        QRect FirstImage;
+        int SwatchLeft;
+    };
+    const TCase cases[] = {
+        {"no group has an icon: no column, rows as high as swatch and name", {}, plain, QRect(6, 6, 0, plain - 6), 9},
+        {"one group has an icon: every row keeps its column", icon, 38, QRect(6, 6, 32, 32), 41},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
+        dm.ffDB.Execute(QStringLiteral("DELETE FROM Category"));
+        AddIn("a", 1, AddGroup(QStringLiteral("A")));
+        AddIn("b", 2, AddGroup(QStringLiteral("A much longer group name"), {}, {}, c.SecondIcon));
+        Show(0, 100);
+        ASSERT_EQ(Legend().Items().size(), 2u);
+        const TLegendItem& first = *Legend().Items()[0];
+        const TLegendItem& second = *Legend().Items()[1];
+        EXPECT_EQ(first.Rect().topLeft(), QPoint(3, 3));
+        EXPECT_EQ(first.Rect().height(), c.RowHeight);
+        EXPECT_EQ(second.Rect().top(), 3 + c.RowHeight);
+        EXPECT_EQ(first.ImageRect(), c.FirstImage);
+        const QRect swatch = first.SwatchRect();
+        EXPECT_EQ(swatch, QRect(c.SwatchLeft, swatch.top(), 16, 16));
+        EXPECT_LE(std::abs(swatch.center().y() - first.ImageRect().center().y()), 1) << "centred on the row";
+        EXPECT_EQ(second.SwatchRect().left(), swatch.left()) << "the swatches line up";
+        EXPECT_EQ(first.LabelRect().left(), swatch.right() + 1 + 3);
+        const QRect panel = Legend().PanelRect();
+        EXPECT_EQ(panel.height(), second.Rect().bottom() + 1 + 3);
+        EXPECT_EQ(panel.width(), std::max(100, second.Rect().width() + 6));
+    }
 }
 
 TEST_F(DecorationsTest, ClearingHidesTheLegendAndResetsTitleAndBox) {
@@ -161,4 +185,89 @@ TEST_F(DecorationsTest, RenderedPicturesShowTheSwatchAndTheTitleWhereTheyAreLaid
     const QImage plain = Render();
     EXPECT_NE(plain.pixel(swatch.center()), qRgb(0, 0, 128));
     EXPECT_NE(plain.pixel(title.topLeft()), qRgb(255, 255, 0));
+}
+
+// The legend lies in the visible part of the control: a position saved in a larger window,
+// or a drag past the edge, keeps the whole legend in sight (its top-left corner when it is
+// larger than the visible part).
+TEST_F(DecorationsTest, TheLegendStaysInsideTheVisiblePart) {
+    AddIn("a", 1, AddGroup(QStringLiteral("A group with a long name")));
+    Show(0, 100);
+    tl.LegendSettings().Visible = true;
+    const QSize legend = Legend().Size();
+    struct TCase {
+        QSize Client;
+        QPoint Stored, Shown;
+    };
+    const TCase cases[] = {
+        {{1000, 600}, {900, 700}, {1000 - legend.width(), 600 - legend.height()}},
+        {{400, 300}, {350, 20}, {400 - legend.width(), 20}},
+        {{400, 300}, {-40, -5}, {0, 0}},
+        {{400, 300}, {30, 40}, {30, 40}},
+        {{40, 20}, {30, 10}, {0, 0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Stored.x());
+        Surface(c.Client.width(), c.Client.height());
+        tl.LegendSettings().Left = c.Stored.x();
+        tl.LegendSettings().Top = c.Stored.y();
+        EXPECT_EQ(Deco().LegendPlace(), c.Shown);
+        EXPECT_EQ(Deco().LegendRect(), QRect(c.Shown, legend));
+    }
+    // Zoomed, the surface grows beyond the visible part; the legend stays in sight.
+    Surface(400, 300);
+    tl.LegendSettings().Left = 390;
+    tl.ApplyZoom(40);
+    EXPECT_EQ(Deco().LegendRect().right(), 399);
+    const QImage image = Render();
+    EXPECT_EQ(image.pixel(Deco().LegendRect().topLeft()), qRgb(0, 0, 0)) << "the legend's black edge";
+    tl.ApplyZoom(10);
+    // A drag past the edge stops there, and a drag back moves at once.
+    tl.LegendSettings().Left = 100;
+    tl.LegendSettings().Top = 100;
+    Deco().MoveLegend(QPoint(1000, 0));
+    EXPECT_EQ(Deco().LegendPlace().x(), 400 - legend.width());
+    Deco().MoveLegend(QPoint(-10, 0));
+    EXPECT_EQ(Deco().LegendPlace().x(), 390 - legend.width());
+}
+
+// Placed apart, the title, the introduction box and the legend cover neither each other nor the
+// axis, whichever side of the surface the axis is on.
+TEST_F(DecorationsTest, PlacedApartTheyCoverNeitherEachOtherNorTheAxis) {
+    AddIn("a", 10, AddGroup(QStringLiteral("Rome")));
+    AddIn("b", 60, AddGroup(QStringLiteral("Carthage")));
+    struct TCase {
+        bool Horizontal;
+        int Pos;
+        int Style;
+        QSize Client;
+    };
+    const TCase cases[] = {
+        {true, 3, 3, {1000, 600}}, {true, 3, 1, {1000, 600}}, {true, 1, 1, {1000, 600}}, {true, 4, 0, {1000, 600}},
+        {false, 0, 1, {1000, 600}}, {false, 1, 1, {1000, 600}}, {true, 3, 3, {520, 400}}, {false, 1, 1, {640, 420}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QStringLiteral("horizontal %1, position %2, %3 x %4")
+                         .arg(c.Horizontal).arg(c.Pos).arg(c.Client.width()).arg(c.Client.height()).toStdString());
+        tl.SetAxisOrientation(c.Horizontal);
+        tl.SetAxisPos(c.Pos);
+        tl.Axis().SetStyle(c.Style);
+        Surface(c.Client.width(), c.Client.height());
+        Show(0, 100);
+        Deco().PlaceApart();
+        Deco().Title().SetVisible(true);
+        Deco().IntroBox().SetVisible(true);
+        tl.LegendSettings().Visible = true;
+        const QRect visible(QPoint(0, 0), c.Client);
+        const QRect axis = tl.Axis().Band();
+        ASSERT_FALSE(axis.isEmpty());
+        const QRect parts[] = {Deco().Title().Rect(), Deco().IntroBox().Rect(), Deco().LegendRect()};
+        const char* names[] = {"title", "box", "legend"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(visible.contains(parts[i])) << names[i];
+            EXPECT_FALSE(parts[i].intersects(axis)) << names[i] << " covers the axis";
+            for (int j = i + 1; j < 3; ++j)
+                EXPECT_FALSE(parts[i].intersects(parts[j])) << names[i] << " covers the " << names[j];
+        }
+    }
 }

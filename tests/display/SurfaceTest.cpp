@@ -57,6 +57,38 @@ TEST_F(SurfaceTest, ZoomGrowsTheSurfaceAlongTheAxisAndBack) {
     EXPECT_EQ(tl.Axis().AxisLength(), 1460);
 }
 
+// A zoomed surface repeats the background stretched over the visible area, so its fine lines
+// stay one pixel wide instead of being stretched into blurred bands.
+TEST_F(SurfaceTest, AZoomedSurfaceRepeatsTheBackgroundInsteadOfStretchingIt) {
+    // Graph paper: a dark line on every tenth column and row of a light picture.
+    QImage paper(100, 60, QImage::Format_RGB32);
+    paper.fill(QColor(250, 250, 240));
+    for (int x = 0; x < paper.width(); x += 10)
+        for (int y = 0; y < paper.height(); ++y)
+            paper.setPixel(x, y, qRgb(0, 0, 160));
+    tl.ShowBackground(paper);
+    tl.SetAxisPos(2); // no axis over the picture
+    Surface(500, 300);
+    const QImage plain = Render();
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal);
+        tl.SetAxisOrientation(horizontal);
+        tl.SetAxisPos(2);
+        tl.ApplyZoom(10);
+        const QImage unzoomed = Render();
+        tl.ApplyZoom(40);
+        const QImage zoomed = Render();
+        ASSERT_EQ(zoomed.size(), horizontal ? QSize(2000, 300) : QSize(500, 1200));
+        // Every visible-sized part of the zoomed surface shows the picture as the unzoomed one.
+        for (int part = 0; part < 4; ++part) {
+            const QPoint at = horizontal ? QPoint(part * 500, 0) : QPoint(0, part * 300);
+            EXPECT_EQ(zoomed.copy(QRect(at, QSize(500, 300))), unzoomed) << "part " << part;
+        }
+        EXPECT_EQ(unzoomed, plain);
+    }
+    tl.ApplyZoom(10);
+}
+
 TEST_F(SurfaceTest, RangeZoomPicksTwoValuesOnceOrContinuously) {
     SetUnits(usYearsAndMonths);
     tl.SetAxisOrientation(true);
@@ -363,7 +395,7 @@ TEST_F(SurfaceTest, BackgroundsLoadByExtensionAndAreKeptAsBitmaps) {
     EXPECT_TRUE(none->Bitmap.isEmpty());
 }
 
-TEST_F(SurfaceTest, TheBackgroundStretchesOverTheSurfaceOrOnceOverTheVisiblePart) {
+TEST_F(SurfaceTest, TheBackgroundRepeatsAtTheVisibleSizeOrIsFittedOnceOverTheVisiblePart) {
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.setPixel(0, 0, qRgb(255, 0, 0));
     picture.setPixel(1, 0, qRgb(0, 0, 255));
@@ -374,15 +406,16 @@ TEST_F(SurfaceTest, TheBackgroundStretchesOverTheSurfaceOrOnceOverTheVisiblePart
     Surface(1000, 600);
     tl.ApplyZoom(20); // surface 2000 wide, control 1004 wide
     auto blueAt = [&](const QImage& image, int x) { return qBlue(image.pixel(x, 300)) > 200; };
+    // Stretched over the visible 1000 pixels and repeated: red, blue, red, blue.
     QImage whole = Render();
-    EXPECT_FALSE(blueAt(whole, 700));
-    EXPECT_TRUE(blueAt(whole, 1500));
+    for (const auto& [x, blue] : {std::pair{100, false}, {900, true}, {1100, false}, {1900, true}})
+        EXPECT_EQ(blueAt(whole, x), blue) << x;
     tl.FitBackgroundOnce();
     const QImage fitted = Render();
     EXPECT_TRUE(blueAt(fitted, 800));
     EXPECT_EQ(fitted.pixel(1500, 300), qRgb(160, 160, 160));
     whole = Render();
-    EXPECT_TRUE(blueAt(whole, 1500));
+    EXPECT_TRUE(blueAt(whole, 1900));
 }
 
 TEST_F(SurfaceTest, ContentExtentCoversTheEventsAndTheAxis) {
@@ -445,10 +478,14 @@ TEST_F(SurfaceTest, HitTestingFindsTheTopmostItemAndItsHintAndCursor) {
     EXPECT_EQ(graph.HintAt(ea.Bar().Rect().center()), ea.DateText());
     EXPECT_EQ(graph.ItemAt(QPoint(990, 590)), nullptr);
     EXPECT_EQ(graph.HintAt(QPoint(990, 590)), QString());
-    // Labels lie above bars.
+    // A label over another event's bar is left out, and the bar is found there; drawn, as
+    // without hiding, labels lie above bars.
     const QRect overlap = Event(b).Label().Rect().intersected(ea.Bar().Rect());
     ASSERT_FALSE(overlap.isEmpty());
+    EXPECT_EQ(graph.ItemAt(overlap.center()), &ea.Bar());
+    graph.SetHideOverlappingLabels(false);
     EXPECT_EQ(graph.ItemAt(overlap.center()), &Event(b).Label());
+    graph.SetHideOverlappingLabels(true);
 
     EXPECT_EQ(graph.CursorAt(ea.Bar().Rect().center()), TtlCursorKind::HandPoint);
     EXPECT_EQ(graph.CursorAt(QPoint(990, 590)), TtlCursorKind::Arrow);
@@ -614,6 +651,54 @@ TEST_F(SurfaceTest, TheSelectedLabelWinsAndAHiddenLabelKeepsItsBarAndHint) {
     tl.Events().Select(&Event(second));
     EXPECT_TRUE(tl.Graph().LabelShown(Event(second)));
     EXPECT_FALSE(tl.Graph().LabelShown(Event(first)));
+}
+
+// Beside a vertical axis a long label reaches over the next bay. It never covers another
+// event's icon or bar there: it is left out (its hint shows it), so every event can be seen.
+TEST_F(SurfaceTest, ALabelNeverCoversAnotherEventsIconOrBar) {
+    QImage star(32, 32, QImage::Format_ARGB32);
+    star.fill(QColor(255, 200, 0));
+    const int starred = AddGroup(QStringLiteral("Stars"), {}, {}, PictureBytes(star, "PNG"));
+    struct TCase {
+        const char* What;
+        std::optional<double> OtherEnd;
+        int OtherGroup;
+    };
+    const TCase cases[] = {
+        {"a point event's icon", std::nullopt, starred},
+        {"a span's bar", 54.0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
+        tl.SetLabelFmt(QStringLiteral("%0:s"));
+        const int ann = AddAt("Ann marries Tom Smith in the village church", 50, std::nullopt, 125);
+        const int other = AddAt("Born", 50, c.OtherEnd, 250, c.OtherGroup);
+        tl.SetAxisOrientation(false);
+        tl.SetAxisPos(1);
+        tl.Axis().Settings().Gridlines = false;
+        Surface(1000, 600);
+        Show(0, 100);
+        const QRect covered = c.OtherGroup ? Event(other).Icon().Rect() : Event(other).Bar().Rect();
+        ASSERT_TRUE(c.OtherGroup ? Event(other).Icon().Visible() : Event(other).Bar().Visible());
+        ASSERT_TRUE(Event(ann).Label().Rect().intersects(covered)) << "the label would reach over it";
+        EXPECT_FALSE(tl.Graph().LabelShown(Event(ann)));
+        EXPECT_TRUE(tl.Graph().LabelShown(Event(other))) << "the other event keeps its own label";
+        const QImage image = Render();
+        if (c.OtherGroup)
+            EXPECT_EQ(image.pixel(covered.center()), qRgb(255, 200, 0)) << "the icon is drawn";
+        else
+            EXPECT_EQ(image.pixel(covered.center()), qRgb(0, 255, 255)) << "the bar is drawn";
+        // The mouse over it finds the other event, whose hint is its date; the left-out label's
+        // text is in its own event's hint.
+        ASSERT_NE(tl.Graph().ItemAt(covered.center()), nullptr);
+        EXPECT_EQ(&tl.Graph().ItemAt(covered.center())->Event(), &Event(other));
+        EXPECT_TRUE(tl.Graph().HintAt(Event(ann).Bar().Rect().center()).startsWith(Event(ann).Label().Text()));
+        // Without hiding, every label is drawn as it lies.
+        tl.Graph().SetHideOverlappingLabels(false);
+        EXPECT_TRUE(tl.Graph().LabelShown(Event(ann)));
+        tl.Graph().SetHideOverlappingLabels(true);
+    }
 }
 
 TEST_F(SurfaceTest, ZoomingInRevealsHiddenLabels) {

@@ -102,7 +102,8 @@ TEST_F(GroupsTest, FindOrCreateMatchesNamesIgnoringCaseAndAppendsNewOnesAsTheImp
     EXPECT_EQ(FindOrCreateGroup(dm, " Queens "), 3);
     EXPECT_EQ(FindOrCreateGroup(dm, "queens"), 3) << "later rows with the same name use the new group";
     EXPECT_EQ(FindOrCreateGroup(dm, "   "), std::nullopt);
-    EXPECT_EQ(Rows(), (QStringList{"1|Wars|||", "2|Kings|clRed||", "3|Queens|||"}));
+    // The new group takes the first colour of the palette; not the default bar colour.
+    EXPECT_EQ(Rows(), (QStringList{"1|Wars|||", "2|Kings|clRed||", "3|Queens|$004B19E6||"}));
     EXPECT_EQ(dm.tblCategory.AsInteger("ID"), 2) << "the group table's current row is kept";
     EXPECT_TRUE(state.Modified);
 

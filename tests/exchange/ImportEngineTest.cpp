@@ -5,6 +5,7 @@
 
 #include "common/Errors.h"
 #include "exchange/ImportEngine.h"
+#include "storage/SqlStatement.h"
 #include "time/DateNumbers.h"
 
 #include <cmath>
@@ -215,6 +216,18 @@ TEST_F(ImportEngineTest, GroupsMatchIgnoringCaseAndAreCreatedOnce) {
     const QVariant expected[] = {"Art", "Music", "Music", QVariant(), QVariant(), QVariant(), QString::fromUtf8("\xC3\x84rger")};
     for (size_t i = 0; i < events.size(); ++i)
         EXPECT_EQ(events[i].Group, expected[i]) << events[i].Name.toStdString();
+    // The groups the import made are drawn in colours of their own, the group here keeps none.
+    QStringList colours;
+    TSqlStatement q = dm.ffDB.Prepare("SELECT COALESCE(Colour, '') FROM Category ORDER BY ID");
+    while (q.Step())
+        colours << q.ColumnText(0);
+    ASSERT_EQ(colours.size(), 3);
+    EXPECT_EQ(colours[0], "");
+    EXPECT_FALSE(colours[1].isEmpty());
+    EXPECT_FALSE(colours[2].isEmpty());
+    EXPECT_NE(colours[1], colours[2]);
+    for (const QString& c : colours)
+        EXPECT_NE(c, "clAqua") << "not the default bar colour";
 }
 
 TEST_F(ImportEngineTest, WithoutStartEveryEventStartsAtZeroAndTagsFollowTheBoxes) {

@@ -15,6 +15,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 TEST(PictureRectTest, TheThreeRulesCutAlongEitherDirection) {
     const QSize client(800, 600);
     const struct {
@@ -151,44 +153,61 @@ TEST_F(TimelinePictureTest, PictureFilesByExactExtension) {
                                         QByteArray::number(area.height()))));
 }
 
-// The printed page as pixels: the picture's gray surface lies from 12 % of the page width, is
-// 76 % wide, starts five text lines down and keeps the picture's proportions.
-TEST_F(TimelinePictureTest, PrintedPagePutsThePictureWhereThePageRuleSays) {
+// The printed page as pixels: the picture's gray surface is as large as the printable area
+// allows, keeps its proportions, lies at the top and is centred across the page.
+TEST_F(TimelinePictureTest, PrintedPageFitsThePictureToThePrintableArea) {
     if (!QFileInfo::exists(QStringLiteral("/usr/bin/pdftoppm")))
         GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    Surface(800, 500);
+    const struct {
+        const char* What;
+        QSize Surface;
+        QPageLayout::Orientation Orientation;
+        bool FullWidth; // else full height
+    } cases[] = {
+        {"wide picture, turned page", {800, 500}, QPageLayout::Landscape, true},
+        {"wide picture, upright page", {800, 500}, QPageLayout::Portrait, true},
+        {"tall picture, upright page", {500, 800}, QPageLayout::Portrait, false},
+    };
+    EXPECT_EQ(PictureOrientation(QSize(800, 500)), QPageLayout::Landscape);
+    EXPECT_EQ(PictureOrientation(QSize(500, 800)), QPageLayout::Portrait);
     Add("A", 1900, 1950);
-    Show();
-    const QString pdf = folder + "/print.pdf";
-    {
-        QPdfWriter writer(pdf);
-        writer.setResolution(96);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
-        const QRect area = TimelinePictureArea(tl);
-        PrintPicturePage(writer, area.size(), [&](QPainter& p) { PaintSurfaceArea(tl, p, area); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Surface(c.Surface.width(), c.Surface.height());
+        Show();
+        const QString pdf = folder + "/print.pdf";
+        const QMarginsF margins(10, 10, 10, 10);
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(96);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), c.Orientation, margins, QPageLayout::Millimeter));
+            const QRect area = TimelinePictureArea(tl);
+            PrintPicturePage(writer, area.size(), [&](QPainter& p) { PaintSurfaceArea(tl, p, area); });
+        }
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                 QStringLiteral("-singlefile"), pdf, folder + QStringLiteral("/print")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QImage page(folder + "/print.png");
+        ASSERT_FALSE(page.isNull());
+        // The bounding box of everything that is not white paper.
+        QRect box;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 245)
+                    box |= QRect(x, y, 1, 1);
+        const QRect printable =
+            QPageLayout(QPageSize(QPageSize::A4), c.Orientation, margins, QPageLayout::Millimeter).paintRectPixels(96);
+        const QSize picture = TimelinePictureArea(tl).size();
+        EXPECT_NEAR(double(box.height()) / box.width(), double(picture.height()) / picture.width(), 0.01);
+        EXPECT_NEAR(box.top(), printable.top(), 2);
+        EXPECT_NEAR(box.center().x(), printable.center().x(), 2) << "centred across the page";
+        if (c.FullWidth)
+            EXPECT_NEAR(box.width(), printable.width(), 3);
+        else
+            EXPECT_NEAR(box.height(), printable.height(), 3);
     }
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), pdf, folder + QStringLiteral("/print")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QImage page(folder + "/print.png");
-    ASSERT_FALSE(page.isNull());
-    // The bounding box of everything that is not white paper.
-    QRect box;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (qGray(page.pixel(x, y)) < 245)
-                box |= QRect(x, y, 1, 1);
-    const double w = page.width();
-    EXPECT_NEAR(box.left(), 0.12 * w, 2);
-    EXPECT_NEAR(box.width(), 0.76 * w, 3);
-    EXPECT_NEAR(double(box.height()) / box.width(), 500.0 / 800.0, 0.01);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(96 * 12 / 72);
-    const int line = QFontMetrics(arial).boundingRect(QStringLiteral("X")).height();
-    EXPECT_NEAR(box.top(), 5 * line, 2);
 }
 
 TEST(PosterTilesTest, TilesCoverTheSurfaceAndOverlapTheirNeighbours) {
@@ -202,4 +221,51 @@ TEST(PosterTilesTest, TilesCoverTheSurfaceAndOverlapTheirNeighbours) {
     EXPECT_GT(tiles[0].bottom(), tiles[4].top());
     EXPECT_EQ(tiles[0].topLeft(), QPoint(0, 0));
     EXPECT_EQ(tiles[11].bottomRight(), QPoint(1199, 599));
+}
+
+// A poster of a vertical axis: every label shown lies whole on some page, and a page whose part
+// of the surface does not hold the axis line shows the axis band beside that part, never over it.
+TEST_F(TimelinePictureTest, PosterPagesShowEveryLabelWholeAndTheAxisBandBesideTheirPart) {
+    tl.SetAxisOrientation(false);
+    tl.SetAxisPos(1);
+    tl.SetLabelFmt(QStringLiteral("%0:s"));
+    Surface(1200, 900);
+    for (int i = 0; i < 30; ++i)
+        Add(QStringLiteral("Event %1 of the family").arg(i), 1900 + 3 * i, 1900 + 3 * i + 1 + i % 7);
+    Show();
+    const QSizeF paper(700, 1000);
+    const std::vector<TPosterPage> pages = PosterPages(tl, {4, 3}, paper);
+    ASSERT_EQ(pages.size(), 12u);
+    QRect all;
+    bool banded = false;
+    const double scale = pages[0].TileTarget.width() / pages[0].Tile.width();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TPosterPage& p = pages[i];
+        all |= p.Tile;
+        EXPECT_NEAR(p.TileTarget.width() / p.Tile.width(), scale, 1e-9) << "one scale for every page";
+        EXPECT_TRUE(QRectF(QPointF(0, 0), paper).adjusted(-0.01, -0.01, 0.01, 0.01).contains(p.TileTarget));
+        if (p.AxisBand.isEmpty())
+            continue;
+        banded = true;
+        EXPECT_FALSE(p.BandTarget.intersects(p.TileTarget)) << "the band hides the page's own part";
+        EXPECT_TRUE(QRectF(QPointF(0, 0), paper).adjusted(-0.01, -0.01, 0.01, 0.01).contains(p.BandTarget));
+    }
+    EXPECT_EQ(all, QRect(QPoint(0, 0), tl.Graph().Size()));
+    EXPECT_TRUE(banded) << "the columns away from the axis repeat its band";
+    const std::vector<bool> shown = tl.Graph().LabelsShown();
+    const auto& events = tl.Events().Items();
+    bool crossing = false;
+    for (size_t e = 0; e < events.size(); ++e) {
+        if (!shown[e])
+            continue;
+        const QRect label = events[e]->Label().Rect();
+        const auto whole = std::count_if(pages.begin(), pages.end(),
+                                         [&](const TPosterPage& p) { return p.Tile.contains(label); });
+        EXPECT_GE(whole, 1) << events[e]->Name().toStdString() << " is cut on every page";
+        crossing = crossing || std::any_of(pages.begin(), pages.end(), [&](const TPosterPage& p) {
+                       return p.Tile.intersects(label) && !p.Tile.contains(label);
+                   });
+    }
+    EXPECT_TRUE(crossing) << "some label lies across a seam, so the fixture shows the fault";
 }

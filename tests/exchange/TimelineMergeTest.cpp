@@ -9,11 +9,13 @@
 #include "storage/PrivateFolders.h"
 
 #include <QDir>
+#include <QSet>
 
 class TimelineMergeTest : public ExchangeFixture {
 protected:
     // A timeline file holding two groups and four events: "Child" has "Parent" as parent,
-    // "Orphan" names a parent that is not in the file.
+    // "Orphan" names a parent that is not in the file. Its events have the positions its own
+    // layout gave them.
     QString MakeOther() {
         const QString dir = vztest::NewTempFolder("merge-other");
         TDatabase::CreateTableFile(dir + "/Event.ff2", EventTableDef());
@@ -23,11 +25,11 @@ protected:
             db.Open(dir);
             db.Execute("INSERT INTO Category (ID, Name, Colour, Format) VALUES (3, 'Wars', 'clRed', 'BarWidth=2'), "
                        "(7, 'Kings', NULL, NULL)");
-            db.Execute("INSERT INTO Event (ID, Name, Start, \"End\", CategoryID, ParentID, GlobalID, Links, dbl1) "
-                       "VALUES (10, 'Parent', 1, 2, 3, NULL, '20010101000000000', 'x', 4.5), "
-                       "(11, 'Child', 1.5, NULL, 7, 10, NULL, NULL, NULL), "
-                       "(12, 'Orphan', 3, NULL, NULL, 99, NULL, NULL, NULL), "
-                       "(13, NULL, 4, NULL, NULL, NULL, NULL, NULL, NULL)");
+            db.Execute("INSERT INTO Event (ID, Name, Start, \"End\", CategoryID, ParentID, GlobalID, Links, dbl1, X) "
+                       "VALUES (10, 'Parent', 1, 2, 3, NULL, '20010101000000000', 'x', 4.5, 125), "
+                       "(11, 'Child', 1.5, NULL, 7, 10, NULL, NULL, NULL, -125), "
+                       "(12, 'Orphan', 3, NULL, NULL, 99, NULL, NULL, NULL, 250), "
+                       "(13, NULL, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
             db.Close();
         }
         const QString path = dir + "/Other.tml";
@@ -55,35 +57,98 @@ protected:
     }
 };
 
-TEST_F(TimelineMergeTest, ImportingTwiceDoublesWithShiftedGroupsAndMappedParents) {
+TEST_F(TimelineMergeTest, GroupsAreMetByNameEventsGetNewIDsMappedParentsAndNoPosition) {
     AddGroup("Mine");
+    AddGroup("  WARS ", "clBlue"); // met by "Wars", letter case and blanks aside
     Add("Own", 5);
     const QString other = MakeOther();
     TMergeResult first = MergeTimeline(dm, other);
     EXPECT_TRUE(first.Warnings.isEmpty()) << first.Warnings.join(" | ").toStdString();
-    EXPECT_EQ(first.Groups, 2);
+    EXPECT_EQ(first.Groups, 1) << "only \"Kings\" is new";
     EXPECT_EQ(first.Events, 4);
-    // Groups: offset 1 + 1 = 2, so 3 -> 5 and 7 -> 9; events from 2 in staging order.
-    EXPECT_EQ(Row("select Name, Colour, Format from Category where ID = 5"), QVariantList({"Wars", "clRed", "BarWidth=2"}));
-    EXPECT_EQ(Row("select Name from Category where ID = 9"), QVariantList({"Kings"}));
-    EXPECT_EQ(Row("select ID, CategoryID, ParentID, GlobalID, Links, dbl1 from Event where Name = 'Parent'"),
-              QVariantList({2, 5, QVariant(), QVariant(), QVariant(), QVariant()}))
-        << "global IDs, links and the extra fields stay behind";
-    EXPECT_EQ(Row("select ID, CategoryID, ParentID from Event where Name = 'Child'"), QVariantList({3, 9, 2}));
+    EXPECT_EQ(Row("select Name, Colour from Category where ID = 2"), QVariantList({"  WARS ", "clBlue"}))
+        << "the group here keeps its own look";
+    // The new group comes after the largest group ID and, having no colour, gets one of the palette.
+    const QVariantList kings = Row("select ID, Name, Colour from Category where Name = 'Kings'");
+    ASSERT_EQ(kings.size(), 3);
+    EXPECT_EQ(kings[0], 3);
+    EXPECT_FALSE(kings[2].toString().isEmpty());
+    EXPECT_NE(kings[2].toString(), "clAqua");
+    EXPECT_EQ(Row("select ID, CategoryID, ParentID, GlobalID, Links, dbl1, X from Event where Name = 'Parent'"),
+              QVariantList({2, 2, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}))
+        << "global IDs, links, the extra fields and the other timeline's position stay behind";
+    EXPECT_EQ(Row("select ID, CategoryID, ParentID, X from Event where Name = 'Child'"), QVariantList({3, 3, 2, QVariant()}));
     EXPECT_EQ(Row("select ID, ParentID from Event where Name = 'Orphan'"), QVariantList({4, QVariant()}))
         << "a parent outside the imported set is dropped and the others still map";
     EXPECT_EQ(Row("select Name from Event where ID = 5"), QVariantList({""}));
     EXPECT_TRUE(state.Modified);
     ExpectNoStaging();
 
+    // Merged again, the groups are the ones the first merge met or made.
     TMergeResult second = MergeTimeline(dm, other);
+    EXPECT_EQ(second.Groups, 0);
     EXPECT_EQ(second.Events, 4);
     EXPECT_EQ(Count("Event"), 9);
-    EXPECT_EQ(Count("Category"), 5);
-    // The second offset is the largest group ID (9) plus 1.
-    EXPECT_EQ(Row("select Name from Category where ID = 13"), QVariantList({"Wars"}));
-    EXPECT_EQ(Row("select ID, ParentID, CategoryID from Event where ID = 7"), QVariantList({7, 6, 17}));
+    EXPECT_EQ(Count("Category"), 3);
+    EXPECT_EQ(Row("select ID, ParentID, CategoryID from Event where ID = 7"), QVariantList({7, 6, 3}));
     ExpectNoStaging();
+}
+
+TEST_F(TimelineMergeTest, NewGroupsWithoutAColourGetDistinctColoursAndNamesDifferingInCaseAreOne) {
+    const QString dir = vztest::NewTempFolder("merge-groups");
+    TDatabase::CreateTableFile(dir + "/Event.ff2", EventTableDef());
+    TDatabase::CreateTableFile(dir + "/Category.ff2", CategoryTableDef());
+    {
+        TDatabase db;
+        db.Open(dir);
+        db.Execute("INSERT INTO Category (ID, Name, Colour) VALUES (1, 'Rome', NULL), (2, 'rome', NULL), "
+                   "(3, 'Greece', ''), (4, 'Egypt', NULL), (5, 'Persia', 'clRed')");
+        db.Execute("INSERT INTO Event (ID, Name, Start, CategoryID) VALUES (1, 'a', 1, 1), (2, 'b', 2, 2), "
+                   "(3, 'c', 3, 3), (4, 'd', 4, 4), (5, 'e', 5, 5)");
+        db.Close();
+    }
+    const QString path = dir + "/Groups.tml";
+    TZipWriter zip(path);
+    zip.AddFile(dir, "Event.ff2");
+    zip.AddFile(dir, "Category.ff2");
+    zip.Close();
+    ScrambleFile(path);
+    const TMergeResult result = MergeTimeline(dm, path);
+    EXPECT_EQ(result.Groups, 4);
+    QStringList names, colours;
+    TSqlStatement q = dm.ffDB.Prepare("select Name, Colour from Category order by ID");
+    while (q.Step()) {
+        names << q.ColumnText(0);
+        colours << q.ColumnText(1);
+    }
+    EXPECT_EQ(names, QStringList({"Rome", "Greece", "Egypt", "Persia"}));
+    EXPECT_EQ(colours[3], "clRed") << "a group's own colour is kept";
+    EXPECT_EQ(QSet<QString>(colours.begin(), colours.end()).size(), 4) << colours.join(", ").toStdString();
+    EXPECT_EQ(Row("select count(distinct CategoryID) from Event where Name in ('a', 'b')"), QVariantList({1}));
+}
+
+// Merged events are placed by the bay layout around the events already shown, never on them.
+TEST_F(TimelineMergeTest, MergedEventsAreDrawnBesideTheEventsAlreadyThere) {
+    for (int i = 0; i < 3; ++i) {
+        TEventRow row;
+        row.Name = QStringLiteral("Here %1").arg(i);
+        row.Start = 1;
+        row.End = 3.5;
+        row.X = i == 0 ? 125 : i == 1 ? -125 : 250;
+        Add(row);
+    }
+    tl.SetAxisOrientation(false);
+    tl.SetAxisPos(1);
+    MergeTimeline(dm, MakeOther());
+    Show(0, 10);
+    const auto& events = tl.Events().Items();
+    ASSERT_EQ(events.size(), 7u);
+    for (size_t i = 0; i < events.size(); ++i)
+        for (size_t j = i + 1; j < events.size(); ++j)
+            if (events[i]->Bar().Visible() && events[j]->Bar().Visible()) {
+                EXPECT_FALSE(events[i]->Bar().Rect().intersects(events[j]->Bar().Rect()))
+                    << events[i]->Name().toStdString() << " meets " << events[j]->Name().toStdString();
+            }
 }
 
 TEST_F(TimelineMergeTest, AFailureMidCopyOrABadFileLeavesNoStagingAndUsableTables) {

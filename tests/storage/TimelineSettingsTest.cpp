@@ -106,16 +106,16 @@ TEST_F(TimelineSettingsTest, LineBreaksInAnyTextCannotBreakTheFile) {
     EXPECT_EQ(p.Timeline.LabelFmt, "a\r\nb\r\nc");
 }
 
-TEST_F(TimelineSettingsTest, LegendIsKeptInsideTheSurface) {
+TEST_F(TimelineSettingsTest, LegendIsKeptInsideTheVisiblePart) {
     const struct {
         int Left, Top;
         TLegendBounds Bounds;
         int WantLeft, WantTop;
     } cases[] = {
         {900, 50, {true, 600, 400, 150, 100}, 450, 50},   // beyond the right edge: against it
-        {900, 50, {true, 100, 400, 150, 100}, 0, 50},     // legend wider than the surface: at 0
+        {900, 50, {true, 100, 400, 150, 100}, 0, 50},     // legend wider than the visible part: at 0
         {300, 500, {true, 600, 400, 150, 100}, 300, 300}, // below the bottom: against it
-        {300, 500, {true, 600, 80, 150, 100}, 300, 0},    // taller than the surface: top stays visible
+        {300, 500, {true, 600, 80, 150, 100}, 300, 0},    // taller than the visible part: top stays visible
         {600, 400, {true, 600, 400, 150, 100}, 600, 400}, // exactly at the edge: unchanged
         {900, 900, {}, 900, 900},                         // sizes unknown (no window): as stored
     };

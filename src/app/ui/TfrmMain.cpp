@@ -1461,11 +1461,14 @@ void TfrmMain::ApplyViewDecorations(const TViewDecorations& decorations) {
 
 TLegendBounds TfrmMain::LegendBounds() const {
     const TTimeLine& tl = m_doc.Timeline();
-    // While another page is shown the timeline's widgets keep an old size; the page area is
-    // what the surface fills once the timeline page shows.
-    const QSize surface = tl.Graph().Size().expandedTo(pgcMain->size());
+    // The legend lies in the visible part of the timeline. While another page is shown the
+    // timeline's widgets keep an old size; the page area less the control's border is what
+    // is visible once the timeline page shows.
+    const QSize visible = m_timelineView && m_timelineView->isVisible()
+                              ? m_timelineView->viewport()->size()
+                              : pgcMain->size() - QSize(4, 4);
     const QSize legend = tl.Decorations().Legend().Size();
-    return {true, surface.width(), surface.height(), legend.width(), legend.height()};
+    return {true, visible.width(), visible.height(), legend.width(), legend.height()};
 }
 
 void TfrmMain::SetLastUsedFolder(const QString& folder) {

@@ -105,4 +105,6 @@ void TTimeLineView::SetScreenCursor(TtlCursorKind cursor) {
 void TTimeLineView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     m_timeline.ControlResized();
+    // The legend stays inside what is visible.
+    m_legend->Sync();
 }

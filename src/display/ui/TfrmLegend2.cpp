@@ -38,7 +38,7 @@ TfrmLegend2::~TfrmLegend2() {
 
 void TfrmLegend2::Sync() {
     const TLegendSettings& s = m_timeline.LegendSettings();
-    const QRect place(QPoint(s.Left, s.Top), m_timeline.Decorations().Legend().Size());
+    const QRect place(m_timeline.Decorations().LegendPlace(), m_timeline.Decorations().Legend().Size());
     if (geometry() != place)
         setGeometry(place);
     if (s.Visible && !isVisible())
@@ -63,9 +63,7 @@ void TfrmLegend2::mouseMoveEvent(QMouseEvent* event) {
     if (!m_dragging)
         return;
     const QPoint now = event->globalPosition().toPoint();
-    TLegendSettings& s = m_timeline.LegendSettings();
-    s.Left += now.x() - m_last.x();
-    s.Top += now.y() - m_last.y();
+    m_timeline.Decorations().MoveLegend(now - m_last);
     m_last = now;
     Sync();
 }

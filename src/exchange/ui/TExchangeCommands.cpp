@@ -138,6 +138,8 @@ void TExchangeCommands::Print() {
     const auto picture = TakePicture();
     if (!picture)
         return;
+    // The page is turned the way the picture prints largest; the dialog may turn it back.
+    Printer().setPageOrientation(PictureOrientation(picture->Size));
     QPrintDialog dialog(&Printer(), m_window);
     if (TModalRunner::Run(dialog) != QDialog::Accepted)
         return;
