@@ -197,7 +197,7 @@ void TNewTimelineSetup::Apply(TTimelineDocument& doc) const {
     labelFont.Color = colour;
     timeline.Events().SetDefaultLabelFont(labelFont);
     TtlAxis& axis = timeline.Axis();
-    const bool onPicture = axis.Style() == 3 || timeline.Graph().TransparentLabels();
+    const bool onPicture = axis.Style() == TAxisStyle::DateBands || timeline.Graph().TransparentLabels();
     TFontDef axisFont = axis.Font();
     axisFont.Color = onPicture ? colour : ContrastingTextColour(axis.Settings().LabelBackground);
     axis.SetFont(axisFont);

@@ -658,14 +658,14 @@ void TSearchFlow::SaveHomeView() {
     // A new timeline's title, introduction box and legend start apart, off the axis.
     TtlDecorations& shown = m_timeline.Decorations();
     shown.PlaceApart();
-    TSearchRequest& r = m_state.Request;
-    r.TitleLeft = shown.Title().Pos().x();
-    r.TitleTop = shown.Title().Pos().y();
+    TViewDecorations& d = m_state.Request.Decorations;
+    d.TitleLeft = shown.Title().Pos().x();
+    d.TitleTop = shown.Title().Pos().y();
     const QRect box = shown.IntroBox().Rect();
-    r.TextBoxLeft = box.left();
-    r.TextBoxTop = box.top();
-    r.TextBoxWidth = box.width();
-    r.TextBoxHeight = box.height();
+    d.TextBoxLeft = box.left();
+    d.TextBoxTop = box.top();
+    d.TextBoxWidth = box.width();
+    d.TextBoxHeight = box.height();
     TtlViews(path).SaveView(TtlViews::HomeView(), false, m_state.Request, DisplayedPositions());
     FillViewsList();
     SelectView(TtlViews::HomeView());

@@ -105,7 +105,7 @@ void TtlBayList::Reserve(const TtlEvent& event, int x) {
     const int layout = m_settings.Layout;
     if (layout != 0 && layout != 1 && layout != 3)
         return;
-    const bool bottom = m_owner.EffectiveHorizontal() && m_owner.EffectiveAxisPos() == 4;
+    const bool bottom = m_owner.EffectiveHorizontal() && m_owner.EffectiveAxisPos() == TAxisPosition::Bottom;
     TReserved& reserved = m_reserved[bottom ? -x : x];
     reserved.Times.emplace_back(event.Start(), Occupation(event, layout != 0));
     m_reservedSorted = false;

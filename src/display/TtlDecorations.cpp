@@ -113,8 +113,8 @@ void TtlDecorations::PlaceApart() {
     m_title.SetPos(room.topLeft());
     const QRect title = m_title.Rect();
     const int boxTop = title.bottom() + 1 + kGap;
-    const int boxHeight = std::clamp(room.bottom() + 1 - boxTop, 40, int(TtlIntroBox::DefaultHeight));
-    const int boxWidth = std::clamp(room.width(), 80, int(TtlIntroBox::DefaultWidth));
+    const int boxHeight = std::clamp(room.bottom() + 1 - boxTop, 40, TViewDecorations::DefaultTextBoxHeight);
+    const int boxWidth = std::clamp(room.width(), 80, TViewDecorations::DefaultTextBoxWidth);
     m_box.SetRect(QRect(room.left(), boxTop, boxWidth, boxHeight));
     const QRect box = m_box.Rect();
     const QSize legendSize = m_legend.Size();

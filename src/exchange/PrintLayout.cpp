@@ -136,7 +136,7 @@ std::vector<TPosterPage> PosterPages(TTimeLine& timeline, const TPosterSize& pos
     for (const QRect& r : timeline.Decorations().SurfaceRects())
         keep.push_back(r);
     const bool horizontal = timeline.EffectiveHorizontal();
-    const bool axisShown = timeline.Axis().Position() != 2;
+    const bool axisShown = timeline.Axis().Position() != TAxisPosition::None;
     const int axisLine = timeline.Axis().AxisLine();
     std::vector<TPosterPage> pages;
     for (const QRect& tile : PosterTiles(surface, poster, keep)) {

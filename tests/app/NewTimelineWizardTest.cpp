@@ -320,7 +320,7 @@ TEST_F(NewTimelineWizardTest, TheAxisTextReadsOnTheAxisAndTheChosenColourIsTheLa
         setup.Apply(doc);
         const TtlAxis& axis = doc.Timeline().Axis();
         EXPECT_EQ(axis.Font().Color, c.Axis);
-        if (axis.Style() != 3) {
+        if (axis.Style() != TAxisStyle::DateBands) {
             EXPECT_NE(axis.Font().Color, axis.Settings().LabelBackground) << "the tick labels can be read";
         }
         EXPECT_EQ(doc.Timeline().Events().DefaultLabelFont().Color, c.Chosen == TColour::Black ? clBlack : clWhite);

@@ -202,7 +202,7 @@ TEST_F(SearchFlowTest, TooLargeNumbersAndFailingQueriesLeaveTheDisplay) {
         EXPECT_EQ(Flow().Low(), 1913);
     }
 
-    EXPECT_ANY_THROW(Flow().RunSearch({}, true, {}, NoRangeValue, NoRangeValue, false, "select * from Nowhere A"));
+    EXPECT_ANY_THROW(Flow().RunSearch({}, true, {}, {NoRangeValue, NoRangeValue}, false, "select * from Nowhere A"));
     EXPECT_EQ(Shown(), (std::vector<int>{4, 3}));
     EXPECT_EQ(doc.Data().qryEvent.SQL(), shownSql);
     EXPECT_TRUE(doc.Data().qryEvent.Active());
@@ -349,7 +349,7 @@ TEST_F(SearchFlowTest, AStoppedSearchLeavesEverythingAsItWas) {
     for (int i = 0; i < 12; ++i)
         tables << QStringLiteral("Event e%1").arg(i);
     const QString slow = "select a.* from " + tables.join(", ") + ", Event a";
-    EXPECT_EQ(Flow().RunSearch({}, true, {}, NoRangeValue, NoRangeValue, false, slow), TOutcome::Cancelled);
+    EXPECT_EQ(Flow().RunSearch({}, true, {}, {NoRangeValue, NoRangeValue}, false, slow), TOutcome::Cancelled);
     EXPECT_GT(progress.Asked, 0);
     EXPECT_EQ(Shown(), (std::vector<int>{4, 3}));
     EXPECT_EQ(doc.Data().qryEvent.SQL(), shownSql);
@@ -358,8 +358,8 @@ TEST_F(SearchFlowTest, AStoppedSearchLeavesEverythingAsItWas) {
     TSearchRequest r;
     r.Clear();
     r.SetSql(slow);
-    r.Title = "Never shown";
-    r.TitleVisible = true;
+    r.Decorations.Title = "Never shown";
+    r.Decorations.TitleVisible = true;
     TtlViews(Flow().ViewsPath()).SaveView("Slow", false, r, {});
     progress.Clear();
     Flow().ShowView("Slow");

@@ -269,7 +269,7 @@ TEST_F(BayTest, EventsWithoutAPositionKeepOffTheTimeOfThoseWithOne) {
     const TCase cases[] = {{false, 1, 0}, {false, 0, 3}, {true, 3, 1}, {true, 4, 0}, {true, 1, 3}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(QStringLiteral("horizontal %1, position %2, layout %3").arg(c.Horizontal).arg(c.Pos).arg(c.Layout).toStdString());
-        Axis(c.Horizontal, c.Pos);
+        Axis(c.Horizontal, TAxisPosition(c.Pos));
         if (c.Horizontal)
             Surface(1040, 900);
         else

@@ -250,8 +250,8 @@ TEST_F(DecorationsTest, PlacedApartTheyCoverNeitherEachOtherNorTheAxis) {
         SCOPED_TRACE(QStringLiteral("horizontal %1, position %2, %3 x %4")
                          .arg(c.Horizontal).arg(c.Pos).arg(c.Client.width()).arg(c.Client.height()).toStdString());
         tl.SetAxisOrientation(c.Horizontal);
-        tl.SetAxisPos(c.Pos);
-        tl.Axis().SetStyle(c.Style);
+        tl.SetAxisPos(TAxisPosition(c.Pos));
+        tl.Axis().SetStyle(TAxisStyle(c.Style));
         Surface(c.Client.width(), c.Client.height());
         Show(0, 100);
         Deco().PlaceApart();

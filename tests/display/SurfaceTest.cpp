@@ -67,13 +67,13 @@ TEST_F(SurfaceTest, AZoomedSurfaceRepeatsTheBackgroundInsteadOfStretchingIt) {
         for (int y = 0; y < paper.height(); ++y)
             paper.setPixel(x, y, qRgb(0, 0, 160));
     tl.ShowBackground(paper);
-    tl.SetAxisPos(2); // no axis over the picture
+    tl.SetAxisPos(TAxisPosition::None); // no axis over the picture
     Surface(500, 300);
     const QImage plain = Render();
     for (const bool horizontal : {true, false}) {
         SCOPED_TRACE(horizontal);
         tl.SetAxisOrientation(horizontal);
-        tl.SetAxisPos(2);
+        tl.SetAxisPos(TAxisPosition::None);
         tl.ApplyZoom(10);
         const QImage unzoomed = Render();
         tl.ApplyZoom(40);
@@ -675,7 +675,7 @@ TEST_F(SurfaceTest, ALabelNeverCoversAnotherEventsIconOrBar) {
         const int ann = AddAt("Ann marries Tom Smith in the village church", 50, std::nullopt, 125);
         const int other = AddAt("Born", 50, c.OtherEnd, 250, c.OtherGroup);
         tl.SetAxisOrientation(false);
-        tl.SetAxisPos(1);
+        tl.SetAxisPos(TAxisPosition::Middle);
         tl.Axis().Settings().Gridlines = false;
         Surface(1000, 600);
         Show(0, 100);

@@ -227,7 +227,7 @@ TEST(PosterTilesTest, TilesCoverTheSurfaceAndOverlapTheirNeighbours) {
 // of the surface does not hold the axis line shows the axis band beside that part, never over it.
 TEST_F(TimelinePictureTest, PosterPagesShowEveryLabelWholeAndTheAxisBandBesideTheirPart) {
     tl.SetAxisOrientation(false);
-    tl.SetAxisPos(1);
+    tl.SetAxisPos(TAxisPosition::Middle);
     tl.SetLabelFmt(QStringLiteral("%0:s"));
     Surface(1200, 900);
     for (int i = 0; i < 30; ++i)

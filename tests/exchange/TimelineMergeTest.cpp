@@ -138,7 +138,7 @@ TEST_F(TimelineMergeTest, MergedEventsAreDrawnBesideTheEventsAlreadyThere) {
         Add(row);
     }
     tl.SetAxisOrientation(false);
-    tl.SetAxisPos(1);
+    tl.SetAxisPos(TAxisPosition::Middle);
     MergeTimeline(dm, MakeOther());
     Show(0, 10);
     const auto& events = tl.Events().Items();
