@@ -1,6 +1,8 @@
 // The table of settings keys drives the reader, the writer and the setting of display settings
 // by key: every key goes through the file and back, and a key set by name keeps to its limits
 // and its dialog's rules.
+#include "StorageFixture.h"
+
 #include "common/ColourText.h"
 #include "common/Errors.h"
 #include "storage/IniFile.h"
@@ -13,16 +15,7 @@
 #include <cmath>
 
 namespace {
-struct TParts {
-    TTimelineState State;
-    TTimelineSettings Timeline;
-    TAxisSettings Axis;
-    TEventListSettings Events;
-    TBaySettings Bays;
-    TLegendSettings Legend;
-    TAppOptions App;
-    TSettingsParts Parts() { return {&State, &Timeline, &Axis, &Events, &Bays, &Legend, &App}; }
-};
+using TParts = TSettingsRecords;
 
 // A value of the key's member that differs from the one it holds, within the key's limits.
 void Change(const TSettingKey& key, const TSettingsParts& parts) {
