@@ -161,9 +161,13 @@ void TtlEventList::Build() {
         const TtlEvent::TFields& fields = *m_fields;
         const int startField = fields.Start, endField = fields.End, xField = fields.X;
         // Events without a stored position are placed once every stored one is known, so the
-        // bays keep them off the events already there.
-        std::vector<TtlEvent*> unplaced;
+        // bays keep them off the events already there (reserved only when something is placed).
+        std::vector<TtlEvent*> unplaced, positioned;
+        positioned.reserve(size_t(rows));
         auto placeUnplaced = [&] {
+            if (!unplaced.empty())
+                for (const TtlEvent* event : positioned)
+                    m_bays->Reserve(*event, event->X());
             for (TtlEvent* event : unplaced) {
                 if (TtlBay* bay = m_bays->PlaceEvent(*event)) {
                     event->SetX(bottom ? -bay->X : bay->X);
@@ -201,7 +205,7 @@ void TtlEventList::Build() {
                 // A stored position far off the surface is kept within pixel arithmetic.
                 const double stored = x.toDouble();
                 event.SetX(std::isfinite(stored) ? int(std::clamp(stored, -kLargestX, kLargestX)) : 0);
-                m_bays->Reserve(event, event.X());
+                positioned.push_back(&event);
                 event.Reposition(true);
             }
         } catch (...) {

@@ -173,6 +173,7 @@ void TtlGraph::PlaceLabels() {
     if (m_placement == placement)
         return;
     m_placement = placement;
+    m_hits.Invalidate(); // it knows which labels are left out
     m_labelHidden.assign(events.size(), false);
     if (!HideOverlappingLabels())
         return;
@@ -315,12 +316,10 @@ void TtlGraph::ShowMarkers() {
 TtlItem* TtlGraph::ItemAt(QPoint where) {
     // A label left out is not drawn: a bar, icon or label under it is what the mouse points
     // at; where nothing else lies, the label's place still gives its event (and its hint).
-    TtlEventList& list = m_owner.Events();
-    if (TtlItem* found = m_hits.ItemAt(list, where, [this](const TtlItem& item) {
-            return item.Kind() == TtlItem::TKind::Label && !LabelShown(item.Event());
-        }))
-        return found;
-    return m_hits.ItemAt(list, where);
+    PlaceLabels();
+    return m_hits.ItemAt(m_owner.Events(), where, [this](const TtlItem& item) {
+        return item.Kind() == TtlItem::TKind::Label && !LabelShown(item.Event());
+    });
 }
 
 TtlCursorKind TtlGraph::CursorAt(QPoint where) {

@@ -7,7 +7,7 @@
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 
-void TtlHitIndex::Rebuild(const TtlEventList& list) {
+void TtlHitIndex::Rebuild(const TtlEventList& list, const std::function<bool(const TtlItem&)>& behind) {
     m_entries.clear();
     m_cells.clear();
     m_large.clear();
@@ -22,7 +22,7 @@ void TtlHitIndex::Rebuild(const TtlEventList& list) {
             if (!item->Visible() || r.isEmpty())
                 continue;
             const int index = int(m_entries.size());
-            m_entries.push_back({r, item, z});
+            m_entries.push_back({r, item, z, behind && behind(*item)});
             const int x0 = r.left() >> kCellShift, x1 = r.right() >> kCellShift;
             const int y0 = r.top() >> kCellShift, y1 = r.bottom() >> kCellShift;
             if (qint64(x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCells) {
@@ -40,14 +40,16 @@ void TtlHitIndex::Rebuild(const TtlEventList& list) {
 }
 
 TtlItem* TtlHitIndex::ItemAt(const TtlEventList& list, QPoint point,
-                             const std::function<bool(const TtlItem&)>& skip) {
+                             const std::function<bool(const TtlItem&)>& behind) {
     if (!m_valid || m_list != &list || m_generation != list.LayoutGeneration())
-        Rebuild(list);
+        Rebuild(list, behind);
     const TEntry* best = nullptr;
+    const TEntry* fallback = nullptr; // the topmost of those `behind` names
     auto consider = [&](int index) {
         const TEntry& e = m_entries[size_t(index)];
-        if ((!best || e.Z > best->Z) && e.Rect.contains(point) && !(skip && skip(*e.Item)))
-            best = &e;
+        const TEntry*& slot = e.Behind ? fallback : best;
+        if ((!slot || e.Z > slot->Z) && e.Rect.contains(point))
+            slot = &e;
     };
     const auto it = m_cells.constFind(CellKey(point.x() >> kCellShift, point.y() >> kCellShift));
     if (it != m_cells.cend())
@@ -55,5 +57,7 @@ TtlItem* TtlHitIndex::ItemAt(const TtlEventList& list, QPoint point,
             consider(index);
     for (int index : m_large)
         consider(index);
+    if (!best)
+        best = fallback;
     return best ? best->Item : nullptr;
 }

@@ -17,10 +17,11 @@ class TtlItem;
 
 class TtlHitIndex {
 public:
-    // The topmost visible item of `list` containing `point`, passing over those `skip` names;
-    // nullptr when there is none.
+    // The topmost visible item of `list` containing `point`; nullptr when there is none. Items
+    // `behind` names come only where no other item contains the point. `behind` is asked once
+    // per item as the index is built: Invalidate when its answers change.
     TtlItem* ItemAt(const TtlEventList& list, QPoint point,
-                    const std::function<bool(const TtlItem&)>& skip = {});
+                    const std::function<bool(const TtlItem&)>& behind = {});
     void Invalidate() { m_valid = false; }
 
 private:
@@ -28,8 +29,9 @@ private:
         QRect Rect;
         TtlItem* Item;
         int Z;
+        bool Behind;
     };
-    void Rebuild(const TtlEventList& list);
+    void Rebuild(const TtlEventList& list, const std::function<bool(const TtlItem&)>& behind);
     static qint64 CellKey(int cx, int cy) { return (qint64(cx) << 32) ^ qint64(quint32(cy)); }
 
     static constexpr int kCellShift = 6;

@@ -72,7 +72,7 @@ QString ReadableDateImpl(TTimeValue value, const TLocaleTexts& texts) {
 }
 
 QString ReadableValueImpl(TTimeValue value, TUnitSystem unit, const TLocaleTexts& texts) {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) [[unlikely]]
         return DamagedValueText(value);
     switch (unit) {
     case usCalendarDates:
@@ -119,7 +119,7 @@ QString ReadableValueImpl(TTimeValue value, TUnitSystem unit, const TLocaleTexts
 
 QString ValueLabelImpl(TUnitSystem unit, TTimeValue value, double interval,
                        const TLocaleTexts& texts) {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) [[unlikely]]
         return DamagedValueText(value);
     if (unit == usCalendarDates)
         return texts.FormatShortDate(ValueToDate(value));
@@ -201,7 +201,7 @@ QString RangeText(TUnitSystem unit, std::optional<TTimeValue> start,
 }
 
 QString GeneralFloatText(double value) {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) [[unlikely]]
         return QString::number(value);
     const double size = std::fabs(value);
     QString s;
