@@ -451,6 +451,12 @@ QWidget* TfrmMain::BuildTimelineTools() {
     cmbViews->setToolTip(QStringLiteral("Show a saved view"));
     connect(cmbViews, &QComboBox::activated, this, &TfrmMain::ViewSelected);
     row->addWidget(cmbViews);
+    lblViewChanged = new QLabel(ViewChangedText(), panel);
+    lblViewChanged->setObjectName(QStringLiteral("lblViewChanged"));
+    lblViewChanged->setStyleSheet(QStringLiteral("color: #a04a00; font-weight: bold;"));
+    lblViewChanged->setToolTip(ViewChangedHint());
+    lblViewChanged->hide();
+    row->addWidget(lblViewChanged);
     row->addSpacing(12);
     row->addWidget(new QLabel(QStringLiteral("Zoom"), panel));
     trkZoom = new QSlider(Qt::Horizontal, panel);
@@ -601,6 +607,7 @@ void TfrmMain::WireCommands() {
     windowCommands->WireShortcuts();
     windowCommands->WireIdleRules();
     m_timelineView->Legend()->EditGroups = [this] { CmdGroups(); };
+    m_doc.Timeline().Decorations().Edited = [this] { m_doc.SearchFlow().DecorationsEdited(); };
     connect(m_timelineView->Surface(), &TtlGraphWidget::ActionRequested, this, &TfrmMain::SurfaceAction);
     m_timelineView->Surface()->ZoomWheel = [this](int steps) {
         trkZoom->setValue(trkZoom->value() + steps);
@@ -956,8 +963,22 @@ TViewEditorContext TfrmMain::ViewEditorContext(const QString& viewName) {
 }
 
 bool TfrmMain::RunViewEditor(const QString& viewName) {
+    TSearchFlow& flow = m_doc.SearchFlow();
+    auto stored = [&flow, &viewName] {
+        TSearchRequest request;
+        if (!viewName.isEmpty())
+            TtlViews(flow.ViewsPath()).LoadView(viewName, request, [](int) { return QString(); });
+        return request.Decorations;
+    };
+    const TViewDecorations before = stored();
     TfrmView2 editor(ViewEditorContext(viewName), this);
-    return TModalRunner::Run(editor) == QDialog::Accepted;
+    if (TModalRunner::Run(editor) != QDialog::Accepted)
+        return false;
+    // A title or box set in the editor is what the view shows from now on; otherwise the
+    // changes made on the display are kept.
+    if (!viewName.isEmpty() && stored() != before)
+        flow.DecorationsStored(viewName);
+    return true;
 }
 
 void TfrmMain::CmdAdvSearch() {
@@ -1183,6 +1204,7 @@ void TfrmMain::CmdUpdateView() {
         TUndoScope scope(m_doc.Data(), QStringLiteral("Update View"));
         editor.Save();
     }
+    flow.DecorationsStored(name);
     m_doc.SetModified(true);
     TfrmNotification::ShowNotification(this, QStringLiteral("Update View"),
                                        QStringLiteral("Current view updated successfully."), 5000);
@@ -1457,6 +1479,11 @@ void TfrmMain::SetTitleText(const QString& text) {
 
 void TfrmMain::ApplyViewDecorations(const TViewDecorations& decorations) {
     m_titleText = decorations.Title;
+}
+
+void TfrmMain::ViewDecorationsChanged(bool changed) {
+    if (lblViewChanged)
+        lblViewChanged->setVisible(changed);
 }
 
 TLegendBounds TfrmMain::LegendBounds() const {
