@@ -595,6 +595,13 @@ void TSearchFlow::DecorationsStored(const QString& name) {
         DecorationsSet();
 }
 
+void TSearchFlow::ViewRenamed(const QString& from, const QString& to) {
+    if (auto change = m_setAside.extract(from.toLower()))
+        m_setAside[to.toLower()] = change.mapped();
+    if (from.compare(m_decorationsView, Qt::CaseInsensitive) == 0)
+        m_decorationsView = to;
+}
+
 void TSearchFlow::StoreDecorations() {
     const QString path = ViewsPath();
     if (path.isEmpty() || !HasUnstoredDecorations())

@@ -146,6 +146,8 @@ public:
     // View `name` now stores what it is to show (Update View, the view editor's OK): no change
     // of it is kept.
     void DecorationsStored(const QString& name);
+    // A view was renamed: its changes go with it.
+    void ViewRenamed(const QString& from, const QString& to);
 
     // The program's texts.
     static QString NoResultsText() { return QStringLiteral("No results."); }

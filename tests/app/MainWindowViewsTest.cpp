@@ -405,6 +405,15 @@ TEST_F(MainWindowViewTextsTest, TypedTextsSurviveEveryWayTheViewIsShownAgain) {
              ASSERT_TRUE(window->Actions().Trigger(actAxisOrientation));
          }},
         {"an undo", [&] { ASSERT_TRUE(window->Actions().Trigger(actUndo)); }},
+        {"the view renamed in its editor",
+         [&] {
+             TModalHookScope hook([](QDialog& d) {
+                 As<TfrmView2>(d).edtName->setText("Start");
+                 return ClickOk(d);
+             });
+             ASSERT_TRUE(window->Actions().Trigger(actEditView));
+             EXPECT_EQ(Flow().SelectedView(), "Start");
+         }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -431,6 +440,19 @@ TEST_F(MainWindowViewTextsTest, UpdateViewStoresTheTextsAndTakesTheMarkAway) {
     EXPECT_TRUE(Marked());
     box->setPlainText("Three generations\nof the Jones family");
     EXPECT_FALSE(Marked());
+}
+
+// A title typed in the view editor is the view's choice: it replaces the display's changes.
+TEST_F(MainWindowViewTextsTest, ATitleSetInTheViewEditorReplacesTheChanges) {
+    TypeTexts();
+    TModalHookScope hook([](QDialog& d) {
+        As<TfrmView2>(d).edtTitle->setText("Kings and queens");
+        return ClickOk(d);
+    });
+    ASSERT_TRUE(window->Actions().Trigger(actEditView));
+    EXPECT_EQ(Shown().Title().Text(), "Kings and queens");
+    EXPECT_FALSE(Marked());
+    EXPECT_FALSE(Flow().HasUnstoredDecorations());
 }
 
 // Another view shows its own title; the changes wait for their view and come back with it.

@@ -85,6 +85,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 using enum TCommandId;
 
@@ -964,20 +965,28 @@ TViewEditorContext TfrmMain::ViewEditorContext(const QString& viewName) {
 
 bool TfrmMain::RunViewEditor(const QString& viewName) {
     TSearchFlow& flow = m_doc.SearchFlow();
-    auto stored = [&flow, &viewName] {
+    // The title and box texts and whether they show: the editor writes places through
+    // centimetres and the font and colour as texts, which alone are no change by the user.
+    auto stored = [&flow](const QString& name) {
         TSearchRequest request;
-        if (!viewName.isEmpty())
-            TtlViews(flow.ViewsPath()).LoadView(viewName, request, [](int) { return QString(); });
-        return request.Decorations;
+        TtlViews(flow.ViewsPath()).LoadView(name, request, [](int) { return QString(); });
+        const TViewDecorations& d = request.Decorations;
+        QString box = d.TextBox;
+        box.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return std::tuple(d.Title, d.TitleVisible, box, d.TextBoxVisible);
     };
-    const TViewDecorations before = stored();
+    const auto before = viewName.isEmpty() ? decltype(stored(viewName))() : stored(viewName);
     TfrmView2 editor(ViewEditorContext(viewName), this);
     if (TModalRunner::Run(editor) != QDialog::Accepted)
         return false;
-    // A title or box set in the editor is what the view shows from now on; otherwise the
-    // changes made on the display are kept.
-    if (!viewName.isEmpty() && stored() != before)
-        flow.DecorationsStored(viewName);
+    if (viewName.isEmpty())
+        return true;
+    // A title or box text set in the editor is what the view shows from now on; otherwise the
+    // changes made on the display are kept, under the view's new name when it was renamed.
+    const QString saved = editor.SavedName();
+    flow.ViewRenamed(viewName, saved);
+    if (stored(saved) != before)
+        flow.DecorationsStored(saved);
     return true;
 }
 
