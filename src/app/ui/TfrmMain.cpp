@@ -456,6 +456,10 @@ QWidget* TfrmMain::BuildTimelineTools() {
     lblViewChanged->setObjectName(QStringLiteral("lblViewChanged"));
     lblViewChanged->setStyleSheet(QStringLiteral("color: #a04a00; font-weight: bold;"));
     lblViewChanged->setToolTip(ViewChangedHint());
+    // Its place is kept while it is hidden: the views list does not jump when it shows.
+    QSizePolicy keepPlace = lblViewChanged->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    lblViewChanged->setSizePolicy(keepPlace);
     lblViewChanged->hide();
     row->addWidget(lblViewChanged);
     row->addSpacing(12);
