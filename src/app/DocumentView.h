@@ -50,6 +50,8 @@ public:
     // The title and text box as the display shows them now (the user may have moved them);
     // what is not shown keeps the values last applied.
     virtual void ReadViewDecorations(TViewDecorations& decorations) const { (void)decorations; }
+    // Whether the shown view's title or introduction box has changes the view does not store.
+    virtual void ViewDecorationsChanged(bool changed) { (void)changed; }
 
     // A settings file was read: ticks and captions follow the settings now in force.
     virtual void SettingsRead(bool timelineMode) { (void)timelineMode; }

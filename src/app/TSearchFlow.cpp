@@ -16,6 +16,7 @@
 #include "search/SearchText.h"
 #include "storage/MainDataMod.h"
 #include "storage/TableDef.h"
+#include "storage/TUndoScope.h"
 #include "storage/TableFields.h"
 #include "time/TimeValues.h"
 
@@ -362,6 +363,9 @@ void TSearchFlow::ShowView(const QString& name) {
     SetStage(QStringLiteral("Loading view..."));
     if (name.isEmpty() || ViewsPath().isEmpty())
         return;
+    // The user's changes of the title and box are never dropped by showing a view.
+    const bool changed = DecorationsChanged();
+    const TViewDecorations edited = changed ? DisplayedDecorations() : TViewDecorations();
     TtlViews(ViewsPath()).LoadView(name, m_viewRequest, [this](int id) {
         return TtlEvent::EventNameByID(id, m_dm.tblEvent);
     });
@@ -385,7 +389,17 @@ void TSearchFlow::ShowView(const QString& name) {
     }
 
     SetStage(QStringLiteral("Loading view (displaying events)..."));
+    if (changed)
+        m_setAside[m_decorationsView.toLower()] = edited;
     ApplyViewDecorations(m_viewRequest.Decorations);
+    m_decorationsView = name;
+    m_decorationsAsSet = DisplayedDecorations();
+    if (const auto kept = m_setAside.find(name.toLower()); kept != m_setAside.end()) {
+        const TViewDecorations mine = kept->second;
+        m_setAside.erase(kept);
+        ApplyViewDecorations(mine);
+    }
+    DecorationsEdited();
 
     SetStage(QStringLiteral("Loading view (refrshing display)..."));
     m_timeline.Events().RepositionAll();
@@ -551,11 +565,61 @@ void TSearchFlow::ApplyViewDecorations(const TViewDecorations& view) {
 }
 
 void TSearchFlow::SetTitleText(const QString& text) {
+    if (DecorationsChanged())
+        m_setAside[m_decorationsView.toLower()] = DisplayedDecorations();
     m_decorations.Title = text;
     m_timeline.Decorations().Title().SetText(text);
     m_timeline.Graph().Invalidate({});
     if (m_view)
         m_view->SetTitleText(text);
+    DecorationsSet();
+}
+
+bool TSearchFlow::DecorationsChanged() const {
+    return !m_decorationsView.isEmpty() && DisplayedDecorations() != m_decorationsAsSet;
+}
+
+void TSearchFlow::DecorationsEdited() {
+    if (m_view)
+        m_view->ViewDecorationsChanged(DecorationsChanged());
+}
+
+void TSearchFlow::DecorationsSet() {
+    m_decorationsAsSet = DisplayedDecorations();
+    DecorationsEdited();
+}
+
+void TSearchFlow::DecorationsStored(const QString& name) {
+    m_setAside.erase(name.toLower());
+    if (name.compare(m_decorationsView, Qt::CaseInsensitive) == 0)
+        DecorationsSet();
+}
+
+void TSearchFlow::ViewRenamed(const QString& from, const QString& to) {
+    if (auto change = m_setAside.extract(from.toLower()))
+        m_setAside[to.toLower()] = change.mapped();
+    if (from.compare(m_decorationsView, Qt::CaseInsensitive) == 0)
+        m_decorationsView = to;
+}
+
+void TSearchFlow::StoreDecorations() {
+    const QString path = ViewsPath();
+    if (path.isEmpty() || !HasUnstoredDecorations())
+        return;
+    // Forgotten only once written: a write that fails keeps them for the next try.
+    std::map<QString, TViewDecorations> changes = m_setAside;
+    if (DecorationsChanged())
+        changes[m_decorationsView.toLower()] = DisplayedDecorations();
+    {
+        TUndoScope scope(m_dm, QStringLiteral("Store Title and Text"));
+        TtlViews views(path);
+        // A view deleted since is not made again.
+        for (const QString& name : views.ListViews())
+            if (const auto change = changes.find(name.toLower()); change != changes.end())
+                views.SaveDecorations(name, change->second);
+    }
+    m_setAside.clear();
+    DecorationsSet();
 }
 
 TViewDecorations TSearchFlow::DisplayedDecorations() const {
@@ -569,7 +633,10 @@ TViewDecorations TSearchFlow::DisplayedDecorations() const {
     d.TitleFont = FontToText(title.Font());
     d.TitleColour = ColorToText(title.Colour());
     const TtlIntroBox& box = shown.IntroBox();
+    // Line breaks as the text area gives them: a text read from a view with CR LF pairs is
+    // the same text once the user has typed in it.
     d.TextBox = box.Text();
+    d.TextBox.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     d.TextBoxVisible = box.Visible();
     d.TextBoxLeft = box.Rect().left();
     d.TextBoxTop = box.Rect().top();
@@ -670,6 +737,9 @@ void TSearchFlow::SaveHomeView() {
     FillViewsList();
     SelectView(TtlViews::HomeView());
     m_source = dsView;
+    m_setAside.clear();
+    m_decorationsView = TtlViews::HomeView();
+    DecorationsSet();
 }
 
 void TSearchFlow::ShowHomeView() {
@@ -686,6 +756,10 @@ void TSearchFlow::TimelineClosed() {
     m_viewRequest = TSearchRequest();
     m_viewRequest.Clear();
     m_decorations = TViewDecorations();
+    m_decorationsAsSet = TViewDecorations();
+    m_decorationsView.clear();
+    m_setAside.clear();
+    DecorationsEdited();
     m_viewNames.clear();
     m_refusedViewSql.clear();
     m_selected = -1;

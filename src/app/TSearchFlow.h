@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -129,6 +130,25 @@ public:
     // The title text (the search dialog's description of its search).
     void SetTitleText(const QString& text);
 
+    // Changes the user made to the title and the introduction box (typed, moved, resized, shown
+    // or hidden, font, colour) that their view does not store. They belong to the view shown
+    // when they were made: applying that view again (after an edit, a display setting, an undo)
+    // keeps them, showing another view or a search title sets them aside until the view is
+    // shown again, a save stores them in their views, and closing asks as for any unsaved change.
+    // DecorationsChanged: the shown view has such changes; HasUnstoredDecorations: any view.
+    bool DecorationsChanged() const;
+    bool HasUnstoredDecorations() const { return DecorationsChanged() || !m_setAside.empty(); }
+    // The user changed the title or the box: the window's mark of a changed view follows.
+    void DecorationsEdited();
+    // Writes the changes of every view still listed into its view (one undo step); the shown
+    // title and box then match what their view stores.
+    void StoreDecorations();
+    // View `name` now stores what it is to show (Update View, the view editor's OK): no change
+    // of it is kept.
+    void DecorationsStored(const QString& name);
+    // A view was renamed: its changes go with it.
+    void ViewRenamed(const QString& from, const QString& to);
+
     // The program's texts.
     static QString NoResultsText() { return QStringLiteral("No results."); }
     static QString TooManyResultsTitle() {
@@ -162,6 +182,8 @@ private:
     // The view's SQL text is replaced by the text its criteria build, with one warning.
     void RefuseViewSql(const QString& name, const QString& sql, const QString& reason);
     void NotifyViewsList();
+    // The title and box shown now are the ones the program set (nothing changed by the user).
+    void DecorationsSet();
 
     TdtmMain& m_dm;
     TTimeLine& m_timeline;
@@ -176,5 +198,10 @@ private:
     QStringList m_refusedViewSql; // view name (lower case) and text of each refused view SQL
     int m_selected = -1;
     TViewDecorations m_decorations;
+    // The user's changes of the title and box are told from what the program last set; they
+    // belong to m_decorationsView. Changes of views not shown, by lower-case view name.
+    TViewDecorations m_decorationsAsSet;
+    QString m_decorationsView;
+    std::map<QString, TViewDecorations> m_setAside;
     TSqlBudget m_fileSqlBudget = kFileSqlBudget;
 };

@@ -455,6 +455,8 @@ bool TTimelineDocument::SaveTimeline(bool askName) {
 
 bool TTimelineDocument::WriteTimelineFile(const QString& path) {
     const QString file = QFileInfo(path).absoluteFilePath();
+    // What the user changed of a view's title and box is saved with it.
+    m_search.StoreDecorations();
     switch (m_file.Write(file, SettingsParts(), m_state.Background)) {
     case TTimelineFile::TWriteResult::InUse:
         Dialogs().Error(TTimelineFile::InUseNotSavedText(file));
@@ -487,7 +489,7 @@ bool TTimelineDocument::CloseTimeline() {
     const QString fileName = m_state.FileName;
     if (fileName.isEmpty())
         return true;
-    if (m_state.Modified) {
+    if (m_state.Modified || m_search.HasUnstoredDecorations()) {
         // The question waits for the user: no "Please Wait..." window behind it.
         Progress().HideProgress();
         const TMsgButton answer =

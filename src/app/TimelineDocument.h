@@ -59,11 +59,13 @@ public:
     // Save (askName false) and Save As (askName true); false when the name dialog was cancelled
     // or the file was not written.
     bool SaveTimeline(bool askName);
-    // Writes the open timeline to `path`, which becomes its file; false when `path` is
+    // Writes the open timeline to `path`, which becomes its file, with the changes of the views'
+    // titles and boxes stored in their views; false when `path` is
     // read-only, there was not enough disk space, another process has `path` open, or a complete timeline of that name
     // was just recovered from an interrupted save (the message has been shown).
     bool WriteTimelineFile(const QString& path);
-    // Closes the open timeline, asking to save it when modified; false when the user cancelled.
+    // Closes the open timeline, asking to save it when modified or when a view's title or box
+    // has changes it does not store; false when the user cancelled.
     bool CloseTimeline();
     // The open timeline is a copy opened for viewing.
     bool ReadOnlyCopy() const { return m_readOnlyCopy; }

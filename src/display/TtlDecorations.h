@@ -78,6 +78,13 @@ public:
     void SetLegendOnSurface(bool on) { m_legendOnSurface = on; }
     bool LegendOnSurface() const { return m_legendOnSurface; }
     std::function<void()> LegendChanged;
+    // The user changed the title or the introduction box (text, place, size, font, colour,
+    // visibility): the window follows whether the shown view still matches what it stores.
+    std::function<void()> Edited;
+    void TellEdited() const {
+        if (Edited)
+            Edited();
+    }
 
 private:
     QRect PartRect(TDecorationPart part) const;

@@ -92,19 +92,7 @@ void TtlViews::SaveView(const QString& name, bool savePositions, const TSearchRe
     ini.WriteBool(name, QStringLiteral("UseYearArgs"), r.UseYearArgs);
     ini.WriteString(name, QStringLiteral("Groups"), EncodeGroups(r.Groups));
     ini.WriteString(name, QStringLiteral("Notes"), EncodeMultiLine(r.Notes));
-    const TViewDecorations& d = r.Decorations;
-    ini.WriteString(name, QStringLiteral("Title"), d.Title);
-    ini.WriteInteger(name, QStringLiteral("TitleLeft"), d.TitleLeft);
-    ini.WriteInteger(name, QStringLiteral("TitleTop"), d.TitleTop);
-    ini.WriteBool(name, QStringLiteral("TitleVisible"), d.TitleVisible);
-    ini.WriteString(name, QStringLiteral("TitleFont"), d.TitleFont);
-    ini.WriteString(name, QStringLiteral("TitleColour"), d.TitleColour);
-    ini.WriteString(name, QStringLiteral("TextBox"), EncodeMultiLine(d.TextBox));
-    ini.WriteInteger(name, QStringLiteral("TextBoxLeft"), d.TextBoxLeft);
-    ini.WriteInteger(name, QStringLiteral("TextBoxTop"), d.TextBoxTop);
-    ini.WriteInteger(name, QStringLiteral("TextBoxWidth"), d.TextBoxWidth);
-    ini.WriteInteger(name, QStringLiteral("TextBoxHeight"), d.TextBoxHeight);
-    ini.WriteBool(name, QStringLiteral("TextBoxVisible"), d.TextBoxVisible);
+    WriteDecorations(name, r.Decorations);
     if (savePositions)
         for (const TViewEventPosition& e : events) {
             ini.WriteInteger(name, QStringLiteral("%1-x").arg(e.ID), e.X);
@@ -112,6 +100,28 @@ void TtlViews::SaveView(const QString& name, bool savePositions, const TSearchRe
         }
     ini.WriteString(OrderingSection(), name, QString());
     ini.UpdateFile();
+}
+
+void TtlViews::WriteDecorations(const QString& name, const TViewDecorations& d) {
+    m_ini->WriteString(name, QStringLiteral("Title"), d.Title);
+    m_ini->WriteInteger(name, QStringLiteral("TitleLeft"), d.TitleLeft);
+    m_ini->WriteInteger(name, QStringLiteral("TitleTop"), d.TitleTop);
+    m_ini->WriteBool(name, QStringLiteral("TitleVisible"), d.TitleVisible);
+    m_ini->WriteString(name, QStringLiteral("TitleFont"), d.TitleFont);
+    m_ini->WriteString(name, QStringLiteral("TitleColour"), d.TitleColour);
+    m_ini->WriteString(name, QStringLiteral("TextBox"), EncodeMultiLine(d.TextBox));
+    m_ini->WriteInteger(name, QStringLiteral("TextBoxLeft"), d.TextBoxLeft);
+    m_ini->WriteInteger(name, QStringLiteral("TextBoxTop"), d.TextBoxTop);
+    m_ini->WriteInteger(name, QStringLiteral("TextBoxWidth"), d.TextBoxWidth);
+    m_ini->WriteInteger(name, QStringLiteral("TextBoxHeight"), d.TextBoxHeight);
+    m_ini->WriteBool(name, QStringLiteral("TextBoxVisible"), d.TextBoxVisible);
+}
+
+void TtlViews::SaveDecorations(const QString& name, const TViewDecorations& decorations) {
+    if (!IsValidViewName(name))
+        throw EVzError(QStringLiteral("Invalid view name \"%1\".").arg(name));
+    WriteDecorations(name, decorations);
+    m_ini->UpdateFile();
 }
 
 void TtlViews::LoadView(const QString& name, TSearchRequest& r,

@@ -41,6 +41,9 @@ public:
     // now stay as they were. An invalid name throws EVzError and writes nothing.
     void SaveView(const QString& name, bool savePositions, const TSearchRequest& request,
                   const std::vector<TViewEventPosition>& events);
+    // Writes only the title and introduction box keys of section [name]; the view's search,
+    // positions and place in the order stay as they were.
+    void SaveDecorations(const QString& name, const TViewDecorations& decorations);
     // Reads section [name] into the request with the defaults of a missing key, and lists in
     // BlownAwayNames the names (from `eventName`) of the events stored as blown away.
     void LoadView(const QString& name, TSearchRequest& request,
@@ -67,6 +70,7 @@ private:
     QString Read(const QString& section, const QString& key) const;
     int ReadInt(const QString& section, const QString& key, int fallback) const;
     void Reload();
+    void WriteDecorations(const QString& name, const TViewDecorations& decorations);
 
     QString m_path;
     std::unique_ptr<TIniFile> m_ini;

@@ -5,6 +5,11 @@
 
 #include "app/ui/TfrmNotification.h"
 #include "app/ui/TfrmProgress.h"
+#include "display/TtlDecorations.h"
+#include "display/ui/TfrmAnnotation.h"
+#include "display/ui/TfrmLegend2.h"
+#include "display/ui/TfrmTitle.h"
+#include "editing/ui/TfrmEditItem.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "common/ui/TModalHookScope.h"
@@ -14,6 +19,7 @@
 #include "search/ui/TfrmViews.h"
 #include "storage/IniFile.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -22,6 +28,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 using enum TCommandId;
 
@@ -323,4 +331,202 @@ TEST_F(MainWindowViewsTest, EscAndClosingTheWindowStopWorkAndClicksWait) {
     QCoreApplication::processEvents();
     EXPECT_EQ(clicks, 0) << "the clicks made while the work ran are gone";
     EXPECT_FALSE(progress.StopRequested()) << "nothing to stop outside the work";
+}
+
+// The title and the introduction text the user types belong to the shown view until Update View
+// or a save stores them; nothing that shows the view again drops them.
+class MainWindowViewTextsTest : public MainWindowViewsTest {
+protected:
+    void SetUp() override {
+        MainWindowViewsTest::SetUp();
+        ASSERT_FALSE(Flow().HasUnstoredDecorations()) << "an opened timeline has no changes";
+        ASSERT_FALSE(Marked());
+    }
+    TtlDecorations& Shown() { return window->Document().Timeline().Decorations(); }
+    bool Marked() { return window->lblViewChanged->isVisibleTo(window.get()); }
+    // Types a title through the title's "Edit Text..." and text into the shown box.
+    void TypeTexts() {
+        auto* title = window->findChild<TfrmTitle*>();
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(window->Actions().Trigger(actViewTitle));
+        dialogs.QueueInput("Family history");
+        title->EditText();
+        ASSERT_TRUE(window->Actions().Trigger(actAnnotation));
+        auto* box = window->findChild<TfrmAnnotation*>();
+        ASSERT_NE(box, nullptr);
+        box->setPlainText("Three generations\nof the Jones family");
+        ASSERT_EQ(Shown().Title().Text(), "Family history");
+        ASSERT_EQ(Shown().IntroBox().Text(), "Three generations\nof the Jones family");
+    }
+    void ExpectTextsKept() {
+        EXPECT_EQ(Shown().Title().Text(), "Family history");
+        EXPECT_TRUE(Shown().Title().Visible());
+        EXPECT_EQ(Shown().IntroBox().Text(), "Three generations\nof the Jones family");
+        EXPECT_TRUE(Shown().IntroBox().Visible());
+        EXPECT_EQ(window->findChild<TfrmAnnotation*>()->toPlainText(), "Three generations\nof the Jones family");
+        EXPECT_TRUE(Marked());
+    }
+};
+
+TEST_F(MainWindowViewTextsTest, TypedTextsSurviveEveryWayTheViewIsShownAgain) {
+    TypeTexts();
+    EXPECT_TRUE(Marked()) << "the view is marked as changed at once";
+    EXPECT_EQ(window->lblViewChanged->text(), TfrmMain::ViewChangedText());
+    EXPECT_TRUE(window->Actions().IsEnabled(actUpdateViewFromDisplay));
+    EXPECT_EQ(TIniFile(ViewsIni()).ReadString("Home", "Title", {}), "") << "not stored yet";
+
+    struct TCase {
+        const char* What;
+        std::function<void()> Do;
+    };
+    const TCase cases[] = {
+        {"the view applied again", [&] { window->ReloadCurrentView(); }},
+        {"the view chosen again in the selector",
+         [&] {
+             window->cmbViews->setCurrentIndex(0);
+             Q_EMIT window->cmbViews->activated(0);
+         }},
+        {"an event edited",
+         [&] {
+             TModalHookScope hook([](QDialog& d) {
+                 auto& editor = dynamic_cast<TfrmEditItem&>(d);
+                 editor.memName->setPlainText("Renamed");
+                 editor.btnOK->click();
+                 return d.result();
+             });
+             ASSERT_TRUE(window->RunEventEditor(window->Document().Timeline().Events().At(0)));
+         }},
+        {"Axis Position / Orientation OK",
+         [&] {
+             TModalHookScope hook([](QDialog& d) {
+                 d.findChild<QAbstractButton*>("rbHorizontal")->click();
+                 return int(QDialog::Accepted);
+             });
+             ASSERT_TRUE(window->Actions().Trigger(actAxisOrientation));
+         }},
+        {"an undo", [&] { ASSERT_TRUE(window->Actions().Trigger(actUndo)); }},
+        {"the view renamed in its editor",
+         [&] {
+             TModalHookScope hook([](QDialog& d) {
+                 As<TfrmView2>(d).edtName->setText("Start");
+                 return ClickOk(d);
+             });
+             ASSERT_TRUE(window->Actions().Trigger(actEditView));
+             EXPECT_EQ(Flow().SelectedView(), "Start");
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Do();
+        ExpectTextsKept();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(MainWindowViewTextsTest, UpdateViewStoresTheTextsAndTakesTheMarkAway) {
+    TypeTexts();
+    dialogs.QueueAnswer(TMsgButton::Ok);
+    ASSERT_TRUE(window->Actions().Trigger(actUpdateViewFromDisplay));
+    EXPECT_FALSE(Marked());
+    EXPECT_FALSE(Flow().HasUnstoredDecorations());
+    EXPECT_EQ(TIniFile(ViewsIni()).ReadString("Home", "Title", {}), "Family history");
+    window->ReloadCurrentView();
+    EXPECT_EQ(Shown().Title().Text(), "Family history");
+    EXPECT_FALSE(Marked());
+
+    // Typed back to what the view stores: nothing is changed any more.
+    auto* box = window->findChild<TfrmAnnotation*>();
+    box->setPlainText("Three generations");
+    EXPECT_TRUE(Marked());
+    box->setPlainText("Three generations\nof the Jones family");
+    EXPECT_FALSE(Marked());
+}
+
+// A title typed in the view editor is the view's choice: it replaces the display's changes.
+TEST_F(MainWindowViewTextsTest, ATitleSetInTheViewEditorReplacesTheChanges) {
+    TypeTexts();
+    TModalHookScope hook([](QDialog& d) {
+        As<TfrmView2>(d).edtTitle->setText("Kings and queens");
+        return ClickOk(d);
+    });
+    ASSERT_TRUE(window->Actions().Trigger(actEditView));
+    EXPECT_EQ(Shown().Title().Text(), "Kings and queens");
+    EXPECT_FALSE(Marked());
+    EXPECT_FALSE(Flow().HasUnstoredDecorations());
+}
+
+// Another view shows its own title; the changes wait for their view and come back with it.
+TEST_F(MainWindowViewTextsTest, AnotherViewSetsTheChangesAsideUntilTheirViewShowsAgain) {
+    AddView("Tens", "\"Event 1\"");
+    Flow().FillViewsList();
+    Flow().SelectView("Home");
+    TypeTexts();
+    auto choose = [&](const QString& name) {
+        const int index = int(SelectorItems().indexOf(name));
+        window->cmbViews->setCurrentIndex(index);
+        Q_EMIT window->cmbViews->activated(index);
+    };
+    choose("Tens");
+    EXPECT_EQ(Shown().Title().Text(), "");
+    EXPECT_FALSE(Shown().IntroBox().Visible());
+    EXPECT_FALSE(Marked()) << "Tens itself is as stored";
+    EXPECT_TRUE(Flow().HasUnstoredDecorations());
+    choose("Home");
+    ExpectTextsKept();
+}
+
+TEST_F(MainWindowViewTextsTest, ClosingAsksAndSavingStoresTheTexts) {
+    TypeTexts();
+    const size_t asked = dialogs.Questions().size();
+    // Cancel keeps everything open and typed.
+    dialogs.QueueAnswer(TMsgButton::Cancel);
+    ASSERT_TRUE(window->Actions().Trigger(actClose));
+    ASSERT_EQ(dialogs.Questions().size(), asked + 1);
+    EXPECT_EQ(dialogs.Questions().back().Text, TTimelineFile::SaveChangesQuestion("History.tml"));
+    EXPECT_EQ(window->Document().State().FileName, path);
+    ExpectTextsKept();
+
+    dialogs.QueueAnswer(TMsgButton::Yes);
+    ASSERT_TRUE(window->Actions().Trigger(actClose));
+    EXPECT_EQ(dialogs.Questions().size(), asked + 2);
+    EXPECT_TRUE(window->Document().State().FileName.isEmpty());
+    EXPECT_FALSE(Marked());
+
+    dialogs.QueueFileName(path);
+    ASSERT_TRUE(window->Actions().Trigger(actOpen));
+    EXPECT_EQ(Shown().Title().Text(), "Family history") << "saved in the Home view";
+    EXPECT_EQ(Shown().IntroBox().Text(), "Three generations\r\nof the Jones family");
+    EXPECT_FALSE(Marked());
+    ASSERT_TRUE(window->Actions().Trigger(actClose));
+    EXPECT_EQ(dialogs.Questions().size(), asked + 2) << "nothing changed: no question";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// The legend's place is the timeline's: a drag is one undo step and marks the timeline modified.
+TEST_F(MainWindowViewTextsTest, MovingTheLegendIsAChangeOfTheTimeline) {
+    window->resize(1000, 700);
+    window->show();
+    Settle();
+    auto* legend = window->findChild<TfrmLegend2*>();
+    ASSERT_NE(legend, nullptr);
+    TLegendSettings& s = window->Document().Timeline().LegendSettings();
+    s.Left = 0;
+    s.Top = 0;
+    window->Document().SetModified(false);
+    window->Document().Data().History().Clear();
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(5, 5), legend->mapToGlobal(QPointF(5, 5)) + at, Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(legend, &event);
+    };
+    send(QEvent::MouseButtonPress, {}, Qt::LeftButton);
+    send(QEvent::MouseMove, {30, 20}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {30, 20}, Qt::NoButton);
+    EXPECT_EQ(QPoint(s.Left, s.Top), QPoint(30, 20));
+    EXPECT_TRUE(window->Document().State().Modified);
+    EXPECT_EQ(window->Document().Data().History().UndoText(), "Undo Move Legend");
+    ASSERT_TRUE(window->Actions().Trigger(actUndo));
+    EXPECT_EQ(QPoint(s.Left, s.Top), QPoint(0, 0));
+    EXPECT_FALSE(window->Document().State().Modified);
+    EXPECT_FALSE(Marked()) << "the legend is no part of the view";
 }

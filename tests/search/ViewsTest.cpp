@@ -118,6 +118,22 @@ TEST_F(ViewsTest, PositionsStatesAndBlownAwayNames) {
     std::vector<TViewEventPosition> again{{12, 0, 0}};
     TtlViews(path).ApplyViewPositions("V", again);
     EXPECT_EQ(again[0].X, 125) << "a save without positions keeps the stored ones";
+
+    // Storing only the title and box leaves the search, the positions and the order alone.
+    TtlViews(path).SaveView("W", false, r, {});
+    TViewDecorations d;
+    d.Title = "Family history";
+    d.TitleVisible = true;
+    d.TextBox = "Three generations\r\nof the Jones family";
+    d.TextBoxLeft = 400;
+    TtlViews(path).SaveDecorations("V", d);
+    TSearchRequest stored;
+    TtlViews views2(path);
+    views2.LoadView("V", stored, names);
+    EXPECT_EQ(stored.Decorations, d);
+    EXPECT_EQ(stored.Keywords, "again");
+    EXPECT_EQ(stored.BlownAwayNames, QStringList{"Event 12"});
+    EXPECT_EQ(views2.ListViews(), (QStringList{"V", "W"}));
 }
 
 TEST_F(ViewsTest, RenameDeleteAndReorder) {
@@ -164,6 +180,7 @@ TEST_F(ViewsTest, ANameThatCannotBeAViewIsRefusedWithoutWriting) {
     for (const char* bad : {"", "___ordering", "a=b"}) {
         EXPECT_THROW(TtlViews(path).SaveView(bad, false, r, {}), EVzError) << bad;
         EXPECT_THROW(TtlViews(path).RenameView("Home", bad), EVzError) << bad;
+        EXPECT_THROW(TtlViews(path).SaveDecorations(bad, {}), EVzError) << bad;
     }
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_EQ(TtlViews(path).ListViews(), QStringList{"Home"});

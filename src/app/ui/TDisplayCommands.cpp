@@ -94,12 +94,14 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
         title.SetVisible(!title.Visible());
         tl.Graph().Invalidate({});
         tl.Graph().Repaint();
+        tl.Decorations().TellEdited();
     });
     a.SetHandler(actAnnotation, [&tl] {
         TtlIntroBox& box = tl.Decorations().IntroBox();
         box.SetVisible(!box.Visible());
         tl.Graph().Invalidate({});
         tl.Graph().Repaint();
+        tl.Decorations().TellEdited();
     });
     a.SetHandler(actViewLegend, [this, &tl] {
         Change(QStringLiteral("Legend"), false, [&tl] {

@@ -85,6 +85,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 using enum TCommandId;
 
@@ -451,6 +452,16 @@ QWidget* TfrmMain::BuildTimelineTools() {
     cmbViews->setToolTip(QStringLiteral("Show a saved view"));
     connect(cmbViews, &QComboBox::activated, this, &TfrmMain::ViewSelected);
     row->addWidget(cmbViews);
+    lblViewChanged = new QLabel(ViewChangedText(), panel);
+    lblViewChanged->setObjectName(QStringLiteral("lblViewChanged"));
+    lblViewChanged->setStyleSheet(QStringLiteral("color: #a04a00; font-weight: bold;"));
+    lblViewChanged->setToolTip(ViewChangedHint());
+    // Its place is kept while it is hidden: the views list does not jump when it shows.
+    QSizePolicy keepPlace = lblViewChanged->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    lblViewChanged->setSizePolicy(keepPlace);
+    lblViewChanged->hide();
+    row->addWidget(lblViewChanged);
     row->addSpacing(12);
     row->addWidget(new QLabel(QStringLiteral("Zoom"), panel));
     trkZoom = new QSlider(Qt::Horizontal, panel);
@@ -601,6 +612,7 @@ void TfrmMain::WireCommands() {
     windowCommands->WireShortcuts();
     windowCommands->WireIdleRules();
     m_timelineView->Legend()->EditGroups = [this] { CmdGroups(); };
+    m_doc.Timeline().Decorations().Edited = [this] { m_doc.SearchFlow().DecorationsEdited(); };
     connect(m_timelineView->Surface(), &TtlGraphWidget::ActionRequested, this, &TfrmMain::SurfaceAction);
     m_timelineView->Surface()->ZoomWheel = [this](int steps) {
         trkZoom->setValue(trkZoom->value() + steps);
@@ -956,8 +968,30 @@ TViewEditorContext TfrmMain::ViewEditorContext(const QString& viewName) {
 }
 
 bool TfrmMain::RunViewEditor(const QString& viewName) {
+    TSearchFlow& flow = m_doc.SearchFlow();
+    // The title and box texts and whether they show: the editor writes places through
+    // centimetres and the font and colour as texts, which alone are no change by the user.
+    auto stored = [&flow](const QString& name) {
+        TSearchRequest request;
+        TtlViews(flow.ViewsPath()).LoadView(name, request, [](int) { return QString(); });
+        const TViewDecorations& d = request.Decorations;
+        QString box = d.TextBox;
+        box.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return std::tuple(d.Title, d.TitleVisible, box, d.TextBoxVisible);
+    };
+    const auto before = viewName.isEmpty() ? decltype(stored(viewName))() : stored(viewName);
     TfrmView2 editor(ViewEditorContext(viewName), this);
-    return TModalRunner::Run(editor) == QDialog::Accepted;
+    if (TModalRunner::Run(editor) != QDialog::Accepted)
+        return false;
+    if (viewName.isEmpty())
+        return true;
+    // A title or box text set in the editor is what the view shows from now on; otherwise the
+    // changes made on the display are kept, under the view's new name when it was renamed.
+    const QString saved = editor.SavedName();
+    flow.ViewRenamed(viewName, saved);
+    if (stored(saved) != before)
+        flow.DecorationsStored(saved);
+    return true;
 }
 
 void TfrmMain::CmdAdvSearch() {
@@ -1183,6 +1217,7 @@ void TfrmMain::CmdUpdateView() {
         TUndoScope scope(m_doc.Data(), QStringLiteral("Update View"));
         editor.Save();
     }
+    flow.DecorationsStored(name);
     m_doc.SetModified(true);
     TfrmNotification::ShowNotification(this, QStringLiteral("Update View"),
                                        QStringLiteral("Current view updated successfully."), 5000);
@@ -1457,6 +1492,11 @@ void TfrmMain::SetTitleText(const QString& text) {
 
 void TfrmMain::ApplyViewDecorations(const TViewDecorations& decorations) {
     m_titleText = decorations.Title;
+}
+
+void TfrmMain::ViewDecorationsChanged(bool changed) {
+    if (lblViewChanged)
+        lblViewChanged->setVisible(changed);
 }
 
 TLegendBounds TfrmMain::LegendBounds() const {

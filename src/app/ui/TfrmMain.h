@@ -74,6 +74,9 @@ public:
     QWidget* pnlTimelineTools;
     QWidget* pnlEventTools;
     QComboBox* cmbViews;
+    // Beside the views list while the shown view's title or introduction box has changes the
+    // view does not store.
+    QLabel* lblViewChanged = nullptr;
     // Kiosk mode: the tool row under the ribbon, the kiosk toolbars and their views list.
     QWidget* pnlTools;
     QWidget* pnlKioskViews;
@@ -151,12 +154,18 @@ public:
     void ViewsListChanged(const QStringList& names, int selected) override;
     void SetTitleText(const QString& text) override;
     void ApplyViewDecorations(const TViewDecorations& decorations) override;
+    void ViewDecorationsChanged(bool changed) override;
     TLegendBounds LegendBounds() const override;
 
     // The title text the last search or view gave the timeline (shown once the title exists).
     const QString& TitleText() const { return m_titleText; }
 
     static QString NoViewSelectedText() { return QStringLiteral("There is no view selected."); }
+    static QString ViewChangedText() { return QStringLiteral("changed"); }
+    static QString ViewChangedHint() {
+        return QStringLiteral("The title or the introduction text of this view has changes the view "
+                              "does not store yet. Update View stores them; so does saving the timeline.");
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -38,6 +38,7 @@ void TfrmAnnotation::TextEdited() {
     if (m_syncing)
         return;
     m_timeline.Decorations().IntroBox().SetText(toPlainText());
+    m_timeline.Decorations().TellEdited();
 }
 
 void TfrmAnnotation::mousePressEvent(QMouseEvent* event) {
@@ -60,6 +61,8 @@ void TfrmAnnotation::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TfrmAnnotation::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_dragging)
+        m_timeline.Decorations().TellEdited();
     m_dragging = false;
     QPlainTextEdit::mouseReleaseEvent(event);
 }
@@ -79,6 +82,9 @@ void TfrmAnnotation::resizeEvent(QResizeEvent* event) {
         return;
     TtlIntroBox& box = m_timeline.Decorations().IntroBox();
     m_timeline.Graph().Invalidate(box.Rect());
+    const bool resized = box.Rect() != geometry();
     box.SetRect(geometry());
     m_timeline.Graph().Invalidate(box.Rect());
+    if (resized)
+        m_timeline.Decorations().TellEdited();
 }

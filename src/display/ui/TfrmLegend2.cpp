@@ -56,6 +56,8 @@ void TfrmLegend2::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         m_dragging = true;
         m_last = event->globalPosition().toPoint();
+        const TLegendSettings& s = m_timeline.LegendSettings();
+        m_dragFrom = QPoint(s.Left, s.Top);
     }
 }
 
@@ -70,6 +72,8 @@ void TfrmLegend2::mouseMoveEvent(QMouseEvent* event) {
 
 void TfrmLegend2::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
+        if (m_dragging)
+            DragEnded();
         m_dragging = false;
         return;
     }
@@ -79,6 +83,22 @@ void TfrmLegend2::mouseReleaseEvent(QMouseEvent* event) {
     QAction* chosen = ExecMenu ? ExecMenu(*menu, event->globalPosition().toPoint()) : nullptr;
     if (chosen && chosen->isEnabled())
         chosen->trigger();
+}
+
+void TfrmLegend2::DragEnded() {
+    TLegendSettings& s = m_timeline.LegendSettings();
+    const QPoint to(s.Left, s.Top);
+    if (to == m_dragFrom)
+        return;
+    // The step holds the settings as they were before the drag and after it.
+    s.Left = m_dragFrom.x();
+    s.Top = m_dragFrom.y();
+    std::optional<TUndoScope> scope;
+    if (TdtmMain* dm = m_timeline.DataModule())
+        scope.emplace(*dm, QStringLiteral("Move Legend"));
+    s.Left = to.x();
+    s.Top = to.y();
+    m_timeline.MarkModified();
 }
 
 QMenu* TfrmLegend2::CreateMenu(QWidget* parent) {

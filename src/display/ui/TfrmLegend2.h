@@ -42,6 +42,10 @@ protected:
 
 private:
     TTimeLine& m_timeline;
+    // A drag that moved the legend is one change of the timeline's settings (an undo step).
+    void DragEnded();
+
     bool m_dragging = false;
     QPoint m_last;
+    QPoint m_dragFrom; // "LegendLeft", "LegendTop" when the drag began
 };

@@ -34,7 +34,8 @@ QMenu* TfrmTitle::CreateMenu(QWidget* parent) {
 
 void TfrmTitle::Changed() {
     m_timeline.Graph().Invalidate({});
-    m_timeline.MarkModified();
+    // The title belongs to the view: the change marks the view, not the timeline's rows.
+    m_timeline.Decorations().TellEdited();
 }
 
 void TfrmTitle::EditText() {

@@ -109,6 +109,7 @@ void TtlGraphWidget::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint where = event->position().toPoint();
     if (m_dragPart != TDecorationPart::None) {
         m_dragPart = TDecorationPart::None;
+        m_timeline.Decorations().TellEdited();
         return;
     }
     if (m_menuPart != TDecorationPart::None) {
