@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qsizetype length = wrapped.size() - 4;
     wrapped[4] = char(length >> 8);
     wrapped[5] = char(length & 0xFF);
-    for (const QByteArray* jpeg : {&bytes, &wrapped}) {
+    for (const QByteArray* jpeg : {&bytes, static_cast<const QByteArray*>(&wrapped)}) {
         const TExifInfo info = ReadExifInfo(*jpeg);
         VZ_FUZZ_CHECK(info.Orientation >= 1 && info.Orientation <= 8);
         VZ_FUZZ_CHECK(!info.Taken || info.Taken->isValid());

@@ -23,12 +23,6 @@ namespace {
 // 1 January 1900: typed dates are never earlier.
 constexpr double kFirstCalendarValue = 2.0;
 
-bool InRange(TTimeValue value, TUnitSystem units) {
-    if (!IsValueInUnitRange(value, units))
-        return false;
-    return units != usCalendarDates || value >= kFirstCalendarValue;
-}
-
 std::optional<TTimeValue> MoveDate(TTimeValue value, TRepeatUnit unit, qint64 steps) {
     const QDateTime from = ValueToDateTime(value);
     if (!from.isValid() || std::llabs(steps) > 4000000)
@@ -101,6 +95,12 @@ QStringList CopiedFields() {
 }
 } // namespace
 
+bool IsInTypedRange(TTimeValue value, TUnitSystem units) {
+    if (!IsValueInUnitRange(value, units))
+        return false;
+    return units != usCalendarDates || (value >= kFirstCalendarValue && value < MaxDateValue + 1);
+}
+
 std::vector<TRepeatUnit> RepeatUnitsFor(TUnitSystem units) {
     if (units == usCalendarDates)
         return {TRepeatUnit::Day, TRepeatUnit::Week, TRepeatUnit::Month, TRepeatUnit::Year};
@@ -149,7 +149,7 @@ void CheckDuplicateRequest(TUnitSystem units, const TDuplicateRequest& request) 
 std::optional<TTimeValue> RepeatTime(TTimeValue value, TUnitSystem units, TRepeatUnit unit, qint64 steps) {
     const std::optional<TTimeValue> moved =
         units == usCalendarDates ? MoveDate(value, unit, steps) : MovePlain(value, units, unit, steps);
-    if (!moved || !InRange(*moved, units))
+    if (!moved || !IsInTypedRange(*moved, units))
         return std::nullopt;
     return moved;
 }
@@ -196,7 +196,7 @@ TDuplicateOutcome DuplicateEvent(TdtmMain& dm, TUnitSystem units, int id, const 
             // 31 January a month on): the copy then keeps the original's length.
             if (!(*newEnd > *newStart) && *end > start) {
                 newEnd = *newStart + (*end - start);
-                if (!InRange(*newEnd, units))
+                if (!IsInTypedRange(*newEnd, units))
                     break;
             }
         }

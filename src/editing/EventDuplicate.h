@@ -49,6 +49,10 @@ std::optional<TRepeatUnit> RepeatUnitFromText(const QString& text);
 // ranges, or a unit the unit system does not offer.
 void CheckDuplicateRequest(TUnitSystem units, const TDuplicateRequest& request);
 
+// Whether a time lies where the event editor takes it: a date of the years 1900 to 9999 in
+// Calendar Dates, at most LargestPlainValue in magnitude otherwise.
+bool IsInTypedRange(TTimeValue value, TUnitSystem units);
+
 // `value` moved by `steps` units (negative: backwards); nothing when the result lies outside
 // what the unit system holds (Calendar Dates: 1 January 1900 to 31 December 9999, as typed dates
 // must be; otherwise ±LargestPlainValue). Calendar months and years keep the day of the month

@@ -5,6 +5,7 @@
 #include "common/PictureDecode.h"
 #include "common/Progress.h"
 #include "editing/EditItemForm.h"
+#include "editing/EventDuplicate.h"
 #include "editing/ExifInfo.h"
 #include "editing/ImageImport.h"
 #include "editing/PictureField.h"
@@ -37,10 +38,6 @@ namespace {
 constexpr int kNameLength = 256;
 // Pictures decoded ahead of the one being stored, at most.
 constexpr int kReadAhead = 6;
-
-bool InCalendarRange(TTimeValue value) {
-    return IsValueInUnitRange(value, usCalendarDates) && value >= 2.0;
-}
 
 // The reduction by whole powers of two the JPEG decoder can do itself, keeping the picture at
 // least `width` wide once turned upright.
@@ -200,9 +197,9 @@ TPreparedPicture PreparePicture(const QString& path) {
     std::optional<TTimeValue> start;
     if (exif.Taken)
         start = DateTimeToValue(*exif.Taken);
-    if (!start || !InCalendarRange(*start))
+    if (!start || !IsInTypedRange(*start, usCalendarDates))
         start = DateTimeToValue(QFileInfo(path).lastModified());
-    if (!InCalendarRange(*start))
+    if (!IsInTypedRange(*start, usCalendarDates))
         return prepared;
     prepared.Start = *start;
     prepared.Name = QFileInfo(path).completeBaseName().left(kNameLength);

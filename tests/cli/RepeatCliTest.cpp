@@ -28,8 +28,8 @@ TEST_F(RepeatCliTest, DuplicatePrintsTheNewIDsAndStopsAtTheRange) {
     ASSERT_EQ(Cli({"add", file, "--name", "Old", "--start", "1901-06-01"}).Out, "5\n");
     const TRun stopped = Cli({"duplicate", file, "5", "--copies", "5", "--every", "1", "--unit", "year", "--backwards"});
     EXPECT_EQ(stopped.Status, 0);
-    EXPECT_EQ(stopped.Out, "6\n7\n");
-    EXPECT_TRUE(stopped.Err.startsWith("2 of the 5 copies were made")) << stopped.Err.toStdString();
+    EXPECT_EQ(stopped.Out, "6\n") << "1900 holds one copy, 1899 none";
+    EXPECT_TRUE(stopped.Err.startsWith("1 of the 5 copies was made")) << stopped.Err.toStdString();
 
     const struct {
         QStringList Args;
@@ -44,7 +44,7 @@ TEST_F(RepeatCliTest, DuplicatePrintsTheNewIDsAndStopsAtTheRange) {
     };
     for (const auto& r : refused)
         EXPECT_EQ(Cli(QStringList{"duplicate", file} + r.Args).Status, r.Status) << r.Args.join(' ').toStdString();
-    EXPECT_EQ(Cli({"dump", file, "--fields", "ID"}).Out.count('\n'), 8) << "the refusals added nothing";
+    EXPECT_EQ(Cli({"dump", file, "--fields", "ID"}).Out.count('\n'), 7) << "the refusals added nothing";
 }
 
 TEST_F(RepeatCliTest, ImportPicturesReportsAddedAndSkippedFiles) {
