@@ -3,6 +3,7 @@
 // window with their dialogs filled by the test.
 #include "AppFixture.h"
 
+#include "app/ui/TfrmProgress.h"
 #include "common/ui/TModalHookScope.h"
 #include "display/TSurfaceAction.h"
 #include "display/TtlEventList.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 using enum TCommandId;
