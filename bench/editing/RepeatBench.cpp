@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Duplicate with 1,000 copies of an event, the display shown again with them (target: 1 s), and a
 // folder of 500 photos of 4000 × 3000 imported as events (target: 60 s). The photos are written
-// once: one JPEG with an Exif date, linked under 500 names.
+// once: one grainy JPEG of a photo's size with an Exif date, linked under 500 names.
 #include "app/TimelineDocument.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TtlEventList.h"
@@ -16,8 +16,10 @@
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -82,6 +84,17 @@ void BM_ImportFiveHundredPhotos(benchmark::State& state) {
         p.fillRect(photo.rect(), gradient);
         for (int i = 0; i < 400; ++i)
             p.fillRect(QRect((i * 97) % 3900, (i * 61) % 2900, 100, 100), QColor::fromHsv((i * 13) % 360, 200, 200));
+    }
+    // Grain as a camera's sensor leaves it, so the file is as large as a real photo's (a few MB).
+    QRandomGenerator grain(7);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            const int d = int(grain.bounded(25)) - 12;
+            const QRgb c = line[x];
+            line[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255),
+                           std::clamp(qBlue(c) + d, 0, 255));
+        }
     }
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
