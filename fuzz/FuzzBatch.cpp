@@ -50,6 +50,7 @@ const TCliCommand& Batch() {
         RegisterEditingCommands(*r);
         RegisterGroupCommands(*r);
         RegisterShiftCommands(*r);
+        RegisterDuplicateCommand(*r);
         RegisterDecorationCommands(*r);
         RegisterBatchCommand(*r);
         return r;

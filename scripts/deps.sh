@@ -8,7 +8,7 @@ VZ_PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libxcb1-dev
-    libsqlite3-dev libzip-dev libxlsxwriter-dev libcurl4-openssl-dev libsimpleini-dev libical-dev
+    libsqlite3-dev libzip-dev libxlsxwriter-dev libcurl4-openssl-dev libsimpleini-dev libical-dev libexif-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth poppler-utils espeak-ng
     libreoffice-calc-nogui

@@ -12,7 +12,7 @@ enum class TCommandId {
     actAxisText, mnuAxisTextPosition, actAxisTextTop, actAxisTextMiddle, actAxisTextBottom,
     actBackgroundPic, actNoBackground, actToggleToKioskMode,
     // Edit
-    actAddEventWiz, actGroups, actShiftEvents, actPasswordProtection,
+    actAddEventWiz, actGroups, actShiftEvents, actDuplicateEvent, actPasswordProtection,
     actUndo, actRedo,
     // Display
     actGridLines, actViewLegend, actLabelStyle, actAutoWrapLabels, actAxisFont, actAxisLabelColor, actAxisStyle,
@@ -22,6 +22,7 @@ enum class TCommandId {
     actSelectionMode, actBlowawayMode, actRestoreEvents,
     // Exports / Imports
     actCopyTimeline, actSaveImage, actExportToExcel, actExportToWord, actExportForPrograms, actImportFromExcel, actImportEvents,
+    actImportPictures,
     actMiniSmartExport, actMiniSmartImport, mnuReport, actMilageWordReport, actMilageWordReportScreen,
     actPublishToWeb, actExportWebPage,
     // Other

@@ -45,6 +45,8 @@ const TTopicPage kTopics[] = {
     {"Picture", "event-details.html"},
     {"Groups", "groups.html"},
     {"Shift Events", "shift-events.html"},
+    {"Duplicate Event", "duplicate-event.html"},
+    {"Import Pictures", "import-pictures.html"},
     {"Restore Events", "restore-events.html"},
     {"Vezizivu Units", "units.html"},
     {"Axis", "axis.html"},

@@ -102,8 +102,10 @@ int main(int argc, char** argv) {
     RegisterExportCommands(registry);
     RegisterEditingCommands(registry);
     RegisterImportCommands(registry);
+    RegisterPictureImportCommand(registry);
     RegisterBatchCommand(registry);
     RegisterShiftCommands(registry);
+    RegisterDuplicateCommand(registry);
     RegisterTimelineMergeCommands(registry);
     RegisterDecorationCommands(registry);
     RegisterWebCommands(registry);

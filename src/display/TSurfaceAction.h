@@ -12,6 +12,7 @@ struct TSurfaceAction {
         None,
         OpenEvent, // show the event's detail page (a click in normal mode)
         EditEvent, // run the event editor on it ("Edit..." of the event menu)
+        DuplicateEvent, // copy it, repeated in time ("Duplicate..." of the event menu)
         EventMenu, // open the event menu on it (a right click)
         AxisClick, // a click on the surface: AxisValue is the axis value under it
     };

@@ -10,6 +10,7 @@
 #include "display/TtlGraph.h"
 #include "display/TtlPositionWriter.h"
 #include "storage/DataSet.h"
+#include "storage/GroupLookup.h"
 #include "storage/TableFields.h"
 #include "storage/TUndoScope.h"
 
@@ -17,8 +18,12 @@ TdtmGraph::TdtmGraph(TTimeLine& owner) : m_owner(owner) {}
 
 std::vector<TdtmGraph::TEntry> TdtmGraph::Entries(const TtlEvent&) const {
     TBusyCursor busy;
+    // Copies are added to the event table, which a protected timeline keeps as it is.
+    const TdtmMain* dm = m_owner.DataModule();
+    const bool canAdd = dm && !GroupsReadOnly(*dm);
     return {
         {TItem::Edit, QStringLiteral("Edit..."), true},
+        {TItem::Duplicate, QStringLiteral("Duplicate..."), canAdd},
         {TItem::Delete, QStringLiteral("Delete"), true},
         {TItem::Separator, {}, true},
         {TItem::LabelColour, QStringLiteral("Label Colour..."), true},
@@ -36,6 +41,12 @@ TSurfaceAction TdtmGraph::Run(TItem item, TtlEvent& event) {
         edit.Kind = TSurfaceAction::TKind::EditEvent;
         edit.EventID = event.ID();
         return edit;
+    }
+    case TItem::Duplicate: {
+        TSurfaceAction duplicate;
+        duplicate.Kind = TSurfaceAction::TKind::DuplicateEvent;
+        duplicate.EventID = event.ID();
+        return duplicate;
     }
     case TItem::Delete:
         DeleteEvent(event);

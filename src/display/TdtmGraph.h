@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The popup module of the surface: the event menu ppmBarLabel ("Edit...", "Delete",
-// "Label Colour...", "Align Group") and what its items do. The window shows the menu built from
-// Entries() and runs the chosen item with Run(); "Edit..." comes back to it to run the editor.
+// The popup module of the surface: the event menu ppmBarLabel ("Edit...", "Duplicate...",
+// "Delete", "Label Colour...", "Align Group") and what its items do. The window shows the menu
+// built from Entries() and runs the chosen item with Run(); "Edit..." and "Duplicate..." come back
+// to it to run their dialogs.
 #pragma once
 
 #include "common/Colour.h"
@@ -18,7 +19,7 @@ class TtlEvent;
 
 class TdtmGraph {
 public:
-    enum class TItem { Edit, Delete, LabelColour, AlignGroup, Separator };
+    enum class TItem { Edit, Duplicate, Delete, LabelColour, AlignGroup, Separator };
     struct TEntry {
         TItem Item;
         QString Caption;
@@ -31,8 +32,8 @@ public:
     // Group" is enabled only in the timeline display.
     std::vector<TEntry> Entries(const TtlEvent& event) const;
     // Runs an item on `event`, which may be freed by it (Delete rebuilds the display); nothing
-    // of it is used afterwards. "Edit..." returns the request to edit the event (the editor and
-    // the view applied again after its OK are the window's).
+    // of it is used afterwards. "Edit..." and "Duplicate..." return the request to edit or copy
+    // the event (the dialogs and the view applied again after their OK are the window's).
     TSurfaceAction Run(TItem item, TtlEvent& event);
 
     // "Delete": asks "Delete this event?"; OK deletes the record and rebuilds the display.

@@ -81,9 +81,15 @@ QImage ReduceImage(const QImage& source, const TReduceOptions& options) {
     return source;
 }
 
-qint64 WriteReducedImage(const QImage& image, const TReduceOptions& options, const QString& path) {
-    if (image.isNull() || path.isEmpty())
-        return -1;
+TReduceOptions DefaultReduceOptions() {
+    TReduceOptions options;
+    options.Width = LargePictureArea.width();
+    return options;
+}
+
+QByteArray EncodeReducedImage(const QImage& image, const TReduceOptions& options) {
+    if (image.isNull())
+        return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -91,6 +97,15 @@ qint64 WriteReducedImage(const QImage& image, const TReduceOptions& options, con
     if (options.ReduceQuality)
         writer.setQuality(std::clamp(options.Quality, 0, 100));
     if (!writer.write(image.convertToFormat(QImage::Format_RGB888)))
+        return {};
+    return bytes;
+}
+
+qint64 WriteReducedImage(const QImage& image, const TReduceOptions& options, const QString& path) {
+    if (path.isEmpty())
+        return -1;
+    const QByteArray bytes = EncodeReducedImage(image, options);
+    if (bytes.isEmpty())
         return -1;
     try {
         WriteFileAtomically(path, bytes);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // The size in K as the import shows it: bytes / 1000 rounded to nearest, ties to even.
@@ -29,9 +30,19 @@ struct TReduceOptions {
     int Quality = 60;        // 0..100, used when ReduceQuality
 };
 
+// The large picture area of the event page: the reduction offers its width.
+inline constexpr QSize LargePictureArea(480, 360);
+// The reduction as the dialog first offers it: dimensions limited to the large picture area's
+// width, quality reduced to 60.
+TReduceOptions DefaultReduceOptions();
+
 // The picture reduced by `options` (scaled when limited and wider; height = width × source
 // height / source width).
 QImage ReduceImage(const QImage& source, const TReduceOptions& options);
+
+// `image` as JPEG bytes (the encoder's default quality unless ReduceQuality); empty when it
+// could not be encoded.
+QByteArray EncodeReducedImage(const QImage& image, const TReduceOptions& options);
 
 // Writes `image` as JPEG to `path` (the encoder's default quality unless ReduceQuality); the
 // size of the written file in bytes, or −1 when it could not be written.

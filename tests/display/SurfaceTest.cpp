@@ -248,6 +248,7 @@ TEST_F(SurfaceTest, TheEventMenuListsItsItemsAndKioskModeSuppressesIt) {
     for (const TdtmGraph::TEntry& e : tl.Graph().PopupModule().Entries(Event(a)))
         captions.push_back(e.Caption);
     EXPECT_EQ(captions, (std::vector<QString>{QStringLiteral("Edit..."),
+                                              QStringLiteral("Duplicate..."),
                                               QStringLiteral("Delete"),
                                               {},
                                               QStringLiteral("Label Colour..."),
@@ -305,9 +306,12 @@ TEST_F(SurfaceTest, DeleteAsksAndRebuilds) {
 TEST_F(SurfaceTest, EditComesBackAsARequestForTheWindow) {
     const int a = AddAt("a", 10, 60, 125);
     Show(0, 100);
-    const TSurfaceAction edit = tl.Graph().PopupModule().Run(TdtmGraph::TItem::Edit, Event(a));
-    EXPECT_EQ(edit.Kind, TSurfaceAction::TKind::EditEvent);
-    EXPECT_EQ(edit.EventID, a);
+    for (const auto& [item, kind] : {std::pair{TdtmGraph::TItem::Edit, TSurfaceAction::TKind::EditEvent},
+                                     std::pair{TdtmGraph::TItem::Duplicate, TSurfaceAction::TKind::DuplicateEvent}}) {
+        const TSurfaceAction request = tl.Graph().PopupModule().Run(item, Event(a));
+        EXPECT_EQ(request.Kind, kind);
+        EXPECT_EQ(request.EventID, a);
+    }
     EXPECT_EQ(tl.Graph().PopupModule().Run(TdtmGraph::TItem::AlignGroup, Event(a)).Kind, TSurfaceAction::TKind::None)
         << "the other items do their work themselves";
 }

@@ -258,7 +258,7 @@ TEST_F(ViewTest, ARightClickOpensTheEventMenuAndRunsItsChoice) {
     QTest::mouseClick(surface(), Qt::RightButton, {}, Event(a).Bar().Rect().center());
     EXPECT_EQ(name, QStringLiteral("ppmBarLabel"));
     EXPECT_EQ(texts,
-              (QStringList{QStringLiteral("Edit..."), QStringLiteral("Delete"), QStringLiteral("-"),
+              (QStringList{QStringLiteral("Edit..."), QStringLiteral("Duplicate..."), QStringLiteral("Delete"), QStringLiteral("-"),
                            QStringLiteral("Label Colour..."), QStringLiteral("-"),
                            QStringLiteral("-"), QStringLiteral("Align Group")}));
     EXPECT_EQ(Event(b).X(), 250);

@@ -2,6 +2,7 @@
 // The event editor's pages, the event detail pages and the picture reduction dialog.
 #include "Scenes.h"
 #include "TGallery.h"
+#include "TGalleryWindow.h"
 
 #include "app/TimelineDocument.h"
 #include "common/ScriptedDialogs.h"
@@ -11,7 +12,14 @@
 #include "editing/EventDetail.h"
 #include "editing/ui/TEventDetailPage.h"
 #include "editing/ui/TfrmEditItem.h"
+#include "app/ui/TfrmMain.h"
+#include "app/ui/TfrmProgress.h"
+#include "display/TSurfaceAction.h"
+#include "common/ui/TModalHookScope.h"
+#include "editing/ui/TfrmDuplicateEvent.h"
 #include "editing/ui/TfrmImageImport.h"
+#include "editing/ui/TfrmImportPictures.h"
+#include "support/TimelineFiles.h"
 #include "storage/MainDataMod.h"
 #include "time/TmLnDateUtils.h"
 
@@ -19,7 +27,12 @@
 #include <QCheckBox>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QComboBox>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 // A new timeline of `units` with the groups Wars and Kings, questions answered No.
@@ -177,6 +190,72 @@ void KilometresAndPictureReduction(TGallery& g) {
     dialog.Recompute();
     g.Save(dialog, "picture-reduction.png");
 }
+
+// The Duplicate dialog on an event of the window with the series it will make, the timeline with
+// the copies, and the progress window of a folder of photos imported as events.
+void RepeatedEventsAndPictures(TGallery& g) {
+    TGalleryWindow gw(g);
+    TfrmMain& w = gw.OpenOn("Repeat.tml", 6);
+    w.resize(1180, 720);
+    w.show();
+    const int id = w.Document().Timeline().Events().At(2).ID();
+    {
+        TModalHookScope hook([&](QDialog& d) {
+            auto& dialog = dynamic_cast<TfrmDuplicateEvent&>(d);
+            dialog.edtCopies->setValue(12);
+            dialog.edtEvery->setValue(1);
+            dialog.cmbUnit->setCurrentIndex(2); // months
+            g.Save(dialog, "duplicate-dialog.png");
+            return int(QDialog::Accepted);
+        });
+        w.SurfaceAction({TSurfaceAction::TKind::DuplicateEvent, id, {}});
+    }
+    g.Save(w, "duplicate-result.png");
+
+    const QString folder = g.NewFolder("photos");
+    for (int i = 0; i < 60; ++i) {
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        QPainter p(&photo);
+        QLinearGradient gradient(0, 0, 1600, 1200);
+        gradient.setColorAt(0, QColor::fromHsv((i * 37) % 360, 120, 240));
+        gradient.setColorAt(1, QColor(40, 60, 140));
+        p.fillRect(photo.rect(), gradient);
+        p.end();
+        Require(photo.save(folder + QStringLiteral("Photo %1.jpg").arg(i + 1, 2, 10, QLatin1Char('0')), "JPEG", 85),
+                "the photo is not written");
+    }
+    TfrmProgress& progress = w.ProgressWindow();
+    QPixmap shot;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!shot.isNull() || !progress.isVisible() || !progress.StageText().contains(QStringLiteral(" 20 of ")))
+            return;
+        shot = w.grab();
+        QPainter p(&shot);
+        const QPoint at = w.mapFromGlobal(progress.pos());
+        p.fillRect(QRect(at - QPoint(1, 25), QSize(progress.width() + 2, progress.height() + 26)), QColor(60, 66, 76));
+        p.setPen(Qt::white);
+        p.drawText(QRect(at - QPoint(-8, 25), QSize(progress.width(), 25)), Qt::AlignVCenter, progress.windowTitle());
+        p.drawPixmap(at, progress.grab());
+    });
+    {
+        TModalHookScope hook([&](QDialog& d) {
+            auto& dialog = dynamic_cast<TfrmImportPictures&>(d);
+            dialog.edtFolder->setText(folder);
+            dialog.cmbGroup->setEditText(QStringLiteral("Photos"));
+            g.Save(dialog, "import-pictures-dialog.png");
+            return int(QDialog::Accepted);
+        });
+        watcher.start();
+        Require(w.Actions().Trigger(TCommandId::actImportPictures), "Import Pictures is not offered");
+        watcher.stop();
+    }
+    Require(!shot.isNull(), "the progress of the import was not seen");
+    g.Save(shot, "import-pictures-progress.png");
+    g.Save(w, "import-pictures-result.png");
+    gw.RequireNoErrors();
+}
 } // namespace
 
 TScenes EditingScenes() {
@@ -185,5 +264,7 @@ TScenes EditingScenes() {
          EditorAndDetailPages},
         {"editor-km", "the editor in kilometres and the picture reduction dialog",
          KilometresAndPictureReduction},
+        {"repeat", "the Duplicate dialog and its copies, Import Pictures and its progress",
+         RepeatedEventsAndPictures},
     };
 }

@@ -62,6 +62,8 @@ const char* PictureOf(TCommandId id) {
     case actExportForPrograms: return "export-timeline";
     case actImportFromExcel: return "import-sheet";
     case actImportEvents: return "import-timeline";
+    case actImportPictures: return "picture";
+    case actDuplicateEvent: return "copy";
     case actMiniSmartExport: return "copy";
     case actMiniSmartImport: return "import-timeline";
     case mnuReport: return "page";

@@ -27,7 +27,12 @@
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "editing/ui/TfrmCategory.h"
+#include "editing/ui/TfrmDuplicateEvent.h"
 #include "editing/ui/TfrmEventShifter.h"
+#include "editing/ui/TfrmImportPictures.h"
+#include "editing/EventDuplicate.h"
+#include "editing/PictureFolderImport.h"
+#include "storage/GroupLookup.h"
 #include "editing/ui/TfrmRestoreEvents.h"
 #include "exchange/SmartExchange.h"
 #include "exchange/TimelineMerge.h"
@@ -60,6 +65,7 @@
 #include "time/UnitTable.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -586,6 +592,22 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actManageViews, [this] { CmdManageViews(); });
     m_actions.SetHandler(actGroups, [this] { CmdGroups(); });
     m_actions.SetHandler(actShiftEvents, [this] { CmdShiftEvents(); });
+    m_actions.SetHandler(actDuplicateEvent, [this] {
+        if (const int id = DuplicateTarget())
+            DuplicateEvent(id);
+    });
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (m_destroyed)
+                return;
+            const bool allowed = DuplicateTarget() != 0;
+            if (allowed != m_duplicateAllowed) {
+                m_duplicateAllowed = allowed;
+                m_actions.SetAllowed(actDuplicateEvent, allowed);
+            }
+        });
+    m_actions.SetAllowed(actDuplicateEvent, false);
+    m_actions.SetHandler(actImportPictures, [this] { CmdImportPictures(); });
     m_actions.SetHandler(actRestoreEvents, [this] { CmdRestoreEvents(); });
     m_actions.SetHandler(actMiniSmartExport, [this] { CmdSmartExport(); });
     m_actions.SetHandler(actMiniSmartImport, [this] { CmdSmartImport(); });
@@ -883,6 +905,9 @@ void TfrmMain::SurfaceAction(const TSurfaceAction& action) {
         case TSurfaceAction::TKind::EditEvent:
             EditEvent(action.EventID);
             break;
+        case TSurfaceAction::TKind::DuplicateEvent:
+            DuplicateEvent(action.EventID);
+            break;
         case TSurfaceAction::TKind::AxisClick:
             m_doc.SearchFlow().AxisPick(action.AxisValue);
             break;
@@ -1066,6 +1091,66 @@ void TfrmMain::CmdShiftEvents() {
     connect(&dialog, &TfrmEventShifter::HelpRequested, this, &TfrmMain::OpenHelpTopic);
     if (dialog.Execute())
         RerunDisplay();
+}
+
+int TfrmMain::DuplicateTarget() const {
+    if (m_doc.State().FileName.isEmpty())
+        return 0;
+    if (const TEventDetailPage* page = ActiveDetailPage())
+        return page->EventID();
+    if (ActivePage() == tshTimeline)
+        if (const TtlEvent* event = m_timelineView->Surface()->FocusedEvent())
+            return event->ID();
+    return 0;
+}
+
+void TfrmMain::DuplicateEvent(int id) {
+    TdtmMain& dm = m_doc.Data();
+    TSqlStatement read = dm.ffDB.Prepare(QStringLiteral("SELECT Name, Start FROM Event WHERE ID = ?1"));
+    read.Bind(1, id);
+    if (!read.Step())
+        return;
+    const QString name = read.ColumnText(0);
+    const TTimeValue start = read.ColumnDouble(1);
+    const bool noStart = read.ColumnIsNull(1);
+    read.Reset();
+    if (noStart) {
+        Dialogs().Information(QStringLiteral("The event has no start, so it cannot be repeated in time."));
+        return;
+    }
+    const TUnitSystem units = m_doc.Timeline().Units();
+    const std::optional<TDuplicateRequest> request = TfrmDuplicateEvent::Ask(units, name, start, this);
+    if (!request)
+        return;
+    TDuplicateOutcome outcome;
+    {
+        TBusyCursor busy;
+        outcome = ::DuplicateEvent(dm, units, id, *request);
+    }
+    RerunDisplay();
+    if (outcome.Stopped())
+        Dialogs().Information(DuplicateStoppedText(outcome, units));
+}
+
+void TfrmMain::CmdImportPictures() {
+    const TUnitSystem units = m_doc.Timeline().Units();
+    try {
+        CheckPictureImportUnits(units);
+    } catch (const EVzError& e) {
+        Dialogs().Warning(e.Message());
+        return;
+    }
+    QStringList groups;
+    for (const TGroupRecord& group : ReadGroups(m_doc.Data()))
+        groups << group.Name;
+    const std::optional<TPictureImportOptions> options = TfrmImportPictures::Ask(groups, m_dialogFolder, this);
+    if (!options)
+        return;
+    m_dialogFolder = options->Folder;
+    const TPictureImportOutcome outcome = ImportPictures(m_doc.Data(), units, *options);
+    if (!outcome.IDs.empty())
+        m_doc.SearchFlow().ShowAll();
+    Dialogs().Information(PictureImportReport(outcome));
 }
 
 void TfrmMain::RerunDisplay() {

@@ -207,6 +207,12 @@ private:
     void CmdManageViews();
     void CmdGroups();
     void CmdShiftEvents();
+    // "Duplicate...": the dialog for event `id`, its copies, and the view applied again.
+    void DuplicateEvent(int id);
+    // The event the Edit tab's "Duplicate..." copies: the one on show on a detail page, else the
+    // one the timeline's keyboard mark is on; 0 for none (the command is then disabled).
+    int DuplicateTarget() const;
+    void CmdImportPictures();
     void CmdRestoreEvents();
     void CmdSmartExport();
     void CmdSmartImport();
@@ -244,6 +250,7 @@ private:
     bool m_destroyed = false;
     bool m_closeNow = false;
     bool m_legendVisible = false;
+    bool m_duplicateAllowed = false;
     // The window's geometry and state before kiosk mode, given back when it is left (and
     // stored as the placement when the program ends in kiosk mode).
     QByteArray m_geometryBeforeKiosk;

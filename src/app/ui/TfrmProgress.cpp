@@ -108,6 +108,9 @@ void TfrmProgress::SetStage(const QString& text) {
 }
 
 void TfrmProgress::SetMeter(qint64 done, qint64 total) {
+    // Stoppable work that starts telling how far it is leaves the busy meter.
+    if (total > 0 && m_meter->maximum() == 0)
+        m_meter->setRange(0, 1000);
     m_meter->setValue(total > 0 ? int(qBound(qint64(0), done * 1000 / total, qint64(1000))) : 0);
     ProcessEvents();
 }

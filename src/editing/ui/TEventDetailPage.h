@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editing/EventDetail.h"
+#include "editing/ImageImport.h"
 
 #include <QDialog>
 #include <QImage>
@@ -24,7 +25,7 @@ public:
     TEventDetailPage(TDetailLayout layout, QWidget* parent = nullptr);
 
     // The size of the large picture area of the standard layout.
-    static QSize LargePictureSize() { return {480, 360}; }
+    static QSize LargePictureSize() { return LargePictureArea; }
 
     TDetailLayout Layout() const { return m_layout; }
     QLabel* lblTitle;

@@ -7,7 +7,7 @@ archive and scrambles it itself) and smaller archives made from its members; the
 views seeds are its members and a few richer files; the colour, font and links seeds are texts as
 the program writes and reads them; the importers' seeds are small files in their formats. The
 picture seeds are small bitmaps, PNGs and JPEGs (a JPEG made with Qt's writer, kept below as hex)
-with the prefixes the program knows; the web answer seeds are whole HTTP responses; the batch
+with the prefixes the program knows, and JPEGs with Exif blocks written here; the web answer seeds are whole HTTP responses; the batch
 seeds are scripts of the commands the batch target runs. Inputs that once failed are kept beside them as regress-*
 files, each named after what it showed; they are never regenerated.
 
@@ -198,6 +198,40 @@ write("pictures", "picture.jpg", jpeg)
 write("pictures", "progressive.jpg", progressive_jpeg)
 write("pictures", "exif-start.jpg", b"\xff\xd8\xff\xe1" + jpeg[4:])
 
+def exif_segment(orientation=None, taken=None, big_endian=False) -> bytes:
+    """An APP1 Exif segment: IFD0 with the orientation and a pointer to an Exif IFD holding
+    DateTimeOriginal (the layout cameras write)."""
+    e = ">" if big_endian else "<"
+    entries0 = []
+    if orientation is not None:
+        entries0.append(struct.pack(e + "HHI", 0x0112, 3, 1) + struct.pack(e + "H", orientation) + b"\0\0")
+    exif_ifd = b""
+    n0 = len(entries0) + (1 if taken else 0)
+    ifd0_size = 2 + 12 * n0 + 4
+    if taken:
+        exif_at = 8 + ifd0_size
+        entries0.append(struct.pack(e + "HHII", 0x8769, 4, 1, exif_at))
+        text = taken.encode("ascii") + b"\0"
+        text_at = exif_at + 2 + 12 + 4
+        exif_ifd = (struct.pack(e + "H", 1) + struct.pack(e + "HHII", 0x9003, 2, len(text), text_at) +
+                    struct.pack(e + "I", 0) + text)
+    tiff = (b"MM" if big_endian else b"II") + struct.pack(e + "HI", 42, 8)
+    tiff += struct.pack(e + "H", n0) + b"".join(entries0) + struct.pack(e + "I", 0) + exif_ifd
+    payload = b"Exif\0\0" + tiff
+    return b"\xff\xe1" + struct.pack(">H", len(payload) + 2) + payload
+
+
+def with_exif(picture: bytes, segment: bytes) -> bytes:
+    return picture[:2] + segment + picture[2:]
+
+
+write("exif", "rotated.jpg", with_exif(jpeg, exif_segment(6, "2019:07:14 09:30:00")))
+write("exif", "big-endian.jpg", with_exif(jpeg, exif_segment(8, "1999:12:31 23:59:59", big_endian=True)))
+write("exif", "orientation-only.jpg", with_exif(jpeg, exif_segment(3)))
+write("exif", "date-zero.jpg", with_exif(jpeg, exif_segment(1, "0000:00:00 00:00:00")))
+write("exif", "no-exif.jpg", jpeg)
+
+
 ok = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}"
 write("webanswer", "id.txt", ok.format(2, "41"))
 write("webanswer", "zero.txt", ok.format(3, "0\r\n"))
@@ -217,4 +251,6 @@ write("batch", "groups-shift.txt", "group add Kings --colour #112233 --bar-width
 write("batch", "settings-units.txt", "settings LabelFmt=%0:s BarColor=clRed\nsettings\nunits 5\nundo\n"
       "list --search 1914\nlist --view Home\n")
 write("batch", "failing.txt", "add --name a --start 1\nadd --name \"never closed --start 2\n")
+write("batch", "duplicate.txt", "add --name a --start 1990 --start-minor 12 --end 1991\n"
+      "duplicate 1 --copies 5 --every 7 --unit minor\nduplicate 1 --copies 3 --unit major --backwards\nundo\nlist\n")
 write("batch", "unicode.txt", "add --name \"\u00c9t\u00e9 \u2713\" --start 2000 --notes \"l1\\nl2\"\n\t  \n# done\n")
