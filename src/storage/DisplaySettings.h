@@ -7,6 +7,7 @@
 
 #include "common/Colour.h"
 #include "common/FontDef.h"
+#include "storage/Era.h"
 #include "time/TimeTypes.h"
 
 #include <QString>
@@ -97,4 +98,5 @@ struct TSettingsParts {
     TBaySettings* Bays = nullptr;
     TLegendSettings* Legend = nullptr;
     TAppOptions* App = nullptr;
+    TEraList* Eras = nullptr; // timeline mode only
 };

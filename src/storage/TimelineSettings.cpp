@@ -5,6 +5,7 @@
 #include "common/FontText.h"
 #include "common/MiscUtils.h"
 #include "common/Errors.h"
+#include "storage/EraSettings.h"
 #include "storage/IniFile.h"
 #include "storage/SettingKeys.h"
 
@@ -183,6 +184,8 @@ std::vector<TBadSetting> ReadTimelineSettings(const QString& path, bool timeline
     for (const TSettingKey& key : SettingKeys())
         if (InModes(key.Read, timelineMode))
             reader.Read(key, parts, labelFormatValid);
+    if (timelineMode && parts.Eras)
+        ReadEras(ini, parts.State ? parts.State->Units : usCalendarDates, *parts.Eras, bad);
     if (!timelineMode && parts.App->MyTimelinesFolder.isEmpty())
         parts.App->MyTimelinesFolder = context.PersonalFolder + QStringLiteral("My Timelines");
     ClampLegend(*parts.Legend, context.Legend);
@@ -198,6 +201,8 @@ void WriteTimelineSettings(const QString& path, bool timelineMode, const TSettin
             key.BeforeWrite(parts);
         WriteKey(ini, key, parts);
     }
+    if (timelineMode && parts.Eras)
+        WriteEras(ini, *parts.Eras);
     ini.UpdateFile();
 }
 

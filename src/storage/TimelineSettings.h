@@ -6,7 +6,8 @@
 // mode the application options. Both read and write every display setting. Reading a missing
 // key keeps the value in force, except for the keys with a fixed default (Units 7, AxisCaptionPos
 // 1, AxisOrientation 0, AxisPos 1, AxisStyle 1, the outline colour black, the identity fields
-// empty). Writing loads the existing file and keeps every section and key it does not write.
+// empty). Timeline mode also reads and writes the eras (EraSettings.h). Writing loads the
+// existing file and keeps every section and key it does not write.
 #pragma once
 
 #include "storage/DisplaySettings.h"

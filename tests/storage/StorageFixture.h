@@ -21,7 +21,8 @@ struct TSettingsRecords {
     TBaySettings Bays;
     TLegendSettings Legend;
     TAppOptions App;
-    TSettingsParts Parts() { return {&State, &Timeline, &Axis, &Events, &Bays, &Legend, &App}; }
+    TEraList Eras;
+    TSettingsParts Parts() { return {&State, &Timeline, &Axis, &Events, &Bays, &Legend, &App, &Eras}; }
 };
 
 class StorageFixture : public ::testing::Test {
