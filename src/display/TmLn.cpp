@@ -10,6 +10,7 @@
 #include "display/TtlBarLabel.h"
 #include "display/TtlBayList.h"
 #include "display/TtlDecorations.h"
+#include "display/TtlEras.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
@@ -43,7 +44,7 @@ const QString kAxisError =
 TTimeLine::TTimeLine(const TTimelineState& state)
     : m_state(state), m_graph(std::make_unique<TtlGraph>(*this)), m_axis(std::make_unique<TtlAxis>(*this)),
       m_events(std::make_unique<TtlEventList>(*this)),
-      m_decorations(std::make_unique<TtlDecorations>(*this)) {
+      m_decorations(std::make_unique<TtlDecorations>(*this)), m_eras(std::make_unique<TtlEras>(*this)) {
     m_axis->SetOrientation(EffectiveHorizontal());
     m_graph->SetSize(m_host->ClientSize());
     SetMouseMode(TMouseMode::Normal);
@@ -83,6 +84,7 @@ TSettingsParts TTimeLine::SettingsParts() {
     parts.Events = &m_events->Settings();
     parts.Bays = &Bays().Settings();
     parts.Legend = &m_legend;
+    parts.Eras = &m_eras->Items();
     return parts;
 }
 
@@ -113,6 +115,7 @@ void TTimeLine::MarkModified() {
 
 void TTimeLine::ClearTimeline() {
     m_events->Clear();
+    m_eras->Items().clear();
     m_decorations->Clear();
     m_graph->Layout();
     SetRangeZoomState(TRangeZoomState::Idle);

@@ -33,6 +33,7 @@ class TdtmMain;
 class TtlAxis;
 class TtlBayList;
 class TtlDecorations;
+class TtlEras;
 class TtlEvent;
 class TtlEventList;
 class TtlGraph;
@@ -55,6 +56,8 @@ public:
     TtlBayList& Bays() const;
     // Title, introduction box and legend.
     TtlDecorations& Decorations() const { return *m_decorations; }
+    // The eras shaded behind the events.
+    TtlEras& Eras() const { return *m_eras; }
 
     // The window showing the control; nullptr returns to the built-in fixed-size host.
     void SetHost(TtlHost* host);
@@ -92,7 +95,7 @@ public:
     void UnitsChanged();
     // The display changed the timeline's events (through the data module, which marks it).
     void MarkModified();
-    // The timeline was closed: events, legend, title, introduction box and range zoom go.
+    // The timeline was closed: events, eras, legend, title, introduction box and range zoom go.
     void ClearTimeline();
 
     // Display properties.
@@ -227,6 +230,7 @@ private:
     std::unique_ptr<TtlAxis> m_axis;
     std::unique_ptr<TtlEventList> m_events;
     std::unique_ptr<TtlDecorations> m_decorations;
+    std::unique_ptr<TtlEras> m_eras;
     TtlDataLink m_dataSource;
     TtlDataLink m_eventTable;
     TtlDataLink m_catTable;

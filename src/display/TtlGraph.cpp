@@ -10,6 +10,7 @@
 #include "display/TtlBarLabel.h"
 #include "display/TtlCoverage.h"
 #include "display/TtlDecorations.h"
+#include "display/TtlEras.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 
@@ -100,6 +101,9 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
         }
     }
 
+    // The eras lie behind the axis and every event; their names keep clear of the labels shown.
+    const TtlEras& eras = m_owner.Eras();
+    eras.PaintBands(painter, area);
     m_owner.Axis().Paint(painter);
 
     const TtlAxis& axis = m_owner.Axis();
@@ -109,9 +113,13 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
             painter.fillRect(r, ToQColor(axis.MarkerColour()));
     }
 
+    const auto& events = m_owner.Events().Items();
+    PlaceLabels();
+    if (!eras.Items().empty())
+        eras.PaintNames(painter, area, DrawnItemRects());
+
     // Bars first, then icons, then labels, each in list order: a label's text stays readable
     // where it reaches over the bar of a neighbouring bay.
-    const auto& events = m_owner.Events().Items();
     for (const auto& event : events)
         if (event->Bar().Visible() && event->Bar().Rect().intersects(area))
             event->Bar().Paint(painter);
@@ -123,7 +131,6 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
     TtlCoverage coverage(area);
     std::vector<const TtlBarLabel*> labels;
     labels.reserve(events.size());
-    PlaceLabels();
     for (auto it = events.rbegin(); it != events.rend(); ++it) {
         const TtlBarLabel& label = (*it)->Label();
         if (!label.Visible() || !label.Rect().intersects(area) || coverage.Covered(label.Rect()))
@@ -138,6 +145,23 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
         (*it)->Paint(painter);
 
     m_owner.Decorations().Paint(painter, area);
+}
+
+std::vector<QRect> TtlGraph::DrawnItemRects() {
+    PlaceLabels();
+    const auto& events = m_owner.Events().Items();
+    std::vector<QRect> rects;
+    rects.reserve(events.size() * 2);
+    for (size_t i = 0; i < events.size(); ++i) {
+        const TtlEvent& e = *events[i];
+        if (e.Bar().Visible())
+            rects.push_back(e.Bar().Rect());
+        if (e.Icon().Visible())
+            rects.push_back(e.Icon().Rect());
+        if (e.Label().Visible() && !m_labelHidden[i])
+            rects.push_back(e.Label().Rect());
+    }
+    return rects;
 }
 
 void TtlGraph::SetSurfaceBitmap(const QImage& bitmap) {

@@ -67,6 +67,9 @@ public:
     void SetHideOverlappingLabels(bool on);
     // Whether the label of `event` is drawn: visible, and not left out for an overlap.
     bool LabelShown(const TtlEvent& event);
+    // The rectangles of the bars and icons drawn and of the labels shown (before the cover of
+    // other labels is looked at): what the names of the eras keep clear of.
+    std::vector<QRect> DrawnItemRects();
     // LabelShown of every event of the list, in list order, worked out at once.
     std::vector<bool> LabelsShown();
     bool Gridlines() const;

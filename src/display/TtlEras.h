@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The eras of the timeline on the drawing surface: each a translucent band across the whole
+// surface over its stretch of the axis, clipped to the axis range, painted behind the axis and
+// the events (overlapping bands blend); and the names of the eras that show theirs, at the
+// band's edge beside the axis, or across the band when it is wide enough, never over an
+// event's bar, icon or label or another era's name. Nothing is drawn in the list display.
+#pragma once
+
+#include "storage/Era.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+class TTimeLine;
+
+class TtlEras {
+public:
+    explicit TtlEras(TTimeLine& owner) : m_owner(owner) {}
+
+    TEraList& Items() { return m_items; }
+    const TEraList& Items() const { return m_items; }
+
+    // The band of `era` on the surface: its stretch of the axis range across the whole
+    // surface; empty when it lies wholly outside the range or nothing is drawn.
+    QRect BandRect(const TEra& era) const;
+
+    // Where a name is written: its rectangle, and whether it runs along a narrow band of a
+    // horizontal axis (turned a quarter to the left).
+    struct TNamePlace {
+        size_t Era = 0;
+        QRect Rect;
+        bool Turned = false;
+    };
+    // The names that are written, clear of the rectangles `avoid` (the events' items drawn) and
+    // of each other; a name with no room is left out.
+    std::vector<TNamePlace> NamePlaces(const std::vector<QRect>& avoid) const;
+
+    // The bands that meet `area`.
+    void PaintBands(QPainter& painter, const QRect& area) const;
+    // The names of NamePlaces that meet `area`.
+    void PaintNames(QPainter& painter, const QRect& area, const std::vector<QRect>& avoid) const;
+
+    static QFont NameFont();
+
+private:
+    bool Drawn() const;
+
+    TTimeLine& m_owner;
+    TEraList m_items;
+};
