@@ -15,7 +15,7 @@ enum class TCommandId {
     actAddEventWiz, actGroups, actShiftEvents, actDuplicateEvent, actPasswordProtection,
     actUndo, actRedo,
     // Display
-    actGridLines, actViewLegend, actLabelStyle, actAutoWrapLabels, actAxisFont, actAxisLabelColor, actAxisStyle,
+    actGridLines, actViewLegend, actEras, actLabelStyle, actAutoWrapLabels, actAxisFont, actAxisLabelColor, actAxisStyle,
     actAxisOrientation, actShowRealBarHeight, actViewTitle, actAnnotation,
     // Views
     actAdvSearch, actShowAll, actManageViews, actEditView, actUpdateViewFromDisplay, actZoomQuery,

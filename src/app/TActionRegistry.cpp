@@ -58,6 +58,7 @@ constexpr TCommandDef kCommands[] = {
 
     {actGridLines, "actGridLines", "Gridlines", "Show grid lines across the timeline", TRibbonTab::DisplayTab, None, 0, R | Checkable | CheckBox | Checked},
     {actViewLegend, "actViewLegend", "&Legend", "Show the legend of the groups", TRibbonTab::DisplayTab, None, 0, R | Checkable | CheckBox},
+    {actEras, "actEras", "&Eras...", "Named periods shaded behind the events", TRibbonTab::DisplayTab, None, 0, R},
     {actLabelStyle, "actLabelStyle", "Label Style...", "Choose what the event labels show", TRibbonTab::DisplayTab, None, 0, R},
     {actAutoWrapLabels, "actAutoWrapLabels", "Auto Wrap Labels", "Wrap long event labels onto several lines", TRibbonTab::DisplayTab, None, 0, R | Checkable | CheckBox},
     {actAxisFont, "actAxisFont", "Axis &Font / Colour...", "Font and colour of the axis texts", TRibbonTab::DisplayTab, None, 0, R},

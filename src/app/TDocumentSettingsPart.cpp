@@ -8,12 +8,14 @@
 
 std::shared_ptr<const TUndoStatePart::TImage> TDocumentSettingsPart::Capture() {
     const TSettingsParts parts = m_doc.SettingsParts();
-    TSettingsImage image{m_state, *parts.Timeline, *parts.Axis, *parts.Events, *parts.Bays, *parts.Legend};
+    TSettingsImage image{m_state, *parts.Timeline, *parts.Axis, *parts.Events, *parts.Bays, *parts.Legend, *parts.Eras};
     image.State.FileName.clear();
     image.State.Modified = false;
     image.State.TimelineID.clear();
     image.Timeline.SearchText.clear();
-    const qint64 bytes = qint64(sizeof image) + image.State.Background.size();
+    qint64 bytes = qint64(sizeof image) + image.State.Background.size();
+    for (const TEra& era : image.Eras)
+        bytes += qint64(sizeof era) + era.Name.size() * 2;
     return std::make_shared<TImageType>(std::move(image), bytes);
 }
 
@@ -27,6 +29,7 @@ void TDocumentSettingsPart::Restore(const TImage& image) {
     *parts.Events = saved.Events;
     *parts.Bays = saved.Bays;
     *parts.Legend = saved.Legend;
+    *parts.Eras = saved.Eras;
     m_state.Units = saved.State.Units;
     m_state.Password = saved.State.Password;
     m_state.SourceID = saved.State.SourceID;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The display settings, the unit system, the password and the background picture of the open
+// The display settings, the eras, the unit system, the password and the background picture of the open
 // timeline as a state part of the undo history. The timeline's file, its identity and the last
 // search text are not changes of the user: they keep their present values when a step is undone
 // or done again.
@@ -26,6 +26,7 @@ private:
         TEventListSettings Events;
         TBaySettings Bays;
         TLegendSettings Legend;
+        TEraList Eras;
         bool operator==(const TSettingsImage&) const = default;
     };
     using TImageType = TUndoValueImage<TSettingsImage>;

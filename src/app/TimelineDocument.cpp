@@ -11,8 +11,11 @@
 #include "common/Progress.h"
 #include "display/LabelFormat.h"
 #include "display/TtlAxis.h"
+#include "display/TtlEras.h"
 #include "display/TtlEventList.h"
+#include "display/TtlGraph.h"
 #include "storage/Container.h"
+#include "storage/EraSettings.h"
 #include "storage/IO.h"
 #include "storage/PrivateFolders.h"
 #include "storage/TUndoFilePart.h"
@@ -188,6 +191,27 @@ void TTimelineDocument::ChangeUnitSystem(TUnitSystem units) {
     m_dm.UpdateDateBoxes();
     RefreshUnitCaptions();
     m_search.Search();
+}
+
+std::optional<QString> TTimelineDocument::ChangeEras(const TEraList& eras, const QString& caption) {
+    for (const TEra& era : eras)
+        if (std::optional<QString> problem = EraProblem(era, m_state.Units))
+            return problem;
+    TEraList& current = m_timeline.Eras().Items();
+    if (current == eras)
+        return std::nullopt;
+    {
+        TUndoScope scope(m_dm, caption);
+        current = eras;
+        m_dm.SetModified(true);
+    }
+    m_timeline.Graph().Invalidate({});
+    return std::nullopt;
+}
+
+void TTimelineDocument::AddEras(const TEraList& other, const QString& caption) {
+    if (!other.empty())
+        ChangeEras(MergedEras(m_timeline.Eras().Items(), other, m_state.Units), caption);
 }
 
 void TTimelineDocument::SetCurrentSettingsAsDefault() {

@@ -17,6 +17,8 @@
 #include "storage/TimelineFile.h"
 #include "storage/TimelineState.h"
 
+#include <optional>
+
 class TTimelineDocument : private TDocumentObserver {
 public:
     TTimelineDocument();
@@ -127,6 +129,13 @@ public:
     // The settings were put back by an undo or redo: the display, the lock and the captions
     // follow them.
     void SettingsRestored();
+
+    // Replaces the eras with `eras` as one undo step named `caption` and repaints. When
+    // EraProblem refuses one of them nothing changes and its text is returned.
+    std::optional<QString> ChangeEras(const TEraList& eras, const QString& caption);
+    // Adds the eras of `other` that the timeline does not have and can hold (MergedEras), as
+    // ChangeEras does.
+    void AddEras(const TEraList& other, const QString& caption);
 
     // "Set Current Settings as Default": the display settings become the defaults.
     void SetCurrentSettingsAsDefault();

@@ -8,17 +8,24 @@
 #include "app/TimelineDocument.h"
 #include "display/TmLn.h"
 #include "display/TtlAxis.h"
+#include "display/TtlEras.h"
 #include "display/TtlEventList.h"
 #include "display/ui/TBarWidthChoice.h"
+#include "display/ui/TfrmEras.h"
 #include "display/ui/TfrmLabelFmt.h"
 #include "common/ui/TModalHookScope.h"
 #include "storage/MainDataMod.h"
 #include "storage/TimelineSettings.h"
+#include "time/DateNumbers.h"
+#include "time/ui/TDateEntry.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -217,4 +224,68 @@ TEST_F(DisplayCommandsTest, RangeZoomOnceAndContinuous) {
     ASSERT_TRUE(w.Actions().Trigger(actRangeZoomCont));
     EXPECT_EQ(tl.RangeZoomState(), TRangeZoomState::Idle);
     EXPECT_FALSE(w.Actions().IsChecked(actRangeZoomCont));
+}
+
+TEST_F(DisplayCommandsTest, TheErasDialogMakesEachChangeOneUndoStep) {
+    TfrmMain& w = OpenTimeline();
+    TTimeLine& tl = Timeline();
+    ASSERT_TRUE(w.Actions().IsEnabled(actEras));
+    struct TFill {
+        QString Name;
+        QDate Start, End;
+    };
+    std::vector<TFill> fills = {{"Boom", QDate(2000, 1, 1), QDate(2004, 12, 31)},
+                                {"Bust", QDate(2005, 1, 1), QDate(2007, 6, 30)},
+                                {"Backwards", QDate(2010, 1, 1), QDate(2009, 1, 1)},
+                                {"Boom years", QDate(2000, 1, 1), QDate(2004, 12, 31)}};
+    size_t next = 0;
+    TModalHookScope hook([&](QDialog& d) -> int {
+        if (auto* era = dynamic_cast<TdlgEra*>(&d)) {
+            const TFill& f = fills.at(next++);
+            era->edtName->setText(f.Name);
+            era->dtpStart->SetDate(f.Start);
+            era->dtpEnd->SetDate(f.End);
+            era->accept();
+            return era->result();
+        }
+        auto& list = dynamic_cast<TfrmEras&>(d);
+        list.btnAdd->click();
+        list.btnAdd->click();
+        list.btnAdd->click(); // refused: the era ends before it starts
+        list.lstEras->setCurrentRow(0);
+        list.btnEdit->click();
+        list.lstEras->setCurrentRow(1);
+        list.btnDelete->click();
+        EXPECT_EQ(list.lstEras->count(), 1);
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(w.Actions().Trigger(actEras));
+    ASSERT_EQ(next, fills.size());
+    auto names = [&tl] {
+        QStringList n;
+        for (const TEra& era : tl.Eras().Items())
+            n << era.Name;
+        return n;
+    };
+    EXPECT_EQ(names(), QStringList{"Boom years"});
+    EXPECT_EQ(tl.Eras().Items()[0].Range,
+              (TTimeRange{DateToValue(QDate(2000, 1, 1)), DateToValue(QDate(2004, 12, 31))}));
+    EXPECT_TRUE(w.Document().State().Modified);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].Text.contains("must not be before its start")) << dialogs.Shown()[0].Text.toStdString();
+
+    const std::vector<std::pair<QString, QStringList>> steps = {
+        {"Undo Delete Era", {"Boom years", "Bust"}},
+        {"Undo Edit Era", {"Boom", "Bust"}},
+        {"Undo Add Era", {"Boom"}},
+        {"Undo Add Era", {}},
+    };
+    for (const auto& [caption, after] : steps) {
+        EXPECT_EQ(UndoText(), caption);
+        ASSERT_TRUE(w.Actions().Trigger(actUndo));
+        EXPECT_EQ(names(), after);
+    }
+    ASSERT_TRUE(w.Actions().Trigger(actRedo));
+    EXPECT_EQ(names(), QStringList{"Boom"});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }

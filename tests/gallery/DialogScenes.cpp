@@ -13,6 +13,7 @@
 #include "display/TtlEventList.h"
 #include "display/ui/TdlgFont.h"
 #include "display/ui/TfrmBarWidth.h"
+#include "display/ui/TfrmEras.h"
 #include "display/ui/TfrmLabelFmt.h"
 #include "editing/ui/TfrmCategory.h"
 #include "common/ui/TModalHookScope.h"
@@ -207,6 +208,47 @@ void Web(TGallery& g) {
     g.Save(feedback, "feedback.png");
     gw.RequireNoErrors();
 }
+// Three eras, two of them overlapping, on the timeline page in both orientations; the Eras
+// dialog and the dialog of one era.
+void Eras(TGallery& g) {
+    TGalleryWindow gw(g);
+    TfrmMain& w = gw.OpenOn("Eras.tml", 8);
+    TTimelineDocument& doc = w.Document();
+    const double s = doc.Timeline().Range().Start;
+    const std::optional<QString> refused =
+        doc.ChangeEras({{"Planning", {s, s + 3.5}, 0x0000A0FF, true},
+                        {"Building", {s + 2.5, s + 6.5}, 0x00FF8000, true},
+                        {"Launch", {s + 6.9, s + 7.1}, 0x0000B000, true}},
+                       "Eras");
+    Require(!refused, refused.value_or(QString()));
+    doc.ReloadCurrentView();
+    g.Save(w, "eras-vertical.png");
+    doc.Timeline().SetAxisOrientation(true);
+    doc.Timeline().SetAxisPos(TAxisPosition::Top);
+    doc.ReloadCurrentView();
+    g.Save(w, "eras-horizontal.png");
+    doc.Timeline().SetAxisPos(TAxisPosition::Bottom);
+    doc.ReloadCurrentView();
+    g.Save(w, "eras-horizontal-bottom.png");
+
+    int pictures = 0;
+    TModalHookScope hook([&](QDialog& d) {
+        ++pictures;
+        if (auto* era = qobject_cast<TdlgEra*>(&d)) {
+            g.Save(*era, "era.png");
+            return int(QDialog::Rejected);
+        }
+        if (auto* list = qobject_cast<TfrmEras*>(&d)) {
+            g.Save(*list, "eras.png");
+            list->lstEras->setCurrentRow(1);
+            list->btnEdit->click();
+        }
+        return int(QDialog::Rejected);
+    });
+    Require(w.Actions().Trigger(actEras), "Eras... is not offered");
+    Require(pictures == 2, "the Eras dialogs did not open");
+    gw.RequireNoErrors();
+}
 } // namespace
 
 TScenes DialogScenes() {
@@ -215,5 +257,6 @@ TScenes DialogScenes() {
          CommandDialogs},
         {"groups", "the groups dialog, a group's bar settings and the font dialog", Groups},
         {"web", "the Netshelf sign-in window and the feedback window", Web},
+        {"eras", "eras on the timeline page in both orientations, the Eras dialog and one era's", Eras},
     };
 }

@@ -9,6 +9,7 @@
 #include "display/TmLn.h"
 #include "display/TtlAxis.h"
 #include "display/TtlDecorations.h"
+#include "display/TtlEras.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "display/ui/TAxisOrientationDialog.h"
@@ -20,6 +21,7 @@
 #include "display/ui/TdlgFont.h"
 #include "display/ui/TdlgLabelStyle.h"
 #include "display/ui/TfrmBarWidth.h"
+#include "display/ui/TfrmEras.h"
 #include "display/ui/TfrmLabelFmt.h"
 #include "common/ui/TModalRunner.h"
 #include "storage/IO.h"
@@ -109,6 +111,16 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
             d.SetLegendVisible(!d.LegendVisible());
             d.RebuildLegend();
         });
+    });
+    a.SetHandler(actEras, [this, &tl] {
+        TfrmEras dialog(tl.Eras().Items(), m_doc.State().Units,
+                        [this, &tl](const TEraList& eras, const QString& caption) {
+                            std::optional<QString> problem = m_doc.ChangeEras(eras, caption);
+                            tl.Graph().Repaint();
+                            return problem;
+                        },
+                        m_window);
+        TModalRunner::Run(dialog);
     });
     a.SetHandler(actGridLines, [this, &tl] {
         Change(QStringLiteral("Gridlines"), false,
