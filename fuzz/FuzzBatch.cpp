@@ -52,6 +52,7 @@ const TCliCommand& Batch() {
         RegisterShiftCommands(*r);
         RegisterDuplicateCommand(*r);
         RegisterDecorationCommands(*r);
+        RegisterEraCommands(*r);
         RegisterBatchCommand(*r);
         return r;
     }();

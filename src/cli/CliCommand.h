@@ -52,6 +52,7 @@ void RegisterTimelineMergeCommands(TCliRegistry& registry);
 void RegisterDecorationCommands(TCliRegistry& registry);
 void RegisterDuplicateCommand(TCliRegistry& registry);
 void RegisterPictureImportCommand(TCliRegistry& registry);
+void RegisterEraCommands(TCliRegistry& registry);
 // "new --wizard": adds the wizard's choices to the "new" command registered before it.
 void RegisterWizardCommand(TCliRegistry& registry);
 // "batch" (which keeps a reference to the registry to find the commands of its lines), "undo"

@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     RegisterDuplicateCommand(registry);
     RegisterTimelineMergeCommands(registry);
     RegisterDecorationCommands(registry);
+    RegisterEraCommands(registry);
     RegisterWebCommands(registry);
 
     QStringList args = QCoreApplication::arguments();

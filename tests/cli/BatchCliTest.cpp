@@ -27,6 +27,7 @@ protected:
         ASSERT_EQ(Cli({"new", other, "--units", "5"}).Status, 0);
         ASSERT_EQ(Cli({"group", other, "add", "Theirs"}).Status, 0);
         ASSERT_EQ(Cli({"add", other, "--name", "theirs", "--start", "5", "--group", "Theirs"}).Status, 0);
+        ASSERT_EQ(Cli({"era", other, "add", "TheirAge", "--start", "3", "--end", "9"}).Status, 0);
         ASSERT_TRUE(vztest::WriteAll(csv, "Name,Start\r\nimported,7\r\n"));
         ASSERT_TRUE(vztest::WriteAll(badCsv, "Name,Start\r\nkept,8\r\nbig,123456789012\r\n"));
     }
@@ -34,7 +35,7 @@ protected:
     // each run stamps anew, and the settings without their stamps.
     QString State(const QString& file) {
         QString state = Cli({"dump", file, "--table", "Event", "--fields", "ID,Name,Start,End,CategoryID,Notes"}).Out +
-                        Cli({"dump", file, "--table", "Category"}).Out;
+                        Cli({"dump", file, "--table", "Category"}).Out + Cli({"eras", file}).Out;
         for (const QString& line : Cli({"settings", file}).Out.split('\n'))
             if (!line.startsWith("General/ID=") && !line.startsWith("General/SourceID="))
                 state += line + '\n';
@@ -65,6 +66,10 @@ TEST_F(BatchCliTest, EveryChangingCommandRunsInABatchAsItRunsAlone) {
         "shift --amount 2 --unit major --from 0 --to 50",
         "shift --amount 1 --backwards --ids 3",
         "settings BayWidth=200 ShowLegend=1",
+        "era add Bronze --start 2 --end 40 --colour clRed",
+        "era add Spare --start 1 --end 2 --no-axis-name",
+        "era edit 1 --name Iron --end 50",
+        "era delete 2",
         "merge " + other,
         "import " + csv,
         "smart-export " + out + "/part.tml",
@@ -100,9 +105,11 @@ TEST_F(BatchCliTest, EveryChangingCommandRunsInABatchAsItRunsAlone) {
 
     const QString state = State(batched);
     EXPECT_EQ(state, State(alone));
-    for (const char* changed : {"Fleet", "Theirs", "imported", "BayWidth=200", "General/ShowLegend=1"})
+    for (const char* changed : {"Fleet", "Theirs", "imported", "BayWidth=200", "General/ShowLegend=1", "Iron\t",
+                                "TheirAge\t"})
         EXPECT_TRUE(state.contains(changed)) << changed << "\n" << state.toStdString();
     EXPECT_FALSE(state.contains("Spare"));
+    EXPECT_FALSE(state.contains("Bronze"));
     EXPECT_FALSE(state.contains("noted"));
 }
 

@@ -77,6 +77,9 @@ write("settings", "odd-values.ini", "[General]\r\nUnits=3\r\nBayOffset=0,25\r\nM
       "LabelFmt=%0:s!!!CR!!!%1:s\r\nLabelFont=\"Arial\", 12, [Bold|Underline], [$00FF0000]\r\n"
       "BarColor=0x00112233\r\nLegendLeft=-40\r\nLegendTop=99999\r\nShowLegend=1\r\n"
       "NewTimelineWizard=1\r\nMyTimelines=/nowhere\r\n[Parenting]\r\nDisplay=0\r\n")
+write("settings", "eras.ini", "[General]\r\nUnits=7\r\n[Eras]\r\nEra1=40000,41000.5,clRed,1,War, and peace\r\n"
+      "Era2=40500,40400,clBlue,1,Backwards\r\nEra3=1e308,nan,$00FF00,2,\r\nEra4=40000,40001,#123456,0,Hash\r\n"
+      "Era5=-1,3,clLime,1,Two!!!CR!!!lines\r\n")
 write("settings", "latin1.ini", b"[General]\r\nAxisCaption=Ann\xe9es\r\nSourceName=Caf\xe9\r\n")
 
 write("views", "history.ini", members["Views.ini"])
@@ -250,6 +253,9 @@ write("batch", "groups-shift.txt", "group add Kings --colour #112233 --bar-width
       "groups\ndump --table Category --fields ID,Name\n")
 write("batch", "settings-units.txt", "settings LabelFmt=%0:s BarColor=clRed\nsettings\nunits 5\nundo\n"
       "list --search 1914\nlist --view Home\n")
+write("batch", "eras.txt", "era add Early --start 1990 --end 1995 --colour clRed\n"
+      "era add Late --start 1994 --start-minor 2 --end 2001 --no-axis-name\nera edit 2 --name Later --axis-name\n"
+      "eras\nera delete 1\nundo\nera edit 9 --name x\n")
 write("batch", "failing.txt", "add --name a --start 1\nadd --name \"never closed --start 2\n")
 write("batch", "duplicate.txt", "add --name a --start 1990 --start-minor 12 --end 1991\n"
       "duplicate 1 --copies 5 --every 7 --unit minor\nduplicate 1 --copies 3 --unit major --backwards\nundo\nlist\n")
