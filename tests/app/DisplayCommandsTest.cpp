@@ -272,7 +272,8 @@ TEST_F(DisplayCommandsTest, TheErasDialogMakesEachChangeOneUndoStep) {
               (TTimeRange{DateToValue(QDate(2000, 1, 1)), DateToValue(QDate(2004, 12, 31))}));
     EXPECT_TRUE(w.Document().State().Modified);
     ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_TRUE(dialogs.Shown()[0].Text.contains("must not be before its start")) << dialogs.Shown()[0].Text.toStdString();
+    EXPECT_TRUE(dialogs.Shown()[0].Text.contains("end value is greater than the start"))
+        << dialogs.Shown()[0].Text.toStdString();
 
     const std::vector<std::pair<QString, QStringList>> steps = {
         {"Undo Delete Era", {"Boom years", "Bust"}},
