@@ -124,6 +124,7 @@ int ImportInto(TTimelineDocument& doc, const TCliArgs& args) {
     const TImportReport report = RunImport(doc.Data(), *rows, ResolveColumns(source.Table, choices), options);
     if (ApplySourceTitle(doc.SearchFlow().ViewsPath(), source))
         doc.SetModified(true);
+    doc.AddEras(source.Eras, QStringLiteral("Import Eras"));
     CliOut(report.Summary());
     for (const QString& line : report.Details())
         CliOut(line);

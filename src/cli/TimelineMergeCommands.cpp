@@ -31,6 +31,7 @@ int RunMerge(TTimelineDocument& doc, const TCliArgs& args) {
     }
     for (const QString& warning : result.Warnings)
         CliErr(warning);
+    doc.AddEras(result.Eras, QStringLiteral("Import Eras"));
     CliOut(QStringLiteral("%1 group(s) and %2 event(s) imported.").arg(result.Groups).arg(result.Events));
     return 0;
 }
@@ -104,6 +105,7 @@ int RunSmartImport(TTimelineDocument& doc, const TCliArgs& args) {
     }
     for (const QString& warning : result.Warnings)
         CliErr(warning);
+    doc.AddEras(result.Eras, QStringLiteral("Import Eras"));
     CliOut(QStringLiteral("%1 event(s) updated, %2 event(s) added.").arg(result.Updated).arg(result.Added));
     return 0;
 }

@@ -361,7 +361,7 @@ QStringList TImportReport::Details() const {
                      .arg(locale.toString(Notes.RepeatsCut), locale.toString(kMaxRepeatsPerEvent),
                           locale.toString(kMaxRepeatsPerFile));
     if (Notes.ErasSkipped > 0)
-        lines << QStringLiteral("%1 eras skipped: a timeline has no eras.").arg(locale.toString(Notes.ErasSkipped));
+        lines << QStringLiteral("%1 eras skipped: their times cannot be read or lie outside this timeline's range.").arg(locale.toString(Notes.ErasSkipped));
     for (const QString& message : Notes.Messages)
         lines << message;
     return lines;

@@ -4,6 +4,9 @@
 #include "exchange/ImportError.h"
 #include "exchange/XlsReader.h"
 #include "exchange/XlsxReader.h"
+#include "common/ColourText.h"
+#include "common/Errors.h"
+#include "storage/EraSettings.h"
 #include "search/ViewDecorations.h"
 #include "search/Views.h"
 #include "time/UnitTable.h"
@@ -63,6 +66,36 @@ TImportOptions TImportSource::Options(TUnitSystem units) const {
     return options;
 }
 
+TEraList ErasInUnits(const std::vector<TImportEra>& eras, TUnitSystem units, int& skipped) {
+    TEraList result;
+    skipped = 0;
+    for (const TImportEra& e : eras) {
+        TEra era;
+        era.Name = e.Name.simplified().left(kMaxEraNameLength);
+        if (era.Name.isEmpty())
+            era.Name = QStringLiteral("Era");
+        if (!e.Colour.isEmpty()) {
+            try {
+                era.Colour = TextToColor(e.Colour);
+            } catch (const EVzError&) {
+            }
+        }
+        const std::optional<double> start = e.Start.isValid() ? DateInUnits(e.Start, units) : std::nullopt;
+        const std::optional<double> end = e.End.isValid() ? DateInUnits(e.End, units) : std::nullopt;
+        if (!start || !end || int(result.size()) >= kMaxEras) {
+            ++skipped;
+            continue;
+        }
+        era.Range = {*start, *end};
+        if (EraProblem(era, units)) {
+            ++skipped;
+            continue;
+        }
+        result.push_back(std::move(era));
+    }
+    return result;
+}
+
 TImportSource ReadImportSource(const QString& path, const TDelimitedSettings& settings, TUnitSystem units) {
     if (!QFileInfo(path).isFile())
         throw EImportError(QStringLiteral("The file \"%1\" does not exist.").arg(path));
@@ -82,9 +115,10 @@ TImportSource ReadImportSource(const QString& path, const TDelimitedSettings& se
         TTimelineEvents events = ReadTimelineFormat(TimelineFormatOf(path), ReadBounded(path, kMaxTimelineFileBytes));
         source.Table = std::move(events.Table);
         source.GroupColours = std::move(events.GroupColours);
-        source.Eras = std::move(events.Eras);
+        source.Eras = ErasInUnits(events.Eras, units, source.Notes.ErasSkipped);
         source.Title = std::move(events.Title);
         source.Introduction = std::move(events.Introduction);
+        events.Notes.ErasSkipped = source.Notes.ErasSkipped;
         source.Notes = std::move(events.Notes);
         break;
     }

@@ -8,6 +8,7 @@
 #include "exchange/ImportEngine.h"
 #include "exchange/ImportTable.h"
 #include "exchange/TimelineFormats.h"
+#include "storage/Era.h"
 #include "time/TimeTypes.h"
 
 #include <QHash>
@@ -29,9 +30,9 @@ struct TImportSource {
     TImportTable Table;
     // Timeline files: the columns are named after the import targets ("Name", "Start",
     // "Finish", ...) and hold exact values; groups the file defines, with their colour texts;
-    // its eras, title and introduction text.
+    // its eras (in the timeline's units), title and introduction text.
     QHash<QString, QString> GroupColours;
-    std::vector<TImportEra> Eras;
+    TEraList Eras;
     QString Title;
     QString Introduction;
     TSourceNotes Notes;
@@ -44,6 +45,11 @@ struct TImportSource {
     // The options the import needs for this source in a timeline of `units`.
     TImportOptions Options(TUnitSystem units) const;
 };
+
+// The eras of a timeline file as eras of a timeline in `units`: a nameless one is called "Era";
+// one whose times cannot be read or held, or that ends before it starts, is left out and counted
+// in `skipped`, as is every one beyond kMaxEras.
+TEraList ErasInUnits(const std::vector<TImportEra>& eras, TUnitSystem units, int& skipped);
 
 // Throws EImportError when the file is missing, unreadable, not what its name says or holds no
 // rows; timeline files are refused for a timeline whose unit system holds no dates.

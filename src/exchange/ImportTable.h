@@ -57,7 +57,7 @@ inline constexpr int kMaxRepeatsPerFile = 100000;
 struct TSourceNotes {
     int RowsSkipped = 0;      // rows the reader left out (damaged, or a date no timeline holds)
     QStringList Skipped;      // the first few of them, named
-    int ErasSkipped = 0;      // eras of the file: this program's timelines have none
+    int ErasSkipped = 0;      // eras of the file whose times the timeline cannot hold
     int RepeatsCut = 0;       // recurring events whose occurrences were cut short
     QStringList Messages;     // the file's parser's own messages
 

@@ -5,6 +5,7 @@
 #include "exchange/TimelineMerge.h"
 #include "storage/Container.h"
 #include "storage/GroupLookup.h"
+#include "storage/EraSettings.h"
 #include "storage/IniFile.h"
 #include "storage/MainDataMod.h"
 #include "storage/TUndoScope.h"
@@ -263,6 +264,7 @@ TSmartResult SmartImport(TdtmMain& dm, const QString& timelineID, const QString&
         if (sourceID != timelineID)
             throw ESmartRefused(NotFromHereText(timelineID, sourceID));
 
+        result.Eras = ReadErasOfFile(unpacked.Folder() + kSettings);
         TStagingTables staging(dm, TStagingTables::TIndexes::Without);
         staging.CopyFrom(unpacked.Folder(), TableName::Group, {});
         staging.CopyFrom(unpacked.Folder(), TableName::Event, {});

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/Errors.h"
+#include "storage/Era.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,7 @@ struct TSmartResult {
     int Updated = 0;     // events updated (import)
     int Groups = 0;
     QStringList Warnings;
+    TEraList Eras;       // the eras of the imported file (import), for the caller to add
 };
 
 // The exported file's path: the chosen file's folder, the open timeline's file name with every

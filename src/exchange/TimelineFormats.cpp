@@ -270,7 +270,6 @@ TTimelineEvents ReadTimelineXml(const QByteArray& bytes) {
     for (const auto& [row, container] : members)
         if (const auto it = containerRow.constFind(container); it != containerRow.constEnd())
             out.Table.Rows[row][kTimelineParentColumn] = it.value();
-    out.Notes.ErasSkipped = int(out.Eras.size());
     return out;
 }
 
@@ -386,7 +385,6 @@ TTimelineEvents ReadTimelineJs(const QByteArray& bytes) {
         out.Eras.push_back({HtmlToPlainText(JsonText(e.value(QLatin1String("text")).toObject(), "headline")),
                             start.value_or(QDateTime()), end.value_or(QDateTime()), QString()});
     }
-    out.Notes.ErasSkipped = int(out.Eras.size());
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "common/Progress.h"
 #include "common/MiscUtils.h"
 #include "storage/Container.h"
+#include "storage/EraSettings.h"
 #include "storage/GroupLookup.h"
 #include "storage/MainDataMod.h"
 #include "storage/SqlStatement.h"
@@ -218,7 +219,9 @@ TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeO
         throw EVzError(ProtectedTimelineText());
     TMergeResult result;
     try {
-        const TUnpackedTimeline unpacked(otherPath, {QStringLiteral("Event.ff2"), QStringLiteral("Category.ff2")});
+        const TUnpackedTimeline unpacked(
+            otherPath, {QStringLiteral("Event.ff2"), QStringLiteral("Category.ff2"), QStringLiteral("Vezizivu.ini")});
+        result.Eras = ReadErasOfFile(unpacked.Folder() + QStringLiteral("Vezizivu.ini"));
         TStagingTables staging(dm, TStagingTables::TIndexes::Without);
         staging.CopyFrom(unpacked.Folder(), TableName::Group, options.Progress);
         staging.CopyFrom(unpacked.Folder(), TableName::Event, options.Progress);

@@ -3,6 +3,7 @@
 // timeline as new groups and new events, through the staging tables "Event2" and "Category2".
 #pragma once
 
+#include "storage/Era.h"
 #include "storage/PrivateFolders.h"
 
 #include <QString>
@@ -23,6 +24,8 @@ struct TMergeResult {
     int Events = 0;
     // "Couldn't import groups. ..." and "Couldn't import events. ...", to be shown as warnings.
     QStringList Warnings;
+    // The eras of the other timeline, for the caller to add to the open one (MergedEras).
+    TEraList Eras;
 };
 
 // Merges the timeline file `otherPath` into the open timeline of `dm`. A group whose trimmed

@@ -110,3 +110,25 @@ TEST_F(ImportCliTest, WhatIsLeftOutOrShortenedIsReported) {
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Out, "2 events added, 0 updated, 0 groups created\n1 texts were shortened to fit their fields.\n");
 }
+
+TEST_F(ImportCliTest, ErasOfOtherProgramsComeInOnceEach) {
+    const QString json = Write("eras.json", R"({"events": [{"start_date": {"year": 1950}, "text": {"headline": "E"}}],
+        "eras": [{"start_date": {"year": 1939, "month": 9}, "end_date": {"year": 1945, "month": 5}, "text": {"headline": "War"}},
+                 {"start_date": {"year": 1947}, "end_date": {"year": 1991}, "text": {"headline": "<b>Cold</b> war"}},
+                 {"start_date": {"year": "soon"}, "text": {"headline": "Unreadable"}}]})");
+    const QString timeline = Write("eras.timeline",
+        "<timeline><version>2.4.0</version><timetype>gregoriantime</timetype>"
+        "<eras><era><name>War</name><start>1939-09-01 00:00:00</start><end>1945-05-01 00:00:00</end>"
+        "<color>255,0,0</color></era></eras><categories></categories><events></events></timeline>");
+    for (int round = 0; round < 2; ++round) {
+        const TRun run = Cli({"import", file, json});
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.contains("1 eras skipped")) << run.Out.toStdString();
+    }
+    ASSERT_EQ(Cli({"import", file, timeline}).Status, 0);
+    // The second import of the same file adds no era again; the other program's red war is
+    // another era than the TimelineJS one without a colour.
+    EXPECT_EQ(Cli({"eras", file}).Out, "War\t1939-09-01\t1945-05-01\t$00E6D8AD\n"
+                                       "Cold war\t1947-01-01\t1991-01-01\t$00E6D8AD\n"
+                                       "War\t1939-09-01\t1945-05-01\tclRed\n");
+}

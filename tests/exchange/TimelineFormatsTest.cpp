@@ -170,7 +170,7 @@ TEST_F(TimelineFormatsTest, TimelineProgramFileComesInWhole) {
               (QStringList{"1 texts were shortened to fit their fields.",
                            "2 rows skipped: event \"\" (its name is an entity the file does not define); row 6 \"Ides of "
                            "March\" (44 BC-03-15 lies outside what a Calendar Dates timeline holds)",
-                           "1 eras skipped: a timeline has no eras."}));
+                           "1 eras skipped: their times cannot be read or lie outside this timeline's range."}));
     const auto e = Events();
     ASSERT_EQ(e.size(), 5u);
     EXPECT_EQ(e[0].Name, "My container");
@@ -189,12 +189,15 @@ TEST_F(TimelineFormatsTest, TimelineProgramFileComesInWhole) {
     ASSERT_EQ(links.Count(), 1);
     EXPECT_EQ(links.Item(0)->Address, "https://example.org/plan");
 
-    const TImportSource source = ReadImportSource(path, TDelimitedSettings(), usCalendarDates);
+    // The era lies before year 1: Calendar Dates cannot hold it, Years and Months can.
+    EXPECT_TRUE(ReadImportSource(path, TDelimitedSettings(), usCalendarDates).Eras.empty());
+    const TImportSource source = ReadImportSource(path, TDelimitedSettings(), usYearsAndMonths);
+    EXPECT_EQ(source.Notes.ErasSkipped, 0);
     ASSERT_EQ(source.Eras.size(), 1u);
     EXPECT_EQ(source.Eras[0].Name, "Roman Republic");
-    EXPECT_EQ(source.Eras[0].Start.date(), QDate(-509, 1, 1)) << "the file's year 0 is 1 BC";
-    EXPECT_EQ(source.Eras[0].End.date(), QDate(-27, 1, 16));
-    EXPECT_EQ(source.Eras[0].Colour, ColorToText(TColor(200 | 200 << 8 | 255 << 16)));
+    EXPECT_DOUBLE_EQ(source.Eras[0].Range.Start, -509) << "the file's year 0 is 1 BC";
+    EXPECT_DOUBLE_EQ(source.Eras[0].Range.End, -27);
+    EXPECT_EQ(source.Eras[0].Colour, TColor(200 | 200 << 8 | 255 << 16));
 }
 
 TEST_F(TimelineFormatsTest, DatesBeforeYearOneComeIntoAYearsAndMonthsTimeline) {
@@ -232,6 +235,7 @@ TEST_F(TimelineFormatsTest, TimelineJsTitleSlideHtmlMediaAndEras) {
     EXPECT_EQ(source.Introduction, "People & places\nSecond line");
     ASSERT_EQ(source.Eras.size(), 1u);
     EXPECT_EQ(source.Eras[0].Name, "Early");
+    EXPECT_EQ(source.Eras[0].Range, (TTimeRange{DateToValue(QDate(1920, 1, 1)), DateToValue(QDate(1945, 1, 1))}));
     // The title slide goes to the Home view where it has no title or introduction yet.
     const QString views = vztest::NewTempFolder() + QStringLiteral("/Views.ini");
     EXPECT_TRUE(ApplySourceTitle(views, source));
@@ -247,7 +251,7 @@ TEST_F(TimelineFormatsTest, TimelineJsTitleSlideHtmlMediaAndEras) {
     EXPECT_FALSE(ApplySourceTitle(views, other)) << "a title the timeline has stays";
 
     const TImportReport r = ImportFile(json);
-    EXPECT_EQ(r.Details(), QStringList{"1 eras skipped: a timeline has no eras."});
+    EXPECT_TRUE(r.Details().isEmpty()) << r.Details().join('\n').toStdString();
     const auto e = Events();
     ASSERT_EQ(e.size(), 3u);
     EXPECT_EQ(e[0].Description.toString(), QString::fromUtf8("She was born in Newark & grew up there.\nThen\xE2\x80\xA6"));

@@ -244,7 +244,7 @@ TEST_F(TimelineMergeTest, TheOtherTimelineIsUnpackedPrivatelyAndTheFolderRemoved
             }
     };
     EXPECT_EQ(MergeTimeline(dm, other, watching).Events, 4);
-    EXPECT_EQ(seenMembers, QStringList({"Category.ff2", "Event.ff2"}));
+    EXPECT_EQ(seenMembers, QStringList({"Category.ff2", "Event.ff2", "Vezizivu.ini"})) << "the settings hold the eras";
     EXPECT_EQ(seenMode, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                             QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
     EXPECT_EQ(privateFolders(), before) << "after a merge";

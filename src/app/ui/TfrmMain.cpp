@@ -617,6 +617,7 @@ void TfrmMain::WireCommands() {
             return;
         for (const QString& warning : result->Warnings)
             Dialogs().Warning(warning);
+        m_doc.AddEras(result->Eras, QStringLiteral("Import Eras"));
         m_doc.SearchFlow().ShowAll();
     });
     m_actions.SetHandler(actEditView, [this] { CmdEditView(); });
@@ -1044,6 +1045,8 @@ void TfrmMain::CmdImportFromExcel() {
         imported = wizard.Imported();
         if (imported && ApplySourceTitle(m_doc.SearchFlow().ViewsPath(), wizard.Source()))
             m_doc.SetModified(true);
+        if (imported)
+            m_doc.AddEras(wizard.Source().Eras, QStringLiteral("Import Eras"));
     }
     if (imported)
         m_doc.SearchFlow().ShowAll();
@@ -1259,6 +1262,7 @@ void TfrmMain::CmdSmartImport() {
     }
     for (const QString& warning : result.Warnings)
         Dialogs().Warning(warning);
+    m_doc.AddEras(result.Eras, QStringLiteral("Import Eras"));
     m_doc.SearchFlow().ShowAll();
 }
 
