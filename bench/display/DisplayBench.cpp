@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The display on 1,000 and 10,000 displayed events at 1600 × 1000: building the event list
 // (records read, bays placed, positions written), one axis paint, one full paint, hit-testing a
-// mouse move, and RebuildDisplay of 1,000 of 100,000 stored events.
+// mouse move, RebuildDisplay of 1,000 of 100,000 stored events, and the build and full paint
+// of 1,000 events without and with 50 eras.
 #include "BenchTables.h"
 #include "BenchTimeline.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TmLn.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBayList.h"
+#include "display/TtlEras.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "storage/Database.h"
@@ -213,4 +215,52 @@ void BM_RebuildDisplay(benchmark::State& state) {
     state.counters["events"] = t.tl.Events().Count();
 }
 BENCHMARK(BM_RebuildDisplay)->Unit(benchmark::kMillisecond);
+
+// `count` eras over the 55 years of the bench timeline: a year to a decade each, overlapping,
+// every one named beside the axis.
+void SetEras(TBenchTimeline& t, int count) {
+    TEraList& eras = t.tl.Eras().Items();
+    eras.clear();
+    QRandomGenerator rng(7);
+    for (int i = 0; i < count; ++i) {
+        const double start = 30000.0 + rng.bounded(19000);
+        eras.push_back({QStringLiteral("Era number %1").arg(i + 1), {start, start + 365 + rng.bounded(3300)},
+                        TColor(rng.bounded(0x01000000)), true});
+    }
+}
+
+// Reopen, build and lay out 1,000 events with 0 or 50 eras (positions stored).
+void BM_RebuildWithEras(benchmark::State& state) {
+    TBenchTimeline& t = Timeline(1000);
+    SetEras(t, int(state.range(0)));
+    t.tl.RebuildDisplay();
+    for (auto _ : state)
+        t.tl.RebuildDisplay();
+    state.counters["eras"] = double(t.tl.Eras().Items().size());
+    SetEras(t, 0);
+}
+BENCHMARK(BM_RebuildWithEras)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// A full repaint of 1,000 events with 0 or 50 eras, vertical and horizontal.
+void BM_PaintWithEras(benchmark::State& state) {
+    TBenchTimeline& t = Timeline(1000);
+    t.tl.SetAxisOrientation(state.range(1) != 0);
+    t.tl.SetAxisPos(state.range(1) != 0 ? TAxisPosition::Top : TAxisPosition::Middle);
+    SetEras(t, int(state.range(0)));
+    t.tl.RebuildDisplay();
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    {
+        QPainter warm(&image);
+        t.tl.Paint(warm);
+    }
+    for (auto _ : state) {
+        QPainter painter(&image);
+        t.tl.Paint(painter, QRect(0, 0, 1600, 1000));
+    }
+    state.counters["names"] = double(t.tl.Eras().NamePlaces(t.tl.Graph().DrawnItemRects()).size());
+    SetEras(t, 0);
+    t.tl.SetAxisOrientation(false);
+    t.tl.SetAxisPos(TAxisPosition::Middle);
+}
+BENCHMARK(BM_PaintWithEras)->Args({0, 0})->Args({50, 0})->Args({0, 1})->Args({50, 1})->Unit(benchmark::kMillisecond);
 } // namespace
