@@ -218,14 +218,14 @@ BENCHMARK(BM_RebuildDisplay)->Unit(benchmark::kMillisecond);
 
 // `count` eras over the 55 years of the bench timeline: a year to a decade each, overlapping,
 // every one named beside the axis.
-void SetEras(TBenchTimeline& t, int count) {
+void SetEras(TBenchTimeline& t, int count, bool named = true) {
     TEraList& eras = t.tl.Eras().Items();
     eras.clear();
     QRandomGenerator rng(7);
     for (int i = 0; i < count; ++i) {
         const double start = 30000.0 + rng.bounded(19000);
         eras.push_back({QStringLiteral("Era number %1").arg(i + 1), {start, start + 365 + rng.bounded(3300)},
-                        TColor(rng.bounded(0x01000000)), true});
+                        TColor(rng.bounded(0x01000000)), named});
     }
 }
 
@@ -241,12 +241,13 @@ void BM_RebuildWithEras(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildWithEras)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 
-// A full repaint of 1,000 events with 0 or 50 eras, vertical and horizontal.
+// A full repaint of 1,000 events with 0 or 50 eras, vertical and horizontal, their names
+// shown or not.
 void BM_PaintWithEras(benchmark::State& state) {
     TBenchTimeline& t = Timeline(1000);
     t.tl.SetAxisOrientation(state.range(1) != 0);
     t.tl.SetAxisPos(state.range(1) != 0 ? TAxisPosition::Top : TAxisPosition::Middle);
-    SetEras(t, int(state.range(0)));
+    SetEras(t, int(state.range(0)), state.range(2) != 0);
     t.tl.RebuildDisplay();
     QImage image(1600, 1000, QImage::Format_RGB32);
     {
@@ -262,5 +263,12 @@ void BM_PaintWithEras(benchmark::State& state) {
     t.tl.SetAxisOrientation(false);
     t.tl.SetAxisPos(TAxisPosition::Middle);
 }
-BENCHMARK(BM_PaintWithEras)->Args({0, 0})->Args({50, 0})->Args({0, 1})->Args({50, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintWithEras)
+    ->Args({0, 0, 1})
+    ->Args({50, 0, 1})
+    ->Args({50, 0, 0})
+    ->Args({0, 1, 1})
+    ->Args({50, 1, 1})
+    ->Args({50, 1, 0})
+    ->Unit(benchmark::kMillisecond);
 } // namespace

@@ -9,6 +9,8 @@
 #include "storage/Era.h"
 
 #include <QFont>
+#include <QHash>
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -48,7 +50,13 @@ public:
 
 private:
     bool Drawn() const;
+    static void PaintName(QPainter& painter, const TEra& era, const QRect& rect, bool turned);
+    // The name drawn into a picture of its place's size, kept for later paints.
+    QImage NameImage(const TEra& era, const TNamePlace& place, qreal ratio) const;
 
     TTimeLine& m_owner;
     TEraList m_items;
+    mutable QHash<QString, QImage> m_nameImages;
+    mutable QHash<QString, int> m_nameWidths;
+    mutable int m_nameHeight = -1;
 };
