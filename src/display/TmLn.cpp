@@ -341,9 +341,14 @@ TTimeLine::TNewEvent TTimeLine::FinishNewEvent(TtlEvent& event, bool accepted) {
     }
     TProgressHider hide;
     SetStage(QStringLiteral("Adding event..."));
-    event.SetX(TtlBayList::UnplacedX);
+    // The new event takes its place from the layout, which keeps it off the events already
+    // there; a fixed offset would draw two events of one date over each other.
     SetStage(QStringLiteral("Saving..."));
-    event.SaveX();
+    if (table && table->Active() && table->Locate(EventField::ID, id)) {
+        table->Edit();
+        table->SetNull(EventField::X);
+        table->Post();
+    }
     SetStage(QStringLiteral("Refreshing display..."));
     RebuildDisplay();
     SetStage(QStringLiteral("Final checks..."));

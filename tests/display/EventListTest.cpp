@@ -300,7 +300,7 @@ TEST_F(EventListTest, NewEventProposesTheMiddleOfTheAxisOrToday) {
     const int id = event->ID();
     EXPECT_FALSE(tl.Events().HasID(id)) << "not displayed before the editor's OK";
     EXPECT_EQ(tl.FinishNewEvent(*event, true), TTimeLine::TNewEvent::Shown);
-    EXPECT_EQ(StoredX(id), 533);
+    EXPECT_NE(StoredX(id), std::nullopt) << "placed by the layout and stored";
     EXPECT_EQ(StoredText(id, QStringLiteral("Name")), QStringLiteral("New Event"));
     EXPECT_TRUE(tl.Events().HasID(id));
     EXPECT_TRUE(dialogs.Shown().empty());
@@ -318,6 +318,23 @@ TEST_F(EventListTest, NewEventProposesTheMiddleOfTheAxisOrToday) {
     EXPECT_EQ(tl.FinishNewEvent(*event, false), TTimeLine::TNewEvent::Cancelled);
     dm.tblEvent.Refresh();
     EXPECT_EQ(dm.tblEvent.RecordCount(), before);
+}
+
+TEST_F(EventListTest, NewEventsOfOneDateAreNotDrawnOverEachOther) {
+    const int there = Add("there", 10, 10);
+    Show();
+    std::vector<int> ids;
+    for (int i = 0; i < 2; ++i) {
+        const std::unique_ptr<TtlEvent> event = tl.InsertNewEvent({10, 10});
+        ASSERT_TRUE(event);
+        ids.push_back(event->ID());
+        ASSERT_EQ(tl.FinishNewEvent(*event, true), TTimeLine::TNewEvent::Shown);
+    }
+    const std::optional<int> first = StoredX(ids[0]), second = StoredX(ids[1]);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    for (const int id : ids)
+        EXPECT_NE(Event(id).X(), Event(there).X()) << id;
 }
 
 TEST_F(EventListTest, NewEventOutsideTheSearchIsToldApart) {
