@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch script run as "vezizivu-cli batch FILE --script SCRIPT" runs it, on a small timeline in
 // a private folder, with the commands that read or change only that timeline: events, groups,
 // shifting, units, settings, undo and redo, and the listings (none that reads or writes any

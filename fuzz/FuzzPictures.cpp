@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture bytes decoded the ways the program decodes them: an event's picture field (told by its
 // first bytes), a group's icon and the background picture (as a bitmap and as a JPEG). A picture
 // that decodes is then reduced as the picture import reduces a large one. Nothing but a null

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An answer of the Netshelf query service: the input goes back, byte for byte, as the whole HTTP
 // response to the program's GET of a server on 127.0.0.1, which then closes the connection,
 // and it is read as publishing reads an ID. Whatever the bytes, the GET ends, with an ID from 0

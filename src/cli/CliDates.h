@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dates typed on the command line. Every command that takes a Calendar Dates value reads it
 // here, so each accepts the same spellings: the short date format of the locale and yyyy-mm-dd.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every command of vezizivu-cli shares: output, opening, saving and closing a timeline.
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vezizivu-cli: creates, lists and changes timelines without a window.
 #include "app/AppInfo.h"
 #include "cli/CliCommand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding of pictures the program reads from files and fields it does not control (event
 // pictures, group icons, the background). A picture is decoded only when the size its header
 // tells is one its bytes can really hold: a bitmap whose rows are not in the file, or any picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modes of the timeline control that live only while the program runs.
 #pragma once
 

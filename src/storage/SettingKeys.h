@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of a settings file ("Vezizivu.ini" of a timeline, "quistor.ini" of the program), in
 // the order they are written: each with its section, the member of the settings parts (the
 // timeline's state record or a display settings part) that holds it (and so the type of its value), the modes that read and write it, the limits of a

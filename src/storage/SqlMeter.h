@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a statement may spend before it is stopped: virtual-machine steps of the engine and
 // milliseconds of its own running (the time between its steps, while the program does other
 // work, is not counted). SQL text from a file runs under such a budget, so a search stored in

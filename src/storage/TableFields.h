@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the tables the program stores and of their fields, as the table definitions
 // (TableDef.cpp) create them and every reader and writer finds them. The generic fields of the
 // event table are named here by what they hold.

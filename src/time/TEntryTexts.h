@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four box texts of an event's start and end: major and minor of each.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stretch of time: a start and an end value in the encoding of the timeline's unit system.
 #pragma once
 

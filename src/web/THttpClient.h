@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service's query interface: one GET per call whose answer is a whole number (an ID).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command that takes a Calendar Dates value reads the same spellings: the short date
 // format of the locale (en_GB here) and yyyy-mm-dd.
 #include "CliRun.h"

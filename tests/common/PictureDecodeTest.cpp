@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures from files and fields decode only at a size their bytes can hold.
 #include "common/PictureDecode.h"
 

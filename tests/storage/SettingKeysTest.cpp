@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of settings keys drives the reader, the writer and the setting of display settings
 // by key: every key goes through the file and back, and a key set by name keeps to its limits
 // and its dialog's rules.
