@@ -230,14 +230,18 @@ bool TfrmEras::Apply(const TEraList& eras, const QString& caption, int select) {
     return true;
 }
 
+std::optional<TEra> TfrmEras::AskEra(const TEra& shown) {
+    TdlgEra dialog(shown, m_units, this);
+    if (TModalRunner::Run(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    QString problem; // OK is refused while the entries do not make an era
+    return dialog.Entered(problem);
+}
+
 void TfrmEras::Add() {
     if (int(m_eras.size()) >= kMaxEras)
         return;
-    TdlgEra dialog(TEra{}, m_units, this);
-    if (TModalRunner::Run(dialog) != QDialog::Accepted)
-        return;
-    QString problem;
-    const std::optional<TEra> era = dialog.Entered(problem);
+    const std::optional<TEra> era = AskEra(TEra{});
     if (!era)
         return;
     TEraList eras = m_eras;
@@ -249,11 +253,7 @@ void TfrmEras::Edit() {
     const int row = lstEras->currentRow();
     if (row < 0 || row >= int(m_eras.size()))
         return;
-    TdlgEra dialog(m_eras[size_t(row)], m_units, this);
-    if (TModalRunner::Run(dialog) != QDialog::Accepted)
-        return;
-    QString problem;
-    const std::optional<TEra> era = dialog.Entered(problem);
+    const std::optional<TEra> era = AskEra(m_eras[size_t(row)]);
     if (!era)
         return;
     TEraList eras = m_eras;

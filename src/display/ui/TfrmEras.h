@@ -69,6 +69,8 @@ public:
     QPushButton* btnDelete;
 
 private:
+    // The era the one-era dialog gives, started from `shown`; nothing when it is cancelled.
+    std::optional<TEra> AskEra(const TEra& shown);
     // Hands `eras` to the caller; on success the list shows them and `select` is selected.
     bool Apply(const TEraList& eras, const QString& caption, int select);
     void Refill(int select);
