@@ -13,6 +13,19 @@
 
 class TimelineMergeTest : public ExchangeFixture {
 protected:
+    // The event and group tables of `dir` as the scrambled timeline file `dir`/`name`.
+    static QString PackTimeline(const QString& dir, const QString& name) {
+        const QString path = dir + "/" + name;
+        {
+            TZipWriter zip(path);
+            zip.AddFile(dir, "Event.ff2");
+            zip.AddFile(dir, "Category.ff2");
+            zip.Close();
+        }
+        ScrambleFile(path);
+        return path;
+    }
+
     // A timeline file holding two groups and four events: "Child" has "Parent" as parent,
     // "Orphan" names a parent that is not in the file. Its events have the positions its own
     // layout gave them.
@@ -32,13 +45,7 @@ protected:
                        "(13, NULL, 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
             db.Close();
         }
-        const QString path = dir + "/Other.tml";
-        TZipWriter zip(path);
-        zip.AddFile(dir, "Event.ff2");
-        zip.AddFile(dir, "Category.ff2");
-        zip.Close();
-        ScrambleFile(path);
-        return path;
+        return PackTimeline(dir, "Other.tml");
     }
     QVariantList Row(const QString& sql) {
         TSqlStatement q = dm.ffDB.Prepare(sql);
@@ -107,12 +114,7 @@ TEST_F(TimelineMergeTest, NewGroupsWithoutAColourGetDistinctColoursAndNamesDiffe
                    "(3, 'c', 3, 3), (4, 'd', 4, 4), (5, 'e', 5, 5)");
         db.Close();
     }
-    const QString path = dir + "/Groups.tml";
-    TZipWriter zip(path);
-    zip.AddFile(dir, "Event.ff2");
-    zip.AddFile(dir, "Category.ff2");
-    zip.Close();
-    ScrambleFile(path);
+    const QString path = PackTimeline(dir, "Groups.tml");
     const TMergeResult result = MergeTimeline(dm, path);
     EXPECT_EQ(result.Groups, 4);
     QStringList names, colours;
@@ -196,14 +198,7 @@ TEST_F(TimelineMergeTest, TablesBeyondSixteenMegabytesMergeWithinTheTableLimit) 
         db.Close();
     }
     ASSERT_GT(QFileInfo(dir + "/Event.ff2").size(), qint64(16) << 20);
-    const QString path = dir + "/Big.tml";
-    {
-        TZipWriter zip(path);
-        zip.AddFile(dir, "Event.ff2");
-        zip.AddFile(dir, "Category.ff2");
-        zip.Close();
-    }
-    ScrambleFile(path);
+    const QString path = PackTimeline(dir, "Big.tml");
     EXPECT_EQ(MergeTimeline(dm, path).Events, 4500);
 
     TContainerLimits small;
