@@ -2,9 +2,9 @@
 // Shows a benchmark's tables on a timeline the way the window does before its first search.
 #pragma once
 
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEventList.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 
 #include <QSize>
 

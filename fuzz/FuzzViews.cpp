@@ -4,8 +4,8 @@
 #include "FuzzSupport.h"
 
 #include "common/ScriptedDialogs.h"
-#include "search/SearchClass.h"
-#include "search/Views.h"
+#include "search/TSearchRequest.h"
+#include "search/TtlViews.h"
 
 #include <exception>
 #include <vector>

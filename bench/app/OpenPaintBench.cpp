@@ -7,7 +7,7 @@
 #include "app/TimelineDocument.h"
 #include "app/ui/TfrmMain.h"
 #include "common/ScriptedDialogs.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "storage/Database.h"

@@ -3,7 +3,7 @@
 
 #include "app/TimelineDocument.h"
 #include "storage/Database.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -6,14 +6,14 @@
 #include "BenchTables.h"
 #include "BenchTimeline.h"
 #include "common/ScriptedDialogs.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBayList.h"
 #include "display/TtlEras.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "storage/Database.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TableDef.h"
 
 #include <benchmark/benchmark.h>

@@ -4,11 +4,11 @@
 #include "BenchTables.h"
 #include "BenchTimeline.h"
 #include "common/ScriptedDialogs.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlDecorations.h"
 #include "display/TtlEventList.h"
 #include "storage/Database.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TableDef.h"
 
 #include <benchmark/benchmark.h>

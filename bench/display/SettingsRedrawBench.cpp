@@ -6,7 +6,7 @@
 #include "BenchTables.h"
 #include "BenchTimeline.h"
 #include "common/ScriptedDialogs.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
 #include "display/ui/TAxisOrientationDialog.h"
@@ -15,7 +15,7 @@
 #include "display/ui/TfrmLabelFmt.h"
 #include "common/ui/TModalHookScope.h"
 #include "storage/Database.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableDef.h"
 

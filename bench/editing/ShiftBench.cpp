@@ -2,7 +2,7 @@
 // A range shift of 100,000 events: one statement over the event table.
 #include "BenchTables.h"
 #include "editing/EventShifter.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TableDef.h"
 
 #include <benchmark/benchmark.h>

@@ -4,13 +4,13 @@
 #include "BenchTables.h"
 #include "BenchTimeline.h"
 #include "common/ScriptedDialogs.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEventList.h"
 #include "exchange/OfficeExport.h"
 #include "exchange/PrintLayout.h"
 #include "exchange/ScaleReport.h"
 #include "storage/Database.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TableDef.h"
 
 #include <benchmark/benchmark.h>

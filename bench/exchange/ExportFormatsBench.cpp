@@ -6,7 +6,7 @@
 #include "BenchTables.h"
 #include "exchange/ExportFormats.h"
 #include "storage/Database.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "exchange/TimelineMerge.h"
 #include "storage/Container.h"
 #include "storage/IniFile.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TableDef.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "app/TimelineDocument.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TtlEventList.h"
-#include "search/Views.h"
+#include "search/TtlViews.h"
 #include "storage/TUndoScope.h"
 
 #include <benchmark/benchmark.h>

@@ -11,11 +11,11 @@
 
 #include "search/AdvancedSearch.h"
 #include "search/DisplaySource.h"
-#include "search/SQLDataMod.h"
-#include "search/SearchClass.h"
+#include "search/TdtmSQL.h"
+#include "search/TSearchRequest.h"
 #include "search/SearchFormPersistence.h"
 #include "search/ViewDecorations.h"
-#include "search/Views.h"
+#include "search/TtlViews.h"
 #include "storage/SqlMeter.h"
 
 #include <QString>

@@ -11,9 +11,9 @@
 
 #include "app/DocumentView.h"
 #include "app/TSearchFlow.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "storage/DisplaySettings.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TimelineFile.h"
 #include "storage/TimelineState.h"
 

@@ -5,7 +5,7 @@
 #include "app/TimelineDocument.h"
 #include "common/Errors.h"
 #include "common/Progress.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 
 #include <QFileInfo>
 

@@ -6,13 +6,13 @@
 #include "app/TSearchFlow.h"
 #include "cli/CliCommand.h"
 #include "common/ColourText.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlDecorations.h"
 #include "display/TtlSettingKeys.h"
 #include "common/Errors.h"
 #include "storage/TUndoScope.h"
-#include "search/SearchClass.h"
-#include "search/Views.h"
+#include "search/TSearchRequest.h"
+#include "search/TtlViews.h"
 
 #include <QFile>
 #include <QTemporaryDir>

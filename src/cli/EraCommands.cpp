@@ -6,7 +6,7 @@
 #include "cli/CliDates.h"
 #include "common/ColourText.h"
 #include "common/Errors.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEras.h"
 #include "storage/EraSettings.h"
 #include "time/DateNumbers.h"

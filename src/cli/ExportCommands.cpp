@@ -7,7 +7,7 @@
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"
 #include "common/Errors.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "display/TtlRender.h"
@@ -19,7 +19,7 @@
 #include "exchange/ScaleReport.h"
 #include "app/TSearchFlow.h"
 #include "app/WebPageExport.h"
-#include "search/Views.h"
+#include "search/TtlViews.h"
 
 #include <QFileInfo>
 #include <QPageLayout>

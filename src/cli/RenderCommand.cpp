@@ -6,12 +6,12 @@
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"
 #include "common/Errors.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBayList.h"
 #include "display/TtlEventList.h"
 #include "display/TtlRender.h"
-#include "search/Views.h"
+#include "search/TtlViews.h"
 
 #include <QFileInfo>
 

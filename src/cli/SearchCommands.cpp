@@ -5,7 +5,7 @@
 #include "cli/CliCommand.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
-#include "search/Views.h"
+#include "search/TtlViews.h"
 #include "storage/DataSet.h"
 #include "storage/TableFields.h"
 

@@ -7,7 +7,7 @@
 #include "common/Errors.h"
 #include "editing/EventShifter.h"
 #include "storage/GroupLookup.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TableFields.h"
 #include "time/DateNumbers.h"
 

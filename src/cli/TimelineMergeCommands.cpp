@@ -7,7 +7,7 @@
 #include "exchange/SmartExchange.h"
 #include "exchange/TimelineMerge.h"
 #include "storage/IniFile.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableFields.h"
 #include "storage/Container.h"

@@ -5,7 +5,7 @@
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"
 #include "common/Errors.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlRender.h"
 #include "exchange/PictureFile.h"
 #include "exchange/PictureRules.h"

@@ -3,7 +3,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Progress.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"

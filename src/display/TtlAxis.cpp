@@ -4,7 +4,7 @@
 #include "common/ColourText.h"
 #include "common/Errors.h"
 #include "display/PaintHelpers.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "time/CalendarLevels.h"

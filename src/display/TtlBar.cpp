@@ -4,7 +4,7 @@
 #include "common/ColourText.h"
 #include "common/Errors.h"
 #include "display/NameValueLines.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBayList.h"
 #include "display/TtlEvent.h"

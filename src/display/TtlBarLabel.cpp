@@ -6,7 +6,7 @@
 #include "common/FontText.h"
 #include "display/LabelFormat.h"
 #include "display/NameValueLines.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBar.h"
 #include "display/TtlBarIcon.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/TtlBayList.h"
 
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlEvent.h"

@@ -2,7 +2,7 @@
 #include "display/TtlEras.h"
 
 #include "common/ColourText.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlGraph.h"
 

@@ -3,7 +3,7 @@
 
 #include "common/ColourText.h"
 #include "display/NameValueLines.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBar.h"
 #include "display/TtlBarIcon.h"
@@ -13,7 +13,7 @@
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "storage/DataSet.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TUndoScope.h"
 #include "time/ReadableText.h"
 

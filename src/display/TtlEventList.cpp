@@ -4,7 +4,7 @@
 #include "common/ColourText.h"
 #include "common/PictureDecode.h"
 #include "common/Progress.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBar.h"
 #include "display/TtlBarIcon.h"

@@ -3,7 +3,7 @@
 
 #include "common/ColourText.h"
 #include "display/TdtmGraph.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBar.h"
 #include "display/TtlBarIcon.h"

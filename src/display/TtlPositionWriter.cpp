@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/TtlPositionWriter.h"
 
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "storage/Database.h"
 #include "storage/Table.h"
 #include "storage/TableDef.h"

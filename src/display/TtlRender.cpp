@@ -3,7 +3,7 @@
 
 #include "common/ColourText.h"
 #include "common/Errors.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlGraph.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "display/TtlSettingKeys.h"
 
 #include "display/LabelFormat.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlGraph.h"
 #include "storage/SettingKeys.h"
 

@@ -4,7 +4,7 @@
 #include "common/Errors.h"
 #include "storage/Database.h"
 #include "storage/GroupLookup.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/SqlStatement.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableDef.h"

@@ -6,7 +6,7 @@
 #include "common/FontText.h"
 #include "common/PictureDecode.h"
 #include "editing/GroupFormat.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TKeepGroupRow.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableFields.h"

@@ -11,7 +11,7 @@
 #include "editing/PictureField.h"
 #include "storage/Database.h"
 #include "storage/GroupLookup.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/SqlStatement.h"
 #include "storage/TUndoScope.h"
 #include "time/DateNumbers.h"

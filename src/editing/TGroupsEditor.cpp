@@ -3,11 +3,11 @@
 
 #include "common/ColourText.h"
 #include "common/Errors.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlBar.h"
 #include "display/TtlEventList.h"
 #include "editing/GroupFormat.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableFields.h"
 

@@ -4,7 +4,7 @@
 #include "common/Errors.h"
 #include "common/Progress.h"
 #include "exchange/GroupLookup.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableDef.h"
 #include "storage/TableFields.h"

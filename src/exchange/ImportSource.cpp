@@ -8,7 +8,7 @@
 #include "common/Errors.h"
 #include "storage/EraSettings.h"
 #include "search/ViewDecorations.h"
-#include "search/Views.h"
+#include "search/TtlViews.h"
 #include "time/UnitTable.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "exchange/OfficeExport.h"
 
 #include "common/Errors.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
@@ -10,7 +10,7 @@
 #include "exchange/TDocxWriter.h"
 #include "storage/DataSet.h"
 #include "storage/IO.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TLinksList.h"
 #include "storage/TableFields.h"
 #include "time/DateNumbers.h"

@@ -2,7 +2,7 @@
 #include "exchange/PrintLayout.h"
 
 #include "common/Errors.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlDecorations.h"
 #include "display/TtlBarIcon.h"

@@ -7,7 +7,7 @@
 #include "storage/GroupLookup.h"
 #include "storage/EraSettings.h"
 #include "storage/IniFile.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableDef.h"
 #include "storage/TableFields.h"

@@ -8,7 +8,7 @@
 #include "storage/Container.h"
 #include "storage/EraSettings.h"
 #include "storage/GroupLookup.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/SqlStatement.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableDef.h"

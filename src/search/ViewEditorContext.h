@@ -4,10 +4,10 @@
 #pragma once
 
 #include "search/DisplaySource.h"
-#include "search/SearchClass.h"
+#include "search/TSearchRequest.h"
 #include "search/SearchFormPersistence.h"
 #include "search/ViewDecorations.h"
-#include "search/Views.h"
+#include "search/TtlViews.h"
 #include "time/TimeTypes.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "common/ColourText.h"
 #include "common/Errors.h"
 #include "storage/Database.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TKeepGroupRow.h"
 #include "storage/TableFields.h"
 

@@ -6,7 +6,7 @@
 #include "storage/TUndoHistory.h"
 
 #include "common/Errors.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TimelineState.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/TUndoScope.h"
 
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 
 TUndoScope::TUndoScope(TdtmMain& dm, const QString& caption) : TUndoScope(&dm, caption) {}
 

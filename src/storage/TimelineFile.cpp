@@ -7,7 +7,7 @@
 #include "common/Vendor.h"
 #include "storage/Container.h"
 #include "storage/Database.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TimelineLock.h"
 #include "storage/TimelineSettings.h"
 

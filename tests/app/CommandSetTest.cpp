@@ -10,7 +10,7 @@
 #include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
 #include "common/ui/TModalHookScope.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "support/WaitUntil.h"
 
 #include <QAbstractEventDispatcher>

@@ -6,7 +6,7 @@
 
 #include "app/TActionRegistry.h"
 #include "app/TimelineDocument.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlEras.h"
 #include "display/TtlEventList.h"
@@ -14,7 +14,7 @@
 #include "display/ui/TfrmEras.h"
 #include "display/ui/TfrmLabelFmt.h"
 #include "common/ui/TModalHookScope.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TimelineSettings.h"
 #include "time/DateNumbers.h"
 #include "time/ui/TDateEntry.h"

@@ -12,7 +12,7 @@
 #include "exchange/ImportSource.h"
 #include "exchange/SmartExchange.h"
 #include "exchange/TimelineMerge.h"
-#include "search/Views.h"
+#include "search/TtlViews.h"
 #include "storage/Container.h"
 #include "storage/TUndoScope.h"
 #include "storage/TimelineSettings.h"

@@ -7,7 +7,7 @@
 
 #include "common/ui/TModalHookScope.h"
 #include "display/TdtmGraph.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "display/ui/TtlGraphWidget.h"

@@ -7,7 +7,7 @@
 
 #include "app/ui/TQtDialogs.h"
 #include "common/Progress.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlRender.h"
 #include "display/ui/TTimeLineView.h"
 #include "exchange/ExportFormats.h"

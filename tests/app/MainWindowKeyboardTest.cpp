@@ -3,7 +3,7 @@
 // marked event opens its page as a click does.
 #include "AppFixture.h"
 
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEvent.h"
 #include "display/ui/TtlGraphWidget.h"
 #include "editing/ui/TEventDetailPage.h"

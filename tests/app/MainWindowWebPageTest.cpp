@@ -4,10 +4,10 @@
 #include "AppFixture.h"
 
 #include "app/ui/TfrmProgress.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 #include "AppFixture.h"
 
 #include "../web/NetshelfServers.h"
-#include "search/SearchClass.h"
-#include "search/Views.h"
+#include "search/TSearchRequest.h"
+#include "search/TtlViews.h"
 #include "common/ui/TModalHookScope.h"
 #include "web/NetshelfPublish.h"
 #include "web/ui/TfrmFeedback.h"

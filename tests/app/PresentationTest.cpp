@@ -7,12 +7,12 @@
 #include "app/TSpeech.h"
 #include "app/ui/TRibbon.h"
 #include "common/Errors.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "editing/ui/TEventDetailPage.h"
-#include "search/SearchClass.h"
-#include "search/Views.h"
+#include "search/TSearchRequest.h"
+#include "search/TtlViews.h"
 #include "support/WaitUntil.h"
 
 #include <QComboBox>

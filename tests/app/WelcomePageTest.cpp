@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 
 #include "app/RecentFiles.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEventList.h"
 
 #include <QDir>

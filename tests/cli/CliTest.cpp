@@ -3,7 +3,7 @@
 #include "app/AppInfo.h"
 #include "app/TimelineDocument.h"
 #include "common/ScriptedDialogs.h"
-#include "search/Views.h"
+#include "search/TtlViews.h"
 #include "common/Errors.h"
 #include "storage/Container.h"
 #include "storage/TimelineLock.h"

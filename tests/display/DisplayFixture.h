@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/ScriptedDialogs.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBar.h"
 #include "display/TtlBarIcon.h"
@@ -15,7 +15,7 @@
 #include "display/TtlGraph.h"
 #include "display/TtlRender.h"
 #include "storage/Database.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TableDef.h"
 #include "support/TestSupport.h"
 

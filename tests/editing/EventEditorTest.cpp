@@ -5,7 +5,7 @@
 
 #include "common/Errors.h"
 #include "common/Progress.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "editing/EditItemForm.h"
 #include "editing/ui/TParentEventModel.h"
 #include "editing/ui/TdlgEditLink.h"

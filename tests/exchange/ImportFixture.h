@@ -6,7 +6,7 @@
 #include "common/ScriptedDialogs.h"
 #include "exchange/ImportTable.h"
 #include "storage/Database.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TableDef.h"
 #include "support/TestSupport.h"
 

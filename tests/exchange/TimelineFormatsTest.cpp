@@ -7,7 +7,7 @@
 #include "exchange/ImportEngine.h"
 #include "exchange/ImportError.h"
 #include "exchange/ImportSource.h"
-#include "search/Views.h"
+#include "search/TtlViews.h"
 #include "storage/TLinksList.h"
 #include "time/DateNumbers.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/TimelineDocument.h"
 #include "common/ScriptedDialogs.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "editing/EventDetail.h"
@@ -20,7 +20,7 @@
 #include "editing/ui/TfrmImageImport.h"
 #include "editing/ui/TfrmImportPictures.h"
 #include "support/TimelineFiles.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "time/TmLnDateUtils.h"
 
 #include <QBuffer>

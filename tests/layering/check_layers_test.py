@@ -51,7 +51,7 @@ class LayerRuleTest(unittest.TestCase):
             ("src/storage/IO.cpp", '#include "../app/MainForm.h"\n', '"../app/MainForm.h": storage may not include app'),
             ("src/editing/Groups.cpp", '#include "exchange/ImportWiz.h"\n', "editing may not include exchange, the two never include each other"),
             ("src/display/ui/TdlgBays.cpp", '#include "app/ui/TfrmMain.h"\n', "display may not include app"),
-            ("src/display/ui/TdlgBays.cpp", '#include "display/TmLn.h"\n#include "search/ui/TModalHookScope.h"\n', None),
+            ("src/display/ui/TdlgBays.cpp", '#include "display/TTimeLine.h"\n#include "search/ui/TModalHookScope.h"\n', None),
             ("src/app/ui/TfrmMain.cpp", '#include "app/ui/TfrmMain.h"\n#include "exchange/ImportWiz.h"\n', None),
             ("src/cli/CliMain.cpp", '#include "app/MainForm.h"\n#include "common/Errors.h"\n', None),
             ("src/display/TmLn.cpp", '#include "TmLn.h"\n#include <QWidget>\n#include <sys/socket.h>\n', None),
@@ -68,7 +68,7 @@ class LayerRuleTest(unittest.TestCase):
                     self.assertTrue(found[0].startswith(name + ":1: "), found[0])
 
     def test_every_offending_line_is_reported_with_its_number(self):
-        found = problems({"src/search/SQLDataMod.cpp": '#include "storage/IO.h"\n\n#include "display/TmLn.h"\n'
+        found = problems({"src/search/SQLDataMod.cpp": '#include "storage/IO.h"\n\n#include "display/TTimeLine.h"\n'
                                                        '#include "app/MainForm.h"\n'}, ["layers"])
         self.assertEqual([p.split(": includes")[0] for p in found],
                          ["src/search/SQLDataMod.cpp:3", "src/search/SQLDataMod.cpp:4"])
@@ -128,10 +128,10 @@ class CommandTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as root:
             make_tree(root, {})
             self.assertEqual(self.run_main(["--root", root])[0], 0)
-            make_tree(root, {"src/common/Bad.cpp": '#include "display/TmLn.h"\n'})
+            make_tree(root, {"src/common/Bad.cpp": '#include "display/TTimeLine.h"\n'})
             code, out, err = self.run_main(["--root", root])
             self.assertEqual(code, 1)
-            self.assertTrue(out.startswith('src/common/Bad.cpp:1: includes "display/TmLn.h"'), out)
+            self.assertTrue(out.startswith('src/common/Bad.cpp:1: includes "display/TTimeLine.h"'), out)
             self.assertIn("1 include(s) or link(s) break the layering", err)
             self.assertEqual(self.run_main(["--root", root, "--rules", "links"])[0], 0)
             self.assertEqual(self.run_main(["--root", root, "--rules", "layer"])[0], 2)

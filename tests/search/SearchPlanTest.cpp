@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchPlan.h"
-#include "search/SQLDataMod.h"
-#include "search/SearchClass.h"
+#include "search/TdtmSQL.h"
+#include "search/TSearchRequest.h"
 #include "storage/Database.h"
 #include "support/TestSupport.h"
 

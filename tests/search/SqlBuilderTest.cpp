@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/SQLDataMod.h"
-#include "search/SearchClass.h"
+#include "search/TdtmSQL.h"
+#include "search/TSearchRequest.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

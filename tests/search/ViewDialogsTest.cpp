@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The view editor and the views organiser, driven through their controls with scripted answers.
 #include "common/ScriptedDialogs.h"
-#include "search/SQLDataMod.h"
+#include "search/TdtmSQL.h"
 #include "common/ui/TModalHookScope.h"
 #include "search/ui/TRangeEntryPanel.h"
 #include "search/ui/TViewsListWidget.h"

@@ -8,7 +8,7 @@
 #include "common/ScriptedDialogs.h"
 #include "storage/Container.h"
 #include "storage/IniFile.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/SqlStatement.h"
 #include "storage/TimelineFile.h"
 #include "storage/TimelineLock.h"

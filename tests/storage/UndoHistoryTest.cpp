@@ -2,7 +2,7 @@
 #include "StorageFixture.h"
 
 #include "common/Errors.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TUndoFilePart.h"
 #include "storage/TUndoScope.h"
 #include "storage/TimelineState.h"

@@ -3,7 +3,7 @@
 
 #include "app/TimelineDocument.h"
 #include "common/ScriptedDialogs.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 
 #include <stdexcept>
 

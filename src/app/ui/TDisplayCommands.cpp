@@ -6,7 +6,7 @@
 #include "app/TimelineDocument.h"
 #include "common/ColourText.h"
 #include "common/Dialogs.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlDecorations.h"
 #include "display/TtlEras.h"
@@ -25,7 +25,7 @@
 #include "display/ui/TfrmLabelFmt.h"
 #include "common/ui/TModalRunner.h"
 #include "storage/IO.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TUndoScope.h"
 
 #include <QColorDialog>

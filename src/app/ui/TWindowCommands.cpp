@@ -5,9 +5,9 @@
 #include "app/TActionRegistry.h"
 #include "app/TSearchFlow.h"
 #include "app/TimelineDocument.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEventList.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

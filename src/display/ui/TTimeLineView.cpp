@@ -3,7 +3,7 @@
 
 #include "common/ColourText.h"
 #include "display/TdtmGraph.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlGraph.h"
 #include "display/ui/TtlCursors.h"
 #include "display/ui/TfrmLegend2.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/ui/TfrmLabelFmt.h"
 
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlBayList.h"
 #include "display/TtlEventList.h"
 #include "common/ui/TModalRunner.h"

@@ -2,7 +2,7 @@
 #include "display/ui/TfrmLegend2.h"
 
 #include "common/ColourText.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlDecorations.h"
 #include "display/ui/MenuChoice.h"
 #include "display/ui/TdlgFont.h"

@@ -3,7 +3,7 @@
 
 #include "common/ColourText.h"
 #include "common/Dialogs.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlDecorations.h"
 #include "display/TtlGraph.h"
 #include "display/ui/TdlgFont.h"

@@ -2,7 +2,7 @@
 #include "display/ui/TtlGraphWidget.h"
 
 #include "display/TdtmGraph.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"

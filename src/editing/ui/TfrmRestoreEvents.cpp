@@ -2,7 +2,7 @@
 #include "editing/ui/TfrmRestoreEvents.h"
 
 #include "common/Progress.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEvent.h"
 #include "editing/EventShifter.h"
 

@@ -3,7 +3,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlGraph.h"
 #include "display/TtlRender.h"
 #include "exchange/OfficeApps.h"

@@ -4,7 +4,7 @@
 #include "common/ColourText.h"
 #include "common/Dialogs.h"
 #include "common/FontText.h"
-#include "search/SQLDataMod.h"
+#include "search/TdtmSQL.h"
 #include "search/ui/TRangeEntryPanel.h"
 #include "time/ui/TDateEntry.h"
 

@@ -2,7 +2,7 @@
 #include "search/ui/TfrmViews.h"
 
 #include "common/Dialogs.h"
-#include "search/Views.h"
+#include "search/TtlViews.h"
 #include "search/ui/TViewsListWidget.h"
 
 #include <QHBoxLayout>

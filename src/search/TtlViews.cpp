@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/Views.h"
+#include "search/TtlViews.h"
 
 #include "common/Errors.h"
 #include "common/MiscUtils.h"

@@ -2,7 +2,7 @@
 // The criteria of one search, with the title and text box a view stores with them.
 #pragma once
 
-#include "search/SQLDataMod.h"
+#include "search/TdtmSQL.h"
 #include "search/SearchText.h"
 #include "search/ViewDecorations.h"
 

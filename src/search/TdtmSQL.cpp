@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/SQLDataMod.h"
+#include "search/TdtmSQL.h"
 
 #include "search/SearchText.h"
 

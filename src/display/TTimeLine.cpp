@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
@@ -15,7 +15,7 @@
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "storage/EventTimes.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TUndoScope.h"
 #include "storage/TableDef.h"
 #include "storage/TableFields.h"

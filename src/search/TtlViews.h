@@ -4,7 +4,7 @@
 // "___ordering" lists the view names in the order the user sees them.
 #pragma once
 
-#include "search/SearchClass.h"
+#include "search/TSearchRequest.h"
 
 #include <QString>
 #include <QStringList>

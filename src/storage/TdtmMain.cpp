@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 
 #include "common/Errors.h"
 #include "common/Progress.h"

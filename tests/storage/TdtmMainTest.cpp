@@ -2,7 +2,7 @@
 #include "StorageFixture.h"
 
 #include "common/Errors.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 #include "storage/TimelineState.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ struct TRecordingObserver : TDocumentObserver {
 };
 } // namespace
 
-class MainDataModTest : public StorageFixture {
+class TdtmMainTest : public StorageFixture {
 protected:
     void SetUp() override {
         StorageFixture::SetUp();
@@ -49,7 +49,7 @@ protected:
     TRecordingObserver observer{dm};
 };
 
-TEST_F(MainDataModTest, NewIdsAreTheLargestPlusOne) {
+TEST_F(TdtmMainTest, NewIdsAreTheLargestPlusOne) {
     EXPECT_EQ(AddEvent("a", 1), 1);
     EXPECT_EQ(AddEvent("b", 2), 2);
     ASSERT_TRUE(dm.tblEvent.Locate("ID", 2));
@@ -59,7 +59,7 @@ TEST_F(MainDataModTest, NewIdsAreTheLargestPlusOne) {
     EXPECT_EQ(dm.NextGroupID(), 1);
 }
 
-TEST_F(MainDataModTest, FailedPrePostStepShowsTheOopsTextAndKeepsTheRowInEditing) {
+TEST_F(TdtmMainTest, FailedPrePostStepShowsTheOopsTextAndKeepsTheRowInEditing) {
     state.Units = usSteps;
     dm.EntrySet().StartMajor = "5";
     dm.EntrySet().EndMajor = "3";
@@ -98,7 +98,7 @@ TEST_F(MainDataModTest, FailedPrePostStepShowsTheOopsTextAndKeepsTheRowInEditing
     EXPECT_DOUBLE_EQ(dm.tblEvent.AsFloat("End"), 7.0002);
 }
 
-TEST_F(MainDataModTest, PostsKeepStoredTimesUnlessTheBoxesWereEdited) {
+TEST_F(TdtmMainTest, PostsKeepStoredTimesUnlessTheBoxesWereEdited) {
     // A calendar start at 18:00 and a Steps-like fraction the boxes cannot show exactly.
     const double start = 36000.75, end = 36010.123;
     {
@@ -118,7 +118,7 @@ TEST_F(MainDataModTest, PostsKeepStoredTimesUnlessTheBoxesWereEdited) {
     EXPECT_EQ(dm.tblEvent.AsFloat("End"), end);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
-TEST_F(MainDataModTest, RejectedPostShowsRecordExistsAndPropagates) {
+TEST_F(TdtmMainTest, RejectedPostShowsRecordExistsAndPropagates) {
     AddEvent("a", 1);
     TSkipDateEntryScope skip(dm);
     dm.tblEvent.Insert();
@@ -135,7 +135,7 @@ TEST_F(MainDataModTest, RejectedPostShowsRecordExistsAndPropagates) {
     EXPECT_EQ(dm.tblEvent.State(), dsInsert);
 }
 
-TEST_F(MainDataModTest, ModifiedFollowsEventAndGroupChanges) {
+TEST_F(TdtmMainTest, ModifiedFollowsEventAndGroupChanges) {
     struct TCase {
         const char* what;
         std::function<void()> change;
@@ -174,7 +174,7 @@ TEST_F(MainDataModTest, ModifiedFollowsEventAndGroupChanges) {
     EXPECT_GE(observer.Count(TDocumentChange::GroupRow), 1);
 }
 
-TEST_F(MainDataModTest, PasswordLockMakesEventsReadOnly) {
+TEST_F(TdtmMainTest, PasswordLockMakesEventsReadOnly) {
     AddEvent("a", 1);
     state.Password = "Secret";
     dm.ApplyPasswordLock();
@@ -187,7 +187,7 @@ TEST_F(MainDataModTest, PasswordLockMakesEventsReadOnly) {
     EXPECT_EQ(dm.tblEvent.State(), dsEdit);
 }
 
-TEST_F(MainDataModTest, EventCountTextFollowsQueryAndTable) {
+TEST_F(TdtmMainTest, EventCountTextFollowsQueryAndTable) {
     EXPECT_EQ(observer.Status, "0/0 events");
     for (int i = 0; i < 40; ++i)
         AddEvent(QString("e%1").arg(i), i);
@@ -198,7 +198,7 @@ TEST_F(MainDataModTest, EventCountTextFollowsQueryAndTable) {
     EXPECT_EQ(dm.EventCountText(), "0/40 events");
 }
 
-TEST_F(MainDataModTest, DerivedFieldsOfEventRows) {
+TEST_F(TdtmMainTest, DerivedFieldsOfEventRows) {
     state.Units = usYearsAndMonths;
     dm.ffDB.Execute("INSERT INTO Category (ID, Name) VALUES (4, 'Kings')");
     {
@@ -223,7 +223,7 @@ TEST_F(MainDataModTest, DerivedFieldsOfEventRows) {
     EXPECT_EQ(dm.qryEvent.AsString("Date"), "12/06/1905 - 17/06/1905");
 }
 
-TEST_F(MainDataModTest, EntryBoxesFollowTheCurrentRowUnlessEditing) {
+TEST_F(TdtmMainTest, EntryBoxesFollowTheCurrentRowUnlessEditing) {
     state.Units = usDaysAndHours;
     AddEvent("a", 5.25);
     AddEvent("b", 6.0002);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/SearchClass.h"
+#include "search/TSearchRequest.h"
 
 void TSearchRequest::Clear() {
     Keywords.clear();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Errors.h"
-#include "search/Views.h"
+#include "search/TtlViews.h"
 #include "storage/IniFile.h"
 #include "support/TestSupport.h"
 
