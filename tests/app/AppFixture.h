@@ -8,6 +8,7 @@
 #include "storage/IO.h"
 #include "support/TestSupport.h"
 #include "support/TimelineFiles.h"
+#include "support/WindowParts.h"
 
 #include <gtest/gtest.h>
 

@@ -74,7 +74,7 @@ protected:
         TfrmMain& w = Open({"vezizivu", folder + "Commands.tml"});
         w.show();
         Settle();
-        EXPECT_EQ(w.ActivePage(), w.tshTimeline);
+        EXPECT_EQ(w.ActivePage(), Part(w, "tshTimeline"));
         return w;
     }
 };
@@ -93,7 +93,7 @@ TEST_F(CommandSetTest, WithNoTimelineOnlyTheNoFileSetResponds) {
         if (!noFile.count(def.Id)) {
             EXPECT_FALSE(w.Actions().Trigger(def.Id)) << def.Name;
         }
-    EXPECT_EQ(w.ActivePage(), w.tshNoFileOpen);
+    EXPECT_EQ(w.ActivePage(), Part(w, "tshNoFileOpen"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
@@ -110,7 +110,7 @@ TEST_F(CommandSetTest, EachPageEnablesItsOwnCommands) {
     for (const auto& c : cases) {
         EXPECT_EQ(a.IsEnabled(c.Id), c.OnTimeline) << TActionRegistry::Def(c.Id).Name;
     }
-    w.ShowPage(w.tshSel);
+    w.ShowPage(Part(w, "tshSel"));
     for (const auto& c : cases) {
         EXPECT_EQ(a.IsEnabled(c.Id), c.OnDetail) << TActionRegistry::Def(c.Id).Name;
     }
@@ -229,26 +229,26 @@ TEST_F(CommandSetTest, StandardKeysRunTheirCommandsAndShowInTheHints) {
     }
 
     QTest::keyClick(&w, Qt::Key_F5);
-    EXPECT_EQ(w.ActivePage(), w.tshNoFileOpen) << "no timeline: F5 does nothing";
+    EXPECT_EQ(w.ActivePage(), Part(w, "tshNoFileOpen")) << "no timeline: F5 does nothing";
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(w.ActivePage(), w.tshTimeline);
+    EXPECT_EQ(w.ActivePage(), Part(w, "tshTimeline"));
     EXPECT_EQ(w.windowTitle(), "Zazurovo 3 - Vezizivu 1");
 
-    const int zoom = w.trkZoom->value();
+    const int zoom = Part<QSlider>(w, "trkZoom")->value();
     ASSERT_TRUE(a.Trigger(actZoomIn));
-    EXPECT_GT(w.trkZoom->value(), zoom);
+    EXPECT_GT(Part<QSlider>(w, "trkZoom")->value(), zoom);
     ASSERT_TRUE(a.Trigger(actZoomOut));
-    EXPECT_EQ(w.trkZoom->value(), zoom);
+    EXPECT_EQ(Part<QSlider>(w, "trkZoom")->value(), zoom);
 
     // Visitors in kiosk mode cannot close or replace the timeline from the keyboard.
     w.Document().Timeline().SetKioskMode(true);
     ASSERT_TRUE(Idle());
     QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(w.ActivePage(), w.tshTimeline);
+    EXPECT_EQ(w.ActivePage(), Part(w, "tshTimeline"));
     w.Document().Timeline().SetKioskMode(false);
     ASSERT_TRUE(Idle());
     QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(w.ActivePage(), w.tshNoFileOpen);
+    EXPECT_EQ(w.ActivePage(), Part(w, "tshNoFileOpen"));
 }
 
 TEST_F(CommandSetTest, ShowAllWithTooManyEventsSaysSoInTheToolPanel) {
@@ -257,14 +257,14 @@ TEST_F(CommandSetTest, ShowAllWithTooManyEventsSaysSoInTheToolPanel) {
     tl.Events().SetMaxEvents(4);
     ASSERT_TRUE(w.Actions().Trigger(actShowAll));
     EXPECT_EQ(tl.Events().Count(), 0);
-    EXPECT_EQ(w.lblMessages->text(), TWindowCommands::TooManyEventsText(6, 4));
-    EXPECT_FALSE(w.pnlTooManyResults->isVisibleTo(w.tshTimeline)) << "a word in the panel, no notice";
+    EXPECT_EQ(Part<QLabel>(w, "lblMessages")->text(), TWindowCommands::TooManyEventsText(6, 4));
+    EXPECT_FALSE(Part(w, "pnlTooManyResults")->isVisibleTo(Part(w, "tshTimeline"))) << "a word in the panel, no notice";
     EXPECT_TRUE(dialogs.Shown().empty()) << "and no box";
 
     tl.Events().SetMaxEvents(10);
     ASSERT_TRUE(w.Actions().Trigger(actShowAll));
     EXPECT_EQ(tl.Events().Count(), 6);
-    EXPECT_EQ(w.lblMessages->text(), TWindowCommands::NoMessageText());
+    EXPECT_EQ(Part<QLabel>(w, "lblMessages")->text(), TWindowCommands::NoMessageText());
 }
 
 TEST_F(CommandSetTest, NoPleaseWaitWindowBehindTheQuestionToSave) {

@@ -3,6 +3,7 @@
 // event table's lookups and the search group lists following a changed group at once.
 #include "AppFixture.h"
 
+#include "app/ui/TEventCommands.h"
 #include "display/TtlBar.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
@@ -125,7 +126,7 @@ TEST_F(GroupsCommandTest, GroupListsAreInNameOrderIgnoringLetterCaseAndFollowARe
             e.btnCancel->click();
             return d.result();
         });
-        window->RunEventEditor(Shown(3));
+        window->EventCommands().RunEventEditor(Shown(3));
         return std::vector<QStringList>{groupsDialog, searchDialog, editor, window->Document().SearchFlow().GroupNames()};
     };
     for (const QStringList& list : lists())

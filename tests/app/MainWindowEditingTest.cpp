@@ -5,6 +5,7 @@
 // link row and Back.
 #include "AppFixture.h"
 
+#include "app/ui/TEventCommands.h"
 #include "common/ui/TModalHookScope.h"
 #include "display/TdtmGraph.h"
 #include "display/TTimeLine.h"
@@ -74,11 +75,11 @@ protected:
 TEST_F(MainWindowEditingTest, AClickOpensTheEventsPageAndPreviousNextWalkTheShownEvents) {
     ASSERT_EQ(Timeline().Events().Count(), 4);
     Click(1);
-    ASSERT_EQ(window->ActivePage(), window->tshSel);
+    ASSERT_EQ(window->ActivePage(), Part(*window, "tshSel"));
     EXPECT_TRUE(Page()->lblTitle->text().startsWith("Event 1 ("));
-    EXPECT_TRUE(window->pnlEventTools->isVisibleTo(window.get()));
+    EXPECT_TRUE(Part(*window, "pnlEventTools")->isVisibleTo(window.get()));
     ASSERT_TRUE(window->Actions().Trigger(actNext));
-    EXPECT_EQ(window->ActivePage(), window->tshText) << "event 2 is read in the text layout";
+    EXPECT_EQ(window->ActivePage(), Part(*window, "tshText")) << "event 2 is read in the text layout";
     EXPECT_EQ(Page()->EventID(), 2);
     EXPECT_EQ(Page()->memDescription->toPlainText(), "Second");
     ASSERT_EQ(Page()->pnlLinks->Labels().size(), 2u);
@@ -115,7 +116,7 @@ TEST_F(MainWindowEditingTest, AClickOpensTheEventsPageAndPreviousNextWalkTheShow
     EXPECT_EQ(Page()->EventID(), 3);
 
     Q_EMIT Page()->lnkBack->linkActivated("#");
-    EXPECT_EQ(window->ActivePage(), window->tshTimeline);
+    EXPECT_EQ(window->ActivePage(), Part(*window, "tshTimeline"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
@@ -151,7 +152,7 @@ TEST_F(MainWindowEditingTest, NewEventAndEditThroughTheEditor) {
         editor.btnOK->click();
         return d.result();
     });
-    EXPECT_TRUE(window->RunEventEditor(*Timeline().Events().EventByID(1)));
+    EXPECT_TRUE(window->EventCommands().RunEventEditor(*Timeline().Events().EventByID(1)));
     EXPECT_TRUE(dm.tblEvent.Locate("ID", 1));
     EXPECT_EQ(dm.tblEvent.AsString("Name"), "Renamed");
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
@@ -223,7 +224,7 @@ TEST_F(MainWindowEditingTest, AnEditThatChangesNothingIsNoStepAndLeavesModifiedA
         if (c.NewEvent)
             ASSERT_TRUE(window->Actions().Trigger(actAddEventWiz));
         else
-            window->RunEventEditor(*Timeline().Events().EventByID(1));
+            window->EventCommands().RunEventEditor(*Timeline().Events().EventByID(1));
         EXPECT_FALSE(window->Document().State().Modified);
         EXPECT_FALSE(dm.History().CanUndo()) << dm.History().UndoText().toStdString();
         EXPECT_EQ(dm.tblEvent.RecordCount(), 4);
@@ -245,7 +246,7 @@ TEST_F(MainWindowEditingTest, EditWritesTheReportFieldsOfTheHiddenTestTab) {
         editor.btnOK->click();
         return d.result();
     });
-    ASSERT_TRUE(window->RunEventEditor(*Timeline().Events().EventByID(1)));
+    ASSERT_TRUE(window->EventCommands().RunEventEditor(*Timeline().Events().EventByID(1)));
     TTable& row = window->Document().Data().tblEvent;
     ASSERT_TRUE(row.Locate("ID", 1));
     EXPECT_EQ(row.Value("dbl1").toDouble(), 42.195);

@@ -50,7 +50,7 @@ class MainWindowTest : public AppFixture {};
 
 TEST_F(MainWindowTest, WithNoTimelineOpenOnlyTheNoFileSetResponds) {
     TfrmMain& w = Open();
-    EXPECT_EQ(w.ActivePage(), w.tshNoFileOpen);
+    EXPECT_EQ(w.ActivePage(), Part(w, "tshNoFileOpen"));
     EXPECT_EQ(w.windowTitle(), "Zazurovo 3");
     EXPECT_EQ(EnabledCommands(w.Actions()),
               (std::set<TCommandId>{actNew, actOpen, actOpenRecent, FileExit1, actHelp, actAbout, actOptions}));
@@ -58,8 +58,8 @@ TEST_F(MainWindowTest, WithNoTimelineOpenOnlyTheNoFileSetResponds) {
         if (QAbstractButton* b = w.Ribbon().Button(def.Id)) {
             EXPECT_EQ(b->isEnabled(), w.Actions().IsEnabled(def.Id)) << def.Name;
         }
-    EXPECT_FALSE(w.pnlTimelineTools->isVisibleTo(&w));
-    EXPECT_FALSE(w.pnlEventTools->isVisibleTo(&w));
+    EXPECT_FALSE(Part(w, "pnlTimelineTools")->isVisibleTo(&w));
+    EXPECT_FALSE(Part(w, "pnlEventTools")->isVisibleTo(&w));
     EXPECT_FALSE(w.statusBar()->isVisibleTo(&w));
 }
 
@@ -98,10 +98,10 @@ TEST_F(MainWindowTest, RibbonHasTheSevenTabsAndEveryButton) {
 TEST_F(MainWindowTest, NewSaveAsAndClose) {
     TfrmMain& w = Open();
     ASSERT_TRUE(w.Actions().Trigger(actNew));
-    EXPECT_EQ(w.ActivePage(), w.tshTimeline);
+    EXPECT_EQ(w.ActivePage(), Part(w, "tshTimeline"));
     EXPECT_EQ(w.windowTitle(), "Zazurovo 3 - Vezizivu 1");
-    EXPECT_TRUE(w.pnlNewTimeline->isVisibleTo(w.tshTimeline));
-    EXPECT_TRUE(w.pnlTimelineTools->isVisibleTo(&w));
+    EXPECT_TRUE(Part(w, "pnlNewTimeline")->isVisibleTo(Part(w, "tshTimeline")));
+    EXPECT_TRUE(Part(w, "pnlTimelineTools")->isVisibleTo(&w));
     EXPECT_FALSE(w.ProgressWindow().isVisible());
     const std::set<TCommandId> enabled = EnabledCommands(w.Actions());
     for (TCommandId id : {actSave, actSaveAs, actClose, actPasswordProtection, actSetAsDef, mnuUnits, mnuDefaults, actGroups,
@@ -118,9 +118,9 @@ TEST_F(MainWindowTest, NewSaveAsAndClose) {
     EXPECT_EQ(w.IO().LastUsedFolder(), folder);
 
     ASSERT_TRUE(w.Actions().Trigger(actClose));
-    EXPECT_EQ(w.ActivePage(), w.tshNoFileOpen);
+    EXPECT_EQ(w.ActivePage(), Part(w, "tshNoFileOpen"));
     EXPECT_EQ(w.windowTitle(), "Zazurovo 3");
-    EXPECT_FALSE(w.pnlNewTimeline->isVisibleTo(w.tshTimeline));
+    EXPECT_FALSE(Part(w, "pnlNewTimeline")->isVisibleTo(Part(w, "tshTimeline")));
     EXPECT_FALSE(w.ProgressWindow().isVisible());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, CommandLineOpensOnlyExistingTimelineFiles) {
         TfrmMain& w = Open({"vezizivu", c.Arg});
         w.show();
         Settle();
-        EXPECT_EQ(w.ActivePage(), c.Opens ? w.tshTimeline : w.tshNoFileOpen) << c.Arg.toStdString();
+        EXPECT_EQ(w.ActivePage(), c.Opens ? Part(w, "tshTimeline") : Part(w, "tshNoFileOpen")) << c.Arg.toStdString();
         EXPECT_EQ(w.windowTitle(), c.Opens ? "Zazurovo 3 - HISTORY.TML" : "Zazurovo 3") << c.Arg.toStdString();
         EXPECT_TRUE(dialogs.Shown().empty()) << c.Arg.toStdString();
         window.reset();
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, ACopyOpenedForViewingKeepsEditingOff) {
     dialogs.QueueFileName(path);
     dialogs.QueueAnswer(TMsgButton::Ok);
     ASSERT_TRUE(w.Actions().Trigger(actOpen));
-    EXPECT_EQ(w.ActivePage(), w.tshTimeline);
+    EXPECT_EQ(w.ActivePage(), Part(w, "tshTimeline"));
     EXPECT_FALSE(w.Actions().IsEnabled(actPasswordProtection));
     EXPECT_TRUE(w.Actions().IsEnabled(actSave));
     w.Actions().Trigger(actNew);
@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, ACopyOpenedForViewingKeepsEditingOff) {
 TEST_F(MainWindowTest, EventDetailPageSet) {
     TfrmMain& w = Open();
     w.Actions().Trigger(actNew);
-    w.ShowPage(w.tshSel);
+    w.ShowPage(Part(w, "tshSel"));
     // The slide show and kiosk mode are left from the event page they reached.
     const std::set<TCommandId> allowed = {actNew,  actOpen,        actOpenRecent, actSave,     actSaveAs, actClose,
                                           actPrint, FilePrintSetup1, FileExit1,  actCopyTimeline,
@@ -259,10 +259,10 @@ TEST_F(MainWindowTest, EventDetailPageSet) {
                                           actSlideShowPlay, actToggleToKioskMode};
     for (TCommandId id : EnabledCommands(w.Actions()))
         EXPECT_TRUE(allowed.count(id)) << TActionRegistry::Def(id).Name;
-    EXPECT_TRUE(w.pnlEventTools->isVisibleTo(&w));
-    EXPECT_FALSE(w.pnlTimelineTools->isVisibleTo(&w));
+    EXPECT_TRUE(Part(w, "pnlEventTools")->isVisibleTo(&w));
+    EXPECT_FALSE(Part(w, "pnlTimelineTools")->isVisibleTo(&w));
     ASSERT_TRUE(w.Actions().Trigger(actBack));
-    EXPECT_EQ(w.ActivePage(), w.tshTimeline);
+    EXPECT_EQ(w.ActivePage(), Part(w, "tshTimeline"));
 }
 
 TEST_F(MainWindowTest, PasswordCheckBoxOnTheRibbon) {
@@ -341,7 +341,7 @@ TEST_F(MainWindowTest, ErrorsOfACommandAreShownAndTheProgramGoesOn) {
     w.Actions().Trigger(actHelp);
     EXPECT_EQ(errors.size(), 1) << "EAbort is silent";
     ASSERT_TRUE(w.Actions().Trigger(actNew));
-    EXPECT_EQ(w.ActivePage(), w.tshTimeline) << "the program goes on";
+    EXPECT_EQ(w.ActivePage(), Part(w, "tshTimeline")) << "the program goes on";
 
     // A write refused by a locked timeline shows the password text.
     dialogs.QueueInput("pw");
@@ -459,7 +459,7 @@ TEST_F(MainWindowTest, OpeningAndClosingUntouchedAsksNothing) {
     TfrmMain& w = Open({"vezizivu", folder + "Placed.tml"});
     w.show();
     Settle();
-    ASSERT_EQ(w.ActivePage(), w.tshTimeline);
+    ASSERT_EQ(w.ActivePage(), Part(w, "tshTimeline"));
     ASSERT_EQ(w.Document().Timeline().Events().Count(), 6);
     EXPECT_FALSE(w.Document().State().Modified);
     dialogs.SetEcho([](const TScriptedDialogs::TShown& shown) {
@@ -489,7 +489,7 @@ TEST_F(MainWindowTest, TheLegendCommandTicksAndTheLegendLeavesWithTheTimelinePag
     for (const bool before : {true, false}) {
         SCOPED_TRACE(before);
         d.SetLegendVisible(before);
-        w.ShowPage(w.tshSel);
+        w.ShowPage(Part(w, "tshSel"));
         EXPECT_FALSE(d.LegendVisible());
         ASSERT_TRUE(a.Trigger(actBack));
         EXPECT_EQ(d.LegendVisible(), before);

@@ -3,6 +3,7 @@
 // through the modal runner's hook.
 #include "AppFixture.h"
 
+#include "app/ui/TEventCommands.h"
 #include "app/ui/TfrmNotification.h"
 #include "app/ui/TfrmProgress.h"
 #include "display/TtlDecorations.h"
@@ -47,8 +48,8 @@ protected:
     int ShownCount() { return window->Document().Timeline().Events().Count(); }
     QStringList SelectorItems() {
         QStringList items;
-        for (int i = 0; i < window->cmbViews->count(); ++i)
-            items << window->cmbViews->itemText(i);
+        for (int i = 0; i < Part<QComboBox>(*window, "cmbViews")->count(); ++i)
+            items << Part<QComboBox>(*window, "cmbViews")->itemText(i);
         return items;
     }
     QString ViewsIni() { return window->Document().File().WorkingFolder() + "Views.ini"; }
@@ -80,7 +81,7 @@ int ClickOk(QDialog& d) {
 
 TEST_F(MainWindowViewsTest, OpeningShowsTheHomeViewAndTheSelectorChangesView) {
     EXPECT_EQ(SelectorItems(), QStringList{"Home"});
-    EXPECT_EQ(window->cmbViews->currentText(), "Home");
+    EXPECT_EQ(Part<QComboBox>(*window, "cmbViews")->currentText(), "Home");
     EXPECT_EQ(ShownCount(), 12);
     EXPECT_EQ(Flow().DisplaySource(), dsView);
     for (TCommandId id :
@@ -93,9 +94,9 @@ TEST_F(MainWindowViewsTest, OpeningShowsTheHomeViewAndTheSelectorChangesView) {
         ASSERT_TRUE(window->Actions().Trigger(actManageViews));
     }
     EXPECT_EQ(SelectorItems(), (QStringList{"Home", "Tens"}));
-    EXPECT_EQ(window->cmbViews->currentText(), "Home") << "the previous selection again";
-    window->cmbViews->setCurrentIndex(1);
-    Q_EMIT window->cmbViews->activated(1);
+    EXPECT_EQ(Part<QComboBox>(*window, "cmbViews")->currentText(), "Home") << "the previous selection again";
+    Part<QComboBox>(*window, "cmbViews")->setCurrentIndex(1);
+    Q_EMIT Part<QComboBox>(*window, "cmbViews")->activated(1);
     EXPECT_EQ(Flow().SelectedView(), "Tens");
     EXPECT_EQ(ShownCount(), 4) << "Event 1, 10, 11, 12";
     EXPECT_EQ(Flow().ViewRequest().ViewName, "Tens");
@@ -115,20 +116,20 @@ TEST_F(MainWindowViewsTest, NoticesOverTheTimeline) {
     window->Document().Timeline().Events().SetMaxEvents(5);
     ASSERT_TRUE(window->Actions().Trigger(actShowAll));
     EXPECT_EQ(ShownCount(), 0);
-    EXPECT_FALSE(window->pnlTooManyResults->isVisibleTo(window->tshTimeline))
+    EXPECT_FALSE(Part(*window, "pnlTooManyResults")->isVisibleTo(Part(*window, "tshTimeline")))
         << "Show All gives no feedback";
     ASSERT_TRUE(window->Actions().Trigger(actSearch));
-    EXPECT_TRUE(window->pnlTooManyResults->isVisibleTo(window->tshTimeline));
-    EXPECT_FALSE(window->pnlNoResults->isVisibleTo(window->tshTimeline));
+    EXPECT_TRUE(Part(*window, "pnlTooManyResults")->isVisibleTo(Part(*window, "tshTimeline")));
+    EXPECT_FALSE(Part(*window, "pnlNoResults")->isVisibleTo(Part(*window, "tshTimeline")));
     Flow().SetSearchText("zebra");
     ASSERT_TRUE(window->Actions().Trigger(actSearch));
-    EXPECT_TRUE(window->pnlNoResults->isVisibleTo(window->tshTimeline));
-    EXPECT_FALSE(window->pnlTooManyResults->isVisibleTo(window->tshTimeline));
+    EXPECT_TRUE(Part(*window, "pnlNoResults")->isVisibleTo(Part(*window, "tshTimeline")));
+    EXPECT_FALSE(Part(*window, "pnlTooManyResults")->isVisibleTo(Part(*window, "tshTimeline")));
     Flow().SetSearchText("Event 12"); // both words: only "Event 12"
     ASSERT_TRUE(window->Actions().Trigger(actSearch));
     EXPECT_EQ(ShownCount(), 1);
-    EXPECT_FALSE(window->pnlNoResults->isVisibleTo(window->tshTimeline));
-    EXPECT_FALSE(window->pnlTooManyResults->isVisibleTo(window->tshTimeline));
+    EXPECT_FALSE(Part(*window, "pnlNoResults")->isVisibleTo(Part(*window, "tshTimeline")));
+    EXPECT_FALSE(Part(*window, "pnlTooManyResults")->isVisibleTo(Part(*window, "tshTimeline")));
 }
 
 TEST_F(MainWindowViewsTest, TheSearchDialogSearchesAndItsFieldsLastUntilTheNextOpen) {
@@ -167,7 +168,7 @@ TEST_F(MainWindowViewsTest, TheSearchDialogSearchesAndItsFieldsLastUntilTheNextO
 }
 
 TEST_F(MainWindowViewsTest, EditAndUpdateTheSelectedView) {
-    window->cmbViews->setCurrentIndex(-1);
+    Part<QComboBox>(*window, "cmbViews")->setCurrentIndex(-1);
     Flow().SetSelectedIndex(-1);
     for (TCommandId id : {actEditView, actUpdateViewFromDisplay}) {
         dialogs.ClearShown();
@@ -208,7 +209,7 @@ TEST_F(MainWindowViewsTest, EditAndUpdateTheSelectedView) {
         ASSERT_TRUE(window->Actions().Trigger(actEditView));
     }
     EXPECT_EQ(SelectorItems(), QStringList{"Start"});
-    EXPECT_EQ(window->cmbViews->currentIndex(), 0);
+    EXPECT_EQ(Part<QComboBox>(*window, "cmbViews")->currentIndex(), 0);
     EXPECT_EQ(Flow().ViewRequest().ViewName, "Start");
     EXPECT_EQ(window->Document().Timeline().Events().At(2).State(), 2)
         << "shown again with the hidden event";
@@ -236,7 +237,7 @@ TEST_F(MainWindowViewsTest, TheOrganiserOpensTheEditorAndDeletes) {
         ASSERT_TRUE(window->Actions().Trigger(actManageViews));
     }
     EXPECT_EQ(SelectorItems(), (QStringList{"Tens", "Twos"}));
-    EXPECT_EQ(window->cmbViews->currentText(), "Tens") << "Home is gone: the first view";
+    EXPECT_EQ(Part<QComboBox>(*window, "cmbViews")->currentText(), "Tens") << "Home is gone: the first view";
     EXPECT_EQ(ShownCount(), 4) << "the display came from a view: shown again";
     EXPECT_TRUE(window->Document().State().Modified);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
@@ -286,8 +287,8 @@ TEST_F(MainWindowViewsTest, ALongSearchIsStoppedFromTheProgressWindow) {
     });
     user.start(20);
     const int slowIndex = int(SelectorItems().indexOf("Slow"));
-    window->cmbViews->setCurrentIndex(slowIndex);
-    Q_EMIT window->cmbViews->activated(slowIndex);
+    Part<QComboBox>(*window, "cmbViews")->setCurrentIndex(slowIndex);
+    Q_EMIT Part<QComboBox>(*window, "cmbViews")->activated(slowIndex);
     EXPECT_TRUE(offered);
     EXPECT_EQ(Flow().LastOutcome(), TSearchFlow::TOutcome::Cancelled);
     EXPECT_EQ(ShownCount(), 12) << "the Home view's events stay";
@@ -343,7 +344,7 @@ protected:
         ASSERT_FALSE(Marked());
     }
     TtlDecorations& Shown() { return window->Document().Timeline().Decorations(); }
-    bool Marked() { return window->lblViewChanged->isVisibleTo(window.get()); }
+    bool Marked() { return Part<QLabel>(*window, "lblViewChanged")->isVisibleTo(window.get()); }
     // Types a title through the title's "Edit Text..." and text into the shown box.
     void TypeTexts() {
         auto* title = window->findChild<TfrmTitle*>();
@@ -371,7 +372,7 @@ protected:
 TEST_F(MainWindowViewTextsTest, TypedTextsSurviveEveryWayTheViewIsShownAgain) {
     TypeTexts();
     EXPECT_TRUE(Marked()) << "the view is marked as changed at once";
-    EXPECT_EQ(window->lblViewChanged->text(), TfrmMain::ViewChangedText());
+    EXPECT_EQ(Part<QLabel>(*window, "lblViewChanged")->text(), TfrmMain::ViewChangedText());
     EXPECT_TRUE(window->Actions().IsEnabled(actUpdateViewFromDisplay));
     EXPECT_EQ(TIniFile(ViewsIni()).ReadString("Home", "Title", {}), "") << "not stored yet";
 
@@ -383,8 +384,8 @@ TEST_F(MainWindowViewTextsTest, TypedTextsSurviveEveryWayTheViewIsShownAgain) {
         {"the view applied again", [&] { window->ReloadCurrentView(); }},
         {"the view chosen again in the selector",
          [&] {
-             window->cmbViews->setCurrentIndex(0);
-             Q_EMIT window->cmbViews->activated(0);
+             Part<QComboBox>(*window, "cmbViews")->setCurrentIndex(0);
+             Q_EMIT Part<QComboBox>(*window, "cmbViews")->activated(0);
          }},
         {"an event edited",
          [&] {
@@ -394,7 +395,7 @@ TEST_F(MainWindowViewTextsTest, TypedTextsSurviveEveryWayTheViewIsShownAgain) {
                  editor.btnOK->click();
                  return d.result();
              });
-             ASSERT_TRUE(window->RunEventEditor(window->Document().Timeline().Events().At(0)));
+             ASSERT_TRUE(window->EventCommands().RunEventEditor(window->Document().Timeline().Events().At(0)));
          }},
         {"Axis Position / Orientation OK",
          [&] {
@@ -463,8 +464,8 @@ TEST_F(MainWindowViewTextsTest, AnotherViewSetsTheChangesAsideUntilTheirViewShow
     TypeTexts();
     auto choose = [&](const QString& name) {
         const int index = int(SelectorItems().indexOf(name));
-        window->cmbViews->setCurrentIndex(index);
-        Q_EMIT window->cmbViews->activated(index);
+        Part<QComboBox>(*window, "cmbViews")->setCurrentIndex(index);
+        Q_EMIT Part<QComboBox>(*window, "cmbViews")->activated(index);
     };
     choose("Tens");
     EXPECT_EQ(Shown().Title().Text(), "");

@@ -61,15 +61,15 @@ TEST_F(AppFixture, PublishToWebUploadsAPictureOfEveryViewAndKeepsTheSelectedView
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
     ASSERT_EQ(dialogs.ShownTexts().size(), 1);
     EXPECT_TRUE(dialogs.ShownTexts()[0].endsWith("Done."));
-    EXPECT_EQ(window->lblMessages->text(), "Done.");
+    EXPECT_EQ(Part<QLabel>(*window, "lblMessages")->text(), "Done.");
     EXPECT_EQ(service.Query(0).queryItemValue("tlfn"), "Three.tml");
     const QString uploaded = ftp.Root() + "/var/www/html/main/img/uploaded/";
     EXPECT_EQ(QDir(uploaded).entryList(QDir::Files), (QStringList{"2.jpg", "3.jpg"}));
     for (const char* name : {"2.jpg", "3.jpg"})
         EXPECT_FALSE(QImage(uploaded + name, "JPG").isNull()) << name;
     EXPECT_EQ(window->Document().SearchFlow().SelectedView(), "Home");
-    EXPECT_EQ(window->cmbViews->currentText(), "Home");
-    EXPECT_EQ(window->ActivePage(), window->tshTimeline);
+    EXPECT_EQ(Part<QComboBox>(*window, "cmbViews")->currentText(), "Home");
+    EXPECT_EQ(window->ActivePage(), Part(*window, "tshTimeline"));
 }
 
 TEST_F(AppFixture, FeedbackIsOfferedOnlyOnceTheMainWindowHasClosed) {

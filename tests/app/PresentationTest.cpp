@@ -45,7 +45,7 @@ TEST_F(PresentationTest, SlideShowOpensEachEventInTurnAndStopsAfterTheLast) {
     EXPECT_EQ(show.Position(), 0);
     ASSERT_TRUE(window->Actions().Trigger(actSlideShowPlay));
     EXPECT_TRUE(show.Running());
-    EXPECT_EQ(window->ActivePage(), window->tshTimeline) << "the first event waits one interval";
+    EXPECT_EQ(window->ActivePage(), Part(*window, "tshTimeline")) << "the first event waits one interval";
     for (int id : {1, 2, 3}) {
         show.Tick();
         EXPECT_EQ(ShownEvent(), id);
@@ -97,8 +97,8 @@ TEST_F(PresentationTest, KioskModeTakesTheCodeInAnyLetterCaseAndKeepsTheSelected
     tens.Keywords = "\"Event 1\"";
     TtlViews(window->Document().File().WorkingFolder() + "Views.ini").SaveView("Tens", false, tens, {});
     window->Document().SearchFlow().FillViewsList();
-    window->cmbViews->setCurrentIndex(1);
-    Q_EMIT window->cmbViews->activated(1);
+    Part<QComboBox>(*window, "cmbViews")->setCurrentIndex(1);
+    Q_EMIT Part<QComboBox>(*window, "cmbViews")->activated(1);
     ASSERT_EQ(window->Document().SearchFlow().SelectedView(), "Tens");
     window->show();
 
@@ -106,25 +106,25 @@ TEST_F(PresentationTest, KioskModeTakesTheCodeInAnyLetterCaseAndKeepsTheSelected
     ASSERT_TRUE(window->Actions().Trigger(actToggleToKioskMode));
     EXPECT_TRUE(window->Document().Timeline().KioskMode());
     EXPECT_FALSE(window->Ribbon().isVisible());
-    EXPECT_EQ(window->pnlTools->height(), 49);
+    EXPECT_EQ(Part(*window, "pnlTools")->height(), 49);
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(window->pnlKioskViews->isVisible());
-    EXPECT_FALSE(window->cmbViews->isVisible());
-    EXPECT_EQ(window->ViewsList(), window->cmbKioskViews);
-    EXPECT_EQ(window->cmbKioskViews->currentText(), "Tens");
+    EXPECT_TRUE(Part(*window, "pnlKioskViews")->isVisible());
+    EXPECT_FALSE(Part<QComboBox>(*window, "cmbViews")->isVisible());
+    EXPECT_EQ(window->ViewsList(), Part<QComboBox>(*window, "cmbKioskViews"));
+    EXPECT_EQ(Part<QComboBox>(*window, "cmbKioskViews")->currentText(), "Tens");
     // The views flow fills the kiosk list now.
     window->ReloadCurrentView();
-    EXPECT_EQ(window->cmbKioskViews->count(), 2);
-    EXPECT_EQ(window->cmbKioskViews->currentText(), "Tens");
+    EXPECT_EQ(Part<QComboBox>(*window, "cmbKioskViews")->count(), 2);
+    EXPECT_EQ(Part<QComboBox>(*window, "cmbKioskViews")->currentText(), "Tens");
 
     dialogs.QueueInput("KIOSK");
     ASSERT_TRUE(window->Actions().Trigger(actToggleToKioskMode));
     EXPECT_FALSE(window->Document().Timeline().KioskMode());
     EXPECT_TRUE(window->Ribbon().isVisible());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_FALSE(window->pnlKioskViews->isVisible());
-    EXPECT_TRUE(window->cmbViews->isVisible());
-    EXPECT_EQ(window->cmbViews->currentText(), "Tens");
+    EXPECT_FALSE(Part(*window, "pnlKioskViews")->isVisible());
+    EXPECT_TRUE(Part<QComboBox>(*window, "cmbViews")->isVisible());
+    EXPECT_EQ(Part<QComboBox>(*window, "cmbViews")->currentText(), "Tens");
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
@@ -136,14 +136,14 @@ TEST_F(PresentationTest, KioskEventToolbarWalksTheShownEventsAndGoesBack) {
     window->SurfaceAction(window->Document().Timeline().Events().EventByID(2)->Click({}));
     ASSERT_EQ(ShownEvent(), 2);
     QStringList tools;
-    for (QToolButton* button : window->pnlKioskEvent->findChildren<QToolButton*>())
+    for (QToolButton* button : Part(*window, "pnlKioskEvent")->findChildren<QToolButton*>())
         if (button->isVisible())
             tools << button->defaultAction()->text();
     EXPECT_EQ(tools, (QStringList{"Previous", "Next", "Back"}));
-    for (QWidget* child : window->pnlEventTools->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        EXPECT_EQ(child->isVisible(), child == window->pnlKioskEvent) << "only the kiosk toolbar, no help";
+    for (QWidget* child : Part(*window, "pnlEventTools")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_EQ(child->isVisible(), child == Part(*window, "pnlKioskEvent")) << "only the kiosk toolbar, no help";
     const auto click = [this](const QString& text) {
-        for (QToolButton* button : window->pnlKioskEvent->findChildren<QToolButton*>())
+        for (QToolButton* button : Part(*window, "pnlKioskEvent")->findChildren<QToolButton*>())
             if (button->defaultAction()->text() == text)
                 button->click();
     };
@@ -153,7 +153,7 @@ TEST_F(PresentationTest, KioskEventToolbarWalksTheShownEventsAndGoesBack) {
     click("Previous");
     EXPECT_EQ(ShownEvent(), 1);
     click("Back");
-    EXPECT_EQ(window->ActivePage(), window->tshTimeline);
+    EXPECT_EQ(window->ActivePage(), Part(*window, "tshTimeline"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 

@@ -19,7 +19,7 @@ protected:
     // The texts of the welcome page's recent links, in order.
     QStringList RecentLinks() {
         QStringList names;
-        for (QLabel* link : window->pnlRecentFiles->findChildren<QLabel*>())
+        for (QLabel* link : Part(*window, "pnlRecentFiles")->findChildren<QLabel*>())
             if (link->text().contains("href"))
                 names << link->toolTip();
         return names;
@@ -55,7 +55,7 @@ TEST_F(WelcomePageTest, OpenedAndSavedTimelinesAreOfferedAgain) {
     MakeTimelineFile(folder + "Family.tml", 2);
     MakeTimelineFile(folder + "Route.tml", 3);
     TfrmMain& w = Open();
-    EXPECT_FALSE(w.pnlRecentFiles->isVisibleTo(w.tshNoFileOpen)) << "nothing opened yet";
+    EXPECT_FALSE(Part(w, "pnlRecentFiles")->isVisibleTo(Part(w, "tshNoFileOpen"))) << "nothing opened yet";
     for (const char* name : {"Family.tml", "Route.tml"}) {
         dialogs.QueueFileName(folder + name);
         ASSERT_TRUE(w.Actions().Trigger(actOpen));
@@ -63,7 +63,7 @@ TEST_F(WelcomePageTest, OpenedAndSavedTimelinesAreOfferedAgain) {
     dialogs.QueueFileName(folder + "Route copy.tml");
     ASSERT_TRUE(w.Actions().Trigger(actSaveAs));
     ASSERT_TRUE(w.Actions().Trigger(actClose));
-    ASSERT_EQ(w.ActivePage(), w.tshNoFileOpen);
+    ASSERT_EQ(w.ActivePage(), Part(w, "tshNoFileOpen"));
     const QStringList paths = {folder + "Route copy.tml", folder + "Route.tml", folder + "Family.tml"};
     QStringList shown;
     for (const QString& p : paths)
@@ -71,7 +71,7 @@ TEST_F(WelcomePageTest, OpenedAndSavedTimelinesAreOfferedAgain) {
     EXPECT_EQ(RecentLinks(), shown);
 
     // A link opens its timeline; so does the File tab's menu.
-    for (QLabel* link : w.pnlRecentFiles->findChildren<QLabel*>())
+    for (QLabel* link : Part(w, "pnlRecentFiles")->findChildren<QLabel*>())
         if (link->toolTip() == shown[2])
             Q_EMIT link->linkActivated("#");
     EXPECT_EQ(QFileInfo(w.Document().State().FileName).fileName(), "Family.tml");
@@ -88,11 +88,11 @@ TEST_F(WelcomePageTest, OpenedAndSavedTimelinesAreOfferedAgain) {
 
 TEST_F(WelcomePageTest, TheExampleIsCopiedIntoMyTimelinesOnceAndOpened) {
     TfrmMain& w = Open();
-    auto* example = w.tshNoFileOpen->findChild<QLabel*>("lnkOpenExample");
+    auto* example = Part(w, "tshNoFileOpen")->findChild<QLabel*>("lnkOpenExample");
     ASSERT_NE(example, nullptr);
     Q_EMIT example->linkActivated("#");
     const QString copy = QDir(w.IO().MyTimelinesFolder()).filePath("Example Timeline.tml");
-    EXPECT_EQ(w.ActivePage(), w.tshTimeline);
+    EXPECT_EQ(w.ActivePage(), Part(w, "tshTimeline"));
     EXPECT_EQ(QFileInfo(w.Document().State().FileName).absoluteFilePath(), QFileInfo(copy).absoluteFilePath());
     EXPECT_GT(w.Document().Timeline().Events().Count(), 5);
     EXPECT_TRUE(QFileInfo(copy).isWritable()) << "the user's own copy";

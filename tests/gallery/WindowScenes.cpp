@@ -36,6 +36,7 @@
 #include "storage/TdtmMain.h"
 #include "storage/TimelineSettings.h"
 #include "support/TimelineFiles.h"
+#include "support/WindowParts.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -261,8 +262,8 @@ void Kiosk(TGallery& g) {
     first.Keywords = "\"Event 1\"";
     TtlViews(w.Document().File().WorkingFolder() + "Views.ini").SaveView("First", false, first, {});
     w.Document().SearchFlow().FillViewsList();
-    w.cmbViews->setCurrentIndex(1);
-    Q_EMIT w.cmbViews->activated(1);
+    Part<QComboBox>(w, "cmbViews")->setCurrentIndex(1);
+    Q_EMIT Part<QComboBox>(w, "cmbViews")->activated(1);
     toggle(true);
     w.ReloadCurrentView();
     g.Save(w, "kiosk.png");

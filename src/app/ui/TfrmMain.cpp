@@ -3,6 +3,9 @@
 
 #include "display/ui/TTimeLineView.h"
 #include "app/ui/TDisplayCommands.h"
+#include "app/ui/TEventCommands.h"
+#include "app/ui/TGroupCommands.h"
+#include "app/ui/TViewCommands.h"
 #include "app/ui/TWindowCommands.h"
 #include "display/TtlDecorations.h"
 #include "display/TtlGraph.h"
@@ -26,14 +29,7 @@
 #include "common/Errors.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
-#include "editing/ui/TfrmCategory.h"
-#include "editing/ui/TfrmDuplicateEvent.h"
-#include "editing/ui/TfrmEventShifter.h"
-#include "editing/ui/TfrmImportPictures.h"
-#include "editing/EventDuplicate.h"
-#include "editing/PictureFolderImport.h"
 #include "storage/GroupLookup.h"
-#include "editing/ui/TfrmRestoreEvents.h"
 #include "exchange/SmartExchange.h"
 #include "exchange/TimelineMerge.h"
 #include "common/Progress.h"
@@ -52,14 +48,9 @@
 #include "web/ui/TWebCommands.h"
 #include "editing/EventDetail.h"
 #include "editing/ui/TEventDetailPage.h"
-#include "editing/ui/TfrmEditItem.h"
 #include "exchange/ImportSource.h"
 #include "exchange/ui/TImportDialog.h"
-#include "search/ViewEditorContext.h"
 #include "common/ui/TModalRunner.h"
-#include "search/ui/TfrmAdvSearch.h"
-#include "search/ui/TfrmView2.h"
-#include "search/ui/TfrmViews.h"
 #include "storage/IO.h"
 #include "storage/TUndoScope.h"
 #include "time/UnitTable.h"
@@ -456,7 +447,7 @@ QWidget* TfrmMain::BuildTimelineTools() {
     cmbViews->setObjectName(QStringLiteral("cmbViews"));
     cmbViews->setMinimumWidth(160);
     cmbViews->setToolTip(QStringLiteral("Show a saved view"));
-    connect(cmbViews, &QComboBox::activated, this, &TfrmMain::ViewSelected);
+    connect(cmbViews, &QComboBox::activated, this, [this](int index) { m_viewCommands->ViewSelected(index); });
     row->addWidget(cmbViews);
     lblViewChanged = new QLabel(ViewChangedText(), panel);
     lblViewChanged->setObjectName(QStringLiteral("lblViewChanged"));
@@ -484,7 +475,7 @@ QWidget* TfrmMain::BuildTimelineTools() {
     cmbKioskViews = new QComboBox(pnlKioskViews);
     cmbKioskViews->setObjectName(QStringLiteral("cmbKioskViews"));
     cmbKioskViews->setMinimumWidth(160);
-    connect(cmbKioskViews, &QComboBox::activated, this, &TfrmMain::ViewSelected);
+    connect(cmbKioskViews, &QComboBox::activated, this, [this](int index) { m_viewCommands->ViewSelected(index); });
     kioskRow->addWidget(cmbKioskViews);
     row->addWidget(pnlKioskViews);
     pnlKioskViews->hide();
@@ -574,7 +565,6 @@ void TfrmMain::WireCommands() {
     m_actions.SetHandler(actHelp, [this] { OpenHelpTopic(QStringLiteral("Help")); });
     m_actions.SetHandler(actAbout, [this] { CmdAbout(); });
     m_actions.SetHandler(actBack, [this] { ShowPage(tshTimeline); });
-    m_actions.SetHandler(actAddEventWiz, [this] { CmdAddEvent(); });
     m_actions.SetHandler(actPrevious, [this] { StepEvent(-1); });
     m_actions.SetHandler(actNext, [this] { StepEvent(1); });
     m_actions.SetHandler(actCopy, [this] {
@@ -585,30 +575,24 @@ void TfrmMain::WireCommands() {
         trkZoom->setEnabled(true);
         ShowPage(tshTimeline);
     });
-    TSearchFlow& flow = m_doc.SearchFlow();
-    m_actions.SetHandler(actSearch, [&flow] { flow.Search(); });
-    m_actions.SetHandler(actAdvSearch, [this] { CmdAdvSearch(); });
+    const TCommandContext context{m_doc, m_actions, this, [this](const std::exception& e) { HandleError(e); },
+                                  [this](const QString& topic) { OpenHelpTopic(topic); },
+                                  [this] { ReloadCurrentView(); }};
+    m_eventCommands = new TEventCommands(context);
+    m_eventCommands->CurrentEvent = [this] { return m_destroyed ? 0 : CurrentEvent(); };
+    m_eventCommands->EventEdited = [this] {
+        // A detail page on show follows its event's row.
+        if (TEventDetailPage* page = ActiveDetailPage())
+            ShowEventDetail(page->EventID());
+    };
+    m_eventCommands->FolderChosen = [this](const QString& folder) { m_dialogFolder = folder; };
+    m_eventCommands->Wire();
+    m_viewCommands = new TViewCommands(context);
+    m_viewCommands->Wire();
+    m_groupCommands = new TGroupCommands(context);
+    m_groupCommands->IconsFolder = [this] { return m_io ? IconsFolder(m_io->MyTimelinesFolder()) : QString(); };
+    m_groupCommands->Wire();
     m_actions.SetHandler(actImportFromExcel, [this] { CmdImportFromExcel(); });
-    m_actions.SetHandler(actManageViews, [this] { CmdManageViews(); });
-    m_actions.SetHandler(actGroups, [this] { CmdGroups(); });
-    m_actions.SetHandler(actShiftEvents, [this] { CmdShiftEvents(); });
-    m_actions.SetHandler(actDuplicateEvent, [this] {
-        if (const int id = DuplicateTarget())
-            DuplicateEvent(id);
-    });
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (m_destroyed)
-                return;
-            const bool allowed = DuplicateTarget() != 0;
-            if (allowed != m_duplicateAllowed) {
-                m_duplicateAllowed = allowed;
-                m_actions.SetAllowed(actDuplicateEvent, allowed);
-            }
-        });
-    m_actions.SetAllowed(actDuplicateEvent, false);
-    m_actions.SetHandler(actImportPictures, [this] { CmdImportPictures(); });
-    m_actions.SetHandler(actRestoreEvents, [this] { CmdRestoreEvents(); });
     m_actions.SetHandler(actMiniSmartExport, [this] { CmdSmartExport(); });
     m_actions.SetHandler(actMiniSmartImport, [this] { CmdSmartImport(); });
     m_actions.SetHandler(actImportEvents, [this] {
@@ -620,8 +604,6 @@ void TfrmMain::WireCommands() {
         m_doc.AddEras(result->Eras, QStringLiteral("Import Eras"));
         m_doc.SearchFlow().ShowAll();
     });
-    m_actions.SetHandler(actEditView, [this] { CmdEditView(); });
-    m_actions.SetHandler(actUpdateViewFromDisplay, [this] { CmdUpdateView(); });
     m_actions.SetHandler(actZoomQuery, [this] { m_doc.Timeline().StartRangeZoomOnce(); });
     for (int code = 0; code < UnitSystemCount; ++code)
         m_actions.SetHandler(kUnitCommands[code], [this, code] { m_doc.ChangeUnitSystem(TUnitSystem(code)); });
@@ -634,7 +616,7 @@ void TfrmMain::WireCommands() {
     windowCommands->WireZoom(trkZoom);
     windowCommands->WireShortcuts();
     windowCommands->WireIdleRules();
-    m_timelineView->Legend()->EditGroups = [this] { CmdGroups(); };
+    m_timelineView->Legend()->EditGroups = [this] { m_groupCommands->EditGroups(); };
     m_doc.Timeline().Decorations().Edited = [this] { m_doc.SearchFlow().DecorationsEdited(); };
     connect(m_timelineView->Surface(), &TtlGraphWidget::ActionRequested, this, &TfrmMain::SurfaceAction);
     m_timelineView->Surface()->ZoomWheel = [this](int steps) {
@@ -875,28 +857,6 @@ void TfrmMain::OpenHelpTopic(const QString& topic) {
     m_help->ShowTopic(topic);
 }
 
-bool TfrmMain::RunEventEditor(TtlEvent& event) {
-    bool accepted = false;
-    {
-        TUndoScope scope(m_doc.Data(), QStringLiteral("Edit Event"));
-        TfrmEditItem editor(event, this);
-        editor.OnError = [this](const std::exception& e) { HandleError(e); };
-        connect(&editor, &TfrmEditItem::HelpRequested, this, &TfrmMain::OpenHelpTopic);
-        accepted = TModalRunner::Run(editor) == QDialog::Accepted;
-    }
-    // A detail page on show follows its event's row.
-    if (accepted)
-        if (TEventDetailPage* page = ActiveDetailPage())
-            ShowEventDetail(page->EventID());
-    return accepted;
-}
-
-void TfrmMain::EditEvent(int id) {
-    TtlEvent* event = m_doc.Timeline().Events().EventByID(id);
-    if (event && RunEventEditor(*event))
-        ReloadCurrentView();
-}
-
 void TfrmMain::SurfaceAction(const TSurfaceAction& action) {
     try {
         switch (action.Kind) {
@@ -904,10 +864,10 @@ void TfrmMain::SurfaceAction(const TSurfaceAction& action) {
             ShowEventDetail(action.EventID);
             break;
         case TSurfaceAction::TKind::EditEvent:
-            EditEvent(action.EventID);
+            m_eventCommands->EditEvent(action.EventID);
             break;
         case TSurfaceAction::TKind::DuplicateEvent:
-            DuplicateEvent(action.EventID);
+            m_eventCommands->DuplicateEvent(action.EventID);
             break;
         case TSurfaceAction::TKind::AxisClick:
             m_doc.SearchFlow().AxisPick(action.AxisValue);
@@ -919,19 +879,6 @@ void TfrmMain::SurfaceAction(const TSurfaceAction& action) {
     } catch (const std::exception& e) {
         HandleError(e);
     }
-}
-
-void TfrmMain::CmdAddEvent() {
-    TTimeLine& timeline = m_doc.Timeline();
-    TTimeLine::TNewEvent added = TTimeLine::TNewEvent::Cancelled;
-    {
-        TUndoScope scope(m_doc.Data(), QStringLiteral("Add Event"));
-        if (const std::unique_ptr<TtlEvent> event = timeline.InsertNewEvent(timeline.Range()))
-            added = timeline.FinishNewEvent(*event, RunEventEditor(*event));
-    }
-    if (added == TTimeLine::TNewEvent::NotShown)
-        Dialogs().Information(TTimeLine::NotShownText());
-    ReloadCurrentView();
 }
 
 TEventDetailPage* TfrmMain::ActiveDetailPage() const {
@@ -962,73 +909,6 @@ void TfrmMain::ReloadCurrentView() {
     SyncTicks();
 }
 
-void TfrmMain::ViewSelected(int index) {
-    try {
-        m_doc.SearchFlow().SetSelectedIndex(index);
-        ReloadCurrentView();
-    } catch (const std::exception& e) {
-        HandleError(e);
-    }
-}
-
-TViewEditorContext TfrmMain::ViewEditorContext(const QString& viewName) {
-    TSearchFlow& flow = m_doc.SearchFlow();
-    TViewEditorContext c;
-    c.ViewName = viewName;
-    c.ViewsPath = flow.ViewsPath();
-    c.Units = m_doc.Timeline().Units();
-    c.GroupNames = flow.GroupNames();
-    c.SqlBuilder = &flow.SqlBuilder();
-    c.Low = flow.Low();
-    c.High = flow.High();
-    c.Source = flow.DisplaySource();
-    c.ViewRequest = flow.ViewRequest();
-    c.EventName = [this](int id) { return TtlEvent::EventNameByID(id, m_doc.Data().tblEvent); };
-    c.SearchForm = [&flow] { return flow.SearchForm().Load(); };
-    c.BlownAwayLabels = [&flow] { return flow.BlownAwayLabels(); };
-    c.Positions = [&flow] { return flow.DisplayedPositions(); };
-    c.Decorations = [&flow] { return flow.DisplayedDecorations(); };
-    c.MarkModified = [this] { m_doc.SetModified(true); };
-    c.OnError = [this](const std::exception& e) { HandleError(e); };
-    return c;
-}
-
-bool TfrmMain::RunViewEditor(const QString& viewName) {
-    TSearchFlow& flow = m_doc.SearchFlow();
-    // The title and box texts and whether they show: the editor writes places through
-    // centimetres and the font and colour as texts, which alone are no change by the user.
-    auto stored = [&flow](const QString& name) {
-        TSearchRequest request;
-        TtlViews(flow.ViewsPath()).LoadView(name, request, [](int) { return QString(); });
-        const TViewDecorations& d = request.Decorations;
-        QString box = d.TextBox;
-        box.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        return std::tuple(d.Title, d.TitleVisible, box, d.TextBoxVisible);
-    };
-    const auto before = viewName.isEmpty() ? decltype(stored(viewName))() : stored(viewName);
-    TfrmView2 editor(ViewEditorContext(viewName), this);
-    if (TModalRunner::Run(editor) != QDialog::Accepted)
-        return false;
-    if (viewName.isEmpty())
-        return true;
-    // A title or box text set in the editor is what the view shows from now on; otherwise the
-    // changes made on the display are kept, under the view's new name when it was renamed.
-    const QString saved = editor.SavedName();
-    flow.ViewRenamed(viewName, saved);
-    if (stored(saved) != before)
-        flow.DecorationsStored(saved);
-    return true;
-}
-
-void TfrmMain::CmdAdvSearch() {
-    TSearchFlow& flow = m_doc.SearchFlow();
-    TfrmAdvSearch dialog(flow.GroupNames(), m_doc.Timeline().Units(), flow.SearchForm(),
-                         [&flow](const TAdvancedSearch& criteria) { flow.RunAdvancedSearch(criteria); }, this);
-    connect(&dialog, &TfrmAdvSearch::HelpRequested, this, &TfrmMain::OpenHelpTopic);
-    if (TModalRunner::Run(dialog) == QDialog::Accepted)
-        dialog.Apply();
-}
-
 void TfrmMain::CmdImportFromExcel() {
     TdtmMain& dm = m_doc.Data();
     // The grids and the display do not follow the rows while they are written.
@@ -1052,51 +932,7 @@ void TfrmMain::CmdImportFromExcel() {
         m_doc.SearchFlow().ShowAll();
 }
 
-void TfrmMain::CmdManageViews() {
-    TSearchFlow& flow = m_doc.SearchFlow();
-    const QString previous = flow.SelectedView();
-    TfrmViews::TActions actions;
-    actions.EditView = [this](const QString& name) { return RunViewEditor(name); };
-    actions.MarkModified = [this] { m_doc.SetModified(true); };
-    actions.OnError = [this](const std::exception& e) { HandleError(e); };
-    {
-        TUndoScope scope(m_doc.Data(), QStringLiteral("Organise Views"));
-        TfrmViews organiser(flow.ViewsPath(), std::move(actions), this);
-        TModalRunner::Run(organiser);
-    }
-    flow.FillViewsList();
-    flow.SelectView(previous);
-    if (flow.SelectedIndex() < 0 && !flow.ViewNames().isEmpty())
-        flow.SetSelectedIndex(0);
-    if (flow.DisplaySource() == dsView)
-        ReloadCurrentView();
-}
-
-void TfrmMain::CmdGroups() {
-    if (!m_groups) {
-        m_groups = new TfrmCategory(m_doc.Data(), m_doc.Timeline(), IconsFolder(m_io->MyTimelinesFolder()), this);
-        m_groups->OnError = [this](const std::exception& e) { HandleError(e); };
-        connect(m_groups, &TfrmCategory::HelpRequested, this, &TfrmMain::OpenHelpTopic);
-    }
-    if (!m_groups->Execute())
-        return;
-    // The event table's lookups show changed names; the bars, the legend and the group lists of
-    // the search dialogs follow the groups as they are now.
-    TTable& events = m_doc.Data().tblEvent;
-    if (events.Active())
-        events.Refresh();
-    ReloadCurrentView();
-}
-
-void TfrmMain::CmdShiftEvents() {
-    TfrmEventShifter dialog(m_doc.Data(), m_doc.Timeline(), this);
-    dialog.OnError = [this](const std::exception& e) { HandleError(e); };
-    connect(&dialog, &TfrmEventShifter::HelpRequested, this, &TfrmMain::OpenHelpTopic);
-    if (dialog.Execute())
-        RerunDisplay();
-}
-
-int TfrmMain::DuplicateTarget() const {
+int TfrmMain::CurrentEvent() const {
     if (m_doc.State().FileName.isEmpty())
         return 0;
     if (const TEventDetailPage* page = ActiveDetailPage())
@@ -1105,65 +941,6 @@ int TfrmMain::DuplicateTarget() const {
         if (const TtlEvent* event = m_timelineView->Surface()->FocusedEvent())
             return event->ID();
     return 0;
-}
-
-void TfrmMain::DuplicateEvent(int id) {
-    TdtmMain& dm = m_doc.Data();
-    TSqlStatement read = dm.ffDB.Prepare(QStringLiteral("SELECT Name, Start FROM Event WHERE ID = ?1"));
-    read.Bind(1, id);
-    if (!read.Step())
-        return;
-    const QString name = read.ColumnText(0);
-    const TTimeValue start = read.ColumnDouble(1);
-    const bool noStart = read.ColumnIsNull(1);
-    read.Reset();
-    if (noStart) {
-        Dialogs().Information(QStringLiteral("The event has no start, so it cannot be repeated in time."));
-        return;
-    }
-    const TUnitSystem units = m_doc.Timeline().Units();
-    const std::optional<TDuplicateRequest> request = TfrmDuplicateEvent::Ask(units, name, start, this);
-    if (!request)
-        return;
-    TDuplicateOutcome outcome;
-    {
-        TBusyCursor busy;
-        outcome = ::DuplicateEvent(dm, units, id, *request);
-    }
-    RerunDisplay();
-    if (outcome.Stopped())
-        Dialogs().Information(DuplicateStoppedText(outcome, units));
-}
-
-void TfrmMain::CmdImportPictures() {
-    const TUnitSystem units = m_doc.Timeline().Units();
-    try {
-        CheckPictureImportUnits(units);
-    } catch (const EVzError& e) {
-        Dialogs().Warning(e.Message());
-        return;
-    }
-    QStringList groups;
-    for (const TGroupRecord& group : ReadGroups(m_doc.Data()))
-        groups << group.Name;
-    const std::optional<TPictureImportOptions> options = TfrmImportPictures::Ask(groups, m_dialogFolder, this);
-    if (!options)
-        return;
-    m_dialogFolder = options->Folder;
-    const TPictureImportOutcome outcome = ImportPictures(m_doc.Data(), units, *options);
-    if (!outcome.IDs.empty())
-        m_doc.SearchFlow().ShowAll();
-    Dialogs().Information(PictureImportReport(outcome));
-}
-
-void TfrmMain::RerunDisplay() {
-    TSearchFlow& flow = m_doc.SearchFlow();
-    if (flow.DisplaySource() == dsShowAll)
-        flow.ShowAll();
-    else if (flow.DisplaySource() == dsView || flow.DisplaySource() == dsNone)
-        ReloadCurrentView();
-    else
-        m_doc.Timeline().RebuildDisplay();
 }
 
 void TfrmMain::AssignGlobalIDs() {
@@ -1187,7 +964,7 @@ void TfrmMain::CmdSmartExport() {
                                                   "have global ID and screen data must be refreshed).")))
         return;
     AssignGlobalIDs();
-    RerunDisplay();
+    m_eventCommands->RerunDisplay();
     TSmartExportSource source;
     source.TimelineID = m_doc.EnsureTimelineID();
     if (ok(TMsgKind::Confirmation, QStringLiteral("The current timeline will now be saved. OK?")) &&
@@ -1264,52 +1041,6 @@ void TfrmMain::CmdSmartImport() {
         Dialogs().Warning(warning);
     m_doc.AddEras(result.Eras, QStringLiteral("Import Eras"));
     m_doc.SearchFlow().ShowAll();
-}
-
-void TfrmMain::CmdRestoreEvents() {
-    TfrmRestoreEvents dialog(m_doc.Data(), m_doc.Timeline(), this);
-    connect(&dialog, &TfrmRestoreEvents::HelpRequested, this, &TfrmMain::OpenHelpTopic);
-    TModalRunner::Run(dialog);
-}
-
-void TfrmMain::CmdEditView() {
-    TSearchFlow& flow = m_doc.SearchFlow();
-    const QString name = flow.SelectedView();
-    if (name.isEmpty()) {
-        Dialogs().Warning(NoViewSelectedText());
-        return;
-    }
-    const int previous = flow.SelectedIndex();
-    {
-        TUndoScope scope(m_doc.Data(), QStringLiteral("Edit View"));
-        RunViewEditor(name);
-    }
-    flow.FillViewsList();
-    flow.SetSelectedIndex(previous);
-    if (flow.DisplaySource() == dsView)
-        ReloadCurrentView();
-}
-
-void TfrmMain::CmdUpdateView() {
-    TSearchFlow& flow = m_doc.SearchFlow();
-    const QString name = flow.SelectedView();
-    // Without a view there is nothing to update (saving would write a view without a name).
-    if (name.isEmpty()) {
-        Dialogs().Warning(NoViewSelectedText());
-        return;
-    }
-    TfrmView2 editor(ViewEditorContext(name), this);
-    // Cancelled at its question: the view stays as stored and nothing is reported.
-    if (!editor.UpdateFromDisplay())
-        return;
-    {
-        TUndoScope scope(m_doc.Data(), QStringLiteral("Update View"));
-        editor.Save();
-    }
-    flow.DecorationsStored(name);
-    m_doc.SetModified(true);
-    TfrmNotification::ShowNotification(this, QStringLiteral("Update View"),
-                                       QStringLiteral("Current view updated successfully."), 5000);
 }
 
 void TfrmMain::SyncTicks() {
@@ -1503,12 +1234,10 @@ void TfrmMain::DocumentChanged(TDocumentChange change) {
         break;
     case TDocumentChange::GroupInserted:
         // The groups window on show takes the new row into its name box.
-        if (m_groups && m_groups->GroupInserted())
-            m_doc.SetModified(true);
+        m_groupCommands->GroupInserted();
         break;
     case TDocumentChange::GroupRow:
-        if (m_groups)
-            m_groups->GroupRowChanged();
+        m_groupCommands->GroupRowChanged();
         break;
     case TDocumentChange::History:
         SyncUndoCommands();

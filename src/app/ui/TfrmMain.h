@@ -37,12 +37,13 @@ class TEventDetailPage;
 class TIO;
 class TProgress;
 class TRibbon;
-class TfrmCategory;
+class TEventCommands;
+class TGroupCommands;
+class TViewCommands;
 class TfrmHelp;
 class TfrmProgress;
 class TtlEvent;
 struct TSurfaceAction;
-struct TViewEditorContext;
 
 class TfrmMain : public QMainWindow, public TDocumentView {
     Q_OBJECT
@@ -62,32 +63,8 @@ public:
     TfrmProgress& ProgressWindow() { return *m_progress; }
     bool HintsOn() const;
 
-    // Pages and panels.
-    QStackedWidget* pgcMain;
-    QWidget* tshNoFileOpen;
-    QWidget* tshTimeline;
-    QWidget* tshSel;
-    QWidget* tshText;
-    QWidget* pnlNoResults;
-    QWidget* pnlTooManyResults;
-    QWidget* pnlNewTimeline;
-    QWidget* pnlTimelineTools;
-    QWidget* pnlEventTools;
-    QComboBox* cmbViews;
-    // Beside the views list while the shown view's title or introduction box has changes the
-    // view does not store.
-    QLabel* lblViewChanged = nullptr;
-    // Kiosk mode: the tool row under the ribbon, the kiosk toolbars and their views list.
-    QWidget* pnlTools;
-    QWidget* pnlKioskViews;
-    QComboBox* cmbKioskViews;
-    QWidget* pnlKioskEvent;
     // The views list in use: the kiosk toolbar's in kiosk mode.
     QComboBox* ViewsList() const;
-    QSlider* trkZoom;
-    QLabel* lblMessages;
-    // The welcome page's list of the timelines opened last.
-    QWidget* pnlRecentFiles;
     // The area of the timeline page that holds the timeline control.
     QWidget* TimelineHost() const { return m_timelineHost; }
     // Places the timeline control in the timeline page, under the overlay panels.
@@ -123,12 +100,13 @@ public:
 
     void OpenHelpTopic(const QString& topic);
 
-    // Events: the editor on a displayed event (true for OK), "New Event...", the detail page of
-    // an event (by its row's TextStyle) and Previous/Next through the displayed result set.
-    bool RunEventEditor(TtlEvent& event);
-    // The editor on a displayed event; after OK the current view is applied again.
-    void EditEvent(int id);
-    void CmdAddEvent();
+    // The event, view and group commands.
+    TEventCommands& EventCommands() { return *m_eventCommands; }
+    TViewCommands& ViewCommands() { return *m_viewCommands; }
+    TGroupCommands& GroupCommands() { return *m_groupCommands; }
+
+    // The detail page of an event (by its row's TextStyle) and Previous/Next through the
+    // displayed result set.
     // What a click, a key, the event menu or the slide show asks of the window.
     void SurfaceAction(const TSurfaceAction& action);
     void ShowEventDetail(int id);
@@ -160,7 +138,6 @@ public:
     // The title text the last search or view gave the timeline (shown once the title exists).
     const QString& TitleText() const { return m_titleText; }
 
-    static QString NoViewSelectedText() { return QStringLiteral("There is no view selected."); }
     static QString ViewChangedText() { return QStringLiteral("changed"); }
     static QString ViewChangedHint() {
         return QStringLiteral("The title or the introduction text of this view has changes the view "
@@ -202,32 +179,39 @@ private:
     void CmdProperties();
     void CmdOptions();
     void CmdAbout();
-    void CmdAdvSearch();
     void CmdImportFromExcel();
-    void CmdManageViews();
-    void CmdGroups();
-    void CmdShiftEvents();
-    // "Duplicate...": the dialog for event `id`, its copies, and the view applied again.
-    void DuplicateEvent(int id);
     // The event the Edit tab's "Duplicate..." copies: the one on show on a detail page, else the
-    // one the timeline's keyboard mark is on; 0 for none (the command is then disabled).
-    int DuplicateTarget() const;
-    void CmdImportPictures();
-    void CmdRestoreEvents();
+    // one the timeline's keyboard mark is on; 0 for none.
+    int CurrentEvent() const;
     void CmdSmartExport();
     void CmdSmartImport();
-    // Runs the current search or view again (after events moved or changed).
-    void RerunDisplay();
     // Gives every event of the open timeline without a global ID one.
     void AssignGlobalIDs();
-    void CmdEditView();
-    void CmdUpdateView();
-    void ViewSelected(int index);
-    // What the view editor is given for `viewName` (empty: a new view).
-    TViewEditorContext ViewEditorContext(const QString& viewName);
-    // Runs the view editor; true when it saved.
-    bool RunViewEditor(const QString& viewName);
 
+    // Pages and panels.
+    QStackedWidget* pgcMain;
+    QWidget* tshNoFileOpen;
+    QWidget* tshTimeline;
+    QWidget* tshSel;
+    QWidget* tshText;
+    QWidget* pnlNoResults;
+    QWidget* pnlTooManyResults;
+    QWidget* pnlNewTimeline;
+    QWidget* pnlTimelineTools;
+    QWidget* pnlEventTools;
+    QComboBox* cmbViews;
+    // Beside the views list while the shown view's title or introduction box has changes the
+    // view does not store.
+    QLabel* lblViewChanged = nullptr;
+    // Kiosk mode: the tool row under the ribbon, the kiosk toolbars and their views list.
+    QWidget* pnlTools;
+    QWidget* pnlKioskViews;
+    QComboBox* cmbKioskViews;
+    QWidget* pnlKioskEvent;
+    QSlider* trkZoom;
+    QLabel* lblMessages;
+    // The welcome page's list of the timelines opened last.
+    QWidget* pnlRecentFiles;
     TTimelineDocument m_doc;
     TActionRegistry m_actions;
     TRibbon* m_ribbon;
@@ -235,7 +219,6 @@ private:
     TProgress* m_previousProgress;
     TfrmHelp* m_help = nullptr;
     QMenu* m_recentMenu = nullptr; // made on first use
-    TfrmCategory* m_groups = nullptr; // made on first use
     TExchangeCommands* m_exchange = nullptr;
     TWebCommands* m_web = nullptr;
     TSlideShow* m_slideShow = nullptr;
@@ -250,12 +233,14 @@ private:
     bool m_destroyed = false;
     bool m_closeNow = false;
     bool m_legendVisible = false;
-    bool m_duplicateAllowed = false;
     // The window's geometry and state before kiosk mode, given back when it is left (and
     // stored as the placement when the program ends in kiosk mode).
     QByteArray m_geometryBeforeKiosk;
     Qt::WindowStates m_stateBeforeKiosk;
     class TDisplayCommands* m_display = nullptr;
+    TEventCommands* m_eventCommands = nullptr;
+    TViewCommands* m_viewCommands = nullptr;
+    TGroupCommands* m_groupCommands = nullptr;
     QString m_titleText;
     int m_redrawOff = 0;
     std::function<bool(const QString&)> m_errorPresenter;
