@@ -88,9 +88,16 @@ void TDisplayCommands::DialogChange(const QString& caption, const std::function<
 
 void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
     m_reload = reloadCurrentView;
+    WireSwitches();
+    WireAxis();
+    WireBarsAndLabels();
+    WireBackgroundAndModes();
+}
+
+// The switches of the title, introduction box, legend, gridlines and labels, and the eras.
+void TDisplayCommands::WireSwitches() {
     TTimeLine& tl = m_doc.Timeline();
     TActionRegistry& a = m_actions;
-
     a.SetHandler(actViewTitle, [&tl] {
         TtlTitle& title = tl.Decorations().Title();
         title.SetVisible(!title.Visible());
@@ -146,6 +153,12 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
         Change(QStringLiteral("Show Real Bar Height"), true,
                [&tl] { tl.Events().SetShowRealBarHeight(!tl.Events().ShowRealBarHeight()); });
     });
+}
+
+// The axis: its text, its label colour and font, its position, orientation and style.
+void TDisplayCommands::WireAxis() {
+    TTimeLine& tl = m_doc.Timeline();
+    TActionRegistry& a = m_actions;
     const TCommandId positions[] = {actAxisTextTop, actAxisTextMiddle, actAxisTextBottom};
     for (int code = 0; code < 3; ++code)
         a.SetHandler(positions[code], [this, &tl, code] {
@@ -163,55 +176,14 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
             tl.SetCaptionFollowsUnits(false);
         });
     });
-    a.SetHandler(actBarColour, [this, &tl] {
-        if (const auto c = ChooseColour(m_window, tl.Events().Settings().BarColor))
-            Change(QStringLiteral("Default Bar Colour"), true,
-                   [&tl, &c] { tl.Events().SetDefaultBarColor(*c); });
-    });
-    a.SetHandler(actBarOutlineColor, [this, &tl] {
-        if (const auto c = ChooseColour(m_window, tl.Events().Settings().BarOutlineColor))
-            Change(QStringLiteral("Default Bar Outline Colour"), true,
-                   [&tl, &c] { tl.Events().SetBarOutlineColor(*c); });
-    });
     a.SetHandler(actAxisLabelColor, [this, &tl] {
         if (const auto c = ChooseColour(m_window, tl.Axis().Settings().LabelBackground))
             Change(QStringLiteral("Axis Label Colour"), false,
                    [&tl, &c] { tl.Axis().SetLabelBackground(*c); });
     });
-    a.SetHandler(actLabelFont, [this, &tl] {
-        if (const auto f = ChooseFont(m_window, tl.Events().DefaultLabelFont()))
-            Change(QStringLiteral("Default Event Font"), true,
-                   [&tl, &f] { tl.Events().SetDefaultLabelFont(*f); });
-    });
     a.SetHandler(actAxisFont, [this, &tl] {
         if (const auto f = ChooseFont(m_window, tl.Axis().Settings().Font))
             Change(QStringLiteral("Axis Font"), false, [&tl, &f] { tl.Axis().SetFont(*f); });
-    });
-    a.SetHandler(actClearX, [this, &tl] {
-        Change(QStringLiteral("Auto-Position All Events"), false, [&tl] {
-            tl.ClearPositions();
-            tl.RebuildDisplay();
-        });
-    });
-    a.SetHandler(actFitBkgnd, [&tl] {
-        tl.FitBackgroundOnce();
-        tl.Graph().Invalidate({});
-        tl.Graph().Repaint();
-    });
-    a.SetHandler(actLabelStyle, [this, &tl] {
-        if (const auto format = RunLabelStyleDialog(tl.LabelFmt(), m_window))
-            Change(QStringLiteral("Label Style"), true, [&tl, &format] { tl.SetLabelFmt(*format); });
-    });
-    a.SetHandler(actBays, [this, &tl] {
-        DialogChange(QStringLiteral("Bays"), [this, &tl] { return RunBaysDialog(tl, m_window); });
-    });
-    a.SetHandler(actBarWidth, [this, &tl] {
-        DialogChange(TfrmBarWidth::Caption(),
-                     [this, &tl] { return RunBarSettingsDialog(tl, m_window, m_help); });
-    });
-    a.SetHandler(actLabelFmt, [this, &tl] {
-        DialogChange(QStringLiteral("Display Properties"),
-                     [this, &tl] { return RunDisplayPropertiesDialog(tl, m_window, m_help); });
     });
     a.SetHandler(actAxisOrientation, [this, &tl] {
         TAxisOrientationDialog dialog(tl.EffectiveHorizontal(), tl.Axis().Position(), m_window);
@@ -233,6 +205,48 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
         if (dialog.Execute() != 1)
             return;
         Change(QStringLiteral("Axis Style"), true, [&tl, &dialog] { tl.Axis().SetStyle(dialog.Style); });
+    });
+}
+
+// The bars and labels: colours, fonts, label style, bays, widths and heights, the number shown.
+void TDisplayCommands::WireBarsAndLabels() {
+    TTimeLine& tl = m_doc.Timeline();
+    TActionRegistry& a = m_actions;
+    a.SetHandler(actBarColour, [this, &tl] {
+        if (const auto c = ChooseColour(m_window, tl.Events().Settings().BarColor))
+            Change(QStringLiteral("Default Bar Colour"), true,
+                   [&tl, &c] { tl.Events().SetDefaultBarColor(*c); });
+    });
+    a.SetHandler(actBarOutlineColor, [this, &tl] {
+        if (const auto c = ChooseColour(m_window, tl.Events().Settings().BarOutlineColor))
+            Change(QStringLiteral("Default Bar Outline Colour"), true,
+                   [&tl, &c] { tl.Events().SetBarOutlineColor(*c); });
+    });
+    a.SetHandler(actLabelFont, [this, &tl] {
+        if (const auto f = ChooseFont(m_window, tl.Events().DefaultLabelFont()))
+            Change(QStringLiteral("Default Event Font"), true,
+                   [&tl, &f] { tl.Events().SetDefaultLabelFont(*f); });
+    });
+    a.SetHandler(actClearX, [this, &tl] {
+        Change(QStringLiteral("Auto-Position All Events"), false, [&tl] {
+            tl.ClearPositions();
+            tl.RebuildDisplay();
+        });
+    });
+    a.SetHandler(actLabelStyle, [this, &tl] {
+        if (const auto format = RunLabelStyleDialog(tl.LabelFmt(), m_window))
+            Change(QStringLiteral("Label Style"), true, [&tl, &format] { tl.SetLabelFmt(*format); });
+    });
+    a.SetHandler(actBays, [this, &tl] {
+        DialogChange(QStringLiteral("Bays"), [this, &tl] { return RunBaysDialog(tl, m_window); });
+    });
+    a.SetHandler(actBarWidth, [this, &tl] {
+        DialogChange(TfrmBarWidth::Caption(),
+                     [this, &tl] { return RunBarSettingsDialog(tl, m_window, m_help); });
+    });
+    a.SetHandler(actLabelFmt, [this, &tl] {
+        DialogChange(QStringLiteral("Display Properties"),
+                     [this, &tl] { return RunDisplayPropertiesDialog(tl, m_window, m_help); });
     });
     a.SetHandler(actDefaultBarWidth, [this, &tl] {
         const TEventListSettings& s = tl.Events().Settings();
@@ -258,6 +272,17 @@ void TDisplayCommands::Wire(const std::function<void()>& reloadCurrentView) {
         }
         if (m_reload)
             m_reload();
+    });
+}
+
+// The background picture and the mouse modes.
+void TDisplayCommands::WireBackgroundAndModes() {
+    TTimeLine& tl = m_doc.Timeline();
+    TActionRegistry& a = m_actions;
+    a.SetHandler(actFitBkgnd, [&tl] {
+        tl.FitBackgroundOnce();
+        tl.Graph().Invalidate({});
+        tl.Graph().Repaint();
     });
     a.SetHandler(actBackgroundPic, [this] {
         TFileDialogOptions options;

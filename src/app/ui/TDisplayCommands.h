@@ -29,6 +29,10 @@ public:
     void SetHelp(const std::function<void(const QString& topic)>& help) { m_help = help; }
 
 private:
+    void WireSwitches();
+    void WireAxis();
+    void WireBarsAndLabels();
+    void WireBackgroundAndModes();
     // Runs `change` as one undo step named `caption`, marks the timeline modified, then
     // re-applies the view (`reload`) or repaints.
     void Change(const QString& caption, bool reload, const std::function<void()>& change);
