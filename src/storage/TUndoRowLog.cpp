@@ -227,6 +227,88 @@ QStringList ColumnNames(sqlite3* db, const QByteArray& schema, const QByteArray&
         names << QuoteIdentifier(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
     return names;
 }
+// The row ids of a logged change: before and after it.
+struct TRowIds {
+    qint64 Old;
+    qint64 New;
+};
+
+// An update logged before its row was read: every later change has been undone, so the row is as
+// this update left it and gives the values it wrote. Reads the logged image from `r` and returns
+// the change in the log's usual form; `countAt` is where its count of changed columns is.
+std::string CompleteUpdate(TStatements& statements, TReader& r, const QStringList& names, const QString& qualified,
+                           size_t table, TRowIds ids, size_t& countAt) {
+    const int columns = int(names.size());
+    sqlite3_stmt* read = statements.Get(
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(names.join(QStringLiteral(", ")), qualified));
+    sqlite3_bind_int64(read, 1, ids.New);
+    if (sqlite3_step(read) != SQLITE_ROW)
+        throw EDatabaseError(QStringLiteral("The stored rows are not as this step left them (row not found)."));
+    std::string change;
+    change.push_back(char(opUpdate));
+    change.push_back(char(table));
+    Put<qint64>(change, ids.Old);
+    Put<qint64>(change, ids.New);
+    Put<quint16>(change, quint16(columns));
+    countAt = change.size();
+    Put<quint16>(change, 0);
+    quint16 changed = 0;
+    std::string after;
+    for (int i = 0; i < columns; ++i) {
+        const std::string_view before = r.TakeValue();
+        if (before.front() == char(tagSame))
+            continue;
+        after.clear();
+        PutColumn(after, read, i);
+        if (before == after)
+            continue;
+        Put<quint16>(change, quint16(i));
+        change.append(before);
+        change += after;
+        ++changed;
+    }
+    sqlite3_reset(read);
+    std::memcpy(change.data() + countAt, &changed, sizeof changed);
+    return change;
+}
+
+// Writes a logged update back (undo) or again, from `r` at its count of changed columns.
+void RunUpdate(TStatements& statements, TReader r, const QStringList& names, const QString& qualified, TRowIds ids,
+               bool undo) {
+    const int changed = r.Get<quint16>();
+    QStringList sets;
+    const TReader values = r;
+    for (int i = 0; i < changed; ++i) {
+        sets << QStringLiteral("%1 = ?%2").arg(names[r.Get<quint16>()]).arg(i + 1);
+        r.SkipValue();
+        r.SkipValue();
+    }
+    const qint64 from = undo ? ids.New : ids.Old;
+    const qint64 to = undo ? ids.Old : ids.New;
+    if (changed == 0 && from == to)
+        return; // the row was written with the values it had
+    if (from != to)
+        sets << QStringLiteral("rowid = ?%1").arg(changed + 1);
+    sqlite3_stmt* st = statements.Get(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                          .arg(qualified, sets.join(QStringLiteral(", ")))
+                                          .arg(changed + 2));
+    r = values;
+    for (int i = 0; i < changed; ++i) {
+        r.Get<quint16>();
+        if (undo) {
+            r.BindValue(st, i + 1);
+            r.SkipValue();
+        } else {
+            r.SkipValue();
+            r.BindValue(st, i + 1);
+        }
+    }
+    if (from != to)
+        sqlite3_bind_int64(st, changed + 1, to);
+    sqlite3_bind_int64(st, changed + 2, from);
+    statements.RunOne(st);
+}
+
 } // namespace
 
 int TUndoRowLog::TableIndex(const char* schema, const char* table) {
@@ -383,37 +465,9 @@ void TUndoRowLog::Apply(sqlite3* db, bool undo) {
         if (kind == opUpdateUnread) {
             if (!undo)
                 throw EDatabaseError(QStringLiteral("The updated row was never read."));
-            // Every later change has been undone: the row is as this update left it.
-            sqlite3_stmt* read = statements.Get(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                                                    .arg(names.join(QStringLiteral(", ")), qualified[table]));
-            sqlite3_bind_int64(read, 1, newRowId);
-            if (sqlite3_step(read) != SQLITE_ROW)
-                throw EDatabaseError(QStringLiteral("The stored rows are not as this step left them (row not found)."));
-            std::string change;
-            change.push_back(char(opUpdate));
-            change.push_back(char(table));
-            Put<qint64>(change, oldRowId);
-            Put<qint64>(change, newRowId);
-            Put<quint16>(change, quint16(columns));
-            const size_t countAt = change.size();
-            Put<quint16>(change, 0);
-            quint16 changed = 0;
-            std::string after;
-            for (int i = 0; i < columns; ++i) {
-                const std::string_view before = r.TakeValue();
-                if (before.front() == char(tagSame))
-                    continue;
-                after.clear();
-                PutColumn(after, read, i);
-                if (before == after)
-                    continue;
-                Put<quint16>(change, quint16(i));
-                change.append(before);
-                change += after;
-                ++changed;
-            }
-            sqlite3_reset(read);
-            std::memcpy(change.data() + countAt, &changed, sizeof changed);
+            size_t countAt = 0;
+            const std::string change =
+                CompleteUpdate(statements, r, names, qualified[table], table, {oldRowId, newRowId}, countAt);
             m_offsets[index] = m_data.size();
             m_data += change;
             r = TReader{m_data.data() + m_offsets[index] + countAt};
@@ -456,38 +510,7 @@ void TUndoRowLog::Apply(sqlite3* db, bool undo) {
                 r.BindValue(st, i + 2);
             statements.RunOne(st);
         } else {
-            const int changed = r.Get<quint16>();
-            QStringList sets;
-            const TReader values = r;
-            for (int i = 0; i < changed; ++i) {
-                sets << QStringLiteral("%1 = ?%2").arg(names[r.Get<quint16>()]).arg(i + 1);
-                r.SkipValue();
-                r.SkipValue();
-            }
-            const qint64 from = undo ? newRowId : oldRowId;
-            const qint64 to = undo ? oldRowId : newRowId;
-            if (changed == 0 && from == to)
-                continue; // the row was written with the values it had
-            if (from != to)
-                sets << QStringLiteral("rowid = ?%1").arg(changed + 1);
-            sqlite3_stmt* st = statements.Get(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                                  .arg(qualified[table], sets.join(QStringLiteral(", ")))
-                                                  .arg(changed + 2));
-            r = values;
-            for (int i = 0; i < changed; ++i) {
-                r.Get<quint16>();
-                if (undo) {
-                    r.BindValue(st, i + 1);
-                    r.SkipValue();
-                } else {
-                    r.SkipValue();
-                    r.BindValue(st, i + 1);
-                }
-            }
-            if (from != to)
-                sqlite3_bind_int64(st, changed + 1, to);
-            sqlite3_bind_int64(st, changed + 2, from);
-            statements.RunOne(st);
+            RunUpdate(statements, r, names, qualified[table], {oldRowId, newRowId}, undo);
         }
     }
 }
