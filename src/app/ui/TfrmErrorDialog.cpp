@@ -11,11 +11,11 @@
 
 TfrmErrorDialog::TfrmErrorDialog(const QString& text, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      chkCloseProgram(new QCheckBox(QStringLiteral("Attempt to close program on Close"), this)),
-      btnClose(new QPushButton(QStringLiteral("Close"), this)),
+      chkCloseProgram(new QCheckBox(tr("Attempt to close program on Close"), this)),
+      btnClose(new QPushButton(tr("Close"), this)),
       m_memo(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("frmErrorDialog"));
-    setWindowTitle(QStringLiteral("Oops!"));
+    setWindowTitle(tr("Oops!"));
     resize(520, 360);
 
     auto* icon = new QLabel(this);

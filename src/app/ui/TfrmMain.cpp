@@ -244,7 +244,7 @@ QWidget* TfrmMain::BuildWelcomePage() {
     page->setPalette(palette);
     auto* layout = new QVBoxLayout(page);
     layout->addStretch(2);
-    auto* heading = new QLabel(QStringLiteral("What would you like to do?"), page);
+    auto* heading = new QLabel(tr("What would you like to do?"), page);
     heading->setObjectName(QStringLiteral("lblHeading"));
     QFont f = heading->font();
     f.setPointSizeF(f.pointSizeF() * 2.0);
@@ -252,7 +252,7 @@ QWidget* TfrmMain::BuildWelcomePage() {
     heading->setStyleSheet(QStringLiteral("color: #1f3b63;"));
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
-    auto* hint = new QLabel(QStringLiteral("Create a new timeline or open one from the File tab above."), page);
+    auto* hint = new QLabel(tr("Create a new timeline or open one from the File tab above."), page);
     hint->setAlignment(Qt::AlignCenter);
     hint->setStyleSheet(QStringLiteral("color: #5a6472;"));
     layout->addWidget(hint);
@@ -274,19 +274,19 @@ QWidget* TfrmMain::BuildWelcomePage() {
     middle->addStretch(1);
     layout->addLayout(middle);
     layout->addSpacing(18);
-    auto* more = new QLabel(QStringLiteral("More Options..."), page);
+    auto* more = new QLabel(tr("More Options..."), page);
     more->setObjectName(QStringLiteral("lblMoreOptions"));
     more->setAlignment(Qt::AlignCenter);
     QFont mf = more->font();
     mf.setBold(true);
     more->setFont(mf);
     layout->addWidget(more);
-    auto* example = Link(QStringLiteral("Open the example timeline"), page);
+    auto* example = Link(tr("Open the example timeline"), page);
     example->setObjectName(QStringLiteral("lnkOpenExample"));
     example->setAlignment(Qt::AlignCenter);
     connect(example, &QLabel::linkActivated, this, [this] { OpenFromWelcomePage(QString()); });
     layout->addWidget(example);
-    auto* help = Link(QStringLiteral("Help and Tutorials"), page);
+    auto* help = Link(tr("Help and Tutorials"), page);
     help->setObjectName(QStringLiteral("lnkHelpAndTutorials"));
     help->setAlignment(Qt::AlignCenter);
     connect(help, &QLabel::linkActivated, this, [this] { OpenHelpTopic(QStringLiteral("Help and Tutorials")); });
@@ -305,7 +305,7 @@ void TfrmMain::FillRecentFiles() {
     pnlRecentFiles->setVisible(!files.isEmpty());
     if (files.isEmpty())
         return;
-    auto* caption = new QLabel(QStringLiteral("Recent timelines"), pnlRecentFiles);
+    auto* caption = new QLabel(tr("Recent timelines"), pnlRecentFiles);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
@@ -331,7 +331,7 @@ void TfrmMain::CmdOpenRecent() {
         connect(item, &QAction::triggered, this, [this, path] { OpenTimelineFile(path); });
     }
     if (files.isEmpty())
-        m_recentMenu->addAction(QStringLiteral("No recent timelines"))->setEnabled(false);
+        m_recentMenu->addAction(tr("No recent timelines"))->setEnabled(false);
     QAbstractButton* button = m_ribbon->Button(actOpenRecent);
     m_recentMenu->popup(button && button->isVisible() ? button->mapToGlobal(QPoint(0, button->height()))
                                                       : QCursor::pos());
@@ -405,7 +405,7 @@ QWidget* TfrmMain::BuildTimelinePage() {
     freshPicture->setPixmap(WelcomePicture());
     freshPicture->setAlignment(Qt::AlignCenter);
     fresh->addWidget(freshPicture);
-    auto* freshText = new QLabel(QStringLiteral("Your new timeline is empty."), pnlNewTimeline);
+    auto* freshText = new QLabel(tr("Your new timeline is empty."), pnlNewTimeline);
     QFont ff = freshText->font();
     ff.setPointSizeF(ff.pointSizeF() * 1.5);
     freshText->setFont(ff);
@@ -413,7 +413,7 @@ QWidget* TfrmMain::BuildTimelinePage() {
     freshText->setAlignment(Qt::AlignCenter);
     fresh->addSpacing(12);
     fresh->addWidget(freshText);
-    auto* freshHint = new QLabel(QStringLiteral("Add its first event with New Event on the Edit tab."), pnlNewTimeline);
+    auto* freshHint = new QLabel(tr("Add its first event with New Event on the Edit tab."), pnlNewTimeline);
     freshHint->setStyleSheet(QStringLiteral("color: #5a6472;"));
     freshHint->setAlignment(Qt::AlignCenter);
     fresh->addWidget(freshHint);
@@ -443,19 +443,19 @@ QWidget* TfrmMain::BuildTimelineTools() {
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(8);
-    auto* help = Link(QStringLiteral("Help"), panel);
+    auto* help = Link(tr("Help"), panel);
     connect(help, &QLabel::linkActivated, this, [this] { OpenHelpTopic(QStringLiteral("Vezizivu")); });
     row->addWidget(help);
-    lblMessages = new QLabel(QStringLiteral("Messages"), panel);
+    lblMessages = new QLabel(tr("Messages"), panel);
     lblMessages->setObjectName(QStringLiteral("lblMessages"));
     lblMessages->setStyleSheet(QStringLiteral("color: #5a6472;"));
     row->addWidget(lblMessages);
     row->addSpacing(12);
-    row->addWidget(new QLabel(QStringLiteral("Views"), panel));
+    row->addWidget(new QLabel(tr("Views"), panel));
     cmbViews = new QComboBox(panel);
     cmbViews->setObjectName(QStringLiteral("cmbViews"));
     cmbViews->setMinimumWidth(160);
-    cmbViews->setToolTip(QStringLiteral("Show a saved view"));
+    cmbViews->setToolTip(tr("Show a saved view"));
     connect(cmbViews, &QComboBox::activated, this, &TfrmMain::ViewSelected);
     row->addWidget(cmbViews);
     lblViewChanged = new QLabel(ViewChangedText(), panel);
@@ -469,10 +469,10 @@ QWidget* TfrmMain::BuildTimelineTools() {
     lblViewChanged->hide();
     row->addWidget(lblViewChanged);
     row->addSpacing(12);
-    row->addWidget(new QLabel(QStringLiteral("Zoom"), panel));
+    row->addWidget(new QLabel(tr("Zoom"), panel));
     trkZoom = new QSlider(Qt::Horizontal, panel);
     trkZoom->setObjectName(QStringLiteral("trkZoom"));
-    trkZoom->setToolTip(QStringLiteral("Expand Vezizivu - use scrollbars"));
+    trkZoom->setToolTip(tr("Expand Vezizivu - use scrollbars"));
     trkZoom->setFixedWidth(140);
     row->addWidget(trkZoom);
     // The kiosk toolbar: only the views, in a list of its own.
@@ -480,7 +480,7 @@ QWidget* TfrmMain::BuildTimelineTools() {
     pnlKioskViews->setObjectName(QStringLiteral("pnlKioskViews"));
     auto* kioskRow = new QHBoxLayout(pnlKioskViews);
     kioskRow->setContentsMargins(0, 0, 0, 0);
-    kioskRow->addWidget(new QLabel(QStringLiteral("Views"), pnlKioskViews));
+    kioskRow->addWidget(new QLabel(tr("Views"), pnlKioskViews));
     cmbKioskViews = new QComboBox(pnlKioskViews);
     cmbKioskViews->setObjectName(QStringLiteral("cmbKioskViews"));
     cmbKioskViews->setMinimumWidth(160);
@@ -493,7 +493,7 @@ QWidget* TfrmMain::BuildTimelineTools() {
         if (m_doc.Timeline().KioskMode())
             return;
         QMenu menu;
-        QAction* publish = menu.addAction(QStringLiteral("Publish to Web..."));
+        QAction* publish = menu.addAction(tr("Publish to Web..."));
         publish->setEnabled(m_actions.IsEnabled(actPublishToWeb));
         if (menu.exec(panel->mapToGlobal(at)) == publish)
             m_actions.Trigger(actPublishToWeb);
@@ -511,7 +511,7 @@ QWidget* TfrmMain::BuildEventTools() {
         button->setDefaultAction(m_actions.Action(id));
         row->addWidget(button);
     }
-    auto* help = Link(QStringLiteral("Help"), panel);
+    auto* help = Link(tr("Help"), panel);
     connect(help, &QLabel::linkActivated, this, [this] { OpenHelpTopic(QStringLiteral("Text View")); });
     row->addWidget(help);
     // The kiosk toolbar: visitors walk the events and go back, without the help.
@@ -617,7 +617,7 @@ void TfrmMain::WireCommands() {
             return;
         for (const QString& warning : result->Warnings)
             Dialogs().Warning(warning);
-        m_doc.AddEras(result->Eras, QStringLiteral("Import Eras"));
+        m_doc.AddEras(result->Eras, tr("Import Eras"));
         m_doc.SearchFlow().ShowAll();
     });
     m_actions.SetHandler(actEditView, [this] { CmdEditView(); });
@@ -663,12 +663,12 @@ QComboBox* TfrmMain::ViewsList() const {
 
 void TfrmMain::CmdToggleKioskMode() {
     const std::optional<QString> typed =
-        Dialogs().InputText(QStringLiteral("Secure Area"), QStringLiteral("Code:"), QString());
+        Dialogs().InputText(tr("Secure Area"), tr("Code:"), QString());
     if (!typed)
         return;
     if (!KioskCodeMatches(*typed, ReadKioskCode(DefaultSettingsPath()))) {
-        Dialogs().ShowMessage(TMsgKind::Error, QStringLiteral("Incorrect code. Access denied."),
-                              QStringLiteral("Secure Area"));
+        Dialogs().ShowMessage(TMsgKind::Error, tr("Incorrect code. Access denied."),
+                              tr("Secure Area"));
         return;
     }
     QComboBox* before = ViewsList();
@@ -743,7 +743,7 @@ void TfrmMain::WireExchangeCommands() {
     m_actions.SetHandler(actMilageWordReportScreen, [&x] { x.Office(TOfficeExport::ReportOnScreen); });
     m_actions.SetHandler(actExportWebPage, [this] {
         TFileDialogOptions options;
-        options.Title = QStringLiteral("Export as Web Page");
+        options.Title = tr("Export as Web Page");
         options.Filter = QStringLiteral("Web pages (*.html)");
         options.DefaultExt = QStringLiteral("html");
         options.OverwritePrompt = true;
@@ -777,7 +777,7 @@ void TfrmMain::WireWebCommands() {
         return picture ? TExchangeCommands::ToImage(*picture) : QImage();
     };
     m_web->SetMessage = [this](const QString& text) {
-        lblMessages->setText(text.isEmpty() ? QStringLiteral("Messages") : text);
+        lblMessages->setText(text.isEmpty() ? tr("Messages") : text);
         lblMessages->repaint();
     };
     m_actions.SetHandler(actPublishToWeb, [this] {
@@ -792,7 +792,7 @@ void TfrmMain::WireWebCommands() {
 
 void TfrmMain::CmdOpen() {
     TFileDialogOptions options;
-    options.Filter = QStringLiteral("Timelines (*.tml)|*.TML|Any file (*.*)|*.*");
+    options.Filter = tr("Timelines (*.tml)|*.TML|Any file (*.*)|*.*");
     options.DefaultExt = QStringLiteral("tml");
     options.InitialFolder = m_dialogFolder;
     const std::optional<QString> path = Dialogs().OpenFileName(options);
@@ -878,7 +878,7 @@ void TfrmMain::OpenHelpTopic(const QString& topic) {
 bool TfrmMain::RunEventEditor(TtlEvent& event) {
     bool accepted = false;
     {
-        TUndoScope scope(m_doc.Data(), QStringLiteral("Edit Event"));
+        TUndoScope scope(m_doc.Data(), tr("Edit Event"));
         TfrmEditItem editor(event, this);
         editor.OnError = [this](const std::exception& e) { HandleError(e); };
         connect(&editor, &TfrmEditItem::HelpRequested, this, &TfrmMain::OpenHelpTopic);
@@ -925,7 +925,7 @@ void TfrmMain::CmdAddEvent() {
     TTimeLine& timeline = m_doc.Timeline();
     TTimeLine::TNewEvent added = TTimeLine::TNewEvent::Cancelled;
     {
-        TUndoScope scope(m_doc.Data(), QStringLiteral("Add Event"));
+        TUndoScope scope(m_doc.Data(), tr("Add Event"));
         if (const std::unique_ptr<TtlEvent> event = timeline.InsertNewEvent(timeline.Range()))
             added = timeline.FinishNewEvent(*event, RunEventEditor(*event));
     }
@@ -1046,7 +1046,7 @@ void TfrmMain::CmdImportFromExcel() {
         if (imported && ApplySourceTitle(m_doc.SearchFlow().ViewsPath(), wizard.Source()))
             m_doc.SetModified(true);
         if (imported)
-            m_doc.AddEras(wizard.Source().Eras, QStringLiteral("Import Eras"));
+            m_doc.AddEras(wizard.Source().Eras, tr("Import Eras"));
     }
     if (imported)
         m_doc.SearchFlow().ShowAll();
@@ -1060,7 +1060,7 @@ void TfrmMain::CmdManageViews() {
     actions.MarkModified = [this] { m_doc.SetModified(true); };
     actions.OnError = [this](const std::exception& e) { HandleError(e); };
     {
-        TUndoScope scope(m_doc.Data(), QStringLiteral("Organise Views"));
+        TUndoScope scope(m_doc.Data(), tr("Organise Views"));
         TfrmViews organiser(flow.ViewsPath(), std::move(actions), this);
         TModalRunner::Run(organiser);
     }
@@ -1118,7 +1118,7 @@ void TfrmMain::DuplicateEvent(int id) {
     const bool noStart = read.ColumnIsNull(1);
     read.Reset();
     if (noStart) {
-        Dialogs().Information(QStringLiteral("The event has no start, so it cannot be repeated in time."));
+        Dialogs().Information(tr("The event has no start, so it cannot be repeated in time."));
         return;
     }
     const TUnitSystem units = m_doc.Timeline().Units();
@@ -1168,7 +1168,7 @@ void TfrmMain::RerunDisplay() {
 
 void TfrmMain::AssignGlobalIDs() {
     TBusyCursor busy;
-    TUndoScope scope(m_doc.Data(), QStringLiteral("Export Events On Screen As Vezizivu"));
+    TUndoScope scope(m_doc.Data(), tr("Export Events On Screen As Vezizivu"));
     try {
         if (AssignMissingGlobalIDs(m_doc.Data().ffDB) > 0) {
             m_doc.SetModified(true);
@@ -1183,20 +1183,20 @@ void TfrmMain::CmdSmartExport() {
     const auto ok = [](TMsgKind kind, const QString& text) {
         return Dialogs().Ask(kind, text, TMsgButton::Ok | TMsgButton::Cancel, {}) == TMsgButton::Ok;
     };
-    if (!ok(TMsgKind::Information, QStringLiteral("The timeline will be prepared for export.\r\n\r\n(each event must "
+    if (!ok(TMsgKind::Information, tr("The timeline will be prepared for export.\r\n\r\n(each event must "
                                                   "have global ID and screen data must be refreshed).")))
         return;
     AssignGlobalIDs();
     RerunDisplay();
     TSmartExportSource source;
     source.TimelineID = m_doc.EnsureTimelineID();
-    if (ok(TMsgKind::Confirmation, QStringLiteral("The current timeline will now be saved. OK?")) &&
+    if (ok(TMsgKind::Confirmation, tr("The current timeline will now be saved. OK?")) &&
         !m_doc.SaveTimeline(false))
         return;
-    if (!ok(TMsgKind::Information, QStringLiteral("Now choose a name and location for the exported timeline.")))
+    if (!ok(TMsgKind::Information, tr("Now choose a name and location for the exported timeline.")))
         return;
     TFileDialogOptions options;
-    options.Filter = QStringLiteral("Vezizivu file (*.tml)|*.tml|Any file|*.*");
+    options.Filter = tr("Vezizivu file (*.tml)|*.tml|Any file|*.*");
     options.DefaultExt = QStringLiteral("tml");
     options.InitialFolder = m_dialogFolder;
     options.OverwritePrompt = true;
@@ -1211,7 +1211,7 @@ void TfrmMain::CmdSmartExport() {
     TSmartResult result;
     {
         TProgressHider hider;
-        SetStage(QStringLiteral("Exporting..."));
+        SetStage(tr("Exporting..."));
         try {
             result = SmartExport(dm, source, *chosen);
         } catch (const ESmartRefused& e) {
@@ -1227,10 +1227,10 @@ void TfrmMain::CmdSmartImport() {
     const auto ok = [](TMsgKind kind, const QString& text) {
         return Dialogs().Ask(kind, text, TMsgButton::Ok | TMsgButton::Cancel, {}) == TMsgButton::Ok;
     };
-    if (ok(TMsgKind::Confirmation, QStringLiteral("The current timeline will now be saved. OK?")) &&
+    if (ok(TMsgKind::Confirmation, tr("The current timeline will now be saved. OK?")) &&
         !m_doc.SaveTimeline(false))
         return;
-    if (!ok(TMsgKind::Information, QStringLiteral("Now select the timeline to import.")))
+    if (!ok(TMsgKind::Information, tr("Now select the timeline to import.")))
         return;
     TFileDialogOptions options;
     options.Filter = TimelinesFilter();
@@ -1239,7 +1239,7 @@ void TfrmMain::CmdSmartImport() {
     if (!path)
         return;
     if (!ok(TMsgKind::Information,
-            QStringLiteral("The timeline to be imported will be prepared.\r\n\r\n(each event must have global ID).")))
+            tr("The timeline to be imported will be prepared.\r\n\r\n(each event must have global ID).")))
         return;
     TSmartResult result;
     try {
@@ -1249,7 +1249,7 @@ void TfrmMain::CmdSmartImport() {
             AssignMissingGlobalIDsInFile(*path);
         }
         TProgressHider hider;
-        SetStage(QStringLiteral("Importing..."));
+        SetStage(tr("Importing..."));
         const QString id = TIniFile(m_doc.File().WorkingFolder() + QStringLiteral("Vezizivu.ini"))
                                .ReadText(QStringLiteral("General"), QStringLiteral("ID"), {});
         result = SmartImport(m_doc.Data(), id, *path);
@@ -1262,7 +1262,7 @@ void TfrmMain::CmdSmartImport() {
     }
     for (const QString& warning : result.Warnings)
         Dialogs().Warning(warning);
-    m_doc.AddEras(result.Eras, QStringLiteral("Import Eras"));
+    m_doc.AddEras(result.Eras, tr("Import Eras"));
     m_doc.SearchFlow().ShowAll();
 }
 
@@ -1281,7 +1281,7 @@ void TfrmMain::CmdEditView() {
     }
     const int previous = flow.SelectedIndex();
     {
-        TUndoScope scope(m_doc.Data(), QStringLiteral("Edit View"));
+        TUndoScope scope(m_doc.Data(), tr("Edit View"));
         RunViewEditor(name);
     }
     flow.FillViewsList();
@@ -1303,13 +1303,13 @@ void TfrmMain::CmdUpdateView() {
     if (!editor.UpdateFromDisplay())
         return;
     {
-        TUndoScope scope(m_doc.Data(), QStringLiteral("Update View"));
+        TUndoScope scope(m_doc.Data(), tr("Update View"));
         editor.Save();
     }
     flow.DecorationsStored(name);
     m_doc.SetModified(true);
-    TfrmNotification::ShowNotification(this, QStringLiteral("Update View"),
-                                       QStringLiteral("Current view updated successfully."), 5000);
+    TfrmNotification::ShowNotification(this, tr("Update View"),
+                                       tr("Current view updated successfully."), 5000);
 }
 
 void TfrmMain::SyncTicks() {
@@ -1379,7 +1379,7 @@ void TfrmMain::UpdatePlaceholder() {
         return;
     }
     const int events = m_doc.Data().tblEvent.Active() ? m_doc.Data().tblEvent.RecordCount() : 0;
-    m_placeholder->setText(QStringLiteral("<div style='font-size:15pt; color:#1f3b63;'>%1</div>"
+    m_placeholder->setText(tr("<div style='font-size:15pt; color:#1f3b63;'>%1</div>"
                                           "<div style='margin-top:6px;'>%2 events, %3</div>")
                                .arg(QFileInfo(fileName).fileName().toHtmlEscaped())
                                .arg(events)
