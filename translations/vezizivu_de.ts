@@ -1818,6 +1818,10 @@ oder auf Abbrechen, um aufzuhören</translation>
         <source>&lt;a href=&quot;view&quot;&gt;View Data&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;view&quot;&gt;Daten ansehen&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>%1 of %2 rows</source>
+        <translation>%1 von %2 Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>TLanguage</name>
@@ -2785,6 +2789,10 @@ und versuchen Sie es dann erneut.</translation>
         <source>Oops!</source>
         <translation>Hoppla!</translation>
     </message>
+    <message>
+        <source>&lt;a href=&quot;help&quot;&gt;Help&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;help&quot;&gt;Hilfe&lt;/a&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfrmEventShifter</name>
@@ -2979,6 +2987,14 @@ und versuchen Sie es dann erneut.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Ursprüngliche Größe</translation>
+    </message>
+    <message>
+        <source>Size now</source>
+        <translation>Jetzige Größe</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3342,10 @@ und versuchen Sie es dann erneut.</translation>
         <source>changed</source>
         <translation>geändert</translation>
     </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Webseiten (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNetshelf</name>
@@ -3655,6 +3675,38 @@ und versuchen Sie es dann erneut.</translation>
     <message>
         <source>`Source` is the timeline it was exported from, if there was one.</source>
         <translation>„Quelle“ ist die Zeitleiste, aus der diese exportiert wurde, falls es eine gab.</translation>
+    </message>
+    <message>
+        <source>Calendar Dates</source>
+        <translation>Kalenderdaten</translation>
+    </message>
+    <message>
+        <source>Years and Months</source>
+        <translation>Jahre und Monate</translation>
+    </message>
+    <message>
+        <source>Years and Weeks</source>
+        <translation>Jahre und Wochen</translation>
+    </message>
+    <message>
+        <source>Days and Hours</source>
+        <translation>Tage und Stunden</translation>
+    </message>
+    <message>
+        <source>Hours and Minutes</source>
+        <translation>Stunden und Minuten</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Kilometres and Metres</source>
+        <translation>Kilometer und Meter</translation>
+    </message>
+    <message>
+        <source>Metres and Centimetres</source>
+        <translation>Meter und Zentimeter</translation>
     </message>
 </context>
 <context>

@@ -1818,6 +1818,10 @@ ou sur Annuler pour abandonner</translation>
         <source>&lt;a href=&quot;view&quot;&gt;View Data&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;view&quot;&gt;Voir les données&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>%1 of %2 rows</source>
+        <translation>%1 lignes sur %2</translation>
+    </message>
 </context>
 <context>
     <name>TLanguage</name>
@@ -2785,6 +2789,10 @@ puis réessayer.</translation>
         <source>Oops!</source>
         <translation>Oups !</translation>
     </message>
+    <message>
+        <source>&lt;a href=&quot;help&quot;&gt;Help&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;help&quot;&gt;Aide&lt;/a&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfrmEventShifter</name>
@@ -2979,6 +2987,14 @@ puis réessayer.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Taille d’origine</translation>
+    </message>
+    <message>
+        <source>Size now</source>
+        <translation>Taille actuelle</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3342,10 @@ puis réessayer.</translation>
         <source>changed</source>
         <translation>modifiée</translation>
     </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Pages web (*.html)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNetshelf</name>
@@ -3655,6 +3675,38 @@ puis réessayer.</translation>
     <message>
         <source>`Source` is the timeline it was exported from, if there was one.</source>
         <translation>« Source » est la frise dont celle-ci a été exportée, le cas échéant.</translation>
+    </message>
+    <message>
+        <source>Calendar Dates</source>
+        <translation>Dates du calendrier</translation>
+    </message>
+    <message>
+        <source>Years and Months</source>
+        <translation>Années et mois</translation>
+    </message>
+    <message>
+        <source>Years and Weeks</source>
+        <translation>Années et semaines</translation>
+    </message>
+    <message>
+        <source>Days and Hours</source>
+        <translation>Jours et heures</translation>
+    </message>
+    <message>
+        <source>Hours and Minutes</source>
+        <translation>Heures et minutes</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Kilometres and Metres</source>
+        <translation>Kilomètres et mètres</translation>
+    </message>
+    <message>
+        <source>Metres and Centimetres</source>
+        <translation>Mètres et centimètres</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@ TfrmErrorDialog::TfrmErrorDialog(const QString& text, QWidget* parent)
     top->addWidget(icon);
     top->addWidget(m_memo, 1);
 
-    auto* help = new QLabel(QStringLiteral("<a href=\"help\">Help</a>"), this);
+    auto* help = new QLabel(tr("<a href=\"help\">Help</a>"), this);
     help->setObjectName(QStringLiteral("lnkHelp"));
     connect(help, &QLabel::linkActivated, this, &TfrmErrorDialog::HelpRequested);
     auto* bottom = new QHBoxLayout;

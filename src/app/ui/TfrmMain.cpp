@@ -744,7 +744,7 @@ void TfrmMain::WireExchangeCommands() {
     m_actions.SetHandler(actExportWebPage, [this] {
         TFileDialogOptions options;
         options.Title = tr("Export as Web Page");
-        options.Filter = QStringLiteral("Web pages (*.html)");
+        options.Filter = tr("Web pages (*.html)");
         options.DefaultExt = QStringLiteral("html");
         options.OverwritePrompt = true;
         const auto path = Dialogs().SaveFileName(options);

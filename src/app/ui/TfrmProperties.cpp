@@ -14,6 +14,14 @@
 #include <QVBoxLayout>
 
 namespace {
+// The names of the unit systems as UnitSystemNames gives them, for the catalogues.
+[[maybe_unused]] constexpr const char* kUnitSystemNames[] = {
+    QT_TRANSLATE_NOOP("TfrmProperties", "Calendar Dates"),     QT_TRANSLATE_NOOP("TfrmProperties", "Years and Months"),
+    QT_TRANSLATE_NOOP("TfrmProperties", "Years and Weeks"),    QT_TRANSLATE_NOOP("TfrmProperties", "Days and Hours"),
+    QT_TRANSLATE_NOOP("TfrmProperties", "Hours and Minutes"),  QT_TRANSLATE_NOOP("TfrmProperties", "Steps"),
+    QT_TRANSLATE_NOOP("TfrmProperties", "Kilometres and Metres"),
+    QT_TRANSLATE_NOOP("TfrmProperties", "Metres and Centimetres")};
+
 QLineEdit* ReadOnlyBox(const QString& text, QWidget* parent) {
     auto* box = new QLineEdit(text, parent);
     box->setReadOnly(true);
@@ -43,6 +51,8 @@ TfrmProperties::TfrmProperties(TTimelineDocument& doc, QWidget* parent) : QDialo
     cmbUnits = new QComboBox(this);
     QStringList names;
     UnitSystemNames(names);
+    for (QString& name : names)
+        name = tr(name.toUtf8().constData());
     cmbUnits->addItems(names);
     cmbUnits->setCurrentIndex(UnitSystemListPosition(doc.Timeline().Units()));
     form->addRow(tr("Units"), cmbUnits);

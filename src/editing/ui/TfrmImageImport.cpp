@@ -67,12 +67,12 @@ TfrmImageImport::TfrmImageImport(const QString& sourcePath, QWidget* parent)
     settings->addWidget(trkQuality, 3, 0);
     settings->addWidget(quality, 3, 1);
     connect(trkQuality, &QSlider::valueChanged, quality, [quality](int value) { quality->setText(QString::number(value)); });
-    settings->addWidget(new QLabel(QStringLiteral("Original size"), this), 4, 0);
+    settings->addWidget(new QLabel(tr("Original size"), this), 4, 0);
     const QString size = QString::number(SizeInK(QFileInfo(sourcePath).size())) + QLatin1Char('K');
     lblOriginalSize = new QLabel(size, this);
     lblOriginalSize->setObjectName(QStringLiteral("lblOriginalSize"));
     settings->addWidget(lblOriginalSize, 4, 1);
-    settings->addWidget(new QLabel(QStringLiteral("Size now"), this), 5, 0);
+    settings->addWidget(new QLabel(tr("Size now"), this), 5, 0);
     lblSizeNow = new QLabel(size, this);
     lblSizeNow->setObjectName(QStringLiteral("lblSizeNow"));
     lblSizeNow->setFont(bold);

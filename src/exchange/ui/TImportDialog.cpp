@@ -410,7 +410,7 @@ void TImportDialog::Finish() {
     TImportOptions options = m_source.Options(m_units);
     const qsizetype shown = m_source.Table.DataRowCount();
     options.OnProgress = [this](qsizetype done, qsizetype total) {
-        lblProgress->setText(total > 0 ? QStringLiteral("%1 of %2 rows").arg(QLocale().toString(qint64(done)), QLocale().toString(qint64(total)))
+        lblProgress->setText(total > 0 ? tr("%1 of %2 rows").arg(QLocale().toString(qint64(done)), QLocale().toString(qint64(total)))
                                        : QStringLiteral("%1 rows").arg(QLocale().toString(qint64(done))));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
