@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Arial's metrics for the fonts timelines name; the voice of "Speak".
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, espeak-ng")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, espeak-ng, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

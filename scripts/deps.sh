@@ -7,7 +7,7 @@
 VZ_PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev libxcb1-dev
+    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev
     libsqlite3-dev libzip-dev libxlsxwriter-dev libcurl4-openssl-dev libsimpleini-dev libical-dev libexif-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth poppler-utils espeak-ng

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppInfo.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace AppInfo {
@@ -13,12 +14,12 @@ QString Version() {
 }
 
 QString Licence() {
-    return QStringLiteral("Vezizivu is free software under the GNU General Public License, version 3 or later "
+    return QCoreApplication::translate("AppInfo", "Vezizivu is free software under the GNU General Public License, version 3 or later "
                           "(GPL-3.0-or-later). It comes with no warranty.");
 }
 
 QString Copyright() {
-    return QStringLiteral("Copyright \u00A9 2026 Corvane");
+    return QCoreApplication::translate("AppInfo", "Copyright \u00A9 2026 Corvane");
 }
 
 QString VersionText(const QString& program) {

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HelpTopics.h"
 
+#include "app/AppLanguage.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -18,82 +22,82 @@ struct TTopicPage {
     const char* Page;
 };
 
-// Topic names are the captions of the windows and dialogs (their Help links ask for the caption),
-// the wizard's page names and the names the main window asks for.
+// Topic names are the captions of the windows and dialogs (their Help links ask for the caption,
+// in the language shown), the wizard's page names and the names the main window asks for.
 const TTopicPage kTopics[] = {
-    {"Help", "help.html"},
-    {"Help and Tutorials", "getting-started.html"},
-    {"Vezizivu", "timeline.html"},
-    {"Text View", "event-details.html"},
-    {"New", "files.html"},
-    {"Open", "files.html"},
-    {"Save", "files.html"},
-    {"New Vezizivu Wizard", "new-timeline-wizard.html"},
-    {"Set Time Range", "wizard-time-range.html"},
-    {"Add Events", "wizard-events.html"},
-    {"Display Options", "colours-formatting.html"},
-    {"All Done", "wizard-done.html"},
-    {"All Done!", "wizard-done.html"},
-    {"All Done1", "adding-events.html"},
-    {"All Done2", "editing-events.html"},
-    {"All Done3", "layout.html"},
-    {"All Done4", "colours-formatting.html"},
-    {"New Event", "adding-events.html"},
-    {"Edit Event", "editing-events.html"},
-    {"Edit Link", "links.html"},
-    {"Whoa, big image!", "big-image.html"},
-    {"Picture", "event-details.html"},
-    {"Groups", "groups.html"},
-    {"Shift Events", "shift-events.html"},
-    {"Duplicate Event", "duplicate-event.html"},
-    {"Import Pictures", "import-pictures.html"},
-    {"Restore Events", "restore-events.html"},
-    {"Vezizivu Units", "units.html"},
-    {"Axis", "axis.html"},
-    {"Axis Style", "axis.html"},
-    {"Edit Axis Label", "axis.html"},
-    {"Label Style", "label-style.html"},
-    {"Display Properties", "display-properties.html"},
-    {"Miscellaneous Bar Settings", "bar-settings.html"},
-    {"Bar Width", "bar-settings.html"},
-    {"Min. Bar Height", "bar-settings.html"},
-    {"Bays", "bays.html"},
-    {"Maximum Events to Display", "max-events.html"},
-    {"Font", "colours-formatting.html"},
-    {"Title", "title-legend.html"},
-    {"Edit Title", "title-legend.html"},
-    {"Annotation", "title-legend.html"},
-    {"Legend", "title-legend.html"},
-    {"Eras", "eras.html"},
-    {"Add Era", "eras.html"},
-    {"Edit Era", "eras.html"},
-    {"Search", "search.html"},
-    {"Advanced Search", "search.html"},
-    {"Views", "views.html"},
-    {"Edit / Inspect View", "views.html"},
-    {"Import from Excel", "import-excel.html"},
-    {"Data Import", "import-excel.html"},
-    {"View Data", "import-excel.html"},
-    {"Import from Vezizivu", "import-timeline.html"},
-    {"Smart Export", "import-timeline.html"},
-    {"Smart Import", "import-timeline.html"},
-    {"Export To Excel", "export-office.html"},
-    {"Export to Word", "export-office.html"},
-    {"Copy to Clipboard", "images-printing.html"},
-    {"Save Image", "images-printing.html"},
-    {"Print Poster", "images-printing.html"},
-    {"Scale Your Timeline", "scale.html"},
-    {"Publish to Web", "publish-web.html"},
-    {"Export as Web Page", "web-page.html"},
-    {"Netshelf", "publish-web.html"},
-    {"Secure Area", "publish-web.html"},
-    {"Feedback", "feedback.html"},
-    {"Kiosk Mode", "kiosk.html"},
-    {"Slide Show", "kiosk.html"},
-    {"Options", "options.html"},
-    {"Properties", "properties.html"},
-    {"Password Protection", "properties.html"},
-    {"Oops!", "errors.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Help"), "help.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Help and Tutorials"), "getting-started.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Vezizivu"), "timeline.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Text View"), "event-details.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "New"), "files.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Open"), "files.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Save"), "files.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "New Vezizivu Wizard"), "new-timeline-wizard.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Set Time Range"), "wizard-time-range.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Add Events"), "wizard-events.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Display Options"), "colours-formatting.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "All Done"), "wizard-done.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "All Done!"), "wizard-done.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "All Done1"), "adding-events.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "All Done2"), "editing-events.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "All Done3"), "layout.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "All Done4"), "colours-formatting.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "New Event"), "adding-events.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Edit Event"), "editing-events.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Edit Link"), "links.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Whoa, big image!"), "big-image.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Picture"), "event-details.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Groups"), "groups.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Shift Events"), "shift-events.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Duplicate Event"), "duplicate-event.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Import Pictures"), "import-pictures.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Restore Events"), "restore-events.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Vezizivu Units"), "units.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Axis"), "axis.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Axis Style"), "axis.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Edit Axis Label"), "axis.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Label Style"), "label-style.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Display Properties"), "display-properties.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Miscellaneous Bar Settings"), "bar-settings.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Bar Width"), "bar-settings.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Min. Bar Height"), "bar-settings.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Bays"), "bays.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Maximum Events to Display"), "max-events.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Font"), "colours-formatting.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Title"), "title-legend.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Edit Title"), "title-legend.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Annotation"), "title-legend.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Legend"), "title-legend.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Eras"), "eras.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Add Era"), "eras.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Edit Era"), "eras.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Search"), "search.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Advanced Search"), "search.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Views"), "views.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Edit / Inspect View"), "views.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Import from Excel"), "import-excel.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Data Import"), "import-excel.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "View Data"), "import-excel.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Import from Vezizivu"), "import-timeline.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Smart Export"), "import-timeline.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Smart Import"), "import-timeline.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Export To Excel"), "export-office.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Export to Word"), "export-office.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Copy to Clipboard"), "images-printing.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Save Image"), "images-printing.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Print Poster"), "images-printing.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Scale Your Timeline"), "scale.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Publish to Web"), "publish-web.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Export as Web Page"), "web-page.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Netshelf"), "publish-web.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Secure Area"), "publish-web.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Feedback"), "feedback.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Kiosk Mode"), "kiosk.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Slide Show"), "kiosk.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Options"), "options.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Properties"), "properties.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Password Protection"), "properties.html"},
+    {QT_TRANSLATE_NOOP("THelpTopics", "Oops!"), "errors.html"},
 };
 
 const QLatin1String kDatesSuffix("_dates");
@@ -115,7 +119,9 @@ QString ReadPage(const QUrl& page) {
     const QString path = ResourcePath(page);
     if (path.isEmpty())
         return {};
-    QFile file(path);
+    // The page in the language shown when there is one; the English page otherwise.
+    const QString translated = QStringLiteral(":/help/%1/%2").arg(CurrentLanguage(), QFileInfo(path).fileName());
+    QFile file(CurrentLanguage() != QLatin1String("en") && QFileInfo(translated).isFile() ? translated : path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -124,6 +130,10 @@ QString ReadPage(const QUrl& page) {
 const char* PageOf(const QString& topic) {
     for (const TTopicPage& t : kTopics)
         if (topic.compare(QLatin1String(t.Topic), Qt::CaseInsensitive) == 0)
+            return t.Page;
+    // A caption in the language shown.
+    for (const TTopicPage& t : kTopics)
+        if (topic.compare(QCoreApplication::translate("THelpTopics", t.Topic), Qt::CaseInsensitive) == 0)
             return t.Page;
     return nullptr;
 }
@@ -209,15 +219,15 @@ QList<THelpTopics::THit> THelpTopics::Search(const QString& words) {
 }
 
 QString THelpTopics::SearchResultsHtml(const QString& words, const QList<THit>& hits) {
-    QString html = QStringLiteral("<html><head><title>Search</title></head><body><h1>Search: %1</h1>")
+    QString html = tr("<html><head><title>Search</title></head><body><h1>Search: %1</h1>")
                        .arg(words.simplified().toHtmlEscaped());
     if (hits.isEmpty()) {
-        html += QStringLiteral("<p>No page contains all of these words. Try fewer or other words, or look "
+        html += tr("<p>No page contains all of these words. Try fewer or other words, or look "
                                "through the <a href=\"%1\">index</a>.</p>")
                     .arg(IndexPage().toString());
     } else {
-        html += QStringLiteral("<p>%1 found:</p><ul>")
-                    .arg(hits.size() == 1 ? QStringLiteral("One page") : QStringLiteral("%1 pages").arg(hits.size()));
+        html += tr("<p>%1 found:</p><ul>")
+                    .arg(hits.size() == 1 ? tr("One page") : tr("%1 pages").arg(hits.size()));
         for (const THit& hit : hits)
             html += QStringLiteral("<li><a href=\"%1\">%2</a></li>").arg(hit.Page.toString(), hit.Title.toHtmlEscaped());
         html += QStringLiteral("</ul>");

@@ -3,12 +3,15 @@
 // help by their caption; a caption followed by "_dates" asks for the page on entering dates.
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 class THelpTopics {
+    Q_DECLARE_TR_FUNCTIONS(THelpTopics)
+
 public:
     // The page of `topic` (letter case ignored); the index for a topic without a page.
     static QUrl PageFor(const QString& topic);

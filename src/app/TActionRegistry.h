@@ -97,7 +97,7 @@ public:
     // The hint shown for a command: its table hint, its shortcut in brackets, and a note when it
     // has no work.
     QString HintText(TCommandId id) const;
-    static QString NotAvailableText() { return QStringLiteral("Not available in this version."); }
+    static QString NotAvailableText();
 
     bool IsEnabled(TCommandId id) const;
     bool IsChecked(TCommandId id) const;

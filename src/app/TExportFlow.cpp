@@ -8,10 +8,13 @@
 #include "exchange/ExportFormats.h"
 #include "storage/IO.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
-const QString kCaption = QStringLiteral("Export for Other Programs");
+QString Caption() {
+    return QCoreApplication::translate("TExportFlow", "Export for Other Programs");
+}
 
 void Remember(const QString& key, const QString& value) {
     try {
@@ -44,7 +47,7 @@ TExportResult TExportFlow::Export(const QString& path,
     const std::optional<TExportFormat> format = ExportFormatOf(path);
     if (!format)
         throw EExportRefused(
-            QStringLiteral("\"%1\" does not end in %2; the file's extension chooses the format.")
+            QCoreApplication::translate("TExportFlow", "\"%1\" does not end in %2; the file's extension chooses the format.")
                 .arg(QFileInfo(path).fileName(), ExtensionsText()));
     if (const std::optional<QString> refusal = ExportRefusal(*format, m_doc.Timeline().Units()))
         throw EExportRefused(*refusal);
@@ -63,13 +66,13 @@ std::optional<QString> TExportFlow::Run() {
         last = TExportFormat::Csv;
     const QString extension = ExportExtension(last);
     TFileDialogOptions options;
-    options.Title = kCaption;
+    options.Title = Caption();
     options.Filter = ExportFilter(last, units);
     options.DefaultExt = extension.mid(1);
     const QString remembered = ReadUserValue(FolderKey());
     options.InitialFolder =
         !remembered.isEmpty() && QFileInfo(remembered).isDir() ? remembered : m_doc.DialogFolder();
-    options.FileName = (base.isEmpty() ? QStringLiteral("Timeline") : base) + extension;
+    options.FileName = (base.isEmpty() ? QCoreApplication::translate("TExportFlow", "Timeline") : base) + extension;
     options.OverwritePrompt = true;
     const std::optional<QString> path = Dialogs().SaveFileName(options);
     if (!path || path->isEmpty())
@@ -82,7 +85,7 @@ std::optional<QString> TExportFlow::Run() {
         TBusyCursor busy;
         const bool large = m_doc.Data().tblEvent.HasMoreRecordsThan(ProgressFrom);
         if (large)
-            SetStage(QStringLiteral("Exporting..."));
+            SetStage(QCoreApplication::translate("TExportFlow", "Exporting..."));
         result = Export(*path, std::nullopt, [large](qsizetype done, qsizetype total) {
             if (!large)
                 return;
@@ -90,14 +93,14 @@ std::optional<QString> TExportFlow::Run() {
             Progress().ProcessEvents();
         });
     } catch (const EExportRefused& e) {
-        Dialogs().ShowMessage(TMsgKind::Warning, e.Message(), kCaption);
+        Dialogs().ShowMessage(TMsgKind::Warning, e.Message(), Caption());
         return std::nullopt;
     } catch (const EVzError& e) {
-        Dialogs().ShowMessage(TMsgKind::Error, e.Message(), kCaption);
+        Dialogs().ShowMessage(TMsgKind::Error, e.Message(), Caption());
         return std::nullopt;
     }
     Remember(ExtensionKey(), QLatin1Char('.') + QFileInfo(*path).suffix().toLower());
     if (result.LeftOut() > 0)
-        Dialogs().ShowMessage(TMsgKind::Information, result.Summary(), kCaption);
+        Dialogs().ShowMessage(TMsgKind::Information, result.Summary(), Caption());
     return *path;
 }

@@ -8,6 +8,7 @@
 #include "exchange/ExportResult.h"
 #include "exchange/ExportSnapshot.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -39,7 +40,7 @@ public:
 
     // Timelines with more events than this show the progress window while they are exported.
     static constexpr int ProgressFrom = 2000;
-    static QString ExtensionsText() { return QStringLiteral(".csv, .timeline, .json or .ics"); }
+    static QString ExtensionsText() { return QCoreApplication::translate("TExportFlow", ".csv, .timeline, .json or .ics"); }
     // The per-user values that remember the last export's folder and extension.
     static QString FolderKey() { return QStringLiteral("ExportFolder"); }
     static QString ExtensionKey() { return QStringLiteral("ExportExtension"); }

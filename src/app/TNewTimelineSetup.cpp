@@ -14,6 +14,7 @@
 #include "time/TimeEntry.h"
 #include "time/TimeValues.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -35,21 +36,22 @@ QString DateText(TTimeValue value) {
 } // namespace
 
 const std::vector<TNewTimelineSetup::TRangeChoice>& TNewTimelineSetup::Choices() {
+    // English, as the command line names them; the wizard shows them translated.
     static const std::vector<TRangeChoice> choices = {
-        {TRange::Century, QStringLiteral("20th Century 21st Century"), QStringLiteral("1/1/1900 - 1/1/2050"),
-         QStringLiteral("1 day"), usCalendarDates, {}},
-        {TRange::Historical, QStringLiteral("Historical"), QStringLiteral("0 - 2010"), QStringLiteral("1 year"),
+        {TRange::Century, QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "20th Century 21st Century")), QStringLiteral("1/1/1900 - 1/1/2050"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "1 day")), usCalendarDates, {}},
+        {TRange::Historical, QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "Historical")), QStringLiteral("0 - 2010"), QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "1 year")),
          usYearsAndMonths, {}},
-        {TRange::AncientHistory, QStringLiteral("Ancient History"), QStringLiteral("BC - AD"), QStringLiteral("1 year"),
+        {TRange::AncientHistory, QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "Ancient History")), QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "BC - AD")), QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "1 year")),
          usYearsAndMonths, {}},
-        {TRange::DayHourMinute, QStringLiteral("Day / Hour / Minute"), QStringLiteral("0 - 1,000,000"),
-         QStringLiteral("1 unit"), usDaysAndHours,
-         {{QStringLiteral("Days and Hours"), usDaysAndHours}, {QStringLiteral("Hours and Minutes"), usHoursAndMinutes}}},
-        {TRange::StepDistance, QStringLiteral("Step / Distance"), QStringLiteral("0 - 1,000,000"),
-         QStringLiteral("1 unit"), usSteps,
-         {{QStringLiteral("Steps"), usSteps},
-          {QStringLiteral("Kilometres and Metres"), usKilometresAndMetres},
-          {QStringLiteral("Metres and Centimetres"), usMetresAndCentimetres}}},
+        {TRange::DayHourMinute, QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "Day / Hour / Minute")), QStringLiteral("0 - 1,000,000"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "1 unit")), usDaysAndHours,
+         {{QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "Days and Hours")), usDaysAndHours}, {QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "Hours and Minutes")), usHoursAndMinutes}}},
+        {TRange::StepDistance, QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "Step / Distance")), QStringLiteral("0 - 1,000,000"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "1 unit")), usSteps,
+         {{QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "Steps")), usSteps},
+          {QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "Kilometres and Metres")), usKilometresAndMetres},
+          {QString::fromUtf8(QT_TRANSLATE_NOOP("TNewTimelineSetup", "Metres and Centimetres")), usMetresAndCentimetres}}},
     };
     return choices;
 }
@@ -146,7 +148,7 @@ QStringList TNewTimelineSetup::StandardPictures(const QString& backgroundsFolder
 void TNewTimelineSetup::Apply(TTimelineDocument& doc) const {
     TTimeLine& timeline = doc.Timeline();
     TdtmMain& dm = doc.Data();
-    TUndoScope scope(dm, QStringLiteral("New Vezizivu Wizard"));
+    TUndoScope scope(dm, QCoreApplication::translate("TNewTimelineSetup", "New Vezizivu Wizard"));
 
     // 1. The unit system, with the axis style that goes with it; the caller shows the events.
     const TUnitSystem old = timeline.Units();

@@ -7,6 +7,7 @@
 
 #include "time/TimeTypes.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -88,5 +89,5 @@ public:
     // background that cannot be read is reported and left unchanged; the rest still applies.
     void Apply(TTimelineDocument& doc) const;
 
-    static QString NoChoiceError() { return QStringLiteral("Error g897sh45."); }
+    static QString NoChoiceError() { return QCoreApplication::translate("TNewTimelineSetup", "Error g897sh45."); }
 };

@@ -20,6 +20,7 @@
 #include "storage/TableFields.h"
 #include "time/TimeValues.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -65,7 +66,7 @@ public:
     explicit TStopScope(TDatabase& db) : m_db(db) {
         if (!Progress().CanStop())
             return;
-        m_work.emplace(QStringLiteral("Searching..."));
+        m_work.emplace(QCoreApplication::translate("TSearchFlow", "Searching..."));
         m_previous = m_db.SetStopCheck([] { return Progress().StopRequested(); });
         m_active = true;
     }
@@ -90,7 +91,7 @@ TSearchFlow::TSearchFlow(TdtmMain& dm, TTimeLine& timeline) : m_dm(dm), m_timeli
 }
 
 QString TSearchFlow::TooManyResultsText() {
-    return QStringLiteral("This is a large timeline so you need sufficiently specific search "
+    return QCoreApplication::translate("TSearchFlow", "This is a large timeline so you need sufficiently specific search "
                           "criteria to retrieve a sensible "
                           "number of results. Please use more specific criteria. Look in the Data "
                           "Entry page or refer to the "
@@ -360,7 +361,7 @@ QString TSearchFlow::ViewsPath() const {
 
 void TSearchFlow::ShowView(const QString& name) {
     TProgressHider hider;
-    SetStage(QStringLiteral("Loading view..."));
+    SetStage(QCoreApplication::translate("TSearchFlow", "Loading view..."));
     if (name.isEmpty() || ViewsPath().isEmpty())
         return;
     // The user's changes of the title and box are never dropped by showing a view.
@@ -370,13 +371,13 @@ void TSearchFlow::ShowView(const QString& name) {
         return TtlEvent::EventNameByID(id, m_dm.tblEvent);
     });
 
-    SetStage(QStringLiteral("Loading view (searching)..."));
+    SetStage(QCoreApplication::translate("TSearchFlow", "Loading view (searching)..."));
     if (!RunViewSearch(name))
         return;
     // Earlier requests held back (the search that ends a load) are merged into this build.
     m_timeline.FlushBuild();
 
-    SetStage(QStringLiteral("Loading view (retrieving events)..."));
+    SetStage(QCoreApplication::translate("TSearchFlow", "Loading view (retrieving events)..."));
     std::vector<TViewEventPosition> positions = DisplayedPositions();
     TtlViews(ViewsPath()).ApplyViewPositions(name, positions);
     const auto& events = m_timeline.Events().Items();
@@ -388,7 +389,7 @@ void TSearchFlow::ShowView(const QString& name) {
             event.SetState(positions[i].State);
     }
 
-    SetStage(QStringLiteral("Loading view (displaying events)..."));
+    SetStage(QCoreApplication::translate("TSearchFlow", "Loading view (displaying events)..."));
     if (changed)
         m_setAside[m_decorationsView.toLower()] = edited;
     ApplyViewDecorations(m_viewRequest.Decorations);
@@ -401,7 +402,7 @@ void TSearchFlow::ShowView(const QString& name) {
     }
     DecorationsEdited();
 
-    SetStage(QStringLiteral("Loading view (refrshing display)..."));
+    SetStage(QCoreApplication::translate("TSearchFlow", "Loading view (refrshing display)..."));
     m_timeline.Events().RepositionAll();
     m_timeline.Events().LayoutChanged();
     m_timeline.Graph().Invalidate({});
@@ -497,9 +498,9 @@ bool TSearchFlow::RunViewSearch(const QString& name) {
         } catch (const EUnsafeSqlError& e) {
             reason = e.Message();
         } catch (const ESqlBudgetError&) {
-            reason = QStringLiteral("it takes too long to run");
+            reason = QCoreApplication::translate("TSearchFlow", "it takes too long to run");
         } catch (const EDatabaseError& e) {
-            reason = QStringLiteral("the engine cannot run it (%1)").arg(e.Message());
+            reason = QCoreApplication::translate("TSearchFlow", "the engine cannot run it (%1)").arg(e.Message());
         }
         RefuseViewSql(name, stored, reason);
     }
@@ -611,7 +612,7 @@ void TSearchFlow::StoreDecorations() {
     if (DecorationsChanged())
         changes[m_decorationsView.toLower()] = DisplayedDecorations();
     {
-        TUndoScope scope(m_dm, QStringLiteral("Store Title and Text"));
+        TUndoScope scope(m_dm, QCoreApplication::translate("TSearchFlow", "Store Title and Text"));
         TtlViews views(path);
         // A view deleted since is not made again.
         for (const QString& name : views.ListViews())

@@ -18,6 +18,7 @@
 #include "search/TtlViews.h"
 #include "storage/SqlMeter.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -150,12 +151,12 @@ public:
     void ViewRenamed(const QString& from, const QString& to);
 
     // The program's texts.
-    static QString NoResultsText() { return QStringLiteral("No results."); }
+    static QString NoResultsText() { return QCoreApplication::translate("TSearchFlow", "No results."); }
     static QString TooManyResultsTitle() {
-        return QStringLiteral("Too many results. Refine your search.");
+        return QCoreApplication::translate("TSearchFlow", "Too many results. Refine your search.");
     }
     static QString TooManyResultsText();
-    static QString TooLargeNumberText() { return QStringLiteral("Too large number."); }
+    static QString TooLargeNumberText() { return QCoreApplication::translate("TSearchFlow", "Too large number."); }
     // The warning shown when a view's stored SQL text is not used (`reason` says why).
     static QString UnsafeViewSqlText(const QString& view, const QString& reason);
 

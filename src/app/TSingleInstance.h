@@ -3,6 +3,7 @@
 // that crashed is taken over.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -21,7 +22,7 @@ public:
 
     static QString LockPath();
     static QString AlreadyRunningText() {
-        return QStringLiteral("Sorry, only one Vezizivu can run at once. Please close the current \r\none then try again.");
+        return QCoreApplication::translate("TSingleInstance", "Sorry, only one Vezizivu can run at once. Please close the current \r\none then try again.");
     }
 
 private:

@@ -27,7 +27,7 @@ void TSpeech::Speak(const QString& text) {
     process->setStandardOutputFile(QProcess::nullDevice());
     process->start(m_program, m_arguments);
     if (!process->waitForStarted(5000))
-        throw EVzError(QStringLiteral("The speech engine \"%1\" is not ready: %2")
+        throw EVzError(tr("The speech engine \"%1\" is not ready: %2")
                            .arg(m_program, process->errorString()));
     const QByteArray bytes = text.toUtf8();
     qint64 written = process->write(bytes);
@@ -37,7 +37,7 @@ void TSpeech::Speak(const QString& text) {
     if (written != bytes.size()) {
         process->kill();
         process->waitForFinished(1000);
-        throw EVzError(QStringLiteral("The speech engine \"%1\" did not take the text.").arg(m_program));
+        throw EVzError(tr("The speech engine \"%1\" did not take the text.").arg(m_program));
     }
     process->closeWriteChannel();
     m_process = std::move(process);

@@ -23,6 +23,7 @@
 #include "storage/TimelineSettings.h"
 #include "time/UnitTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,7 +133,7 @@ void TTimelineDocument::SetUnits(TUnitSystem units) {
 void TTimelineDocument::SetPassword(const QString& password) {
     if (password == m_state.Password)
         return;
-    TUndoScope scope(m_dm, QStringLiteral("Password Protection"));
+    TUndoScope scope(m_dm, QCoreApplication::translate("TimelineDocument", "Password Protection"));
     m_state.Password = password;
     m_dm.ApplyPasswordLock();
     // The protection is part of the file: leaving without saving would silently drop it.
@@ -169,7 +170,7 @@ bool TTimelineDocument::PasswordProtectionClicked(bool ticked) {
 
 void TTimelineDocument::ApplyProperties(bool protect, TUnitSystem units) {
     // The protection and the unit system the dialog changed are one step.
-    TUndoScope scope(m_dm, QStringLiteral("Properties"));
+    TUndoScope scope(m_dm, QCoreApplication::translate("TimelineDocument", "Properties"));
     if (!HasPassword() && protect)
         AskNewPassword();
     else if (HasPassword() && !protect)
@@ -182,7 +183,7 @@ void TTimelineDocument::ChangeUnitSystem(TUnitSystem units) {
     const TUnitSystem old = m_state.Units;
     if (units == old)
         return;
-    TUndoScope scope(m_dm, QStringLiteral("Change Unit System"));
+    TUndoScope scope(m_dm, QCoreApplication::translate("TimelineDocument", "Change Unit System"));
     SetUnits(units); // the axis caption follows unless one was read from the file
     m_timeline.Axis().SwitchStyleForUnits(old);
     // The unit system is saved with the timeline: closing must offer to save it.
@@ -390,7 +391,7 @@ bool TTimelineDocument::Load(const QString& path, TTimelineFile::TSource source)
     } dropUnused{source};
     TProgressHider hider;
     TRedrawOff redraw(*this);
-    SetStage(QStringLiteral("Loading..."));
+    SetStage(QCoreApplication::translate("TimelineDocument", "Loading..."));
     Progress().ProcessEvents();
     if (!source.Lock) {
         source = TTimelineFile::LockForLoading(path);
@@ -401,7 +402,7 @@ bool TTimelineDocument::Load(const QString& path, TTimelineFile::TSource source)
     }
     if (!CloseTimeline())
         return false;
-    SetStage(QStringLiteral("Loading (initialising)..."));
+    SetStage(QCoreApplication::translate("TimelineDocument", "Loading (initialising)..."));
     // The user's file is only read: unscrambled into the private working folder and unpacked
     // there; nothing of a failed timeline stays open or on disk.
     try {
@@ -423,16 +424,16 @@ bool TTimelineDocument::Load(const QString& path, TTimelineFile::TSource source)
     m_dm.History().Clear();
     if (m_view)
         m_view->UpdateCaption();
-    SetStage(QStringLiteral("Loading (displaying)..."));
+    SetStage(QCoreApplication::translate("TimelineDocument", "Loading (displaying)..."));
     {
         TPlacementOnOpen placement(m_dm);
         if (m_displayOnOpen)
             m_search.SearchAfterLoad();
     }
-    SetStage(QStringLiteral("Loading (showing main screen)..."));
+    SetStage(QCoreApplication::translate("TimelineDocument", "Loading (showing main screen)..."));
     if (m_view)
         m_view->ShowTimelinePage();
-    SetStage(QStringLiteral("Loading (refreshing)..."));
+    SetStage(QCoreApplication::translate("TimelineDocument", "Loading (refreshing)..."));
     if (m_view)
         m_view->Repaint();
     return true;
@@ -442,7 +443,7 @@ void TTimelineDocument::ReadUnpacked(const QString& file) {
     const QString work = m_file.WorkingFolder();
     ReadSettings(work + QStringLiteral("Vezizivu.ini"), true);
     m_file.OpenDatabase();
-    SetStage(QStringLiteral("Loading (loading views)..."));
+    SetStage(QCoreApplication::translate("TimelineDocument", "Loading (loading views)..."));
     m_search.FillViewsList();
     try {
         LoadBackground(work + QStringLiteral("Backdrop.bmp"));
@@ -460,7 +461,7 @@ bool TTimelineDocument::SaveTimeline(bool askName) {
     const QFileInfo info(current);
     if (askName || !info.isAbsolute() || !info.isFile()) {
         TFileDialogOptions options;
-        options.Filter = QStringLiteral("Vezizivu file (*.tml)|*.tml|Any file|*.*");
+        options.Filter = QCoreApplication::translate("TimelineDocument", "Vezizivu file (*.tml)|*.tml|Any file|*.*");
         options.DefaultExt = QStringLiteral("tml");
         options.OverwritePrompt = true;
         options.InitialFolder = info.isAbsolute() ? info.absolutePath() : DialogFolder();
@@ -509,7 +510,7 @@ bool TTimelineDocument::WriteTimelineFile(const QString& path) {
 
 bool TTimelineDocument::CloseTimeline() {
     TProgressHider hider;
-    SetStage(QStringLiteral("Closing file..."));
+    SetStage(QCoreApplication::translate("TimelineDocument", "Closing file..."));
     const QString fileName = m_state.FileName;
     if (fileName.isEmpty())
         return true;
@@ -522,15 +523,15 @@ bool TTimelineDocument::CloseTimeline() {
         if (answer == TMsgButton::Cancel || answer == TMsgButton::None)
             return false;
         if (answer == TMsgButton::Yes) {
-            SetStage(QStringLiteral("Closing file (saving)..."));
+            SetStage(QCoreApplication::translate("TimelineDocument", "Closing file (saving)..."));
             // Cancelling the name dialog keeps the timeline open: nothing unsaved is lost.
             if (!SaveTimeline(false))
                 return false;
-            SetStage(QStringLiteral("Closing file (tidying up)..."));
+            SetStage(QCoreApplication::translate("TimelineDocument", "Closing file (tidying up)..."));
             RemoveWorkingFiles();
             m_dm.CloseDatabase();
             Cleared();
-            SetStage(QStringLiteral("Closing file (refreshing display)..."));
+            SetStage(QCoreApplication::translate("TimelineDocument", "Closing file (refreshing display)..."));
             if (m_view)
                 m_view->Repaint();
             ClearSearchAndEntry();
@@ -540,18 +541,18 @@ bool TTimelineDocument::CloseTimeline() {
             return true;
         }
     }
-    SetStage(QStringLiteral("Closing file (updating)..."));
+    SetStage(QCoreApplication::translate("TimelineDocument", "Closing file (updating)..."));
     if (m_view)
         m_view->ShowTimelinePage();
-    SetStage(QStringLiteral("Closing file (tidying up)..."));
+    SetStage(QCoreApplication::translate("TimelineDocument", "Closing file (tidying up)..."));
     RemoveWorkingFiles();
-    SetStage(QStringLiteral("Closing file (resetting)..."));
+    SetStage(QCoreApplication::translate("TimelineDocument", "Closing file (resetting)..."));
     m_dm.CloseDatabase();
     Cleared();
-    SetStage(QStringLiteral("Closing file (loading display)..."));
+    SetStage(QCoreApplication::translate("TimelineDocument", "Closing file (loading display)..."));
     if (m_view)
         m_view->Repaint();
-    SetStage(QStringLiteral("Closing file (resetting screen)..."));
+    SetStage(QCoreApplication::translate("TimelineDocument", "Closing file (resetting screen)..."));
     ClearSearchAndEntry();
     m_dm.SetEventTableReadOnly(false);
     if (m_view)

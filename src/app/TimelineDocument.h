@@ -17,6 +17,7 @@
 #include "storage/TimelineFile.h"
 #include "storage/TimelineState.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 class TTimelineDocument : private TDocumentObserver {
@@ -141,11 +142,11 @@ public:
     void SetCurrentSettingsAsDefault();
 
     // The program's texts.
-    static QString NewPasswordPrompt() { return QStringLiteral("Please enter a password:"); }
-    static QString PasswordPrompt() { return QStringLiteral("Please enter the password:"); }
-    static QString PasswordCaption() { return QStringLiteral("Password Protection"); }
-    static QString PasswordRemovedText() { return QStringLiteral("Correct. Password protection removed."); }
-    static QString PasswordIncorrectText() { return QStringLiteral("Incorrect."); }
+    static QString NewPasswordPrompt() { return QCoreApplication::translate("TimelineDocument", "Please enter a password:"); }
+    static QString PasswordPrompt() { return QCoreApplication::translate("TimelineDocument", "Please enter the password:"); }
+    static QString PasswordCaption() { return QCoreApplication::translate("TimelineDocument", "Password Protection"); }
+    static QString PasswordRemovedText() { return QCoreApplication::translate("TimelineDocument", "Correct. Password protection removed."); }
+    static QString PasswordIncorrectText() { return QCoreApplication::translate("TimelineDocument", "Incorrect."); }
 
 private:
     class TRedrawOff;

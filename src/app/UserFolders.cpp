@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "storage/IO.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,11 +46,11 @@ bool EnsureUserFolders(const QString& personalFolder, const QString& myTimelines
 
 QString ExampleTimeline(const QString& myTimelinesFolder) {
     InitAppResources();
-    const QString path = QDir(myTimelinesFolder).filePath(QStringLiteral("Example Timeline.tml"));
+    const QString path = QDir(myTimelinesFolder).filePath(QCoreApplication::translate("UserFolders", "Example Timeline.tml"));
     if (QFileInfo::exists(path))
         return path;
     if (!QDir().mkpath(myTimelinesFolder) || !QFile::copy(QStringLiteral(":/examples/History.tml"), path))
-        throw EVzError(QStringLiteral("Could not copy the example timeline to \"%1\".").arg(path));
+        throw EVzError(QCoreApplication::translate("UserFolders", "Could not copy the example timeline to \"%1\".").arg(path));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;
 }

@@ -7,6 +7,7 @@
 #include "common/Progress.h"
 #include "display/TTimeLine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 TWebPageOptions WebPageOptionsFor(TTimelineDocument& doc, const QString& shownView, bool pictures) {
@@ -17,7 +18,7 @@ TWebPageOptions WebPageOptionsFor(TTimelineDocument& doc, const QString& shownVi
     options.DocumentTitle = QFileInfo(doc.State().FileName).completeBaseName();
     const QStringList names = flow.ViewNames();
     for (qsizetype i = 0; i < names.size(); ++i) {
-        SetStage(QStringLiteral("Reading the views (%1 of %2)...").arg(i + 1).arg(names.size()));
+        SetStage(QCoreApplication::translate("WebPageExport", "Reading the views (%1 of %2)...").arg(i + 1).arg(names.size()));
         std::optional<TSearchFlow::TViewSelection> selection;
         try {
             selection = flow.ViewContents(names[i]);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vezizivu: one instance per user session; the main window, then the main loop.
 #include "app/AppInfo.h"
+#include "app/AppLanguage.h"
 #include "app/ApplicationTitle.h"
 #include "app/TOpenRequests.h"
 #include "app/TSingleInstance.h"
@@ -15,6 +16,7 @@
 #include "common/ScriptedDialogs.h"
 #include "common/Errors.h"
 #include "storage/IO.h"
+#include "storage/TimelineSettings.h"
 #include "storage/PrivateFolders.h"
 #include "web/ui/TfrmFeedback.h"
 
@@ -99,6 +101,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(AppInfo::Version());
     QApplication::setDesktopFileName(QStringLiteral("com.corvane.Vezizivu"));
     QApplication::setWindowIcon(TRibbonIcons::AppIcon());
+    // The language chosen in Options, or the system's; before the first window is made.
+    QString languageOption;
+    try {
+        languageOption = ReadLanguageOption(DefaultSettingsPath());
+    } catch (const EVzError&) {
+        // The window reads the same file and reports what is wrong with it.
+    }
+    InstallTranslations(CatalogueLanguage(LanguageOfOption(languageOption)));
     SetApplicationTitle(StartTitle());
 
     // VZ_SCRIPTED_DIALOGS=1 answers every question with its default and prints the messages

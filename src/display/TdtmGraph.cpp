@@ -14,6 +14,8 @@
 #include "storage/TableFields.h"
 #include "storage/TUndoScope.h"
 
+#include <QCoreApplication>
+
 TdtmGraph::TdtmGraph(TTimeLine& owner) : m_owner(owner) {}
 
 std::vector<TdtmGraph::TEntry> TdtmGraph::Entries(const TtlEvent&) const {
@@ -22,14 +24,14 @@ std::vector<TdtmGraph::TEntry> TdtmGraph::Entries(const TtlEvent&) const {
     const TdtmMain* dm = m_owner.DataModule();
     const bool canAdd = dm && !GroupsReadOnly(*dm);
     return {
-        {TItem::Edit, QStringLiteral("Edit..."), true},
-        {TItem::Duplicate, QStringLiteral("Duplicate..."), canAdd},
-        {TItem::Delete, QStringLiteral("Delete"), true},
+        {TItem::Edit, QCoreApplication::translate("TdtmGraph", "Edit..."), true},
+        {TItem::Duplicate, QCoreApplication::translate("TdtmGraph", "Duplicate..."), canAdd},
+        {TItem::Delete, QCoreApplication::translate("TdtmGraph", "Delete"), true},
         {TItem::Separator, {}, true},
-        {TItem::LabelColour, QStringLiteral("Label Colour..."), true},
+        {TItem::LabelColour, QCoreApplication::translate("TdtmGraph", "Label Colour..."), true},
         {TItem::Separator, {}, true},
         {TItem::Separator, {}, true},
-        {TItem::AlignGroup, QStringLiteral("Align Group"),
+        {TItem::AlignGroup, QCoreApplication::translate("TdtmGraph", "Align Group"),
          m_owner.DisplayMode() == TDisplayMode::Timeline},
     };
 }
@@ -66,13 +68,13 @@ TSurfaceAction TdtmGraph::Run(TItem item, TtlEvent& event) {
 
 void TdtmGraph::DeleteEvent(TtlEvent& event) {
     const int id = event.ID();
-    if (Dialogs().Ask(TMsgKind::Confirmation, QStringLiteral("Delete this event?"),
+    if (Dialogs().Ask(TMsgKind::Confirmation, QCoreApplication::translate("TdtmGraph", "Delete this event?"),
                       TMsgButton::Ok | TMsgButton::Cancel,
-                      QStringLiteral("Delete")) != TMsgButton::Ok)
+                      QCoreApplication::translate("TdtmGraph", "Delete")) != TMsgButton::Ok)
         return;
     TDataSet* table = m_owner.EventTableDataSource();
     if (table && table->Active() && table->Locate(EventField::ID, id)) {
-        TUndoScope scope(m_owner.DataModule(), QStringLiteral("Delete Event"));
+        TUndoScope scope(m_owner.DataModule(), QCoreApplication::translate("TdtmGraph", "Delete Event"));
         table->Delete();
     }
     m_owner.RebuildDisplay();
@@ -86,7 +88,7 @@ void TdtmGraph::LabelColour(TtlEvent& event) {
     if (!colour)
         return;
     event.Label().SetLabelColor(*colour);
-    TUndoScope scope(m_owner.DataModule(), QStringLiteral("Label Colour"));
+    TUndoScope scope(m_owner.DataModule(), QCoreApplication::translate("TdtmGraph", "Label Colour"));
     event.SaveFormatting();
     m_owner.Graph().Invalidate(event.Label().Rect());
 }
@@ -94,7 +96,7 @@ void TdtmGraph::LabelColour(TtlEvent& event) {
 void TdtmGraph::AlignGroup(TtlEvent& event) {
     const QString group = event.GroupName();
     const int x = event.X();
-    TUndoScope scope(m_owner.DataModule(), QStringLiteral("Align Group"));
+    TUndoScope scope(m_owner.DataModule(), QCoreApplication::translate("TdtmGraph", "Align Group"));
     TtlPositionWriter positions(m_owner);
     for (const auto& other : m_owner.Events().Items()) {
         if (other->GroupName() != group)

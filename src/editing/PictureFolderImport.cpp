@@ -17,6 +17,7 @@
 #include "time/DateNumbers.h"
 #include "time/TimeValues.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
@@ -209,7 +210,7 @@ TPreparedPicture PreparePicture(const QString& path) {
 
 void CheckPictureImportUnits(TUnitSystem units) {
     if (units != usCalendarDates)
-        throw EVzError(QStringLiteral("Pictures become events only in a timeline of Calendar Dates, where the date a "
+        throw EVzError(QCoreApplication::translate("PictureFolderImport", "Pictures become events only in a timeline of Calendar Dates, where the date a "
                                       "photo was taken has a place. This timeline measures time in other units."));
 }
 

@@ -12,6 +12,7 @@
 #include "time/TimeValues.h"
 #include "time/UnitTable.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -23,10 +24,10 @@ struct TTargetText {
     const char* Label;
 };
 constexpr TTargetText kTargets[kImportTargetCount] = {
-    {"Name", "Name:"},       {"Description", "Description:"}, {"Start", "Start:"},
-    {"Finish", "Finish:"},   {"Notes", "Notes:"},             {"Tags1", "Metatags:"},
-    {"Tags2", "Metatags:"},  {"Tags3", "Metatags:"},          {"UniqueID", "Unique ID:"},
-    {"Group", "Group:"},
+    {"Name", QT_TRANSLATE_NOOP("ImportEngine", "Name:")},       {"Description", QT_TRANSLATE_NOOP("ImportEngine", "Description:")}, {"Start", QT_TRANSLATE_NOOP("ImportEngine", "Start:")},
+    {"Finish", QT_TRANSLATE_NOOP("ImportEngine", "Finish:")},   {"Notes", QT_TRANSLATE_NOOP("ImportEngine", "Notes:")},             {"Tags1", QT_TRANSLATE_NOOP("ImportEngine", "Metatags:")},
+    {"Tags2", QT_TRANSLATE_NOOP("ImportEngine", "Metatags:")},  {"Tags3", QT_TRANSLATE_NOOP("ImportEngine", "Metatags:")},          {"UniqueID", QT_TRANSLATE_NOOP("ImportEngine", "Unique ID:")},
+    {"Group", QT_TRANSLATE_NOOP("ImportEngine", "Group:")},
 };
 
 int Column(const TColumnMap& map, TImportTarget target) {
@@ -144,7 +145,7 @@ QString ImportTargetName(TImportTarget target) {
 }
 
 QString ImportTargetLabel(TImportTarget target) {
-    return QLatin1String(kTargets[size_t(target)].Label);
+    return QCoreApplication::translate("ImportEngine", kTargets[size_t(target)].Label);
 }
 
 std::optional<TImportTarget> ImportTargetFromName(const QString& name) {

@@ -15,6 +15,7 @@
 #include "storage/TableFields.h"
 #include "time/DateNumbers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,10 +128,10 @@ QString DocumentName(const TTimeLine& timeline, TOfficeExport kind) {
 
 QString OfficeExportCaption(TOfficeExport kind) {
     switch (kind) {
-    case TOfficeExport::Excel: return QStringLiteral("Export To Excel");
-    case TOfficeExport::Word: return QStringLiteral("Export to Word");
-    case TOfficeExport::ReportAllEvents: return QStringLiteral("Report - All Events");
-    case TOfficeExport::ReportOnScreen: return QStringLiteral("Report - Events On Screen");
+    case TOfficeExport::Excel: return QCoreApplication::translate("OfficeExport", "Export To Excel");
+    case TOfficeExport::Word: return QCoreApplication::translate("OfficeExport", "Export to Word");
+    case TOfficeExport::ReportAllEvents: return QCoreApplication::translate("OfficeExport", "Report - All Events");
+    case TOfficeExport::ReportOnScreen: return QCoreApplication::translate("OfficeExport", "Report - Events On Screen");
     }
     return {};
 }

@@ -86,6 +86,7 @@ struct TAppOptions {
     bool HintsOn = false;                    // "HintsOn"
     bool NewTimelineWizard = false;          // "NewTimelineWizard"
     QString MyTimelinesFolder;               // "MyTimelines", read only
+    QString Language;                        // "Language": "de", "en", "fr"; empty follows the system
 };
 
 // The parts a settings file is read into and written from; each points at the object that

@@ -8,6 +8,7 @@
 #include "storage/TKeepGroupRow.h"
 #include "storage/TableFields.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 
@@ -62,7 +63,7 @@ bool GroupsReadOnly(const TdtmMain& dm) {
 }
 
 QString ProtectedTimelineText() {
-    return QStringLiteral("This timeline is protected, so changes cannot be made. See File | Properties.");
+    return QCoreApplication::translate("GroupLookup", "This timeline is protected, so changes cannot be made. See File | Properties.");
 }
 
 std::optional<int> FindGroupByName(TdtmMain& dm, const QString& name) {

@@ -70,6 +70,8 @@ std::vector<TSettingKey> MakeKeys() {
          .Read = M::Application, .Write = M::Application},
         {.Key = "MyTimelines", .Member = MemberOf<&P::App, &TAppOptions::MyTimelinesFolder>(),
          .Read = M::Application, .Write = M::None},
+        {.Key = "Language", .Member = MemberOf<&P::App, &TAppOptions::Language>(),
+         .Read = M::Application, .Write = M::Application, .Default = ""},
         {.Key = "MaxEvents", .Member = MemberOf<&P::Events, &TEventListSettings::MaxEvents>(),
          .Read = M::Application, .Write = M::Application, .Low = 1, .High = 1000},
         {.Key = "Units", .Member = MemberOf<&P::State, &TTimelineState::Units>(), .Default = "7"},

@@ -9,6 +9,7 @@
 #include "storage/TdtmMain.h"
 #include "storage/TimelineState.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -50,13 +51,13 @@ void TUndoHistory::AddPart(std::unique_ptr<TUndoStatePart> part) {
 }
 
 QString TUndoHistory::UndoText() const {
-    return CanUndo() ? QStringLiteral("Undo ") + m_steps[m_position - 1]->Caption
-                     : QStringLiteral("Undo");
+    return CanUndo() ? QCoreApplication::translate("TUndoHistory", "Undo %1").arg(m_steps[m_position - 1]->Caption)
+                     : QCoreApplication::translate("TUndoHistory", "Undo");
 }
 
 QString TUndoHistory::RedoText() const {
-    return CanRedo() ? QStringLiteral("Redo ") + m_steps[m_position]->Caption
-                     : QStringLiteral("Redo");
+    return CanRedo() ? QCoreApplication::translate("TUndoHistory", "Redo %1").arg(m_steps[m_position]->Caption)
+                     : QCoreApplication::translate("TUndoHistory", "Redo");
 }
 
 quint64 TUndoHistory::CurrentSerial() const {

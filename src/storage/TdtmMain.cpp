@@ -8,6 +8,7 @@
 #include "storage/TimelineState.h"
 #include "time/ReadableText.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 TdtmMain::TdtmMain()
@@ -172,7 +173,7 @@ void TdtmMain::ApplyPasswordLock() {
 QString TdtmMain::EventCountText() {
     const int shown = qryEvent.Active() ? qryEvent.RecordCount() : 0;
     const int all = tblEvent.Active() ? tblEvent.RecordCount() : 0;
-    return QStringLiteral("%1/%2 events").arg(shown).arg(all);
+    return QCoreApplication::translate("MainDataMod", "%1/%2 events").arg(shown).arg(all);
 }
 
 TTimeEntrySet& TdtmMain::EntrySet() {

@@ -11,6 +11,7 @@
 #include "storage/TimelineLock.h"
 #include "storage/TimelineSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -123,7 +124,7 @@ QString TTimelineFile::VendorErrorText(const QString& detail) {
 }
 
 QString TTimelineFile::SaveChangesQuestion(const QString& fileName) {
-    return QStringLiteral("Do you want to save the changes you made to %1?").arg(fileName);
+    return QCoreApplication::translate("TimelineFile", "Do you want to save the changes you made to %1?").arg(fileName);
 }
 
 TTimelineFile::TSource TTimelineFile::LockForOpening(const QString& path) const {

@@ -211,3 +211,14 @@ void WriteWizardOption(const QString& path, bool newTimelineWizard) {
     ini.WriteBool(QStringLiteral("General"), QStringLiteral("NewTimelineWizard"), newTimelineWizard);
     ini.UpdateFile();
 }
+
+void WriteLanguageOption(const QString& path, const QString& language) {
+    TIniFile ini(path);
+    ini.WriteString(QStringLiteral("General"), QStringLiteral("Language"), language);
+    ini.UpdateFile();
+}
+
+QString ReadLanguageOption(const QString& path) {
+    const TIniFile ini(path);
+    return ini.ReadString(QStringLiteral("General"), QStringLiteral("Language"), QString());
+}

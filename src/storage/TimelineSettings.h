@@ -61,6 +61,11 @@ void WriteTimelineSettings(const QString& path, bool timelineMode, const TSettin
 
 // Writes the one key "NewTimelineWizard" of the application options into `path`.
 void WriteWizardOption(const QString& path, bool newTimelineWizard);
+// Writes the one key "Language" of the application options into `path`.
+void WriteLanguageOption(const QString& path, const QString& language);
+// The key "Language" of the application options in `path`; empty when the file or the key is
+// missing.
+QString ReadLanguageOption(const QString& path);
 
 // The legend position read from the file, kept inside the visible part: a position beyond it
 // moves the legend against that edge, and never before 0.

@@ -6,6 +6,7 @@
 #include "time/TTimeValidator.h"
 #include "time/UnitTable.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 void FilterTimeKey(QChar& key) {
@@ -92,14 +93,14 @@ void CheckNumberLength(double value, const std::function<void()>& cancelPending)
 }
 
 QString MajorUnitCaption(TUnitSystem unit) {
-    return MajorLongName(unit);
+    return QCoreApplication::translate("UnitTable", UnitMajorLongNames[size_t(unit)]);
 }
 
 QString MinorUnitCaption(TUnitSystem unit) {
     if (unit == usCalendarDates)
         return {};
     const int base = MinorBase(unit);
-    return MinorLongName(unit) +
+    return QCoreApplication::translate("UnitTable", UnitMinorLongNames[size_t(unit)]) +
            QStringLiteral(" (%1-%2)").arg(base).arg(MinorPerMajor(unit) + base - 1);
 }
 

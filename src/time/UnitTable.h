@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QCoreApplication>
+
 #include <array>
 
 // Seven parallel tables indexed by the unit-system code. An empty name means the system has no
@@ -15,13 +17,13 @@
 inline constexpr std::array<const char*, UnitSystemCount> UnitMajorShortNames = {
     "yr", "yr", "day", "hr", "step", "km", "m", ""};
 inline constexpr std::array<const char*, UnitSystemCount> UnitMajorLongNames = {
-    "Year", "Year", "Day", "Hour", "Step", "Kilometre", "Metre", "Calendar Date"};
+    QT_TRANSLATE_NOOP("UnitTable", "Year"), QT_TRANSLATE_NOOP("UnitTable", "Year"), QT_TRANSLATE_NOOP("UnitTable", "Day"), QT_TRANSLATE_NOOP("UnitTable", "Hour"), QT_TRANSLATE_NOOP("UnitTable", "Step"), QT_TRANSLATE_NOOP("UnitTable", "Kilometre"), QT_TRANSLATE_NOOP("UnitTable", "Metre"), QT_TRANSLATE_NOOP("UnitTable", "Calendar Date")};
 inline constexpr std::array<int, UnitSystemCount> UnitMinorPerMajor = {12, 52,   24,  60,
                                                                        10, 1000, 100, 1};
 inline constexpr std::array<const char*, UnitSystemCount> UnitMinorShortNames = {
     "mth", "wk", "hr", "min", "", "m", "cm", ""};
 inline constexpr std::array<const char*, UnitSystemCount> UnitMinorLongNames = {
-    "Month", "Week", "Hour", "Minute", "", "Metre", "Centimetre", ""};
+    QT_TRANSLATE_NOOP("UnitTable", "Month"), QT_TRANSLATE_NOOP("UnitTable", "Week"), QT_TRANSLATE_NOOP("UnitTable", "Hour"), QT_TRANSLATE_NOOP("UnitTable", "Minute"), "", QT_TRANSLATE_NOOP("UnitTable", "Metre"), QT_TRANSLATE_NOOP("UnitTable", "Centimetre"), ""};
 inline constexpr std::array<int, UnitSystemCount> UnitMinorBase = {1, 1, 0, 0, 1, 0, 0, 0};
 inline constexpr std::array<const char*, UnitSystemCount> UnitQuantityNames = {
     "Date", "Date", "Date/Time", "Time", "Step", "Distance", "Distance", "Date/Time"};

@@ -6,6 +6,8 @@
 #include "web/TNetshelfWrapper.h"
 #include "web/TUploader.h"
 
+#include <QCoreApplication>
+
 QString ViewPictureFileName(const QString& viewName) {
     if (viewName == QLatin1String("."))
         return QStringLiteral("%2E.jpg");
@@ -24,7 +26,7 @@ QString ViewPictureFileName(const QString& viewName) {
 }
 
 QString NoBaseAddressText() {
-    return QStringLiteral("Publishing to the web is not set up on this computer: \"quistor.ini\" "
+    return QCoreApplication::translate("NetshelfPublish", "Publishing to the web is not set up on this computer: \"quistor.ini\" "
                           "gives no address of the Netshelf service (BaseAddress in section "
                           "[Netshelf]).");
 }

@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 
 #include "app/AppInfo.h"
+#include "app/AppLanguage.h"
 #include "app/HelpTopics.h"
 #include "app/TActionRegistry.h"
 #include "app/ui/THelpBrowser.h"
@@ -28,12 +29,12 @@ using enum TCommandId;
 
 namespace {
 // The topic names the sources ask the help for: names handed to OpenHelpTopic or HelpRequested,
-// and the captions of windows, whose Help links ask for their caption.
+// and the captions of windows, whose Help links ask for their caption (a text to translate).
 QStringList TopicsInSources() {
     static const QRegularExpression asked(
         QStringLiteral(R"re((?:OpenHelpTopic|HelpRequested)\(QStringLiteral\("([^"]+)"\)\))re"));
     static const QRegularExpression caption(
-        QStringLiteral(R"re((?:setWindowTitle\(|QString Caption\(\) \{ return )QStringLiteral\("([^"]+)"\))re"));
+        QStringLiteral(R"re((?:setWindowTitle\(|QString Caption\(\) \{ return )(?:QStringLiteral\(|tr\(|QCoreApplication::translate\("\w+", )"([^"]+)"\))re"));
     QStringList topics;
     QDirIterator it(QStringLiteral(VZ_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -300,4 +301,42 @@ TEST(ProgramInfoTest, VersionAndHelpAnswerWithoutADisplay) {
     // "--" ends the options: what follows is a file name.
     const char* args[] = {"vezizivu", "--", "--help"};
     EXPECT_EQ(AppInfo::EarlyRequest(3, args), AppInfo::TEarlyRequest::None);
+}
+
+// The pages of the most used topics exist in German and French; every other page, and every page
+// in English, is the English one. A caption in the language shown finds its page too.
+TEST(HelpTopicsTest, TranslatedPagesAndTheEnglishOnesBehindThem) {
+    struct TEnglishAfter {
+        ~TEnglishAfter() { InstallTranslations(QStringLiteral("en")); }
+    } english;
+    const QUrl options = THelpTopics::PageFor(QStringLiteral("Options"));
+    const QUrl eras = THelpTopics::PageFor(QStringLiteral("Eras"));
+    ASSERT_EQ(PageFile(options), "options.html");
+    const QString englishOptions = THelpTopics::Title(options);
+    const QString englishEras = THelpTopics::Html(eras);
+    EXPECT_EQ(englishOptions, "Options");
+
+    const struct {
+        const char* Language;
+        const char* OptionsTitle;
+        const char* SearchTitle;
+        const char* CaptionOfGroups;
+    } cases[] = {
+        {"de", "Optionen", "Suche", "Gruppen"},
+        {"fr", "Options", "Recherche", "Groupes"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(InstallTranslations(QString::fromLatin1(c.Language))) << c.Language;
+        EXPECT_EQ(THelpTopics::Title(options), QString::fromUtf8(c.OptionsTitle)) << c.Language;
+        EXPECT_TRUE(THelpTopics::Html(options).contains(QStringLiteral("Deutsch"))) << c.Language;
+        EXPECT_EQ(THelpTopics::Title(THelpTopics::PageFor(QStringLiteral("Search"))), QString::fromUtf8(c.SearchTitle))
+            << c.Language;
+        EXPECT_EQ(THelpTopics::Html(eras), englishEras) << c.Language << ": a page not translated falls back to English";
+        EXPECT_EQ(PageFile(THelpTopics::PageFor(QString::fromUtf8(c.CaptionOfGroups))), "groups.html")
+            << c.Language << ": the Groups window asks for help by its translated caption";
+        for (const QUrl& page : THelpTopics::Pages())
+            EXPECT_FALSE(THelpTopics::Html(page).isEmpty()) << c.Language << " " << PageFile(page).toStdString();
+    }
+    InstallTranslations(QStringLiteral("en"));
+    EXPECT_EQ(THelpTopics::Title(options), englishOptions) << "English shows the English pages again";
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the program's windows and dialogs for a person to look at, written offscreen with a
 // private home, in English (United Kingdom). scripts/gallery.sh runs it.
-//   vz_gallery OUT_FOLDER [SCENE...]   all scenes, or the ones named
+//   vz_gallery [--language de|fr] OUT_FOLDER [SCENE...]   all scenes, or the ones named; the
+//                                                         texts in German or French
 //   vz_gallery --list                  the scenes
 // Prints every picture it writes; ends with status 1 when a scene failed, 2 on a bad argument.
 #include "Scenes.h"
+#include "app/AppLanguage.h"
 #include "TGallery.h"
 #include "support/PrivateUserFolders.h"
 
@@ -60,9 +62,17 @@ int main(int argc, char** argv) {
             Print(stdout, scene.Name.leftJustified(18) + scene.About);
         return 0;
     }
+    if (args.value(0) == QLatin1String("--language")) {
+        const QString language = args.value(1);
+        args = args.mid(2);
+        if (language == QLatin1String("en") || !InstallTranslations(language)) {
+            Print(stderr, QStringLiteral("gallery: no catalogue for \"%1\"").arg(language));
+            return 2;
+        }
+    }
     if (args.isEmpty() || args.first().startsWith(QLatin1Char('-'))) {
         Print(stderr,
-              QStringLiteral("usage: vz_gallery OUT_FOLDER [SCENE...]   or   vz_gallery --list"));
+              QStringLiteral("usage: vz_gallery [--language de|fr] OUT_FOLDER [SCENE...]   or   vz_gallery --list"));
         return 2;
     }
     const QString out = QDir(args.takeFirst()).absolutePath();

@@ -141,7 +141,7 @@ TEST_F(TimelineSettingsTest, EveryKeyRoundTripsInBothModes) {
     p.Events.HideOverlappingLabels = false;
     p.Bays = {90, 0.3f, 2};
     p.Legend = {40, 60, true, {"Tahoma", 7, true, true, false, false, clWhite}, TColor(0x00F0FBFF)};
-    p.App = {true, true, "/data/timelines"};
+    p.App = {true, true, "/data/timelines", "fr"};
     const TParts written = p;
     Write("Vezizivu.ini", true);
     Write("quistor.ini", false);
@@ -186,6 +186,7 @@ TEST_F(TimelineSettingsTest, EveryKeyRoundTripsInBothModes) {
     EXPECT_EQ(p.Legend.Color, written.Legend.Color);
     EXPECT_TRUE(p.App.HintsOn);
     EXPECT_TRUE(p.App.NewTimelineWizard);
+    EXPECT_EQ(p.App.Language, "fr");
     EXPECT_EQ(p.App.MyTimelinesFolder, "/home/u/Documents/My Timelines") << "MyTimelines is never written";
 }
 
@@ -201,7 +202,7 @@ TEST_F(TimelineSettingsTest, KeysAreWrittenInTheirOrder) {
     EXPECT_EQ(KeyOrder(ReadAll(folder + "Vezizivu.ini")),
               QStringList({"[General]", "SearchText", "AxisCaption", "ID", "SourceID", "SourceName", "Checksum"}) + both);
     EXPECT_EQ(KeyOrder(ReadAll(folder + "quistor.ini")),
-              QStringList({"[General]", "HintsOn", "NewTimelineWizard", "MaxEvents"}) + both);
+              QStringList({"[General]", "HintsOn", "NewTimelineWizard", "Language", "MaxEvents"}) + both);
 }
 
 TEST_F(TimelineSettingsTest, ValueTexts) {

@@ -113,7 +113,7 @@ void TDisplayCommands::WireSwitches() {
         tl.Decorations().TellEdited();
     });
     a.SetHandler(actViewLegend, [this, &tl] {
-        Change(QStringLiteral("Legend"), false, [&tl] {
+        Change(tr("Legend"), false, [&tl] {
             TtlDecorations& d = tl.Decorations();
             d.SetLegendVisible(!d.LegendVisible());
             d.RebuildLegend();
@@ -130,27 +130,27 @@ void TDisplayCommands::WireSwitches() {
         TModalRunner::Run(dialog);
     });
     a.SetHandler(actGridLines, [this, &tl] {
-        Change(QStringLiteral("Gridlines"), false,
+        Change(tr("Gridlines"), false,
                [&tl] { tl.Graph().SetGridlines(!tl.Graph().Gridlines()); });
     });
     a.SetHandler(actTransLabels, [this, &tl] {
-        Change(QStringLiteral("Transparent Labels"), false, [&tl] {
+        Change(tr("Transparent Labels"), false, [&tl] {
             auto& s = tl.Events().Settings();
             s.TransparentLabels = !s.TransparentLabels;
             tl.Graph().SetTransparentLabels(s.TransparentLabels);
         });
     });
     a.SetHandler(actHideOverlappingLabels, [this, &tl] {
-        Change(QStringLiteral("Hide overlapping labels"), false, [&tl] {
+        Change(tr("Hide overlapping labels"), false, [&tl] {
             tl.Graph().SetHideOverlappingLabels(!tl.Graph().HideOverlappingLabels());
         });
     });
     a.SetHandler(actAutoWrapLabels, [this, &tl] {
-        Change(QStringLiteral("Auto Wrap Labels"), true,
+        Change(tr("Auto Wrap Labels"), true,
                [&tl] { tl.Events().SetAutoWrapLabels(!tl.Events().AutoWrapLabels()); });
     });
     a.SetHandler(actShowRealBarHeight, [this, &tl] {
-        Change(QStringLiteral("Show Real Bar Height"), true,
+        Change(tr("Show Real Bar Height"), true,
                [&tl] { tl.Events().SetShowRealBarHeight(!tl.Events().ShowRealBarHeight()); });
     });
 }
@@ -162,35 +162,35 @@ void TDisplayCommands::WireAxis() {
     const TCommandId positions[] = {actAxisTextTop, actAxisTextMiddle, actAxisTextBottom};
     for (int code = 0; code < 3; ++code)
         a.SetHandler(positions[code], [this, &tl, code] {
-            Change(QStringLiteral("Axis Text Position"), false,
+            Change(tr("Axis Text Position"), false,
                    [&tl, code] { tl.Axis().SetCaptionPos(code); });
         });
     a.SetHandler(actAxisText, [this, &tl] {
         const QString caption = tl.Axis().Settings().Caption;
         const auto text =
-            Dialogs().InputText(QStringLiteral("Edit Axis Label"), QStringLiteral("Axis text"), caption);
+            Dialogs().InputText(tr("Edit Axis Label"), tr("Axis text"), caption);
         if (!text || *text == caption)
             return;
-        Change(QStringLiteral("Axis Text"), false, [&tl, &text] {
+        Change(tr("Axis Text"), false, [&tl, &text] {
             tl.Axis().SetCaption(*text);
             tl.SetCaptionFollowsUnits(false);
         });
     });
     a.SetHandler(actAxisLabelColor, [this, &tl] {
         if (const auto c = ChooseColour(m_window, tl.Axis().Settings().LabelBackground))
-            Change(QStringLiteral("Axis Label Colour"), false,
+            Change(tr("Axis Label Colour"), false,
                    [&tl, &c] { tl.Axis().SetLabelBackground(*c); });
     });
     a.SetHandler(actAxisFont, [this, &tl] {
         if (const auto f = ChooseFont(m_window, tl.Axis().Settings().Font))
-            Change(QStringLiteral("Axis Font"), false, [&tl, &f] { tl.Axis().SetFont(*f); });
+            Change(tr("Axis Font"), false, [&tl, &f] { tl.Axis().SetFont(*f); });
     });
     a.SetHandler(actAxisOrientation, [this, &tl] {
         TAxisOrientationDialog dialog(tl.EffectiveHorizontal(), tl.Axis().Position(), m_window);
         dialog.Help = m_help;
         if (dialog.Execute() != 1)
             return;
-        Change(QStringLiteral("Axis Position / Orientation"), true, [&tl, &dialog] {
+        Change(tr("Axis Position / Orientation"), true, [&tl, &dialog] {
             tl.SetAxisOrientation(dialog.Horizontal);
             tl.SetAxisPos(dialog.Position);
             if (dialog.Reposition) {
@@ -204,7 +204,7 @@ void TDisplayCommands::WireAxis() {
         dialog.Help = m_help;
         if (dialog.Execute() != 1)
             return;
-        Change(QStringLiteral("Axis Style"), true, [&tl, &dialog] { tl.Axis().SetStyle(dialog.Style); });
+        Change(tr("Axis Style"), true, [&tl, &dialog] { tl.Axis().SetStyle(dialog.Style); });
     });
 }
 
@@ -214,51 +214,51 @@ void TDisplayCommands::WireBarsAndLabels() {
     TActionRegistry& a = m_actions;
     a.SetHandler(actBarColour, [this, &tl] {
         if (const auto c = ChooseColour(m_window, tl.Events().Settings().BarColor))
-            Change(QStringLiteral("Default Bar Colour"), true,
+            Change(tr("Default Bar Colour"), true,
                    [&tl, &c] { tl.Events().SetDefaultBarColor(*c); });
     });
     a.SetHandler(actBarOutlineColor, [this, &tl] {
         if (const auto c = ChooseColour(m_window, tl.Events().Settings().BarOutlineColor))
-            Change(QStringLiteral("Default Bar Outline Colour"), true,
+            Change(tr("Default Bar Outline Colour"), true,
                    [&tl, &c] { tl.Events().SetBarOutlineColor(*c); });
     });
     a.SetHandler(actLabelFont, [this, &tl] {
         if (const auto f = ChooseFont(m_window, tl.Events().DefaultLabelFont()))
-            Change(QStringLiteral("Default Event Font"), true,
+            Change(tr("Default Event Font"), true,
                    [&tl, &f] { tl.Events().SetDefaultLabelFont(*f); });
     });
     a.SetHandler(actClearX, [this, &tl] {
-        Change(QStringLiteral("Auto-Position All Events"), false, [&tl] {
+        Change(tr("Auto-Position All Events"), false, [&tl] {
             tl.ClearPositions();
             tl.RebuildDisplay();
         });
     });
     a.SetHandler(actLabelStyle, [this, &tl] {
         if (const auto format = RunLabelStyleDialog(tl.LabelFmt(), m_window))
-            Change(QStringLiteral("Label Style"), true, [&tl, &format] { tl.SetLabelFmt(*format); });
+            Change(tr("Label Style"), true, [&tl, &format] { tl.SetLabelFmt(*format); });
     });
     a.SetHandler(actBays, [this, &tl] {
-        DialogChange(QStringLiteral("Bays"), [this, &tl] { return RunBaysDialog(tl, m_window); });
+        DialogChange(tr("Bays"), [this, &tl] { return RunBaysDialog(tl, m_window); });
     });
     a.SetHandler(actBarWidth, [this, &tl] {
         DialogChange(TfrmBarWidth::Caption(),
                      [this, &tl] { return RunBarSettingsDialog(tl, m_window, m_help); });
     });
     a.SetHandler(actLabelFmt, [this, &tl] {
-        DialogChange(QStringLiteral("Display Properties"),
+        DialogChange(tr("Display Properties"),
                      [this, &tl] { return RunDisplayPropertiesDialog(tl, m_window, m_help); });
     });
     a.SetHandler(actDefaultBarWidth, [this, &tl] {
         const TEventListSettings& s = tl.Events().Settings();
         TDefaultBarWidthEditor editor(tl.BarWidthOrd(), s.BarColor, s.BarOutlineColor, m_window);
         if (editor.Execute())
-            Change(QStringLiteral("Default Bar Width"), true,
+            Change(tr("Default Bar Width"), true,
                    [&tl, &editor] { tl.SetBarWidthOrd(editor.Ordinal); });
     });
     a.SetHandler(actMinimumBarHeight, [this, &tl] {
         TMinimumBarHeightEditor editor(tl.Events().Settings().MinBarHeight, m_window);
         if (editor.Execute())
-            Change(QStringLiteral("Minimum Bar Height"), true,
+            Change(tr("Minimum Bar Height"), true,
                    [&tl, &editor] { tl.Events().SetMinBarHeight(editor.Pixels); });
     });
     a.SetHandler(actMaxEvents, [this, &tl] {
@@ -267,7 +267,7 @@ void TDisplayCommands::WireBarsAndLabels() {
         if (!editor.Execute())
             return;
         {
-            TUndoScope scope(m_doc.Data(), QStringLiteral("Max. Events to Display"));
+            TUndoScope scope(m_doc.Data(), tr("Max. Events to Display"));
             tl.Events().SetMaxEvents(editor.Count);
         }
         if (m_reload)
@@ -286,22 +286,22 @@ void TDisplayCommands::WireBackgroundAndModes() {
     });
     a.SetHandler(actBackgroundPic, [this] {
         TFileDialogOptions options;
-        options.Title = QStringLiteral("Background Image");
-        options.Filter = QStringLiteral("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File "
+        options.Title = tr("Background Image");
+        options.Filter = tr("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File "
                                         "(*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp");
         options.InitialFolder = BackgroundsFolder(m_doc.PersonalFolder());
         const std::optional<QString> path = Dialogs().OpenFileName(options);
         if (path)
-            Change(QStringLiteral("Background Image"), false, [this, &path] { m_doc.LoadBackground(*path); });
+            Change(tr("Background Image"), false, [this, &path] { m_doc.LoadBackground(*path); });
     });
     a.SetHandler(actNoBackground, [this] {
         const QString blank = BackgroundsFolder(m_doc.PersonalFolder()) + QStringLiteral("blank.jpg");
         if (!QFileInfo(blank).isFile()) {
-            Dialogs().ShowMessage(TMsgKind::Error, QStringLiteral("File not found: %1").arg(blank),
+            Dialogs().ShowMessage(TMsgKind::Error, tr("File not found: %1").arg(blank),
                                   QStringLiteral("Vezizivu"));
             return;
         }
-        Change(QStringLiteral("No Background Image"), false, [this, &blank] { m_doc.LoadBackground(blank); });
+        Change(tr("No Background Image"), false, [this, &blank] { m_doc.LoadBackground(blank); });
     });
     a.SetHandler(actRangeZoomCont, [this, &tl] {
         tl.ToggleRangeZoomContinuous();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/TDisplayConnection.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -23,7 +24,7 @@ TDisplayConnection::TDisplayConnection(std::chrono::milliseconds patience) {
         return;
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) {
-        m_message = QStringLiteral("No display is set (DISPLAY is empty): the window cannot be shown.");
+        m_message = QCoreApplication::translate("TDisplayConnection", "No display is set (DISPLAY is empty): the window cannot be shown.");
         return;
     }
     // A server that resets closes the socket under a connection being set up, and the write
@@ -48,7 +49,7 @@ TDisplayConnection::TDisplayConnection(std::chrono::milliseconds patience) {
             break;
         QThread::msleep(qMin<qint64>(pause, qMax<qint64>(1, deadline.remainingTime())));
     }
-    m_message = QStringLiteral("The display \"%1\" cannot be opened: the window cannot be shown.")
+    m_message = QCoreApplication::translate("TDisplayConnection", "The display \"%1\" cannot be opened: the window cannot be shown.")
                     .arg(QString::fromLocal8Bit(display));
 }
 

@@ -55,7 +55,7 @@ void TEventCommands::Wire() {
 bool TEventCommands::RunEventEditor(TtlEvent& event) {
     bool accepted = false;
     {
-        TUndoScope scope(m_c.Doc.Data(), QStringLiteral("Edit Event"));
+        TUndoScope scope(m_c.Doc.Data(), tr("Edit Event"));
         TfrmEditItem editor(event, m_c.Window);
         editor.OnError = m_c.OnError;
         connect(&editor, &TfrmEditItem::HelpRequested, this, [this](const QString& topic) { m_c.Help(topic); });
@@ -76,7 +76,7 @@ void TEventCommands::AddEvent() {
     TTimeLine& timeline = m_c.Doc.Timeline();
     TTimeLine::TNewEvent added = TTimeLine::TNewEvent::Cancelled;
     {
-        TUndoScope scope(m_c.Doc.Data(), QStringLiteral("Add Event"));
+        TUndoScope scope(m_c.Doc.Data(), tr("Add Event"));
         if (const std::unique_ptr<TtlEvent> event = timeline.InsertNewEvent(timeline.Range()))
             added = timeline.FinishNewEvent(*event, RunEventEditor(*event));
     }
@@ -96,7 +96,7 @@ void TEventCommands::DuplicateEvent(int id) {
     const bool noStart = read.ColumnIsNull(1);
     read.Reset();
     if (noStart) {
-        Dialogs().Information(QStringLiteral("The event has no start, so it cannot be repeated in time."));
+        Dialogs().Information(tr("The event has no start, so it cannot be repeated in time."));
         return;
     }
     const TUnitSystem units = m_c.Doc.Timeline().Units();

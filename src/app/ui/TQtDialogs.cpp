@@ -4,6 +4,7 @@
 #include "app/ApplicationTitle.h"
 #include "common/Progress.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -41,13 +42,13 @@ QString CaptionOf(TMsgKind kind, const QString& caption) {
         return caption;
     switch (kind) {
     case TMsgKind::Information:
-        return QStringLiteral("Information");
+        return QCoreApplication::translate("TQtDialogs", "Information");
     case TMsgKind::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("TQtDialogs", "Warning");
     case TMsgKind::Error:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("TQtDialogs", "Error");
     case TMsgKind::Confirmation:
-        return QStringLiteral("Confirm");
+        return QCoreApplication::translate("TQtDialogs", "Confirm");
     case TMsgKind::Plain:
         break;
     }
@@ -87,7 +88,7 @@ TMsgButton TQtDialogs::Ask(TMsgKind kind, const QString& text, TMsgButtons butto
 }
 
 std::optional<QString> TQtDialogs::RunFileDialog(const TFileDialogOptions& options, bool save) {
-    QFileDialog dialog(Parent(), options.Title.isEmpty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
+    QFileDialog dialog(Parent(), options.Title.isEmpty() ? (save ? QCoreApplication::translate("TQtDialogs", "Save As") : QCoreApplication::translate("TQtDialogs", "Open"))
                                                          : options.Title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -112,7 +112,7 @@ void TViewCommands::ManageViews() {
     actions.MarkModified = [this] { m_c.Doc.SetModified(true); };
     actions.OnError = m_c.OnError;
     {
-        TUndoScope scope(m_c.Doc.Data(), QStringLiteral("Organise Views"));
+        TUndoScope scope(m_c.Doc.Data(), tr("Organise Views"));
         TfrmViews organiser(flow.ViewsPath(), std::move(actions), m_c.Window);
         TModalRunner::Run(organiser);
     }
@@ -133,7 +133,7 @@ void TViewCommands::EditView() {
     }
     const int previous = flow.SelectedIndex();
     {
-        TUndoScope scope(m_c.Doc.Data(), QStringLiteral("Edit View"));
+        TUndoScope scope(m_c.Doc.Data(), tr("Edit View"));
         RunViewEditor(name);
     }
     flow.FillViewsList();
@@ -155,11 +155,11 @@ void TViewCommands::UpdateView() {
     if (!editor.UpdateFromDisplay())
         return;
     {
-        TUndoScope scope(m_c.Doc.Data(), QStringLiteral("Update View"));
+        TUndoScope scope(m_c.Doc.Data(), tr("Update View"));
         editor.Save();
     }
     flow.DecorationsStored(name);
     m_c.Doc.SetModified(true);
-    TfrmNotification::ShowNotification(m_c.Window, QStringLiteral("Update View"),
-                                       QStringLiteral("Current view updated successfully."), 5000);
+    TfrmNotification::ShowNotification(m_c.Window, tr("Update View"),
+                                       tr("Current view updated successfully."), 5000);
 }

@@ -26,7 +26,7 @@ public:
     // Runs the view editor on `viewName` (empty: a new view); true when it saved.
     bool RunViewEditor(const QString& viewName);
 
-    static QString NoViewSelectedText() { return QStringLiteral("There is no view selected."); }
+    static QString NoViewSelectedText() { return tr("There is no view selected."); }
 
 private:
     // What the view editor is given for `viewName`.

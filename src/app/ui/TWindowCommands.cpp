@@ -78,7 +78,7 @@ void TWindowCommands::WireZoom(QSlider* slider) {
 }
 
 QString TWindowCommands::TooManyEventsText(int events, int maximum) {
-    return QStringLiteral("Too many events to show: %1, at most %2 are shown. Search for fewer, or raise "
+    return tr("Too many events to show: %1, at most %2 are shown. Search for fewer, or raise "
                           "Max Events in Options.")
         .arg(events)
         .arg(maximum);

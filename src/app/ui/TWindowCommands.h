@@ -42,7 +42,7 @@ public:
     // The tool panel's word after Show All found more events than the maximum.
     static QString TooManyEventsText(int events, int maximum);
     static bool IsTooManyEventsText(const QString& text) { return text.startsWith(TooManyEventsText(0, 0).left(22)); }
-    static QString NoMessageText() { return QStringLiteral("Messages"); }
+    static QString NoMessageText() { return tr("Messages"); }
 
 private:
     TTimelineDocument& m_doc;

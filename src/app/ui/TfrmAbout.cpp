@@ -12,7 +12,7 @@
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Vezizivu"));
+    setWindowTitle(tr("About Vezizivu"));
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgLogo"));
@@ -25,21 +25,21 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
     lblName->setFont(big);
-    auto* purpose = new QLabel(QStringLiteral("Build and view timelines."), this);
-    lblVersion = new QLabel(QStringLiteral("Version ") + AppInfo::Version(), this);
+    auto* purpose = new QLabel(tr("Build and view timelines."), this);
+    lblVersion = new QLabel(tr("Version ") + AppInfo::Version(), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblLicence = new QLabel(AppInfo::Copyright() + QLatin1Char('\n') + AppInfo::Licence(), this);
     lblLicence->setObjectName(QStringLiteral("lblLicence"));
     lblLicence->setWordWrap(true);
-    lblQt = new QLabel(QStringLiteral("Built with Qt %1, running on Qt %2.")
+    lblQt = new QLabel(tr("Built with Qt %1, running on Qt %2.")
                            .arg(QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion())),
                        this);
     lblQt->setObjectName(QStringLiteral("lblQt"));
-    lnkHelp = new QLabel(QStringLiteral("<a href=\"#\">Vezizivu Help</a>"), this);
+    lnkHelp = new QLabel(tr("<a href=\"#\">Vezizivu Help</a>"), this);
     lnkHelp->setObjectName(QStringLiteral("lnkHelp"));
     lnkHelp->setCursor(Qt::PointingHandCursor);
-    lnkHelp->setToolTip(QStringLiteral("How to use Vezizivu"));
+    lnkHelp->setToolTip(tr("How to use Vezizivu"));
     // The box closes first, so the help window it opens is not held behind a modal box.
     connect(lnkHelp, &QLabel::linkActivated, this, [this] {
         accept();

@@ -11,11 +11,11 @@
 
 TfrmErrorDialog::TfrmErrorDialog(const QString& text, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      chkCloseProgram(new QCheckBox(QStringLiteral("Attempt to close program on Close"), this)),
-      btnClose(new QPushButton(QStringLiteral("Close"), this)),
+      chkCloseProgram(new QCheckBox(tr("Attempt to close program on Close"), this)),
+      btnClose(new QPushButton(tr("Close"), this)),
       m_memo(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("frmErrorDialog"));
-    setWindowTitle(QStringLiteral("Oops!"));
+    setWindowTitle(tr("Oops!"));
     resize(520, 360);
 
     auto* icon = new QLabel(this);
@@ -27,7 +27,7 @@ TfrmErrorDialog::TfrmErrorDialog(const QString& text, QWidget* parent)
     top->addWidget(icon);
     top->addWidget(m_memo, 1);
 
-    auto* help = new QLabel(QStringLiteral("<a href=\"help\">Help</a>"), this);
+    auto* help = new QLabel(tr("<a href=\"help\">Help</a>"), this);
     help->setObjectName(QStringLiteral("lnkHelp"));
     connect(help, &QLabel::linkActivated, this, &TfrmErrorDialog::HelpRequested);
     auto* bottom = new QHBoxLayout;

@@ -26,25 +26,25 @@ QToolButton* Button(const QString& text, QStyle::StandardPixmap icon, const QStr
 
 TfrmHelp::TfrmHelp(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Vezizivu Help"));
+    setWindowTitle(tr("Vezizivu Help"));
     resize(640, 520);
 
-    btnBack = Button(QStringLiteral("Back"), QStyle::SP_ArrowBack, QStringLiteral("btnBack"), this);
-    btnForward = Button(QStringLiteral("Forward"), QStyle::SP_ArrowForward, QStringLiteral("btnForward"), this);
-    btnIndex = Button(QStringLiteral("Index"), QStyle::SP_FileDialogListView, QStringLiteral("btnIndex"), this);
+    btnBack = Button(tr("Back"), QStyle::SP_ArrowBack, QStringLiteral("btnBack"), this);
+    btnForward = Button(tr("Forward"), QStyle::SP_ArrowForward, QStringLiteral("btnForward"), this);
+    btnIndex = Button(tr("Index"), QStyle::SP_FileDialogListView, QStringLiteral("btnIndex"), this);
     btnBack->setEnabled(false);
     btnForward->setEnabled(false);
     btnBack->setShortcut(QKeySequence::Back);
     btnForward->setShortcut(QKeySequence::Forward);
-    btnBack->setToolTip(QStringLiteral("The page shown before (%1)").arg(btnBack->shortcut().toString(QKeySequence::NativeText)));
-    btnForward->setToolTip(QStringLiteral("The page shown after, once you went back (%1)")
+    btnBack->setToolTip(tr("The page shown before (%1)").arg(btnBack->shortcut().toString(QKeySequence::NativeText)));
+    btnForward->setToolTip(tr("The page shown after, once you went back (%1)")
                                .arg(btnForward->shortcut().toString(QKeySequence::NativeText)));
-    btnIndex->setToolTip(QStringLiteral("Every help page"));
+    btnIndex->setToolTip(tr("Every help page"));
     edtSearch = new QLineEdit(this);
     edtSearch->setObjectName(QStringLiteral("edtSearch"));
-    edtSearch->setPlaceholderText(QStringLiteral("Search help"));
+    edtSearch->setPlaceholderText(tr("Search help"));
     edtSearch->setClearButtonEnabled(true);
-    edtSearch->setToolTip(QStringLiteral("Type words and press Enter to find the pages that contain them all"));
+    edtSearch->setToolTip(tr("Type words and press Enter to find the pages that contain them all"));
     edtSearch->setMinimumWidth(200);
 
     txtPage = new THelpBrowser(this);
@@ -120,7 +120,7 @@ QString TfrmHelp::CurrentText() const {
 
 void TfrmHelp::UpdateTitle() {
     // A page whose own title names the help already ("Vezizivu Help - Index") is not named twice.
-    const QString help = QStringLiteral("Vezizivu Help");
+    const QString help = tr("Vezizivu Help");
     const QString title = txtPage->documentTitle().trimmed();
     setWindowTitle(title.isEmpty() ? help : title.startsWith(help) ? title : help + QStringLiteral(" - ") + title);
 }

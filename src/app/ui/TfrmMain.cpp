@@ -235,7 +235,7 @@ QWidget* TfrmMain::BuildWelcomePage() {
     page->setPalette(palette);
     auto* layout = new QVBoxLayout(page);
     layout->addStretch(2);
-    auto* heading = new QLabel(QStringLiteral("What would you like to do?"), page);
+    auto* heading = new QLabel(tr("What would you like to do?"), page);
     heading->setObjectName(QStringLiteral("lblHeading"));
     QFont f = heading->font();
     f.setPointSizeF(f.pointSizeF() * 2.0);
@@ -243,7 +243,7 @@ QWidget* TfrmMain::BuildWelcomePage() {
     heading->setStyleSheet(QStringLiteral("color: #1f3b63;"));
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
-    auto* hint = new QLabel(QStringLiteral("Create a new timeline or open one from the File tab above."), page);
+    auto* hint = new QLabel(tr("Create a new timeline or open one from the File tab above."), page);
     hint->setAlignment(Qt::AlignCenter);
     hint->setStyleSheet(QStringLiteral("color: #5a6472;"));
     layout->addWidget(hint);
@@ -265,19 +265,19 @@ QWidget* TfrmMain::BuildWelcomePage() {
     middle->addStretch(1);
     layout->addLayout(middle);
     layout->addSpacing(18);
-    auto* more = new QLabel(QStringLiteral("More Options..."), page);
+    auto* more = new QLabel(tr("More Options..."), page);
     more->setObjectName(QStringLiteral("lblMoreOptions"));
     more->setAlignment(Qt::AlignCenter);
     QFont mf = more->font();
     mf.setBold(true);
     more->setFont(mf);
     layout->addWidget(more);
-    auto* example = Link(QStringLiteral("Open the example timeline"), page);
+    auto* example = Link(tr("Open the example timeline"), page);
     example->setObjectName(QStringLiteral("lnkOpenExample"));
     example->setAlignment(Qt::AlignCenter);
     connect(example, &QLabel::linkActivated, this, [this] { OpenFromWelcomePage(QString()); });
     layout->addWidget(example);
-    auto* help = Link(QStringLiteral("Help and Tutorials"), page);
+    auto* help = Link(tr("Help and Tutorials"), page);
     help->setObjectName(QStringLiteral("lnkHelpAndTutorials"));
     help->setAlignment(Qt::AlignCenter);
     connect(help, &QLabel::linkActivated, this, [this] { OpenHelpTopic(QStringLiteral("Help and Tutorials")); });
@@ -296,7 +296,7 @@ void TfrmMain::FillRecentFiles() {
     pnlRecentFiles->setVisible(!files.isEmpty());
     if (files.isEmpty())
         return;
-    auto* caption = new QLabel(QStringLiteral("Recent timelines"), pnlRecentFiles);
+    auto* caption = new QLabel(tr("Recent timelines"), pnlRecentFiles);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
@@ -322,7 +322,7 @@ void TfrmMain::CmdOpenRecent() {
         connect(item, &QAction::triggered, this, [this, path] { OpenTimelineFile(path); });
     }
     if (files.isEmpty())
-        m_recentMenu->addAction(QStringLiteral("No recent timelines"))->setEnabled(false);
+        m_recentMenu->addAction(tr("No recent timelines"))->setEnabled(false);
     QAbstractButton* button = m_ribbon->Button(actOpenRecent);
     m_recentMenu->popup(button && button->isVisible() ? button->mapToGlobal(QPoint(0, button->height()))
                                                       : QCursor::pos());
@@ -396,7 +396,7 @@ QWidget* TfrmMain::BuildTimelinePage() {
     freshPicture->setPixmap(WelcomePicture());
     freshPicture->setAlignment(Qt::AlignCenter);
     fresh->addWidget(freshPicture);
-    auto* freshText = new QLabel(QStringLiteral("Your new timeline is empty."), pnlNewTimeline);
+    auto* freshText = new QLabel(tr("Your new timeline is empty."), pnlNewTimeline);
     QFont ff = freshText->font();
     ff.setPointSizeF(ff.pointSizeF() * 1.5);
     freshText->setFont(ff);
@@ -404,7 +404,7 @@ QWidget* TfrmMain::BuildTimelinePage() {
     freshText->setAlignment(Qt::AlignCenter);
     fresh->addSpacing(12);
     fresh->addWidget(freshText);
-    auto* freshHint = new QLabel(QStringLiteral("Add its first event with New Event on the Edit tab."), pnlNewTimeline);
+    auto* freshHint = new QLabel(tr("Add its first event with New Event on the Edit tab."), pnlNewTimeline);
     freshHint->setStyleSheet(QStringLiteral("color: #5a6472;"));
     freshHint->setAlignment(Qt::AlignCenter);
     fresh->addWidget(freshHint);
@@ -434,19 +434,19 @@ QWidget* TfrmMain::BuildTimelineTools() {
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(8);
-    auto* help = Link(QStringLiteral("Help"), panel);
+    auto* help = Link(tr("Help"), panel);
     connect(help, &QLabel::linkActivated, this, [this] { OpenHelpTopic(QStringLiteral("Vezizivu")); });
     row->addWidget(help);
-    lblMessages = new QLabel(QStringLiteral("Messages"), panel);
+    lblMessages = new QLabel(tr("Messages"), panel);
     lblMessages->setObjectName(QStringLiteral("lblMessages"));
     lblMessages->setStyleSheet(QStringLiteral("color: #5a6472;"));
     row->addWidget(lblMessages);
     row->addSpacing(12);
-    row->addWidget(new QLabel(QStringLiteral("Views"), panel));
+    row->addWidget(new QLabel(tr("Views"), panel));
     cmbViews = new QComboBox(panel);
     cmbViews->setObjectName(QStringLiteral("cmbViews"));
     cmbViews->setMinimumWidth(160);
-    cmbViews->setToolTip(QStringLiteral("Show a saved view"));
+    cmbViews->setToolTip(tr("Show a saved view"));
     connect(cmbViews, &QComboBox::activated, this, [this](int index) { m_viewCommands->ViewSelected(index); });
     row->addWidget(cmbViews);
     lblViewChanged = new QLabel(ViewChangedText(), panel);
@@ -460,10 +460,10 @@ QWidget* TfrmMain::BuildTimelineTools() {
     lblViewChanged->hide();
     row->addWidget(lblViewChanged);
     row->addSpacing(12);
-    row->addWidget(new QLabel(QStringLiteral("Zoom"), panel));
+    row->addWidget(new QLabel(tr("Zoom"), panel));
     trkZoom = new QSlider(Qt::Horizontal, panel);
     trkZoom->setObjectName(QStringLiteral("trkZoom"));
-    trkZoom->setToolTip(QStringLiteral("Expand Vezizivu - use scrollbars"));
+    trkZoom->setToolTip(tr("Expand Vezizivu - use scrollbars"));
     trkZoom->setFixedWidth(140);
     row->addWidget(trkZoom);
     // The kiosk toolbar: only the views, in a list of its own.
@@ -471,7 +471,7 @@ QWidget* TfrmMain::BuildTimelineTools() {
     pnlKioskViews->setObjectName(QStringLiteral("pnlKioskViews"));
     auto* kioskRow = new QHBoxLayout(pnlKioskViews);
     kioskRow->setContentsMargins(0, 0, 0, 0);
-    kioskRow->addWidget(new QLabel(QStringLiteral("Views"), pnlKioskViews));
+    kioskRow->addWidget(new QLabel(tr("Views"), pnlKioskViews));
     cmbKioskViews = new QComboBox(pnlKioskViews);
     cmbKioskViews->setObjectName(QStringLiteral("cmbKioskViews"));
     cmbKioskViews->setMinimumWidth(160);
@@ -484,7 +484,7 @@ QWidget* TfrmMain::BuildTimelineTools() {
         if (m_doc.Timeline().KioskMode())
             return;
         QMenu menu;
-        QAction* publish = menu.addAction(QStringLiteral("Publish to Web..."));
+        QAction* publish = menu.addAction(tr("Publish to Web..."));
         publish->setEnabled(m_actions.IsEnabled(actPublishToWeb));
         if (menu.exec(panel->mapToGlobal(at)) == publish)
             m_actions.Trigger(actPublishToWeb);
@@ -502,7 +502,7 @@ QWidget* TfrmMain::BuildEventTools() {
         button->setDefaultAction(m_actions.Action(id));
         row->addWidget(button);
     }
-    auto* help = Link(QStringLiteral("Help"), panel);
+    auto* help = Link(tr("Help"), panel);
     connect(help, &QLabel::linkActivated, this, [this] { OpenHelpTopic(QStringLiteral("Text View")); });
     row->addWidget(help);
     // The kiosk toolbar: visitors walk the events and go back, without the help.
@@ -601,7 +601,7 @@ void TfrmMain::WireCommands() {
             return;
         for (const QString& warning : result->Warnings)
             Dialogs().Warning(warning);
-        m_doc.AddEras(result->Eras, QStringLiteral("Import Eras"));
+        m_doc.AddEras(result->Eras, tr("Import Eras"));
         m_doc.SearchFlow().ShowAll();
     });
     m_actions.SetHandler(actZoomQuery, [this] { m_doc.Timeline().StartRangeZoomOnce(); });
@@ -645,12 +645,12 @@ QComboBox* TfrmMain::ViewsList() const {
 
 void TfrmMain::CmdToggleKioskMode() {
     const std::optional<QString> typed =
-        Dialogs().InputText(QStringLiteral("Secure Area"), QStringLiteral("Code:"), QString());
+        Dialogs().InputText(tr("Secure Area"), tr("Code:"), QString());
     if (!typed)
         return;
     if (!KioskCodeMatches(*typed, ReadKioskCode(DefaultSettingsPath()))) {
-        Dialogs().ShowMessage(TMsgKind::Error, QStringLiteral("Incorrect code. Access denied."),
-                              QStringLiteral("Secure Area"));
+        Dialogs().ShowMessage(TMsgKind::Error, tr("Incorrect code. Access denied."),
+                              tr("Secure Area"));
         return;
     }
     QComboBox* before = ViewsList();
@@ -725,8 +725,8 @@ void TfrmMain::WireExchangeCommands() {
     m_actions.SetHandler(actMilageWordReportScreen, [&x] { x.Office(TOfficeExport::ReportOnScreen); });
     m_actions.SetHandler(actExportWebPage, [this] {
         TFileDialogOptions options;
-        options.Title = QStringLiteral("Export as Web Page");
-        options.Filter = QStringLiteral("Web pages (*.html)");
+        options.Title = tr("Export as Web Page");
+        options.Filter = tr("Web pages (*.html)");
         options.DefaultExt = QStringLiteral("html");
         options.OverwritePrompt = true;
         const auto path = Dialogs().SaveFileName(options);
@@ -759,7 +759,7 @@ void TfrmMain::WireWebCommands() {
         return picture ? TExchangeCommands::ToImage(*picture) : QImage();
     };
     m_web->SetMessage = [this](const QString& text) {
-        lblMessages->setText(text.isEmpty() ? QStringLiteral("Messages") : text);
+        lblMessages->setText(text.isEmpty() ? tr("Messages") : text);
         lblMessages->repaint();
     };
     m_actions.SetHandler(actPublishToWeb, [this] {
@@ -774,7 +774,7 @@ void TfrmMain::WireWebCommands() {
 
 void TfrmMain::CmdOpen() {
     TFileDialogOptions options;
-    options.Filter = QStringLiteral("Timelines (*.tml)|*.TML|Any file (*.*)|*.*");
+    options.Filter = tr("Timelines (*.tml)|*.TML|Any file (*.*)|*.*");
     options.DefaultExt = QStringLiteral("tml");
     options.InitialFolder = m_dialogFolder;
     const std::optional<QString> path = Dialogs().OpenFileName(options);
@@ -926,7 +926,7 @@ void TfrmMain::CmdImportFromExcel() {
         if (imported && ApplySourceTitle(m_doc.SearchFlow().ViewsPath(), wizard.Source()))
             m_doc.SetModified(true);
         if (imported)
-            m_doc.AddEras(wizard.Source().Eras, QStringLiteral("Import Eras"));
+            m_doc.AddEras(wizard.Source().Eras, tr("Import Eras"));
     }
     if (imported)
         m_doc.SearchFlow().ShowAll();
@@ -945,7 +945,7 @@ int TfrmMain::CurrentEvent() const {
 
 void TfrmMain::AssignGlobalIDs() {
     TBusyCursor busy;
-    TUndoScope scope(m_doc.Data(), QStringLiteral("Export Events On Screen As Vezizivu"));
+    TUndoScope scope(m_doc.Data(), tr("Export Events On Screen As Vezizivu"));
     try {
         if (AssignMissingGlobalIDs(m_doc.Data().ffDB) > 0) {
             m_doc.SetModified(true);
@@ -960,20 +960,20 @@ void TfrmMain::CmdSmartExport() {
     const auto ok = [](TMsgKind kind, const QString& text) {
         return Dialogs().Ask(kind, text, TMsgButton::Ok | TMsgButton::Cancel, {}) == TMsgButton::Ok;
     };
-    if (!ok(TMsgKind::Information, QStringLiteral("The timeline will be prepared for export.\r\n\r\n(each event must "
+    if (!ok(TMsgKind::Information, tr("The timeline will be prepared for export.\r\n\r\n(each event must "
                                                   "have global ID and screen data must be refreshed).")))
         return;
     AssignGlobalIDs();
     m_eventCommands->RerunDisplay();
     TSmartExportSource source;
     source.TimelineID = m_doc.EnsureTimelineID();
-    if (ok(TMsgKind::Confirmation, QStringLiteral("The current timeline will now be saved. OK?")) &&
+    if (ok(TMsgKind::Confirmation, tr("The current timeline will now be saved. OK?")) &&
         !m_doc.SaveTimeline(false))
         return;
-    if (!ok(TMsgKind::Information, QStringLiteral("Now choose a name and location for the exported timeline.")))
+    if (!ok(TMsgKind::Information, tr("Now choose a name and location for the exported timeline.")))
         return;
     TFileDialogOptions options;
-    options.Filter = QStringLiteral("Vezizivu file (*.tml)|*.tml|Any file|*.*");
+    options.Filter = tr("Vezizivu file (*.tml)|*.tml|Any file|*.*");
     options.DefaultExt = QStringLiteral("tml");
     options.InitialFolder = m_dialogFolder;
     options.OverwritePrompt = true;
@@ -988,7 +988,7 @@ void TfrmMain::CmdSmartExport() {
     TSmartResult result;
     {
         TProgressHider hider;
-        SetStage(QStringLiteral("Exporting..."));
+        SetStage(tr("Exporting..."));
         try {
             result = SmartExport(dm, source, *chosen);
         } catch (const ESmartRefused& e) {
@@ -1004,10 +1004,10 @@ void TfrmMain::CmdSmartImport() {
     const auto ok = [](TMsgKind kind, const QString& text) {
         return Dialogs().Ask(kind, text, TMsgButton::Ok | TMsgButton::Cancel, {}) == TMsgButton::Ok;
     };
-    if (ok(TMsgKind::Confirmation, QStringLiteral("The current timeline will now be saved. OK?")) &&
+    if (ok(TMsgKind::Confirmation, tr("The current timeline will now be saved. OK?")) &&
         !m_doc.SaveTimeline(false))
         return;
-    if (!ok(TMsgKind::Information, QStringLiteral("Now select the timeline to import.")))
+    if (!ok(TMsgKind::Information, tr("Now select the timeline to import.")))
         return;
     TFileDialogOptions options;
     options.Filter = TimelinesFilter();
@@ -1016,7 +1016,7 @@ void TfrmMain::CmdSmartImport() {
     if (!path)
         return;
     if (!ok(TMsgKind::Information,
-            QStringLiteral("The timeline to be imported will be prepared.\r\n\r\n(each event must have global ID).")))
+            tr("The timeline to be imported will be prepared.\r\n\r\n(each event must have global ID).")))
         return;
     TSmartResult result;
     try {
@@ -1026,7 +1026,7 @@ void TfrmMain::CmdSmartImport() {
             AssignMissingGlobalIDsInFile(*path);
         }
         TProgressHider hider;
-        SetStage(QStringLiteral("Importing..."));
+        SetStage(tr("Importing..."));
         const QString id = TIniFile(m_doc.File().WorkingFolder() + QStringLiteral("Vezizivu.ini"))
                                .ReadText(QStringLiteral("General"), QStringLiteral("ID"), {});
         result = SmartImport(m_doc.Data(), id, *path);
@@ -1039,7 +1039,7 @@ void TfrmMain::CmdSmartImport() {
     }
     for (const QString& warning : result.Warnings)
         Dialogs().Warning(warning);
-    m_doc.AddEras(result.Eras, QStringLiteral("Import Eras"));
+    m_doc.AddEras(result.Eras, tr("Import Eras"));
     m_doc.SearchFlow().ShowAll();
 }
 
@@ -1110,7 +1110,7 @@ void TfrmMain::UpdatePlaceholder() {
         return;
     }
     const int events = m_doc.Data().tblEvent.Active() ? m_doc.Data().tblEvent.RecordCount() : 0;
-    m_placeholder->setText(QStringLiteral("<div style='font-size:15pt; color:#1f3b63;'>%1</div>"
+    m_placeholder->setText(tr("<div style='font-size:15pt; color:#1f3b63;'>%1</div>"
                                           "<div style='margin-top:6px;'>%2 events, %3</div>")
                                .arg(QFileInfo(fileName).fileName().toHtmlEscaped())
                                .arg(events)

@@ -138,9 +138,9 @@ public:
     // The title text the last search or view gave the timeline (shown once the title exists).
     const QString& TitleText() const { return m_titleText; }
 
-    static QString ViewChangedText() { return QStringLiteral("changed"); }
+    static QString ViewChangedText() { return tr("changed"); }
     static QString ViewChangedHint() {
-        return QStringLiteral("The title or the introduction text of this view has changes the view "
+        return tr("The title or the introduction text of this view has changes the view "
                               "does not store yet. Update View stores them; so does saving the timeline.");
     }
 

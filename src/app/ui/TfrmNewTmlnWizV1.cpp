@@ -36,13 +36,12 @@ struct TPageText {
     const char* Topic;
 };
 constexpr TPageText kPages[] = {
-    {"Set Time Range", "Select the Time Range for your timeline.", "Set Time Range"},
-    {"Add Events", "Add up to 3 events to get you started. More detail can be added later.", "Add Events"},
-    {"Display Options",
-     "Customise your timeline display. Click \"Edit\" to change the font of each event. Add a background image, use "
-     "one of ours or select your own.",
+    {QT_TRANSLATE_NOOP("TfrmNewTmlnWizV1", "Set Time Range"), QT_TRANSLATE_NOOP("TfrmNewTmlnWizV1", "Select the Time Range for your timeline."), "Set Time Range"},
+    {QT_TRANSLATE_NOOP("TfrmNewTmlnWizV1", "Add Events"), QT_TRANSLATE_NOOP("TfrmNewTmlnWizV1", "Add up to 3 events to get you started. More detail can be added later."), "Add Events"},
+    {QT_TRANSLATE_NOOP("TfrmNewTmlnWizV1", "Display Options"), QT_TRANSLATE_NOOP("TfrmNewTmlnWizV1", "Customise your timeline display. Click \"Edit\" to change the font of each event. Add a background image, use "
+     "one of ours or select your own."),
      "Display Options"},
-    {"All Done!", "Press \"Finish\" to complete the wizard.", "All Done"},
+    {QT_TRANSLATE_NOOP("TfrmNewTmlnWizV1", "All Done!"), QT_TRANSLATE_NOOP("TfrmNewTmlnWizV1", "Press \"Finish\" to complete the wizard."), "All Done"},
 };
 
 // A picture larger than this is not decoded for the preview.
@@ -56,6 +55,11 @@ QLabel* Link(const QString& text, QWidget* parent) {
     return label;
 }
 
+// A text of the time range choices, in the language shown.
+QString SetupText(const QString& english) {
+    return QCoreApplication::translate("TNewTimelineSetup", english.toUtf8().constData());
+}
+
 QLabel* Muted(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(QStringLiteral("color: #555;"));
@@ -66,7 +70,7 @@ QLabel* Muted(const QString& text, QWidget* parent) {
 TfrmNewTmlnWizV1::TfrmNewTmlnWizV1(TTimelineDocument& doc, const QString& backgroundsFolder, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_backgroundsFolder(backgroundsFolder) {
     setObjectName(QStringLiteral("frmNewTmlnWizV1"));
-    setWindowTitle(QStringLiteral("New Vezizivu Wizard"));
+    setWindowTitle(tr("New Vezizivu Wizard"));
     OnError = [](const std::exception& e) { Dialogs().Error(QString::fromUtf8(e.what())); };
 
     auto* outer = new QHBoxLayout(this);
@@ -113,11 +117,11 @@ TfrmNewTmlnWizV1::TfrmNewTmlnWizV1(TTimelineDocument& doc, const QString& backgr
     main->addWidget(line);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 8, 12, 10);
-    btnHelp = new QPushButton(QStringLiteral("&Help"), this);
-    btnBack = new QPushButton(QStringLiteral("< &Back"), this);
-    btnNext = new QPushButton(QStringLiteral("&Next >"), this);
-    btnFinish = new QPushButton(QStringLiteral("&Finish"), this);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnHelp = new QPushButton(tr("&Help"), this);
+    btnBack = new QPushButton(tr("< &Back"), this);
+    btnNext = new QPushButton(tr("&Next >"), this);
+    btnFinish = new QPushButton(tr("&Finish"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     buttons->addWidget(btnHelp);
     buttons->addStretch(1);
     buttons->addWidget(btnBack);
@@ -171,7 +175,7 @@ QWidget* TfrmNewTmlnWizV1::BuildRouteMap() {
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(14, 16, 14, 16);
     v->setSpacing(10);
-    auto* caption = new QLabel(QStringLiteral("New timeline"), panel);
+    auto* caption = new QLabel(tr("New timeline"), panel);
     QFont f = caption->font();
     f.setBold(true);
     caption->setFont(f);
@@ -179,7 +183,7 @@ QWidget* TfrmNewTmlnWizV1::BuildRouteMap() {
     v->addWidget(caption);
     v->addSpacing(6);
     for (size_t i = 0; i < m_route.size(); ++i) {
-        m_route[i] = new QLabel(QString::fromUtf8(kPages[i].Title), panel);
+        m_route[i] = new QLabel(tr(kPages[i].Title), panel);
         m_route[i]->setWordWrap(true);
         v->addWidget(m_route[i]);
     }
@@ -193,8 +197,8 @@ QWidget* TfrmNewTmlnWizV1::BuildTimeRangePage() {
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(24);
     g->setVerticalSpacing(6);
-    auto* hRange = new QLabel(QStringLiteral("<b>Time range</b>"), page);
-    auto* hIncrement = new QLabel(QStringLiteral("<b>Minimum time increment</b>"), page);
+    auto* hRange = new QLabel(tr("<b>Time range</b>"), page);
+    auto* hIncrement = new QLabel(tr("<b>Minimum time increment</b>"), page);
     g->addWidget(hRange, 0, 1);
     g->addWidget(hIncrement, 0, 2);
 
@@ -203,15 +207,15 @@ QWidget* TfrmNewTmlnWizV1::BuildTimeRangePage() {
     auto* grpStepDistance = new QButtonGroup(this);
     int row = 1;
     for (const TNewTimelineSetup::TRangeChoice& choice : TNewTimelineSetup::Choices()) {
-        auto* rb = new QRadioButton(choice.Caption, page);
+        auto* rb = new QRadioButton(SetupText(choice.Caption), page);
         grpRange->addButton(rb, int(choice.Range));
         g->addWidget(rb, row, 0);
-        g->addWidget(Muted(choice.RangeText, page), row, 1);
-        g->addWidget(Muted(choice.IncrementText, page), row, 2);
+        g->addWidget(Muted(SetupText(choice.RangeText), page), row, 1);
+        g->addWidget(Muted(SetupText(choice.IncrementText), page), row, 2);
         ++row;
         QButtonGroup* subGroup = choice.Range == TRange::DayHourMinute ? grpDayHour : grpStepDistance;
         for (size_t i = 0; i < choice.Subs.size(); ++i) {
-            auto* sub = new QRadioButton(choice.Subs[i].Caption, page);
+            auto* sub = new QRadioButton(SetupText(choice.Subs[i].Caption), page);
             subGroup->addButton(sub, int(i));
             auto* indent = new QHBoxLayout;
             indent->setContentsMargins(26, 0, 0, 0);
@@ -252,14 +256,14 @@ QWidget* TfrmNewTmlnWizV1::BuildEventsPage() {
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(10);
     g->setVerticalSpacing(8);
-    g->addWidget(new QLabel(QStringLiteral("Name (e.g. \"Battle of Trafalgar\")"), page), 0, 1);
+    g->addWidget(new QLabel(tr("Name (e.g. \"Battle of Trafalgar\")"), page), 0, 1);
     lblStart = new QLabel(page);
     lblEnd = new QLabel(page);
     g->addWidget(lblStart, 0, 2);
     g->addWidget(lblEnd, 0, 3);
     for (int i = 0; i < TNewTimelineSetup::RowCount; ++i) {
         const size_t r = size_t(i);
-        g->addWidget(new QLabel(QStringLiteral("Event %1").arg(i + 1), page), i + 1, 0);
+        g->addWidget(new QLabel(tr("Event %1").arg(i + 1), page), i + 1, 0);
         edtName[r] = new QLineEdit(page);
         edtName[r]->setMaxLength(256);
         edtName[r]->setMinimumWidth(230);
@@ -271,7 +275,7 @@ QWidget* TfrmNewTmlnWizV1::BuildEventsPage() {
         int column = 2;
         for (auto [box, picker] : {std::pair{edtStart[r], dtpStart[r]}, std::pair{edtEnd[r], dtpEnd[r]}}) {
             picker->SetTypingAllowed(false);
-            picker->setToolTip(QStringLiteral("Pick a date from the calendar (F4). Delete clears it."));
+            picker->setToolTip(tr("Pick a date from the calendar (F4). Delete clears it."));
             box->setMinimumWidth(110);
             picker->setMinimumWidth(130);
             auto* cell = new QHBoxLayout;
@@ -284,8 +288,8 @@ QWidget* TfrmNewTmlnWizV1::BuildEventsPage() {
     g->setColumnStretch(1, 1);
     v->addLayout(g);
     v->addSpacing(14);
-    lnkExample = Link(QStringLiteral("Fill in with example info"), page);
-    lnkDateTips = Link(QStringLiteral("Important Date Tips: Fast Years scrolling, BC dates etc"), page);
+    lnkExample = Link(tr("Fill in with example info"), page);
+    lnkDateTips = Link(tr("Important Date Tips: Fast Years scrolling, BC dates etc"), page);
     v->addWidget(lnkExample);
     v->addWidget(lnkDateTips);
     v->addStretch(1);
@@ -299,7 +303,7 @@ QWidget* TfrmNewTmlnWizV1::BuildDisplayPage() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(0, 0, 0, 0);
-    auto* pictureGroup = new QGroupBox(QStringLiteral("Background picture"), page);
+    auto* pictureGroup = new QGroupBox(tr("Background picture"), page);
     auto* pg = new QVBoxLayout(pictureGroup);
     pgcImage = new QTabWidget(pictureGroup);
 
@@ -314,13 +318,13 @@ QWidget* TfrmNewTmlnWizV1::BuildDisplayPage() {
     s->addWidget(cmbStandardImage, 0, Qt::AlignTop);
     s->addWidget(imgPreview);
     s->addStretch(1);
-    pgcImage->addTab(standard, QStringLiteral("Use standard image"));
+    pgcImage->addTab(standard, tr("Use standard image"));
 
     auto* own = new QWidget(pgcImage);
     auto* o = new QGridLayout(own);
     edtOwnImage = new QLineEdit(own);
-    btnBrowse = new QPushButton(QStringLiteral("Browse..."), own);
-    auto* note = new QLabel(QStringLiteral("Can be a JPeg or a Bitmap. If image is too small it will be stretched to "
+    btnBrowse = new QPushButton(tr("Browse..."), own);
+    auto* note = new QLabel(tr("Can be a JPeg or a Bitmap. If image is too small it will be stretched to "
                                            "fit the timeline. If using a dark image, change the axis colour."),
                             own);
     note->setWordWrap(true);
@@ -328,14 +332,14 @@ QWidget* TfrmNewTmlnWizV1::BuildDisplayPage() {
     o->addWidget(btnBrowse, 0, 1);
     o->addWidget(note, 1, 0, 1, 2);
     o->setRowStretch(2, 1);
-    pgcImage->addTab(own, QStringLiteral("Use your own"));
+    pgcImage->addTab(own, tr("Use your own"));
     pg->addWidget(pgcImage);
     v->addWidget(pictureGroup);
 
-    auto* colourGroup = new QGroupBox(QStringLiteral("Axis colour"), page);
+    auto* colourGroup = new QGroupBox(tr("Axis colour"), page);
     auto* c = new QHBoxLayout(colourGroup);
-    rbBlack = new QRadioButton(QStringLiteral("Black"), colourGroup);
-    rbWhite = new QRadioButton(QStringLiteral("White"), colourGroup);
+    rbBlack = new QRadioButton(tr("Black"), colourGroup);
+    rbWhite = new QRadioButton(tr("White"), colourGroup);
     rbBlack->setChecked(true);
     c->addWidget(rbBlack);
     c->addWidget(rbWhite);
@@ -357,12 +361,12 @@ QWidget* TfrmNewTmlnWizV1::BuildDonePage() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(new QLabel(QStringLiteral("Before you start you may want to learn a bit more about the following:"),
+    v->addWidget(new QLabel(tr("Before you start you may want to learn a bit more about the following:"),
                             page));
     v->addSpacing(6);
-    const QString captions[] = {QStringLiteral("Adding New Events"), QStringLiteral("Editing Events"),
-                                QStringLiteral("Layout - How to Control Event Positioning"),
-                                QStringLiteral("Changing Colours, Formatting and Background Picture")};
+    const QString captions[] = {tr("Adding New Events"), tr("Editing Events"),
+                                tr("Layout - How to Control Event Positioning"),
+                                tr("Changing Colours, Formatting and Background Picture")};
     for (size_t i = 0; i < lnkLearnMore.size(); ++i) {
         lnkLearnMore[i] = Link(captions[i], page);
         lnkLearnMore[i]->setContentsMargins(16, 0, 0, 0);
@@ -371,7 +375,7 @@ QWidget* TfrmNewTmlnWizV1::BuildDonePage() {
                 [this, i] { Q_EMIT HelpRequested(QStringLiteral("All Done%1").arg(i + 1)); });
     }
     v->addStretch(1);
-    lnkDoneHelp = Link(QStringLiteral("Help"), page);
+    lnkDoneHelp = Link(tr("Help"), page);
     v->addWidget(lnkDoneHelp);
     connect(lnkDoneHelp, &QLabel::linkActivated, this, [this] { Q_EMIT HelpRequested(PageTopic()); });
     return page;
@@ -388,8 +392,8 @@ QString TfrmNewTmlnWizV1::PageTopic() const {
 void TfrmNewTmlnWizV1::ShowPage(TPage page) {
     const int index = int(page);
     pgcPages->setCurrentIndex(index);
-    lblTitle->setText(QString::fromUtf8(kPages[index].Title));
-    lblSubtitle->setText(QString::fromUtf8(kPages[index].Subtitle));
+    lblTitle->setText(tr(kPages[index].Title));
+    lblSubtitle->setText(tr(kPages[index].Subtitle));
     for (size_t i = 0; i < m_route.size(); ++i) {
         const bool current = int(i) == index;
         const bool offered = pgcPages->widget(int(i))->isEnabled();
@@ -397,7 +401,7 @@ void TfrmNewTmlnWizV1::ShowPage(TPage page) {
                                   : offered ? QStringLiteral("color: #dce6f4;")
                                             : QStringLiteral("color: #8fa6c8;"));
         m_route[i]->setText((current ? QStringLiteral("\u25B8 ") : QStringLiteral("   ")) +
-                            QString::fromUtf8(kPages[i].Title));
+                            tr(kPages[i].Title));
     }
     if (page == TPage::Events)
         edtName[0]->setFocus();
@@ -442,11 +446,11 @@ void TfrmNewTmlnWizV1::ShowEntryFor(TUnitSystem units) {
         ShowTimeEntryPanel(units, edtEnd[size_t(i)], dtpEnd[size_t(i)]);
     }
     if (units == usCalendarDates) {
-        lblStart->setText(QStringLiteral("Start date"));
-        lblEnd->setText(QStringLiteral("End date (optional)"));
+        lblStart->setText(tr("Start date"));
+        lblEnd->setText(tr("End date (optional)"));
     } else {
-        lblStart->setText(QStringLiteral("Start (%1)").arg(MajorUnitCaption(units)));
-        lblEnd->setText(QStringLiteral("End (%1, optional)").arg(MajorUnitCaption(units)));
+        lblStart->setText(tr("Start (%1)").arg(MajorUnitCaption(units)));
+        lblEnd->setText(tr("End (%1, optional)").arg(MajorUnitCaption(units)));
     }
 }
 
@@ -556,7 +560,7 @@ void TfrmNewTmlnWizV1::Finish() {
 void TfrmNewTmlnWizV1::ShowPreview() {
     imgPreview->clear();
     if (cmbStandardImage->currentIndex() < 0) {
-        imgPreview->setText(QStringLiteral("No picture chosen"));
+        imgPreview->setText(tr("No picture chosen"));
         return;
     }
     const QString path = QDir(m_backgroundsFolder).filePath(cmbStandardImage->currentText());
@@ -567,7 +571,7 @@ void TfrmNewTmlnWizV1::ShowPreview() {
     if (!size.isValid()) {
         problem = reader.errorString();
     } else if (qint64(size.width()) * size.height() > kMaxPreviewPixels) {
-        problem = QStringLiteral("it is too large.");
+        problem = tr("it is too large.");
     } else {
         reader.setScaledSize(size.scaled(kPreviewSize, Qt::KeepAspectRatio));
         picture = reader.read();
@@ -575,8 +579,8 @@ void TfrmNewTmlnWizV1::ShowPreview() {
             problem = reader.errorString();
     }
     if (!problem.isEmpty()) {
-        imgPreview->setText(QStringLiteral("No preview"));
-        Report(EVzError(QStringLiteral("The picture \"%1\" cannot be shown: %2").arg(path, problem)));
+        imgPreview->setText(tr("No preview"));
+        Report(EVzError(tr("The picture \"%1\" cannot be shown: %2").arg(path, problem)));
         return;
     }
     imgPreview->setPixmap(QPixmap::fromImage(picture));
@@ -584,8 +588,8 @@ void TfrmNewTmlnWizV1::ShowPreview() {
 
 void TfrmNewTmlnWizV1::BrowseOwnImage() {
     TFileDialogOptions options;
-    options.Title = QStringLiteral("Background picture");
-    options.Filter = QStringLiteral("Pictures (*.jpg, *.jpeg, *.bmp)|*.jpg;*.jpeg;*.bmp");
+    options.Title = tr("Background picture");
+    options.Filter = tr("Pictures (*.jpg, *.jpeg, *.bmp)|*.jpg;*.jpeg;*.bmp");
     options.InitialFolder = m_backgroundsFolder;
     if (const std::optional<QString> path = Dialogs().OpenFileName(options); path && !path->isEmpty())
         edtOwnImage->setText(*path);

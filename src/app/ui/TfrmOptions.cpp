@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/TfrmOptions.h"
 
+#include "app/AppLanguage.h"
+
 #include "storage/IO.h"
 #include "storage/TimelineSettings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,31 +15,34 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TfrmOptions::TfrmOptions(TAppOptions& app, TEventListSettings& events, QWidget* parent)
     : QDialog(parent),
-      chkShowHints(new QCheckBox(QStringLiteral("Show Hints"), this)),
-      chkWizard(new QCheckBox(QStringLiteral("Launch wizard when new timeline created."), this)),
+      chkShowHints(new QCheckBox(tr("Show Hints"), this)),
+      chkWizard(new QCheckBox(tr("Launch wizard when new timeline created."), this)),
       trkMaxEvents(new QSlider(Qt::Horizontal, this)),
-      chkWelcome(new QCheckBox(QStringLiteral("Show Welcome screen"), this)),
+      chkWelcome(new QCheckBox(tr("Show Welcome screen"), this)),
+      cboLanguage(new QComboBox(this)),
       m_app(app),
       m_events(events),
       m_maxValue(new QLabel(this)) {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("View and set general options, not specific to any one timeline."), this);
+    auto* heading = new QLabel(tr("View and set general options, not specific to any one timeline."), this);
     heading->setWordWrap(true);
     layout->addWidget(heading);
     layout->addSpacing(6);
 
     layout->addWidget(chkShowHints);
-    auto* note = new QLabel(QStringLiteral("[help text you see as you move your mouse over things]"), this);
+    auto* note = new QLabel(tr("[help text you see as you move your mouse over things]"), this);
     note->setContentsMargins(24, 0, 0, 4);
     note->setStyleSheet(QStringLiteral("color: #666;"));
     layout->addWidget(note);
     layout->addWidget(chkWizard);
 
-    auto* group = new QGroupBox(QStringLiteral("Maximum Events to Display"), this);
+    auto* group = new QGroupBox(tr("Maximum Events to Display"), this);
     auto* g = new QHBoxLayout(group);
     trkMaxEvents->setRange(1, 1000);
     trkMaxEvents->setSingleStep(100);
@@ -53,8 +59,18 @@ TfrmOptions::TfrmOptions(TAppOptions& app, TEventListSettings& events, QWidget* 
     layout->addWidget(group);
     layout->addWidget(chkWelcome);
 
+    auto* language = new QGroupBox(tr("Language"), this);
+    auto* l = new QVBoxLayout(language);
+    for (const TLanguageChoice& choice : LanguageChoices())
+        cboLanguage->addItem(LanguageChoiceName(choice), QString::fromLatin1(choice.Code));
+    l->addWidget(cboLanguage);
+    auto* restart = new QLabel(tr("The language changes at the next start."), language);
+    restart->setWordWrap(true);
+    l->addWidget(restart);
+    layout->addWidget(language);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto* help = new QLabel(QStringLiteral("<a href=\"help\">Help</a>"), this);
+    auto* help = new QLabel(tr("<a href=\"help\">Help</a>"), this);
     connect(help, &QLabel::linkActivated, this, [this] { Q_EMIT HelpRequested(windowTitle()); });
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(help);
@@ -69,12 +85,15 @@ TfrmOptions::TfrmOptions(TAppOptions& app, TEventListSettings& events, QWidget* 
     trkMaxEvents->setValue(m_events.MaxEvents);
     m_maxValue->setNum(trkMaxEvents->value());
     chkWelcome->setChecked(ReadUserValue(QStringLiteral("ShowTutorialScreen")) != QLatin1String("0"));
+    cboLanguage->setCurrentIndex(std::max(0, cboLanguage->findData(LanguageOption(LanguageOfOption(m_app.Language)))));
 }
 
 void TfrmOptions::Apply() {
     m_app.HintsOn = chkShowHints->isChecked();
     m_app.NewTimelineWizard = chkWizard->isChecked();
     WriteWizardOption(DefaultSettingsPath(), m_app.NewTimelineWizard);
+    m_app.Language = cboLanguage->currentData().toString();
+    WriteLanguageOption(DefaultSettingsPath(), m_app.Language);
     m_events.MaxEvents = trkMaxEvents->value();
     WriteUserValue(QStringLiteral("ShowTutorialScreen"), chkWelcome->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }

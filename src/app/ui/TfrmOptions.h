@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Options dialog: hints, the new-timeline wizard, the most events a search may display and
-// the welcome screen.
+// the welcome screen, and the language the program speaks from its next start.
 #pragma once
 
 #include "storage/DisplaySettings.h"
@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QSlider;
 
@@ -17,13 +18,14 @@ public:
     TfrmOptions(TAppOptions& app, TEventListSettings& events, QWidget* parent = nullptr);
 
     // OK: the options take the dialog's values; the wizard option is written to the defaults
-    // file at once and the welcome-screen choice to the per-user values.
+    // file at once, and so is the language; the welcome-screen choice goes to the per-user values.
     void Apply();
 
     QCheckBox* chkShowHints;
     QCheckBox* chkWizard;
     QSlider* trkMaxEvents;
     QCheckBox* chkWelcome;
+    QComboBox* cboLanguage; // the data of each item is the option's value
 
 Q_SIGNALS:
     void HelpRequested(const QString& topic);

@@ -49,10 +49,10 @@ TfrmProgress::TfrmProgress(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_stage(new QLabel(this)),
       m_meter(new QProgressBar(this)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), this)),
+      m_cancel(new QPushButton(tr("Cancel"), this)),
       m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("frmProgress"));
-    setWindowTitle(QStringLiteral("Progress"));
+    setWindowTitle(tr("Progress"));
     setModal(false);
     setFixedSize(kWidth, kHeight);
     auto* layout = new QVBoxLayout(this);
@@ -84,7 +84,7 @@ TfrmProgress::TfrmProgress(QWidget* mainWindow)
 TfrmProgress::~TfrmProgress() = default;
 
 QString TfrmProgress::TitleAt(int step) {
-    return QStringLiteral("Please Wait") + QString(step % 6, QLatin1Char('.'));
+    return tr("Please Wait") + QString(step % 6, QLatin1Char('.'));
 }
 
 void TfrmProgress::Tick() {
@@ -181,7 +181,7 @@ void TfrmProgress::AskStop() {
         return;
     m_stopAsked = true;
     m_cancel->setEnabled(false);
-    m_stage->setText(QStringLiteral("Stopping..."));
+    m_stage->setText(tr("Stopping..."));
 }
 
 void TfrmProgress::reject() {

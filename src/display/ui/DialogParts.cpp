@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/ui/DialogParts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -36,18 +37,18 @@ QSlider* AddSliderGroup(QWidget* owner, QVBoxLayout* layout, const QString& titl
 
 TBaySliders AddBaySliders(QWidget* owner, QVBoxLayout* layout) {
     TBaySliders sliders{};
-    sliders.BayWidth = AddSliderGroup(owner, layout, QStringLiteral("Bay Width"),
-                                      QStringLiteral("Approximately to scale."), 1, 361, 50,
+    sliders.BayWidth = AddSliderGroup(owner, layout, QCoreApplication::translate("DialogParts", "Bay Width"),
+                                      QCoreApplication::translate("DialogParts", "Approximately to scale."), 1, 361, 50,
                                       {QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("200"),
-                                       QStringLiteral("300"), QStringLiteral("Pixels")});
-    sliders.BayOffset = AddSliderGroup(owner, layout, QStringLiteral("Bay Offset"),
-                                       QStringLiteral("Percentage offset to LHS of bay axis.\nUseful for vertical timelines."),
+                                       QStringLiteral("300"), QCoreApplication::translate("DialogParts", "Pixels")});
+    sliders.BayOffset = AddSliderGroup(owner, layout, QCoreApplication::translate("DialogParts", "Bay Offset"),
+                                       QCoreApplication::translate("DialogParts", "Percentage offset to LHS of bay axis.\nUseful for vertical timelines."),
                                        1, 100, 10,
                                        {QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("100"),
-                                        QStringLiteral("Percent")});
-    sliders.EventSnap = AddSliderGroup(owner, layout, QStringLiteral("Event Snap"),
-                                       QStringLiteral("Snap distance around bays when dragging."), 1, 100, 10,
-                                       {QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("Pixels")});
+                                        QCoreApplication::translate("DialogParts", "Percent")});
+    sliders.EventSnap = AddSliderGroup(owner, layout, QCoreApplication::translate("DialogParts", "Event Snap"),
+                                       QCoreApplication::translate("DialogParts", "Snap distance around bays when dragging."), 1, 100, 10,
+                                       {QStringLiteral("1"), QStringLiteral("100"), QCoreApplication::translate("DialogParts", "Pixels")});
     return sliders;
 }
 
@@ -55,7 +56,7 @@ QHBoxLayout* AddButtonRow(QDialog& dialog, QVBoxLayout* layout, bool withHelp,
                           const THelpHandler& help, QDialogButtonBox** buttons) {
     auto* row = new QHBoxLayout;
     if (withHelp) {
-        auto* link = new QLabel(QStringLiteral("<a href=\"#\">Help</a>"), &dialog);
+        auto* link = new QLabel(QCoreApplication::translate("DialogParts", "<a href=\"#\">Help</a>"), &dialog);
         link->setObjectName(QStringLiteral("lnkHelp"));
         link->setCursor(Qt::PointingHandCursor);
         QObject::connect(link, &QLabel::linkActivated, &dialog, [&dialog, help] {

@@ -3,6 +3,7 @@
 
 #include "common/ui/TModalRunner.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -29,32 +30,32 @@ int TAxisOrientationDialog::Execute() {
     try {
         QDialog dialog(m_parent);
         dialog.setObjectName(QStringLiteral("frmAxisOrientation"));
-        dialog.setWindowTitle(QStringLiteral("Axis"));
+        dialog.setWindowTitle(QCoreApplication::translate("TAxisOrientationDialog", "Axis"));
         auto* layout = new QVBoxLayout(&dialog);
         auto* groups = new QHBoxLayout;
-        auto* orientation = new QGroupBox(QStringLiteral("Orientation"), &dialog);
+        auto* orientation = new QGroupBox(QCoreApplication::translate("TAxisOrientationDialog", "Orientation"), &dialog);
         auto* orientationLayout = new QVBoxLayout(orientation);
         QRadioButton* rbVertical = Radio(orientation, orientationLayout, QStringLiteral("rbVertical"),
-                                         QStringLiteral("Vertical"));
+                                         QCoreApplication::translate("TAxisOrientationDialog", "Vertical"));
         QRadioButton* rbHorizontal = Radio(orientation, orientationLayout,
-                                           QStringLiteral("rbHorizontal"), QStringLiteral("Horizontal"));
+                                           QStringLiteral("rbHorizontal"), QCoreApplication::translate("TAxisOrientationDialog", "Horizontal"));
         orientationLayout->addStretch(1);
-        auto* position = new QGroupBox(QStringLiteral("Position"), &dialog);
+        auto* position = new QGroupBox(QCoreApplication::translate("TAxisOrientationDialog", "Position"), &dialog);
         auto* positionLayout = new QVBoxLayout(position);
         QRadioButton* rbMiddle = Radio(position, positionLayout, QStringLiteral("rbMiddle"),
-                                       QStringLiteral("Middle"));
+                                       QCoreApplication::translate("TAxisOrientationDialog", "Middle"));
         QRadioButton* rbLeft = Radio(position, positionLayout, QStringLiteral("rbLeft"),
-                                     QStringLiteral("Left"));
+                                     QCoreApplication::translate("TAxisOrientationDialog", "Left"));
         QRadioButton* rbTop = Radio(position, positionLayout, QStringLiteral("rbTop"),
-                                    QStringLiteral("Top"));
+                                    QCoreApplication::translate("TAxisOrientationDialog", "Top"));
         QRadioButton* rbBottom = Radio(position, positionLayout, QStringLiteral("rbBottom"),
-                                       QStringLiteral("Bottom"));
+                                       QCoreApplication::translate("TAxisOrientationDialog", "Bottom"));
         QRadioButton* rbNone = Radio(position, positionLayout, QStringLiteral("rbNone"),
-                                     QStringLiteral("None"));
+                                     QCoreApplication::translate("TAxisOrientationDialog", "None"));
         groups->addWidget(orientation);
         groups->addWidget(position);
         layout->addLayout(groups);
-        auto* chkReposition = new QCheckBox(QStringLiteral("Reposition events"), &dialog);
+        auto* chkReposition = new QCheckBox(QCoreApplication::translate("TAxisOrientationDialog", "Reposition events"), &dialog);
         chkReposition->setObjectName(QStringLiteral("chkReposition"));
         layout->addWidget(chkReposition);
         AddButtonRow(dialog, layout, true, Help);

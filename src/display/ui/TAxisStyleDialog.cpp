@@ -3,6 +3,7 @@
 
 #include "common/ui/TModalRunner.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -70,23 +71,23 @@ int TAxisStyleDialog::Execute() {
     try {
         QDialog dialog(m_parent);
         dialog.setObjectName(QStringLiteral("frmAxisStyle"));
-        dialog.setWindowTitle(QStringLiteral("Axis Style"));
+        dialog.setWindowTitle(QCoreApplication::translate("TAxisStyleDialog", "Axis Style"));
         auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QLabel(QStringLiteral("Select a style."), &dialog));
+        layout->addWidget(new QLabel(QCoreApplication::translate("TAxisStyleDialog", "Select a style."), &dialog));
         auto* grid = new QGridLayout;
         struct TChoice {
             TAxisStyle Style;
             const char* Name;
             const char* Caption;
         };
-        static const TChoice choices[] = {{TAxisStyle::Black, "rbBlack", "Black"},
-                                          {TAxisStyle::Metallic, "rbMetallic", "Metallic"},
-                                          {TAxisStyle::White, "rbWhite", "White"},
-                                          {TAxisStyle::DateBands, "rbDates", "Dates"}};
+        static const TChoice choices[] = {{TAxisStyle::Black, "rbBlack", QT_TRANSLATE_NOOP("TAxisStyleDialog", "Black")},
+                                          {TAxisStyle::Metallic, "rbMetallic", QT_TRANSLATE_NOOP("TAxisStyleDialog", "Metallic")},
+                                          {TAxisStyle::White, "rbWhite", QT_TRANSLATE_NOOP("TAxisStyleDialog", "White")},
+                                          {TAxisStyle::DateBands, "rbDates", QT_TRANSLATE_NOOP("TAxisStyleDialog", "Dates")}};
         const bool calendar = Units == usCalendarDates;
         std::vector<QRadioButton*> buttons;
         for (const TChoice& choice : choices) {
-            auto* button = new QRadioButton(QString::fromLatin1(choice.Caption), &dialog);
+            auto* button = new QRadioButton(QCoreApplication::translate("TAxisStyleDialog", choice.Caption), &dialog);
             button->setObjectName(QString::fromLatin1(choice.Name));
             // The date bands are for calendar dates only.
             button->setEnabled(calendar || choice.Style != TAxisStyle::DateBands);

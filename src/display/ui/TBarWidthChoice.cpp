@@ -48,14 +48,14 @@ TBarWidthChoice::TBarWidthChoice(QWidget* parent) : QWidget(parent), m_group(new
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     const char* names[] = {"rbnThin", "rbnMedium", "rbnThick"};
-    const char* accessible[] = {"Thin", "Medium", "Thick"};
+    const char* accessible[] = {QT_TR_NOOP("Thin"), QT_TR_NOOP("Medium"), QT_TR_NOOP("Thick")};
     for (int i = 0; i < 3; ++i) {
         rbnWidth[size_t(i)] = new QRadioButton(this);
         rbnWidth[size_t(i)]->setObjectName(QString::fromLatin1(names[i]));
-        rbnWidth[size_t(i)]->setAccessibleName(QString::fromLatin1(accessible[i]));
+        rbnWidth[size_t(i)]->setAccessibleName(tr(accessible[i]));
         m_group->addButton(rbnWidth[size_t(i)], i);
         m_samples[size_t(i)] = new TBarSample(TtlBar::ThicknessPixels(i), rbnWidth[size_t(i)], this);
-        m_samples[size_t(i)]->setToolTip(QString::fromLatin1(accessible[i]));
+        m_samples[size_t(i)]->setToolTip(tr(accessible[i]));
         grid->addWidget(rbnWidth[size_t(i)], i, 0, Qt::AlignVCenter);
         grid->addWidget(m_samples[size_t(i)], i, 1);
     }

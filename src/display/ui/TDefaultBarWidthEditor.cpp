@@ -5,6 +5,7 @@
 #include "display/ui/TBarWidthChoice.h"
 #include "common/ui/TModalRunner.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,9 +17,9 @@ TDefaultBarWidthEditor::TDefaultBarWidthEditor(int ordinal, TColor fill, TColor 
 bool TDefaultBarWidthEditor::Execute() {
     QDialog dialog(m_parent);
     dialog.setObjectName(QStringLiteral("dlgDefaultBarWidth"));
-    dialog.setWindowTitle(QStringLiteral("Bar Width"));
+    dialog.setWindowTitle(QCoreApplication::translate("TDefaultBarWidthEditor", "Bar Width"));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* header = new QLabel(QStringLiteral("Each bar's width can be individually changed by right-clicking."),
+    auto* header = new QLabel(QCoreApplication::translate("TDefaultBarWidthEditor", "Each bar's width can be individually changed by right-clicking."),
                               &dialog);
     header->setWordWrap(true);
     layout->addWidget(header);

@@ -4,6 +4,7 @@
 #include "display/ui/DialogParts.h"
 #include "common/ui/TModalRunner.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,9 +16,9 @@ TMaxEventsEditor::TMaxEventsEditor(int count, QWidget* parent) : Count(count), m
 bool TMaxEventsEditor::Execute() {
     QDialog dialog(m_parent);
     dialog.setObjectName(QStringLiteral("dlgMaxEvents"));
-    dialog.setWindowTitle(QStringLiteral("Maximum Events to Display"));
+    dialog.setWindowTitle(QCoreApplication::translate("TMaxEventsEditor", "Maximum Events to Display"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("Maximum Events to Display/"), &dialog));
+    layout->addWidget(new QLabel(QCoreApplication::translate("TMaxEventsEditor", "Maximum Events to Display/"), &dialog));
     auto* slider = new QSlider(Qt::Horizontal, &dialog);
     slider->setObjectName(QStringLiteral("trkMaxEvents"));
     slider->setRange(1, 1000);
@@ -34,7 +35,7 @@ bool TMaxEventsEditor::Execute() {
     current->setObjectName(QStringLiteral("lblCurrently"));
     layout->addWidget(current);
     auto show = [current](int value) {
-        current->setText(QStringLiteral("Currently: %1").arg(value));
+        current->setText(QCoreApplication::translate("TMaxEventsEditor", "Currently: %1").arg(value));
     };
     QObject::connect(slider, &QSlider::valueChanged, current, show);
     slider->setValue(Count);

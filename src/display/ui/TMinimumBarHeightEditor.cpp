@@ -4,6 +4,7 @@
 #include "display/ui/DialogParts.h"
 #include "common/ui/TModalRunner.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,9 +17,9 @@ TMinimumBarHeightEditor::TMinimumBarHeightEditor(int pixels, QWidget* parent)
 bool TMinimumBarHeightEditor::Execute() {
     QDialog dialog(m_parent);
     dialog.setObjectName(QStringLiteral("dlgMinimumBarHeight"));
-    dialog.setWindowTitle(QStringLiteral("Min. Bar Height"));
+    dialog.setWindowTitle(QCoreApplication::translate("TMinimumBarHeightEditor", "Min. Bar Height"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("Inversely proportional to bay congestion."), &dialog));
+    layout->addWidget(new QLabel(QCoreApplication::translate("TMinimumBarHeightEditor", "Inversely proportional to bay congestion."), &dialog));
     auto* slider = new QSlider(Qt::Vertical, &dialog);
     slider->setObjectName(QStringLiteral("trkMinBarHeight"));
     slider->setRange(1, 49);
@@ -30,7 +31,7 @@ bool TMinimumBarHeightEditor::Execute() {
     auto* scale = new QGridLayout;
     scale->addWidget(slider, 0, 0, 3, 1, Qt::AlignHCenter);
     scale->addWidget(new QLabel(QStringLiteral("50"), &dialog), 0, 1, Qt::AlignTop);
-    scale->addWidget(new QLabel(QStringLiteral("Pixels"), &dialog), 1, 1, Qt::AlignVCenter);
+    scale->addWidget(new QLabel(QCoreApplication::translate("TMinimumBarHeightEditor", "Pixels"), &dialog), 1, 1, Qt::AlignVCenter);
     scale->addWidget(new QLabel(QStringLiteral("1"), &dialog), 2, 1, Qt::AlignBottom);
     scale->setColumnStretch(2, 1);
     layout->addLayout(scale);

@@ -20,9 +20,9 @@
 
 TdlgBays::TdlgBays(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgBays"));
-    setWindowTitle(QStringLiteral("Bays"));
+    setWindowTitle(tr("Bays"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Bays settings specific to the current timeline."), this));
+    layout->addWidget(new QLabel(tr("Bays settings specific to the current timeline."), this));
     const TBaySliders sliders = AddBaySliders(this, layout);
     tbrBayWidth = sliders.BayWidth;
     tbrBayOffset = sliders.BayOffset;

@@ -48,7 +48,7 @@ TdlgFont::TdlgFont(QWidget* parent) : QDialog(parent) {
         const TColor colour = TextToColor(QString::fromLatin1(name));
         cmbColour->addItem(Swatch(colour), ColourCaption(QString::fromLatin1(name)), QVariant::fromValue(colour));
     }
-    auto* colourLabel = new QLabel(QStringLiteral("Colour:"), this);
+    auto* colourLabel = new QLabel(tr("Colour:"), this);
     colourLabel->setBuddy(cmbColour);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

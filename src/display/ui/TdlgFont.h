@@ -24,7 +24,7 @@ public:
     // The chosen font; a size the panel cannot tell keeps the one set.
     TFontDef FontDef() const;
 
-    static QString Caption() { return QStringLiteral("Font"); }
+    static QString Caption() { return tr("Font"); }
 
 private:
     // Selects `colour` in the list, adding an entry for a colour outside it.

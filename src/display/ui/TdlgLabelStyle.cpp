@@ -11,17 +11,17 @@
 
 TdlgLabelStyle::TdlgLabelStyle(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgLabelStyle"));
-    setWindowTitle(QStringLiteral("Label Style"));
+    setWindowTitle(tr("Label Style"));
     auto* layout = new QVBoxLayout(this);
-    auto* header = new QLabel(QStringLiteral("The format of the information displayed next to "
+    auto* header = new QLabel(tr("The format of the information displayed next to "
                                              "events. Choose the example you prefer:"),
                               this);
     header->setWordWrap(true);
     layout->addWidget(header);
-    rbBelow = new QRadioButton(QStringLiteral("Event Name\n1945 - 1953"), this);
-    rbLeft = new QRadioButton(QStringLiteral("1945 - 1953 Event Name"), this);
-    rbRight = new QRadioButton(QStringLiteral("Event Name 1945 - 1953"), this);
-    rbNoDates = new QRadioButton(QStringLiteral("Event Name"), this);
+    rbBelow = new QRadioButton(tr("Event Name\n1945 - 1953"), this);
+    rbLeft = new QRadioButton(tr("1945 - 1953 Event Name"), this);
+    rbRight = new QRadioButton(tr("Event Name 1945 - 1953"), this);
+    rbNoDates = new QRadioButton(tr("Event Name"), this);
     // Buttons of no group: a format typed elsewhere leaves all four unchecked.
     for (QRadioButton* b : {rbBelow, rbLeft, rbRight, rbNoDates}) {
         b->setAutoExclusive(false);

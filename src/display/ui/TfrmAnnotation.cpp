@@ -11,9 +11,9 @@
 TfrmAnnotation::TfrmAnnotation(TTimeLine& timeline, QWidget* surface)
     : QPlainTextEdit(surface), m_timeline(timeline), m_grip(new QSizeGrip(this)) {
     setObjectName(QStringLiteral("frmAnnotation"));
-    setAccessibleName(QStringLiteral("Annotation"));
+    setAccessibleName(tr("Annotation"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setToolTip(QStringLiteral("Drag to move, double-click to switch the border"));
+    setToolTip(tr("Drag to move, double-click to switch the border"));
     // Tab moves on to the next control: the keyboard never gets caught in the box.
     setTabChangesFocus(true);
     m_grip->hide();

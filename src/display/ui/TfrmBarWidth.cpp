@@ -26,9 +26,9 @@ TfrmBarWidth::TfrmBarWidth(QWidget* parent) : QDialog(parent) {
     // Page "Width".
     tshWidth = new QWidget;
     tshWidth->setObjectName(QStringLiteral("tshWidth"));
-    auto* widthGroup = new QGroupBox(QStringLiteral("Default Bar Width"), tshWidth);
+    auto* widthGroup = new QGroupBox(tr("Default Bar Width"), tshWidth);
     barWidth = new TBarWidthChoice(widthGroup);
-    auto* widthText = new QLabel(QStringLiteral("Each bar's width can be individually changed by right-clicking."),
+    auto* widthText = new QLabel(tr("Each bar's width can be individually changed by right-clicking."),
                                  widthGroup);
     widthText->setWordWrap(true);
     auto* widthLayout = new QVBoxLayout(widthGroup);
@@ -38,13 +38,13 @@ TfrmBarWidth::TfrmBarWidth(QWidget* parent) : QDialog(parent) {
     auto* widthPage = new QVBoxLayout(tshWidth);
     widthPage->addWidget(widthGroup);
     widthPage->addStretch(1);
-    pgcBarWidth->addTab(tshWidth, QStringLiteral("Width"));
+    pgcBarWidth->addTab(tshWidth, tr("Width"));
 
     // Page "Other".
     tshOther = new QWidget;
     tshOther->setObjectName(QStringLiteral("tshOther"));
-    auto* heightGroup = new QGroupBox(QStringLiteral("Minimum Bar Height"), tshOther);
-    auto* heightText = new QLabel(QStringLiteral("Inversely proportional to bay congestion."), heightGroup);
+    auto* heightGroup = new QGroupBox(tr("Minimum Bar Height"), tshOther);
+    auto* heightText = new QLabel(tr("Inversely proportional to bay congestion."), heightGroup);
     // No word wrap on this page: a wrapped text would size the dialog even while the page is
     // hidden (the pages' height-for-width counts every page).
     trkMinBarHeight = new QSlider(Qt::Vertical, heightGroup);
@@ -57,14 +57,14 @@ TfrmBarWidth::TfrmBarWidth(QWidget* parent) : QDialog(parent) {
     auto* scale = new QGridLayout;
     scale->addWidget(trkMinBarHeight, 0, 0, 3, 1);
     scale->addWidget(new QLabel(QStringLiteral("50"), heightGroup), 0, 1, Qt::AlignTop);
-    scale->addWidget(new QLabel(QStringLiteral("Pixels"), heightGroup), 1, 1, Qt::AlignVCenter);
+    scale->addWidget(new QLabel(tr("Pixels"), heightGroup), 1, 1, Qt::AlignVCenter);
     scale->addWidget(new QLabel(QStringLiteral("1"), heightGroup), 2, 1, Qt::AlignBottom);
     scale->setColumnStretch(2, 1);
     auto* heightLayout = new QVBoxLayout(heightGroup);
     heightLayout->addWidget(heightText);
     heightLayout->addLayout(scale);
-    auto* realGroup = new QGroupBox(QStringLiteral("Show Real Bar Height"), tshOther);
-    chkShowRealBarHeight = new QCheckBox(QStringLiteral("Show Real Bar Height"), realGroup);
+    auto* realGroup = new QGroupBox(tr("Show Real Bar Height"), tshOther);
+    chkShowRealBarHeight = new QCheckBox(tr("Show Real Bar Height"), realGroup);
     chkShowRealBarHeight->setObjectName(QStringLiteral("chkShowRealBarHeight"));
     auto* realLayout = new QVBoxLayout(realGroup);
     realLayout->addWidget(chkShowRealBarHeight);
@@ -72,9 +72,9 @@ TfrmBarWidth::TfrmBarWidth(QWidget* parent) : QDialog(parent) {
     otherPage->addWidget(heightGroup);
     otherPage->addWidget(realGroup);
     otherPage->addStretch(1);
-    pgcBarWidth->addTab(tshOther, QStringLiteral("Other"));
+    pgcBarWidth->addTab(tshOther, tr("Other"));
 
-    lnkHelp = new QLabel(QStringLiteral("<a href=\"#\">Help</a>"), this);
+    lnkHelp = new QLabel(tr("<a href=\"#\">Help</a>"), this);
     lnkHelp->setObjectName(QStringLiteral("lnkHelp"));
     lnkHelp->setCursor(Qt::PointingHandCursor);
     connect(lnkHelp, &QLabel::linkActivated, this, [this] { Q_EMIT HelpRequested(windowTitle()); });

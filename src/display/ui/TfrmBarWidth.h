@@ -48,7 +48,7 @@ public:
     // Shows or hides the page "Other"; the dialog opens on "Width".
     void SetOtherPageVisible(bool visible);
 
-    static QString Caption() { return QStringLiteral("Miscellaneous Bar Settings"); }
+    static QString Caption() { return tr("Miscellaneous Bar Settings"); }
 
 Q_SIGNALS:
     void HelpRequested(const QString& topic);

@@ -34,12 +34,12 @@ QString EraListText(const TEra& era, TUnitSystem units) {
 TdlgEra::TdlgEra(const TEra& era, TUnitSystem units, QWidget* parent)
     : QDialog(parent), m_units(units), m_colour(era.Colour) {
     setObjectName(QStringLiteral("dlgEra"));
-    setWindowTitle(era.Name.isEmpty() ? QStringLiteral("Add Era") : QStringLiteral("Edit Era"));
+    setWindowTitle(era.Name.isEmpty() ? tr("Add Era") : tr("Edit Era"));
     auto* form = new QFormLayout;
     edtName = new QLineEdit(era.Name, this);
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setMaxLength(kMaxEraNameLength);
-    form->addRow(QStringLiteral("&Name:"), edtName);
+    form->addRow(tr("&Name:"), edtName);
     const bool fresh = era.Name.isEmpty();
     if (units == usCalendarDates) {
         dtpStart = new TDateEntry(this);
@@ -53,8 +53,8 @@ TdlgEra::TdlgEra(const TEra& era, TUnitSystem units, QWidget* parent)
             dtpStart->SetDateValue(era.Range.Start);
             dtpEnd->SetDateValue(era.Range.End);
         }
-        form->addRow(QStringLiteral("&Start:"), dtpStart);
-        form->addRow(QStringLiteral("&End:"), dtpEnd);
+        form->addRow(tr("&Start:"), dtpStart);
+        form->addRow(tr("&End:"), dtpEnd);
     } else {
         auto pair = [&](const char* name, TMajorNumberBox*& major, TMinorNumberBox*& minor, TTimeValue value) {
             major = new TMajorNumberBox(this);
@@ -70,16 +70,16 @@ TdlgEra::TdlgEra(const TEra& era, TUnitSystem units, QWidget* parent)
             row->addWidget(major, 2);
             row->addWidget(new QLabel(MinorUnitCaption(units), this));
             row->addWidget(minor, 1);
-            form->addRow(QStringLiteral("&%1 (%2):").arg(QLatin1String(name), MajorUnitCaption(units)), row);
+            form->addRow(tr("&%1 (%2):").arg(tr(name), MajorUnitCaption(units)), row);
         };
-        pair("Start", edtStartMajor, edtStartMinor, era.Range.Start);
+        pair(QT_TR_NOOP("Start"), edtStartMajor, edtStartMinor, era.Range.Start);
         pair("End", edtEndMajor, edtEndMinor, era.Range.End);
     }
-    btnColour = new QPushButton(QStringLiteral("&Colour..."), this);
+    btnColour = new QPushButton(tr("&Colour..."), this);
     btnColour->setObjectName(QStringLiteral("btnColour"));
     connect(btnColour, &QPushButton::clicked, this, &TdlgEra::ChooseColour);
-    form->addRow(QStringLiteral("Colour:"), btnColour);
-    chkNameOnAxis = new QCheckBox(QStringLiteral("Show the name beside the &axis"), this);
+    form->addRow(tr("Colour:"), btnColour);
+    chkNameOnAxis = new QCheckBox(tr("Show the name beside the &axis"), this);
     chkNameOnAxis->setObjectName(QStringLiteral("chkNameOnAxis"));
     chkNameOnAxis->setChecked(era.NameOnAxis);
     form->addRow(chkNameOnAxis);
@@ -113,7 +113,7 @@ std::optional<TEra> TdlgEra::Entered(QString& problem) const {
     era.Colour = m_colour;
     era.NameOnAxis = chkNameOnAxis->isChecked();
     if (era.Name.isEmpty()) {
-        problem = QStringLiteral("An era needs a name.");
+        problem = tr("An era needs a name.");
         return std::nullopt;
     }
     TEntryTexts texts;
@@ -133,13 +133,13 @@ std::optional<TEra> TdlgEra::Entered(QString& problem) const {
     }
     if (dtpStart) {
         if (endText.isEmpty()) {
-            problem = QStringLiteral("An era needs an end.");
+            problem = tr("An era needs an end.");
             return std::nullopt;
         }
         era.Range = dates;
     } else {
         if (texts.EndMajor.trimmed().isEmpty()) {
-            problem = QStringLiteral("An era needs an end.");
+            problem = tr("An era needs an end.");
             return std::nullopt;
         }
         try {
@@ -161,7 +161,7 @@ std::optional<TEra> TdlgEra::Entered(QString& problem) const {
 void TdlgEra::accept() {
     QString problem;
     if (!Entered(problem)) {
-        Dialogs().ShowMessage(TMsgKind::Warning, problem, QStringLiteral("Eras"));
+        Dialogs().ShowMessage(TMsgKind::Warning, problem, tr("Eras"));
         return;
     }
     QDialog::accept();
@@ -170,17 +170,17 @@ void TdlgEra::accept() {
 TfrmEras::TfrmEras(const TEraList& eras, TUnitSystem units, TApply apply, QWidget* parent)
     : QDialog(parent), m_eras(eras), m_units(units), m_apply(std::move(apply)) {
     setObjectName(QStringLiteral("frmEras"));
-    setWindowTitle(QStringLiteral("Eras"));
+    setWindowTitle(tr("Eras"));
     lstEras = new QListWidget(this);
     lstEras->setObjectName(QStringLiteral("lstEras"));
     lstEras->setMinimumSize(360, 200);
-    btnAdd = new QPushButton(QStringLiteral("&Add..."), this);
+    btnAdd = new QPushButton(tr("&Add..."), this);
     btnAdd->setObjectName(QStringLiteral("btnAdd"));
-    btnEdit = new QPushButton(QStringLiteral("&Edit..."), this);
+    btnEdit = new QPushButton(tr("&Edit..."), this);
     btnEdit->setObjectName(QStringLiteral("btnEdit"));
-    btnDelete = new QPushButton(QStringLiteral("&Delete"), this);
+    btnDelete = new QPushButton(tr("&Delete"), this);
     btnDelete->setObjectName(QStringLiteral("btnDelete"));
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("btnClose"));
     connect(btnAdd, &QPushButton::clicked, this, &TfrmEras::Add);
     connect(btnEdit, &QPushButton::clicked, this, &TfrmEras::Edit);
@@ -222,7 +222,7 @@ void TfrmEras::SyncButtons() {
 
 bool TfrmEras::Apply(const TEraList& eras, const QString& caption, int select) {
     if (const auto problem = m_apply(eras, caption)) {
-        Dialogs().ShowMessage(TMsgKind::Warning, *problem, QStringLiteral("Eras"));
+        Dialogs().ShowMessage(TMsgKind::Warning, *problem, tr("Eras"));
         return false;
     }
     m_eras = eras;
@@ -246,7 +246,7 @@ void TfrmEras::Add() {
         return;
     TEraList eras = m_eras;
     eras.push_back(*era);
-    Apply(eras, QStringLiteral("Add Era"), int(eras.size()) - 1);
+    Apply(eras, tr("Add Era"), int(eras.size()) - 1);
 }
 
 void TfrmEras::Edit() {
@@ -258,7 +258,7 @@ void TfrmEras::Edit() {
         return;
     TEraList eras = m_eras;
     eras[size_t(row)] = *era;
-    Apply(eras, QStringLiteral("Edit Era"), row);
+    Apply(eras, tr("Edit Era"), row);
 }
 
 void TfrmEras::Delete() {
@@ -267,5 +267,5 @@ void TfrmEras::Delete() {
         return;
     TEraList eras = m_eras;
     eras.erase(eras.begin() + row);
-    Apply(eras, QStringLiteral("Delete Era"), row);
+    Apply(eras, tr("Delete Era"), row);
 }

@@ -38,33 +38,33 @@ const std::array<QString, 4>& TfrmLabelFmt::StyleFormats() {
 
 TfrmLabelFmt::TfrmLabelFmt(QWidget* parent, const THelpHandler& help) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLabelFmt"));
-    setWindowTitle(QStringLiteral("Display Properties"));
+    setWindowTitle(tr("Display Properties"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Settings specific to the current timeline."), this));
+    layout->addWidget(new QLabel(tr("Settings specific to the current timeline."), this));
     pgcDisplay = new QTabWidget(this);
     pgcDisplay->setObjectName(QStringLiteral("pgcDisplay"));
     layout->addWidget(pgcDisplay, 1);
 
     // Page "Labels".
-    tshLabels = Page(pgcDisplay, QStringLiteral("tshLabels"), QStringLiteral("Labels"));
+    tshLabels = Page(pgcDisplay, QStringLiteral("tshLabels"), tr("Labels"));
     auto* labels = new QVBoxLayout(tshLabels);
-    chkAutoWrap = new QCheckBox(QStringLiteral("Auto-wrap labels"), tshLabels);
+    chkAutoWrap = new QCheckBox(tr("Auto-wrap labels"), tshLabels);
     chkAutoWrap->setObjectName(QStringLiteral("chkAutoWrap"));
     labels->addWidget(chkAutoWrap);
-    chkHideOverlapping = new QCheckBox(QStringLiteral("Hide overlapping labels"), tshLabels);
+    chkHideOverlapping = new QCheckBox(tr("Hide overlapping labels"), tshLabels);
     chkHideOverlapping->setObjectName(QStringLiteral("chkHideOverlapping"));
-    chkHideOverlapping->setToolTip(QStringLiteral("Leave out labels that would cover labels already drawn"));
+    chkHideOverlapping->setToolTip(tr("Leave out labels that would cover labels already drawn"));
     labels->addWidget(chkHideOverlapping);
-    auto* style = new QGroupBox(QStringLiteral("Style"), tshLabels);
+    auto* style = new QGroupBox(tr("Style"), tshLabels);
     auto* styleLayout = new QVBoxLayout(style);
-    auto* styleText = new QLabel(QStringLiteral("The format of the information displayed next to events. "
+    auto* styleText = new QLabel(tr("The format of the information displayed next to events. "
                                                 "Choose the example you prefer:"),
                                  style);
     styleText->setWordWrap(true);
     styleLayout->addWidget(styleText);
-    const QString captions[4] = {QStringLiteral("Baby Boom"), QStringLiteral("Baby Boom 1945 - 1953"),
-                                 QStringLiteral("1945 - 1953 Baby Boom"),
-                                 QStringLiteral("Baby Boom\n1945 - 1953")};
+    const QString captions[4] = {tr("Baby Boom"), tr("Baby Boom 1945 - 1953"),
+                                 tr("1945 - 1953 Baby Boom"),
+                                 tr("Baby Boom\n1945 - 1953")};
     for (int i = 0; i < 4; ++i) {
         rbStyle[i] = new QRadioButton(captions[i], style);
         rbStyle[i]->setObjectName(QStringLiteral("rbStyle%1").arg(i));
@@ -76,26 +76,26 @@ TfrmLabelFmt::TfrmLabelFmt(QWidget* parent, const THelpHandler& help) : QDialog(
     labels->addStretch(1);
 
     // Page "Advanced", hidden until asked for.
-    tshAdvanced = Page(pgcDisplay, QStringLiteral("tshAdvanced"), QStringLiteral("Advanced"));
+    tshAdvanced = Page(pgcDisplay, QStringLiteral("tshAdvanced"), tr("Advanced"));
     auto* advanced = new QVBoxLayout(tshAdvanced);
-    advanced->addWidget(new QLabel(QStringLiteral("Format code"), tshAdvanced));
+    advanced->addWidget(new QLabel(tr("Format code"), tshAdvanced));
     memFormat = new QPlainTextEdit(tshAdvanced);
     memFormat->setObjectName(QStringLiteral("memFormat"));
     advanced->addWidget(memFormat, 1);
     pgcDisplay->setTabVisible(pgcDisplay->indexOf(tshAdvanced), false);
 
     // Page "Bays".
-    tshBays = Page(pgcDisplay, QStringLiteral("tshBays"), QStringLiteral("Bays"));
+    tshBays = Page(pgcDisplay, QStringLiteral("tshBays"), tr("Bays"));
     auto* bays = new QVBoxLayout(tshBays);
     const TBaySliders sliders = AddBaySliders(tshBays, bays);
     tbrBayWidth = sliders.BayWidth;
     tbrBayOffset = sliders.BayOffset;
     tbrEventSnap = sliders.EventSnap;
-    grpLayout = new QGroupBox(QStringLiteral("Layout Style"), tshBays);
+    grpLayout = new QGroupBox(tr("Layout Style"), tshBays);
     grpLayout->setObjectName(QStringLiteral("grpLayout"));
     auto* layoutButtons = new QVBoxLayout(grpLayout);
-    const QString layoutCaptions[3] = {QStringLiteral("In groups"), QStringLiteral("Tight around axis"),
-                                       QStringLiteral("Hybrid")};
+    const QString layoutCaptions[3] = {tr("In groups"), tr("Tight around axis"),
+                                       tr("Hybrid")};
     for (int i = 0; i < 3; ++i) {
         rbLayout[i] = new QRadioButton(layoutCaptions[i], grpLayout);
         layoutButtons->addWidget(rbLayout[i]);
@@ -105,14 +105,14 @@ TfrmLabelFmt::TfrmLabelFmt(QWidget* parent, const THelpHandler& help) : QDialog(
     bays->addStretch(1);
 
     // Page "Other".
-    tshOther = Page(pgcDisplay, QStringLiteral("tshOther"), QStringLiteral("Other"));
+    tshOther = Page(pgcDisplay, QStringLiteral("tshOther"), tr("Other"));
     auto* other = new QVBoxLayout(tshOther);
-    chkParentChild = new QCheckBox(QStringLiteral("Parent / child display"), tshOther);
+    chkParentChild = new QCheckBox(tr("Parent / child display"), tshOther);
     chkParentChild->setObjectName(QStringLiteral("chkParentChild"));
     other->addWidget(chkParentChild);
     other->addStretch(1);
 
-    actViewAdvanced = new QAction(QStringLiteral("View Advanced"), this);
+    actViewAdvanced = new QAction(tr("View Advanced"), this);
     actViewAdvanced->setObjectName(QStringLiteral("actViewAdvanced"));
     connect(actViewAdvanced, &QAction::triggered, this,
             [this] { pgcDisplay->setTabVisible(pgcDisplay->indexOf(tshAdvanced), true); });

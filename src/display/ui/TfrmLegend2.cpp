@@ -21,7 +21,7 @@
 TfrmLegend2::TfrmLegend2(TTimeLine& timeline, QWidget* viewport)
     : QWidget(viewport), m_timeline(timeline) {
     setObjectName(QStringLiteral("frmLegend2"));
-    setToolTip(QString::fromLatin1(Hint));
+    setToolTip(tr(Hint));
     setContextMenuPolicy(Qt::PreventContextMenu);
     ExecMenu = &ChooseFromMenu;
     TtlDecorations& decorations = timeline.Decorations();
@@ -95,7 +95,7 @@ void TfrmLegend2::DragEnded() {
     s.Top = m_dragFrom.y();
     std::optional<TUndoScope> scope;
     if (TdtmMain* dm = m_timeline.DataModule())
-        scope.emplace(*dm, QStringLiteral("Move Legend"));
+        scope.emplace(*dm, tr("Move Legend"));
     s.Left = to.x();
     s.Top = to.y();
     m_timeline.MarkModified();
@@ -104,15 +104,15 @@ void TfrmLegend2::DragEnded() {
 QMenu* TfrmLegend2::CreateMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ppmLegend"));
-    QAction* groups = menu->addAction(QStringLiteral("Edit Groups..."));
+    QAction* groups = menu->addAction(tr("Edit Groups..."));
     groups->setEnabled(bool(EditGroups));
     connect(groups, &QAction::triggered, this, [this] {
         if (EditGroups)
             EditGroups();
     });
-    connect(menu->addAction(QStringLiteral("Colour...")), &QAction::triggered, this,
+    connect(menu->addAction(tr("Colour...")), &QAction::triggered, this,
             &TfrmLegend2::ChangeColour);
-    connect(menu->addAction(QStringLiteral("Font...")), &QAction::triggered, this,
+    connect(menu->addAction(tr("Font...")), &QAction::triggered, this,
             &TfrmLegend2::ChangeFont);
     return menu;
 }
@@ -125,7 +125,7 @@ void TfrmLegend2::ChangeColour() {
         return;
     std::optional<TUndoScope> scope;
     if (TdtmMain* dm = m_timeline.DataModule())
-        scope.emplace(*dm, QStringLiteral("Legend Colour"));
+        scope.emplace(*dm, tr("Legend Colour"));
     decorations.SetLegendColour(FromQColor(dialog.currentColor()));
     m_timeline.MarkModified();
 }
@@ -137,7 +137,7 @@ void TfrmLegend2::ChangeFont() {
         return;
     std::optional<TUndoScope> scope;
     if (TdtmMain* dm = m_timeline.DataModule())
-        scope.emplace(*dm, QStringLiteral("Legend Font"));
+        scope.emplace(*dm, tr("Legend Font"));
     m_timeline.Decorations().SetLegendFont(dialog.FontDef());
     m_timeline.MarkModified();
 }

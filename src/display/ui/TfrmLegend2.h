@@ -14,7 +14,7 @@ class TTimeLine;
 class TfrmLegend2 : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* Hint = "Drag to move, right-click to see options";
+    static constexpr const char* Hint = QT_TR_NOOP("Drag to move, right-click to see options");
 
     // `viewport`: the visible part of the scroll area the timeline is shown in.
     TfrmLegend2(TTimeLine& timeline, QWidget* viewport);

@@ -23,11 +23,11 @@ TfrmTitle::TfrmTitle(TTimeLine& timeline, QWidget* parent)
 QMenu* TfrmTitle::CreateMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ppmTitle"));
-    connect(menu->addAction(QStringLiteral("Edit Text...")), &QAction::triggered, this,
+    connect(menu->addAction(tr("Edit Text...")), &QAction::triggered, this,
             &TfrmTitle::EditText);
-    connect(menu->addAction(QStringLiteral("Change Font...")), &QAction::triggered, this,
+    connect(menu->addAction(tr("Change Font...")), &QAction::triggered, this,
             &TfrmTitle::ChangeFont);
-    connect(menu->addAction(QStringLiteral("Change Colour...")), &QAction::triggered, this,
+    connect(menu->addAction(tr("Change Colour...")), &QAction::triggered, this,
             &TfrmTitle::ChangeColour);
     return menu;
 }
@@ -41,12 +41,12 @@ void TfrmTitle::Changed() {
 void TfrmTitle::EditText() {
     TtlTitle& title = m_timeline.Decorations().Title();
     const auto text =
-        Dialogs().InputText(QStringLiteral("Edit Title"), QStringLiteral("Title"), title.Text());
+        Dialogs().InputText(tr("Edit Title"), tr("Title"), title.Text());
     if (!text || *text == title.Text())
         return;
     std::optional<TUndoScope> scope;
     if (TdtmMain* dm = m_timeline.DataModule())
-        scope.emplace(*dm, QStringLiteral("Edit Title"));
+        scope.emplace(*dm, tr("Edit Title"));
     title.SetText(*text);
     Changed();
 }
@@ -59,7 +59,7 @@ void TfrmTitle::ChangeFont() {
         return;
     std::optional<TUndoScope> scope;
     if (TdtmMain* dm = m_timeline.DataModule())
-        scope.emplace(*dm, QStringLiteral("Title Font"));
+        scope.emplace(*dm, tr("Title Font"));
     title.SetFont(dialog.FontDef());
     Changed();
 }
@@ -72,7 +72,7 @@ void TfrmTitle::ChangeColour() {
         return;
     std::optional<TUndoScope> scope;
     if (TdtmMain* dm = m_timeline.DataModule())
-        scope.emplace(*dm, QStringLiteral("Title Colour"));
+        scope.emplace(*dm, tr("Title Colour"));
     title.SetColour(FromQColor(dialog.currentColor()));
     Changed();
 }

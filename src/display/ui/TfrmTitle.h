@@ -12,7 +12,7 @@ class TTimeLine;
 class TfrmTitle : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* Hint = "Drag to move, right-click to see options";
+    static constexpr const char* Hint = QT_TR_NOOP("Drag to move, right-click to see options");
 
     TfrmTitle(TTimeLine& timeline, QWidget* parent);
 

@@ -40,7 +40,7 @@ TtlGraphWidget* TtlGraphAccessible::Surface() const {
 
 QString TtlGraphAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return QStringLiteral("Timeline");
+        return QCoreApplication::translate("TtlGraphAccessible", "Timeline");
     return QAccessibleWidget::text(t);
 }
 

@@ -169,7 +169,7 @@ bool TtlGraphWidget::event(QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         const TDecorationPart part = m_timeline.Decorations().PartAt(help->pos());
         const QString hint = part == TDecorationPart::Title
-                                 ? QString::fromLatin1(TfrmTitle::Hint)
+                                 ? TfrmTitle::tr(TfrmTitle::Hint)
                                  : m_timeline.Graph().HintAt(help->pos());
         if (hint.isEmpty())
             QToolTip::hideText();

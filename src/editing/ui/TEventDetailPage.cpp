@@ -52,7 +52,7 @@ TEventDetailPage::TEventDetailPage(TDetailLayout layout, QWidget* parent) : QWid
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 10, 16, 10);
     auto* top = new QHBoxLayout;
-    lnkBack = new QLabel(QStringLiteral("<a href=\"#\" style=\"color:#1f5fae; text-decoration:none;\">&lt;&lt;&lt; Back</a>"), this);
+    lnkBack = new QLabel(tr("<a href=\"#\" style=\"color:#1f5fae; text-decoration:none;\">&lt;&lt;&lt; Back</a>"), this);
     lnkBack->setObjectName(QStringLiteral("lnkBack"));
     lnkBack->setCursor(Qt::PointingHandCursor);
     connect(lnkBack, &QLabel::linkActivated, this, &TEventDetailPage::BackRequested);
@@ -69,7 +69,7 @@ TEventDetailPage::TEventDetailPage(TDetailLayout layout, QWidget* parent) : QWid
     lblTitle->setTextFormat(Qt::PlainText);
     top->addWidget(lblTitle, 1);
     if (layout == TDetailLayout::Text) {
-        lnkHearText = new QLabel(QStringLiteral("<a href=\"#\" style=\"color:#1f5fae; text-decoration:none;\">Hear text</a>"), this);
+        lnkHearText = new QLabel(tr("<a href=\"#\" style=\"color:#1f5fae; text-decoration:none;\">Hear text</a>"), this);
         lnkHearText->setObjectName(QStringLiteral("lnkHearText"));
         lnkHearText->setCursor(Qt::PointingHandCursor);
         connect(lnkHearText, &QLabel::linkActivated, this, &TEventDetailPage::HearTextRequested);
@@ -83,7 +83,7 @@ TEventDetailPage::TEventDetailPage(TDetailLayout layout, QWidget* parent) : QWid
         imgLarge = PictureBox(LargePictureSize(), this);
         imgLarge->setObjectName(QStringLiteral("imgLarge"));
         imgLarge->setCursor(Qt::PointingHandCursor);
-        imgLarge->setToolTip(QStringLiteral("Back"));
+        imgLarge->setToolTip(tr("Back"));
         imgLarge->installEventFilter(this);
         auto* left = new QVBoxLayout;
         left->addWidget(imgLarge);
@@ -101,7 +101,7 @@ TEventDetailPage::TEventDetailPage(TDetailLayout layout, QWidget* parent) : QWid
     memDescription->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memDescription, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu;
-        QAction* copy = menu.addAction(QStringLiteral("Copy"));
+        QAction* copy = menu.addAction(tr("Copy"));
         if (menu.exec(memDescription->mapToGlobal(at)) == copy)
             CopyDescription();
     });
@@ -117,7 +117,7 @@ TEventDetailPage::TEventDetailPage(TDetailLayout layout, QWidget* parent) : QWid
     body->addLayout(smalls);
     column->addLayout(body, 1);
 
-    lblLinks = new QLabel(QStringLiteral("Links"), this);
+    lblLinks = new QLabel(tr("Links"), this);
     lblLinks->setObjectName(QStringLiteral("lblLinks"));
     lblLinks->setStyleSheet(QStringLiteral("color: #5a6472;"));
     column->addWidget(lblLinks);
@@ -200,7 +200,7 @@ bool TEventDetailPage::eventFilter(QObject* watched, QEvent* event) {
 
 TfrmPictureViewer::TfrmPictureViewer(const QImage& picture, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPictureViewer"));
-    setWindowTitle(QStringLiteral("Picture"));
+    setWindowTitle(tr("Picture"));
     auto* column = new QVBoxLayout(this);
     auto* area = new QScrollArea(this);
     imgPicture = new QLabel(area);
@@ -209,7 +209,7 @@ TfrmPictureViewer::TfrmPictureViewer(const QImage& picture, QWidget* parent) : Q
     area->setWidget(imgPicture);
     area->setAlignment(Qt::AlignCenter);
     column->addWidget(area, 1);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* row = new QHBoxLayout;
     row->addStretch(1);

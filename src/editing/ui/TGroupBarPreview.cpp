@@ -35,7 +35,7 @@ void TGroupBarPreview::SetPreview(const TGroupPreview& preview) {
 }
 
 void TGroupBarPreview::SetLabelText(const QString& name) {
-    m_label = name.trimmed().isEmpty() ? QStringLiteral("Name") : name;
+    m_label = name.trimmed().isEmpty() ? tr("Name") : name;
     update();
 }
 

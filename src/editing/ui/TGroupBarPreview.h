@@ -28,5 +28,5 @@ protected:
 
 private:
     TGroupPreview m_preview;
-    QString m_label = QStringLiteral("Name");
+    QString m_label = tr("Name");
 };

@@ -14,7 +14,7 @@
 
 TdlgEditLink::TdlgEditLink(const TLink& link, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgEditLink"));
-    setWindowTitle(QStringLiteral("Edit Link"));
+    setWindowTitle(tr("Edit Link"));
     auto* column = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     edtName = new QLineEdit(link.Name, this);
@@ -22,15 +22,15 @@ TdlgEditLink::TdlgEditLink(const TLink& link, QWidget* parent) : QDialog(parent)
     edtAddress = new QLineEdit(link.Address, this);
     edtAddress->setObjectName(QStringLiteral("edtAddress"));
     edtAddress->setMinimumWidth(380);
-    btnBrowse = new QPushButton(QStringLiteral("Browse..."), this);
+    btnBrowse = new QPushButton(tr("Browse..."), this);
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     auto* addressRow = new QHBoxLayout;
     addressRow->addWidget(edtAddress, 1);
     addressRow->addWidget(btnBrowse);
-    form->addRow(QStringLiteral("Link name"), edtName);
-    form->addRow(QStringLiteral("Link address"), addressRow);
+    form->addRow(tr("Link name"), edtName);
+    form->addRow(tr("Link address"), addressRow);
     column->addLayout(form);
-    auto* note = new QLabel(QStringLiteral("Type a web address (for example www.example.com), or click "
+    auto* note = new QLabel(tr("Type a web address (for example www.example.com), or click "
                                            "\"Browse...\" to link to a file on your computer."),
                             this);
     note->setWordWrap(true);
@@ -38,10 +38,10 @@ TdlgEditLink::TdlgEditLink(const TLink& link, QWidget* parent) : QDialog(parent)
     column->addWidget(note);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
@@ -57,7 +57,7 @@ TLink TdlgEditLink::Result() const {
 
 void TdlgEditLink::Browse() {
     TFileDialogOptions options;
-    options.Filter = QStringLiteral("All files (*.*)|*.*");
+    options.Filter = tr("All files (*.*)|*.*");
     const std::optional<QString> path = Dialogs().OpenFileName(options);
     if (path && !path->isEmpty())
         edtAddress->setText(FileLinkAddress(*path));

@@ -11,6 +11,7 @@
 #include "editing/ui/TGroupBarPreview.h"
 #include "common/ui/TModalRunner.h"
 
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -42,7 +43,7 @@ QIcon ListIcon(const QByteArray& bytes, int size) {
 }
 
 QString ListText(const QString& name) {
-    return name.isEmpty() ? QStringLiteral("(no name)") : name;
+    return name.isEmpty() ? QCoreApplication::translate("TfrmCategory", "(no name)") : name;
 }
 } // namespace
 
@@ -71,15 +72,15 @@ TfrmCategory::TfrmCategory(TdtmMain& dm, TTimeLine& timeline, const QString& ico
     }
     lstGroups->setMinimumWidth(200);
 
-    btnNew = new QPushButton(QStringLiteral("New"), this);
+    btnNew = new QPushButton(tr("New"), this);
     btnNew->setObjectName(QStringLiteral("btnNew"));
-    btnDelete = new QPushButton(QStringLiteral("Delete"), this);
+    btnDelete = new QPushButton(tr("Delete"), this);
     btnDelete->setObjectName(QStringLiteral("btnDelete"));
 
-    auto* nameLabel = new QLabel(QStringLiteral("Name"), this);
+    auto* nameLabel = new QLabel(tr("Name"), this);
     edtName = new QLineEdit(this);
     edtName->setObjectName(QStringLiteral("edtName"));
-    edtName->setToolTip(QStringLiteral("Name of group."));
+    edtName->setToolTip(tr("Name of group."));
     edtName->setMaxLength(255);
     nameLabel->setBuddy(edtName);
 
@@ -91,20 +92,20 @@ TfrmCategory::TfrmCategory(TdtmMain& dm, TTimeLine& timeline, const QString& ico
     imgIcon->setToolTip(IconHint());
     pnlPreview = new TGroupBarPreview(this);
 
-    btnBarColour = new QPushButton(QStringLiteral("Bar Colour..."), this);
+    btnBarColour = new QPushButton(tr("Bar Colour..."), this);
     btnBarColour->setObjectName(QStringLiteral("btnBarColour"));
-    btnFont = new QPushButton(QStringLiteral("Font..."), this);
+    btnFont = new QPushButton(tr("Font..."), this);
     btnFont->setObjectName(QStringLiteral("btnFont"));
-    btnBarWidth = new QPushButton(QStringLiteral("Bar Width..."), this);
+    btnBarWidth = new QPushButton(tr("Bar Width..."), this);
     btnBarWidth->setObjectName(QStringLiteral("btnBarWidth"));
-    btnPicture = new QPushButton(QStringLiteral("Picture..."), this);
+    btnPicture = new QPushButton(tr("Picture..."), this);
     btnPicture->setObjectName(QStringLiteral("btnPicture"));
-    btnNoPicture = new QPushButton(QStringLiteral("No Picture"), this);
+    btnNoPicture = new QPushButton(tr("No Picture"), this);
     btnNoPicture->setObjectName(QStringLiteral("btnNoPicture"));
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setDefault(true);
-    lnkHelp = new QLabel(QStringLiteral("<a href=\"#\">Help</a>"), this);
+    lnkHelp = new QLabel(tr("<a href=\"#\">Help</a>"), this);
     lnkHelp->setObjectName(QStringLiteral("lnkHelp"));
     lnkHelp->setCursor(Qt::PointingHandCursor);
 
@@ -131,7 +132,7 @@ TfrmCategory::TfrmCategory(TdtmMain& dm, TTimeLine& timeline, const QString& ico
     left->addStretch(1);
 
     // The icon and the bar on one white area, as they stand on the timeline.
-    auto* previewBox = new QGroupBox(QStringLiteral("Preview"), this);
+    auto* previewBox = new QGroupBox(tr("Preview"), this);
     auto* previewArea = new QFrame(previewBox);
     previewArea->setObjectName(QStringLiteral("pnlPreviewArea"));
     previewArea->setFrameShape(QFrame::StyledPanel);

@@ -17,11 +17,11 @@
 TfrmDuplicateEvent::TfrmDuplicateEvent(TUnitSystem units, const QString& name, TTimeValue start, QWidget* parent)
     : QDialog(parent), m_units(units), m_start(start) {
     setObjectName(QStringLiteral("frmDuplicateEvent"));
-    setWindowTitle(QStringLiteral("Duplicate Event"));
+    setWindowTitle(tr("Duplicate Event"));
     QString shown = name.simplified();
     if (shown.size() > 60)
         shown = shown.left(57) + QStringLiteral("...");
-    lblEvent = new QLabel(QStringLiteral("Copies of \"%1\", which starts %2.").arg(shown, ReadableValue(start, units)), this);
+    lblEvent = new QLabel(tr("Copies of \"%1\", which starts %2.").arg(shown, ReadableValue(start, units)), this);
     lblEvent->setWordWrap(true);
 
     edtCopies = new QSpinBox(this);
@@ -36,8 +36,8 @@ TfrmDuplicateEvent::TfrmDuplicateEvent(TUnitSystem units, const QString& name, T
     cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
     for (const TRepeatUnit unit : RepeatUnitsFor(units))
         cmbUnit->addItem(RepeatUnitName(unit, units), QVariant::fromValue(int(unit)));
-    rbForwards = new QRadioButton(QStringLiteral("Forwards (later)"), this);
-    rbBackwards = new QRadioButton(QStringLiteral("Backwards (earlier)"), this);
+    rbForwards = new QRadioButton(tr("Forwards (later)"), this);
+    rbBackwards = new QRadioButton(tr("Backwards (earlier)"), this);
     rbForwards->setChecked(true);
 
     auto* every = new QHBoxLayout;
@@ -48,9 +48,9 @@ TfrmDuplicateEvent::TfrmDuplicateEvent(TUnitSystem units, const QString& name, T
     direction->addWidget(rbBackwards);
     direction->addStretch();
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Number of copies:"), edtCopies);
-    form->addRow(QStringLiteral("One every:"), every);
-    form->addRow(QStringLiteral("Direction:"), direction);
+    form->addRow(tr("Number of copies:"), edtCopies);
+    form->addRow(tr("One every:"), every);
+    form->addRow(tr("Direction:"), direction);
 
     lblSeries = new QLabel(this);
     lblSeries->setObjectName(QStringLiteral("lblSeries"));
@@ -58,8 +58,8 @@ TfrmDuplicateEvent::TfrmDuplicateEvent(TUnitSystem units, const QString& name, T
     lblSeries->setStyleSheet(QStringLiteral("color: #5a6472;"));
 
     auto* buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    btnCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    btnOK = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    btnCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -94,7 +94,7 @@ void TfrmDuplicateEvent::ShowSeries() {
     const auto at = [&](qint64 k) { return RepeatTime(m_start, m_units, request.Unit, sign * k * request.Every); };
     const std::optional<TTimeValue> first = at(1);
     if (!first) {
-        lblSeries->setText(QStringLiteral("Not even the first copy fits: it would fall outside the times this timeline holds."));
+        lblSeries->setText(tr("Not even the first copy fits: it would fall outside the times this timeline holds."));
         btnOK->setEnabled(false);
         return;
     }
@@ -112,11 +112,11 @@ void TfrmDuplicateEvent::ShowSeries() {
         last = at(fitting);
     }
     QString text = request.Copies == 1
-                       ? QStringLiteral("The copy starts %1.").arg(ReadableValue(*first, m_units))
-                       : QStringLiteral("The first copy starts %1, the last %2.")
+                       ? tr("The copy starts %1.").arg(ReadableValue(*first, m_units))
+                       : tr("The first copy starts %1, the last %2.")
                              .arg(ReadableValue(*first, m_units), ReadableValue(*last, m_units));
     if (fitting < request.Copies)
-        text += QStringLiteral(" Only %1 of the %2 copies fit in the times this timeline holds.")
+        text += tr(" Only %1 of the %2 copies fit in the times this timeline holds.")
                     .arg(fitting)
                     .arg(request.Copies);
     lblSeries->setText(text);

@@ -17,6 +17,7 @@
 #include "time/ui/TDateEntry.h"
 #include "time/ui/TTimeNumberBox.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -53,7 +54,7 @@ QString MemoText(const QPlainTextEdit* memo) {
 
 TdtmMain& DataModuleOf(TtlEvent& event) {
     if (!event.Timeline().DataModule())
-        throw EVzError(QStringLiteral("The event editor needs an open timeline."));
+        throw EVzError(QCoreApplication::translate("TfrmEditItem", "The event editor needs an open timeline."));
     return *event.Timeline().DataModule();
 }
 } // namespace
@@ -61,9 +62,9 @@ TdtmMain& DataModuleOf(TtlEvent& event) {
 TfrmEditItem::TfrmEditItem(TtlEvent& event, QWidget* parent)
     : QDialog(parent), m_event(event), m_timeline(event.Timeline()), m_dm(DataModuleOf(event)) {
     if (!event.Times() || event.Times()->GetKind() == TMultiUnit::msUnassigned)
-        throw EVzError(QStringLiteral("Passing event with unassigned data handler into TfrmEditItem"));
+        throw EVzError(tr("Passing event with unassigned data handler into TfrmEditItem"));
     setObjectName(QStringLiteral("frmEditItem"));
-    setWindowTitle(QStringLiteral("Edit Event"));
+    setWindowTitle(tr("Edit Event"));
     OnError = [](const std::exception& e) {
         const auto* vz = dynamic_cast<const EVzError*>(&e);
         Dialogs().Error(vz ? vz->Message() : QString::fromLocal8Bit(e.what()));
@@ -72,12 +73,12 @@ TfrmEditItem::TfrmEditItem(TtlEvent& event, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     pgcEdit = new QTabWidget(this);
     pgcEdit->setObjectName(QStringLiteral("pgcEdit"));
-    pgcEdit->addTab(BuildTitlePage(), QStringLiteral("Title etc."));
-    pgcEdit->addTab(BuildDescriptionPage(), QStringLiteral("Description"));
-    pgcEdit->addTab(BuildPicturesPage(), QStringLiteral("Pictures"));
-    pgcEdit->addTab(BuildNotesPage(), QStringLiteral("Notes"));
-    pgcEdit->addTab(BuildLinksPage(), QStringLiteral("Links"));
-    pgcEdit->addTab(BuildTestPage(), QStringLiteral("Test"));
+    pgcEdit->addTab(BuildTitlePage(), tr("Title etc."));
+    pgcEdit->addTab(BuildDescriptionPage(), tr("Description"));
+    pgcEdit->addTab(BuildPicturesPage(), tr("Pictures"));
+    pgcEdit->addTab(BuildNotesPage(), tr("Notes"));
+    pgcEdit->addTab(BuildLinksPage(), tr("Links"));
+    pgcEdit->addTab(BuildTestPage(), tr("Test"));
     column->addWidget(pgcEdit, 1);
 
     pnlReadOnly = new QLabel(ReadOnlyNotice(), this);
@@ -88,10 +89,10 @@ TfrmEditItem::TfrmEditItem(TtlEvent& event, QWidget* parent)
     column->addWidget(pnlReadOnly);
 
     auto* bottom = new QHBoxLayout;
-    lnkHelp = Link(QStringLiteral("Help"), this);
+    lnkHelp = Link(tr("Help"), this);
     lnkHelp->setObjectName(QStringLiteral("lnkHelp"));
     connect(lnkHelp, &QLabel::linkActivated, this, [this] { Q_EMIT HelpRequested(windowTitle()); });
-    lnkDateTips = Link(QStringLiteral("Important Date Tips: Fast Years scrolling, BC dates etc..."), this);
+    lnkDateTips = Link(tr("Important Date Tips: Fast Years scrolling, BC dates etc..."), this);
     lnkDateTips->setObjectName(QStringLiteral("lnkDateTips"));
     connect(lnkDateTips, &QLabel::linkActivated, this,
             [this] { Q_EMIT HelpRequested(windowTitle() + QStringLiteral("_dates")); });
@@ -99,10 +100,10 @@ TfrmEditItem::TfrmEditItem(TtlEvent& event, QWidget* parent)
     bottom->addSpacing(12);
     bottom->addWidget(lnkDateTips);
     bottom->addStretch(1);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     bottom->addWidget(btnOK);
     bottom->addWidget(btnCancel);
@@ -131,7 +132,7 @@ TfrmEditItem::TfrmEditItem(TtlEvent& event, QWidget* parent)
     }
     if (!table.Locate(EventField::ID, event.ID())) {
         m_dm.SetSkipDateEntry(false);
-        throw EVzError(QStringLiteral("The event %1 is not in the timeline.").arg(event.ID()));
+        throw EVzError(tr("The event %1 is not in the timeline.").arg(event.ID()));
     }
     if (!m_readOnly)
         table.Edit();
@@ -160,14 +161,14 @@ QWidget* TfrmEditItem::BuildTitlePage() {
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral("Name"), page), row, 0, Qt::AlignTop);
+    grid->addWidget(new QLabel(tr("Name"), page), row, 0, Qt::AlignTop);
     memName = new QPlainTextEdit(page);
     memName->setObjectName(QStringLiteral("memName"));
     memName->setFixedHeight(memName->fontMetrics().lineSpacing() * 2 + 14);
     grid->addWidget(memName, row++, 1, 1, 2);
 
-    grid->addWidget(new QLabel(QStringLiteral("Start"), page), row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("End"), page), row++, 2);
+    grid->addWidget(new QLabel(tr("Start"), page), row, 1);
+    grid->addWidget(new QLabel(tr("End"), page), row++, 2);
     // Date entry.
     dtpStart = new TDateEntry(page);
     dtpStart->setObjectName(QStringLiteral("dtpStart"));
@@ -175,7 +176,7 @@ QWidget* TfrmEditItem::BuildTitlePage() {
     dtpEnd->setObjectName(QStringLiteral("dtpEnd"));
     grid->addWidget(dtpStart, row, 1);
     grid->addWidget(dtpEnd, row++, 2);
-    lnkNoEndDate = new QLabel(QStringLiteral("<a href=\"#\" style=\"color:#0000ff;\">No End Date</a>"), page);
+    lnkNoEndDate = new QLabel(tr("<a href=\"#\" style=\"color:#0000ff;\">No End Date</a>"), page);
     lnkNoEndDate->setObjectName(QStringLiteral("lnkNoEndDate"));
     lnkNoEndDate->setCursor(Qt::PointingHandCursor);
     connect(lnkNoEndDate, &QLabel::linkActivated, this, &TfrmEditItem::NoEndDate);
@@ -223,7 +224,7 @@ QWidget* TfrmEditItem::BuildTitlePage() {
     m_unitCaptionCopies[1] = minor2;
 
     grid->setRowMinimumHeight(row++, 8);
-    chkInGroup = new QCheckBox(QStringLiteral("In a group"), page);
+    chkInGroup = new QCheckBox(tr("In a group"), page);
     chkInGroup->setObjectName(QStringLiteral("chkInGroup"));
     cmbGroup = new QComboBox(page);
     cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
@@ -231,12 +232,12 @@ QWidget* TfrmEditItem::BuildTitlePage() {
     grid->addWidget(cmbGroup, row++, 1);
     connect(chkInGroup, &QCheckBox::toggled, cmbGroup, &QWidget::setEnabled);
 
-    chkTextView = new QCheckBox(QStringLiteral("Text view"), page);
+    chkTextView = new QCheckBox(tr("Text view"), page);
     chkTextView->setObjectName(QStringLiteral("chkTextView"));
     grid->addWidget(chkTextView, row, 0);
-    grid->addWidget(Grey(QStringLiteral("(For items with lots of text and less important pictures.)"), page), row++, 1, 1, 2);
+    grid->addWidget(Grey(tr("(For items with lots of text and less important pictures.)"), page), row++, 1, 1, 2);
 
-    chkHasParent = new QCheckBox(QStringLiteral("Has parent"), page);
+    chkHasParent = new QCheckBox(tr("Has parent"), page);
     chkHasParent->setObjectName(QStringLiteral("chkHasParent"));
     cmbParent = new QComboBox(page);
     cmbParent->setObjectName(QStringLiteral("cmbParent"));
@@ -254,14 +255,14 @@ QWidget* TfrmEditItem::BuildTitlePage() {
     };
     edtID = readOnlyBox("edtID");
     edtGlobalID = readOnlyBox("edtGlobalID");
-    grid->addWidget(new QLabel(QStringLiteral("ID:"), page), row, 0);
+    grid->addWidget(new QLabel(tr("ID:"), page), row, 0);
     grid->addWidget(edtID, row++, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Global ID:"), page), row, 0);
+    grid->addWidget(new QLabel(tr("Global ID:"), page), row, 0);
     grid->addWidget(edtGlobalID, row++, 1, 1, 2);
     edtImportedID = new QLineEdit(page);
     edtImportedID->setObjectName(QStringLiteral("edtImportedID"));
     edtImportedID->setMaxLength(255);
-    grid->addWidget(new QLabel(QStringLiteral("Imported unique ID"), page), row, 0);
+    grid->addWidget(new QLabel(tr("Imported unique ID"), page), row, 0);
     grid->addWidget(edtImportedID, row++, 1, 1, 2);
     grid->setRowStretch(row, 1);
     return page;
@@ -275,7 +276,7 @@ QWidget* TfrmEditItem::BuildDescriptionPage() {
     memDescription->setObjectName(QStringLiteral("memDescription"));
     column->addWidget(memDescription, 1);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Search tags:"), page));
+    row->addWidget(new QLabel(tr("Search tags:"), page));
     edtTags = new QLineEdit(page);
     edtTags->setObjectName(QStringLiteral("edtTags"));
     edtTags->setMaxLength(255);
@@ -308,11 +309,11 @@ QWidget* TfrmEditItem::BuildPicturesPage() {
     top->addWidget(lblPageNumber);
     top->addWidget(btnNextPicture);
     top->addStretch(1);
-    btnFile = new QPushButton(QStringLiteral("File..."), page);
+    btnFile = new QPushButton(tr("File..."), page);
     btnFile->setObjectName(QStringLiteral("btnFile"));
-    btnClear = new QPushButton(QStringLiteral("Clear"), page);
+    btnClear = new QPushButton(tr("Clear"), page);
     btnClear->setObjectName(QStringLiteral("btnClear"));
-    chkFit = new QCheckBox(QStringLiteral("Fit to box"), page);
+    chkFit = new QCheckBox(tr("Fit to box"), page);
     chkFit->setObjectName(QStringLiteral("chkFit"));
     top->addWidget(btnFile);
     top->addWidget(btnClear);
@@ -323,7 +324,7 @@ QWidget* TfrmEditItem::BuildPicturesPage() {
         auto* holder = new QWidget(pgcPictures);
         auto* v = new QVBoxLayout(holder);
         v->setContentsMargins(0, 0, 0, 0);
-        v->addWidget(Grey(QStringLiteral("Image %1").arg(i + 1), holder));
+        v->addWidget(Grey(tr("Image %1").arg(i + 1), holder));
         imgPictures[i] = new QLabel(holder);
         imgPictures[i]->setObjectName(QStringLiteral("imgPicture%1").arg(i + 1));
         imgPictures[i]->setAlignment(Qt::AlignCenter);
@@ -360,16 +361,16 @@ QWidget* TfrmEditItem::BuildLinksPage() {
     auto* column = new QVBoxLayout(page);
     lvLinks = new QTreeWidget(page);
     lvLinks->setObjectName(QStringLiteral("lvLinks"));
-    lvLinks->setHeaderLabels({QStringLiteral("Link name"), QStringLiteral("Link address")});
+    lvLinks->setHeaderLabels({tr("Link name"), tr("Link address")});
     lvLinks->setRootIsDecorated(false);
     lvLinks->header()->resizeSection(0, 180);
     column->addWidget(lvLinks, 1);
     auto* row = new QHBoxLayout;
-    btnAddLink = new QPushButton(QStringLiteral("Add New"), page);
+    btnAddLink = new QPushButton(tr("Add New"), page);
     btnAddLink->setObjectName(QStringLiteral("btnAddLink"));
-    btnEditLink = new QPushButton(QStringLiteral("Edit..."), page);
+    btnEditLink = new QPushButton(tr("Edit..."), page);
     btnEditLink->setObjectName(QStringLiteral("btnEditLink"));
-    btnRemoveLink = new QPushButton(QStringLiteral("Remove"), page);
+    btnRemoveLink = new QPushButton(tr("Remove"), page);
     btnRemoveLink->setObjectName(QStringLiteral("btnRemoveLink"));
     row->addWidget(btnAddLink);
     row->addWidget(btnEditLink);
@@ -387,14 +388,14 @@ QWidget* TfrmEditItem::BuildTestPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("tshTest"));
     auto* form = new QFormLayout(page);
-    chkIncludeInReport = new QCheckBox(QStringLiteral("Include this event in report"), page);
-    chkTestComplete = new QCheckBox(QStringLiteral("Test Complete"), page);
+    chkIncludeInReport = new QCheckBox(tr("Include this event in report"), page);
+    chkTestComplete = new QCheckBox(tr("Test Complete"), page);
     edtMileage1 = new QLineEdit(page);
     edtMileage2 = new QLineEdit(page);
     form->addRow(chkIncludeInReport);
     form->addRow(chkTestComplete);
-    form->addRow(QStringLiteral("Mileage1"), edtMileage1);
-    form->addRow(QStringLiteral("Mileage2"), edtMileage2);
+    form->addRow(tr("Mileage1"), edtMileage1);
+    form->addRow(tr("Mileage2"), edtMileage2);
     return page;
 }
 
@@ -495,14 +496,14 @@ bool TfrmEditItem::Save() {
     if (m_readOnly)
         return false;
     TProgressHider hide;
-    SetStage(QStringLiteral("Saving event..."));
+    SetStage(tr("Saving event..."));
     const QString name = MemoText(memName);
     if (const std::optional<QString> problem = ValidateEditorTimes(Times(), name)) {
         Progress().HideProgress();
         Dialogs().Warning(*problem);
         return false;
     }
-    SetStage(QStringLiteral("Saving event (writing data)..."));
+    SetStage(tr("Saving event (writing data)..."));
     TTable& row = m_dm.tblEvent;
     try {
         EnsureEditing();
@@ -539,11 +540,11 @@ bool TfrmEditItem::Save() {
             OnError(e);
         return false;
     }
-    SetStage(QStringLiteral("Saving event (data entry refresh)..."));
+    SetStage(tr("Saving event (data entry refresh)..."));
     m_dm.UpdateDateBoxes();
     m_dm.SetSkipDateEntry(false);
     // The caller shows the posted row again: the detail page on show and the current view.
-    SetStage(QStringLiteral("Saving event (updating timeline)..."));
+    SetStage(tr("Saving event (updating timeline)..."));
     m_closing = true;
     accept();
     return true;
@@ -647,7 +648,7 @@ void TfrmEditItem::RedrawLinks() {
 
 void TfrmEditItem::AddLink() {
     TLink& link = m_links.Add();
-    link.Name = QStringLiteral("New link") + QString::number(m_links.Count());
+    link.Name = tr("New link") + QString::number(m_links.Count());
     RedrawLinks();
 }
 

@@ -114,10 +114,10 @@ public:
     void RemoveLink();
 
     static QString ReadOnlyNotice() {
-        return QStringLiteral("This timeline is protected, so changes cannot be made. See File | Properties.");
+        return tr("This timeline is protected, so changes cannot be made. See File | Properties.");
     }
     static QString PictureFilter() {
-        return QStringLiteral("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+        return tr("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
                               "Bitmaps (*.bmp)|*.bmp");
     }
 

@@ -42,16 +42,16 @@ QDateEdit* NewDatePicker(QWidget* parent) {
 TfrmEventShifter::TfrmEventShifter(TdtmMain& dm, const TTimeLine& timeline, QWidget* parent)
     : QDialog(parent), m_dm(dm), m_units(timeline.Units()) {
     setObjectName(QStringLiteral("frmEventShifter"));
-    setWindowTitle(QStringLiteral("Shift Events"));
+    setWindowTitle(tr("Shift Events"));
 
-    auto* shiftBox = new QGroupBox(QStringLiteral("Shift by"), this);
+    auto* shiftBox = new QGroupBox(tr("Shift by"), this);
     edtAmount = new QLineEdit(QStringLiteral("10"), shiftBox);
     edtAmount->setMaximumWidth(70);
     cmbUnit = new QComboBox(shiftBox);
     cmbUnit->addItems(ShiftUnitNames(m_units));
     cmbUnit->setCurrentIndex(0);
-    rbForwards = new QRadioButton(QStringLiteral("forwards"), shiftBox);
-    rbBackwards = new QRadioButton(QStringLiteral("backwards"), shiftBox);
+    rbForwards = new QRadioButton(tr("forwards"), shiftBox);
+    rbBackwards = new QRadioButton(tr("backwards"), shiftBox);
     rbForwards->setChecked(true);
     auto* shiftRow = new QHBoxLayout(shiftBox);
     shiftRow->addWidget(edtAmount);
@@ -61,9 +61,9 @@ TfrmEventShifter::TfrmEventShifter(TdtmMain& dm, const TTimeLine& timeline, QWid
     shiftRow->addWidget(rbBackwards);
     shiftRow->addStretch();
 
-    auto* whichBox = new QGroupBox(QStringLiteral("Events to shift"), this);
-    rbRange = new QRadioButton(QStringLiteral("All events from:"), whichBox);
-    rbSelect = new QRadioButton(QStringLiteral("Select events:"), whichBox);
+    auto* whichBox = new QGroupBox(tr("Events to shift"), this);
+    rbRange = new QRadioButton(tr("All events from:"), whichBox);
+    rbSelect = new QRadioButton(tr("Select events:"), whichBox);
     rbRange->setChecked(true);
     auto* modes = new QButtonGroup(this);
     modes->addButton(rbRange);
@@ -81,7 +81,7 @@ TfrmEventShifter::TfrmEventShifter(TdtmMain& dm, const TTimeLine& timeline, QWid
     rangeRow->addWidget(rbRange);
     rangeRow->addWidget(edtFrom);
     rangeRow->addWidget(dtpFrom);
-    rangeRow->addWidget(new QLabel(QStringLiteral("to"), whichBox));
+    rangeRow->addWidget(new QLabel(tr("to"), whichBox));
     rangeRow->addWidget(edtTo);
     rangeRow->addWidget(dtpTo);
     rangeRow->addStretch();
@@ -101,14 +101,14 @@ TfrmEventShifter::TfrmEventShifter(TdtmMain& dm, const TTimeLine& timeline, QWid
     whichLayout->addWidget(rbSelect);
     whichLayout->addWidget(lstEvents);
 
-    chkFeedback = new QCheckBox(QStringLiteral("Extra feedback"), this);
+    chkFeedback = new QCheckBox(tr("Extra feedback"), this);
     auto* buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    btnCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    btnOK = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    btnCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmEventShifter::Ok);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    lnkHelp = new QLabel(QStringLiteral("<a href=\"#\">Help</a>"), this);
+    lnkHelp = new QLabel(tr("<a href=\"#\">Help</a>"), this);
     lnkHelp->setObjectName(QStringLiteral("lnkHelp"));
     lnkHelp->setCursor(Qt::PointingHandCursor);
     connect(lnkHelp, &QLabel::linkActivated, this, [this] { Q_EMIT HelpRequested(windowTitle()); });

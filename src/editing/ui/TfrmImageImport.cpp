@@ -17,20 +17,20 @@
 TfrmImageImport::TfrmImageImport(const QString& sourcePath, QWidget* parent)
     : QDialog(parent), m_source(sourcePath), m_output(ReducedImagePath(sourcePath)) {
     setObjectName(QStringLiteral("frmImageImport"));
-    setWindowTitle(QStringLiteral("Whoa, big image!"));
+    setWindowTitle(tr("Whoa, big image!"));
     auto* column = new QVBoxLayout(this);
-    lblFile = new QLabel(QStringLiteral("File: ") + QFileInfo(sourcePath).fileName(), this);
+    lblFile = new QLabel(tr("File: ") + QFileInfo(sourcePath).fileName(), this);
     lblFile->setObjectName(QStringLiteral("lblFile"));
     QFont bold = lblFile->font();
     bold.setBold(true);
     lblFile->setFont(bold);
     column->addWidget(lblFile);
-    auto* note = new QLabel(QStringLiteral("Big images will slow down your timeline's performance. It's good practice "
+    auto* note = new QLabel(tr("Big images will slow down your timeline's performance. It's good practice "
                                            "to keep images as small as possible. We'll help you reduce it a bit..."),
                             this);
     note->setWordWrap(true);
     column->addWidget(note);
-    auto* untouched = new QLabel(QStringLiteral("(the original will not be affected)"), this);
+    auto* untouched = new QLabel(tr("(the original will not be affected)"), this);
     untouched->setStyleSheet(QStringLiteral("color: #5a6472;"));
     column->addWidget(untouched);
 
@@ -44,7 +44,7 @@ TfrmImageImport::TfrmImageImport(const QString& sourcePath, QWidget* parent)
     body->addWidget(imgPreview);
 
     auto* settings = new QGridLayout;
-    chkLimitDimensions = new QCheckBox(QStringLiteral("Limit Image Dimensions"), this);
+    chkLimitDimensions = new QCheckBox(tr("Limit Image Dimensions"), this);
     chkLimitDimensions->setChecked(true);
     settings->addWidget(chkLimitDimensions, 0, 0, 1, 2);
     settings->addWidget(new QLabel(QStringLiteral("Width:"), this), 1, 0);
@@ -54,7 +54,7 @@ TfrmImageImport::TfrmImageImport(const QString& sourcePath, QWidget* parent)
     edtWidth->setSingleStep(10);
     edtWidth->setValue(imgPreview->contentsRect().width());
     settings->addWidget(edtWidth, 1, 1);
-    chkReduceQuality = new QCheckBox(QStringLiteral("Reduce Image Quality"), this);
+    chkReduceQuality = new QCheckBox(tr("Reduce Image Quality"), this);
     chkReduceQuality->setChecked(true);
     settings->addWidget(chkReduceQuality, 2, 0, 1, 2);
     trkQuality = new QSlider(Qt::Horizontal, this);
@@ -67,17 +67,17 @@ TfrmImageImport::TfrmImageImport(const QString& sourcePath, QWidget* parent)
     settings->addWidget(trkQuality, 3, 0);
     settings->addWidget(quality, 3, 1);
     connect(trkQuality, &QSlider::valueChanged, quality, [quality](int value) { quality->setText(QString::number(value)); });
-    settings->addWidget(new QLabel(QStringLiteral("Original size"), this), 4, 0);
+    settings->addWidget(new QLabel(tr("Original size"), this), 4, 0);
     const QString size = QString::number(SizeInK(QFileInfo(sourcePath).size())) + QLatin1Char('K');
     lblOriginalSize = new QLabel(size, this);
     lblOriginalSize->setObjectName(QStringLiteral("lblOriginalSize"));
     settings->addWidget(lblOriginalSize, 4, 1);
-    settings->addWidget(new QLabel(QStringLiteral("Size now"), this), 5, 0);
+    settings->addWidget(new QLabel(tr("Size now"), this), 5, 0);
     lblSizeNow = new QLabel(size, this);
     lblSizeNow->setObjectName(QStringLiteral("lblSizeNow"));
     lblSizeNow->setFont(bold);
     settings->addWidget(lblSizeNow, 5, 1);
-    btnUpdate = new QPushButton(QStringLiteral("Update"), this);
+    btnUpdate = new QPushButton(tr("Update"), this);
     settings->addWidget(btnUpdate, 6, 0, 1, 2);
     settings->setRowStretch(7, 1);
     body->addLayout(settings);
@@ -85,9 +85,9 @@ TfrmImageImport::TfrmImageImport(const QString& sourcePath, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
     column->addLayout(buttons);

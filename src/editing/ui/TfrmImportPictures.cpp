@@ -17,8 +17,8 @@
 TfrmImportPictures::TfrmImportPictures(const QStringList& groups, const QString& folder, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmImportPictures"));
-    setWindowTitle(QStringLiteral("Import Pictures"));
-    auto* note = new QLabel(QStringLiteral("Each JPEG or PNG picture of the folder becomes an event named after its file, "
+    setWindowTitle(tr("Import Pictures"));
+    auto* note = new QLabel(tr("Each JPEG or PNG picture of the folder becomes an event named after its file, "
                                            "on the date the photo was taken (or else the date the file was last "
                                            "changed), with the picture reduced as its first picture."),
                             this);
@@ -26,27 +26,27 @@ TfrmImportPictures::TfrmImportPictures(const QStringList& groups, const QString&
 
     edtFolder = new QLineEdit(folder, this);
     edtFolder->setObjectName(QStringLiteral("edtFolder"));
-    btnBrowse = new QPushButton(QStringLiteral("Browse..."), this);
+    btnBrowse = new QPushButton(tr("Browse..."), this);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(edtFolder, 1);
     folderRow->addWidget(btnBrowse);
-    chkRecursive = new QCheckBox(QStringLiteral("Include the pictures of its subfolders"), this);
+    chkRecursive = new QCheckBox(tr("Include the pictures of its subfolders"), this);
     cmbGroup = new QComboBox(this);
     cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
     cmbGroup->setEditable(true);
     cmbGroup->addItem(QString());
     cmbGroup->addItems(groups);
     cmbGroup->setCurrentIndex(0);
-    cmbGroup->setToolTip(QStringLiteral("Leave empty for no group; a new name makes a new group"));
+    cmbGroup->setToolTip(tr("Leave empty for no group; a new name makes a new group"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Folder:"), folderRow);
+    form->addRow(tr("Folder:"), folderRow);
     form->addRow(QString(), chkRecursive);
-    form->addRow(QStringLiteral("Group:"), cmbGroup);
+    form->addRow(tr("Group:"), cmbGroup);
 
     auto* buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(QStringLiteral("Import"), QDialogButtonBox::AcceptRole);
-    btnCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    btnOK = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
+    btnCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -72,7 +72,7 @@ TPictureImportOptions TfrmImportPictures::Options() const {
 }
 
 void TfrmImportPictures::Browse() {
-    QFileDialog dialog(this, QStringLiteral("Folder of Pictures"), edtFolder->text().trimmed());
+    QFileDialog dialog(this, tr("Folder of Pictures"), edtFolder->text().trimmed());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     if (TModalRunner::Run(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

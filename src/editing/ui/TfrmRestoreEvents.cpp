@@ -16,8 +16,8 @@
 TfrmRestoreEvents::TfrmRestoreEvents(TdtmMain& dm, TTimeLine& timeline, QWidget* parent)
     : QDialog(parent), m_dm(dm), m_timeline(timeline) {
     setObjectName(QStringLiteral("frmRestoreEvents"));
-    setWindowTitle(QStringLiteral("Restore Events"));
-    auto* prompt = new QLabel(QStringLiteral("Tick the events you wish to restore."), this);
+    setWindowTitle(tr("Restore Events"));
+    auto* prompt = new QLabel(tr("Tick the events you wish to restore."), this);
     lstEvents = new QListWidget(this);
     {
         TBusyCursor busy;
@@ -29,12 +29,12 @@ TfrmRestoreEvents::TfrmRestoreEvents(TdtmMain& dm, TTimeLine& timeline, QWidget*
         }
     }
     auto* buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    btnCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    btnOK = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    btnCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfrmRestoreEvents::Ok);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    lnkHelp = new QLabel(QStringLiteral("<a href=\"#\">Help</a>"), this);
+    lnkHelp = new QLabel(tr("<a href=\"#\">Help</a>"), this);
     lnkHelp->setObjectName(QStringLiteral("lnkHelp"));
     lnkHelp->setCursor(Qt::PointingHandCursor);
     connect(lnkHelp, &QLabel::linkActivated, this, [this] { Q_EMIT HelpRequested(windowTitle()); });

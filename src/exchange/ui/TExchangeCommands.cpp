@@ -114,7 +114,7 @@ void TExchangeCommands::SaveImage() {
         return;
     }
     TFileDialogOptions options;
-    options.Title = QStringLiteral("Save Image");
+    options.Title = tr("Save Image");
     options.Filter = SaveImageFilter();
     options.DefaultExt = QStringLiteral("jpg");
     options.OverwritePrompt = true;
@@ -124,7 +124,7 @@ void TExchangeCommands::SaveImage() {
     const QString ext = Suffix(*path);
     if (!IsPictureExtension(ext)) {
         Dialogs().ShowMessage(TMsgKind::Error,
-                              QStringLiteral("File extension not recognised: %1").arg(ext), kCaption);
+                              tr("File extension not recognised: %1").arg(ext), kCaption);
         return;
     }
     const auto picture = TakePicture();

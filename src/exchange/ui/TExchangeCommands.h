@@ -49,7 +49,7 @@ public:
     std::function<void(const std::exception&)> OnError;
 
     static QString NoPictureText() {
-        return QStringLiteral("You can't take a picture of this page. Go to the timeline page.");
+        return tr("You can't take a picture of this page. Go to the timeline page.");
     }
 
     // The picture of the active page with `cut`; nothing (after the error box) when the page

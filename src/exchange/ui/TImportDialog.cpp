@@ -22,8 +22,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kSubtitles[] = {"Select data file (Excel or delimited text file)", "Import settings", "Match fields",
-                                  "Writing the events"};
+const char* const kSubtitles[] = {QT_TRANSLATE_NOOP("TImportDialog", "Select data file (Excel or delimited text file)"),
+                                  QT_TRANSLATE_NOOP("TImportDialog", "Import settings"),
+                                  QT_TRANSLATE_NOOP("TImportDialog", "Match fields"),
+                                  QT_TRANSLATE_NOOP("TImportDialog", "Writing the events")};
 
 QComboBox* List(QWidget* parent, const char* name, const QStringList& items) {
     auto* box = new QComboBox(parent);
@@ -60,7 +62,7 @@ TImportDialog::TImportDialog(TdtmMain& dm, TUnitSystem units, QWidget* parent)
     setObjectName(QStringLiteral("ImportDialog"));
     setWindowTitle(Caption());
 
-    auto* title = new QLabel(QStringLiteral("Data Import"), this);
+    auto* title = new QLabel(tr("Data Import"), this);
     QFont big = title->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.4);
@@ -79,15 +81,15 @@ TImportDialog::TImportDialog(TdtmMain& dm, TUnitSystem units, QWidget* parent)
     auto* filePage = new QWidget(m_pages);
     edtFileName = new QLineEdit(filePage);
     edtFileName->setObjectName(QStringLiteral("edtFileName"));
-    btnBrowse = new QPushButton(QStringLiteral("Browse..."), filePage);
+    btnBrowse = new QPushButton(tr("Browse..."), filePage);
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(edtFileName, 1);
     fileRow->addWidget(btnBrowse);
     auto* fileLayout = new QVBoxLayout(filePage);
-    fileLayout->addWidget(new QLabel(QStringLiteral("File name:"), filePage));
+    fileLayout->addWidget(new QLabel(tr("File name:"), filePage));
     fileLayout->addLayout(fileRow);
-    auto* fileHint = new QLabel(QStringLiteral("An Excel workbook (.xls, .xlsx), a delimited text file (.csv, .txt), "
+    auto* fileHint = new QLabel(tr("An Excel workbook (.xls, .xlsx), a delimited text file (.csv, .txt), "
                                                "or a timeline of another program (.timeline, TimelineJS .json, "
                                                "iCalendar .ics)."),
                                 filePage);
@@ -99,24 +101,24 @@ TImportDialog::TImportDialog(TdtmMain& dm, TUnitSystem units, QWidget* parent)
 
     // Page 2: delimited text settings.
     auto* settingsPage = new QWidget(m_pages);
-    cboTerminator = List(settingsPage, "cboTerminator", {"Commas", "Semicolons", "Spaces", "Tabs", "Custom..."});
+    cboTerminator = List(settingsPage, "cboTerminator", {tr("Commas"), tr("Semicolons"), tr("Spaces"), tr("Tabs"), tr("Custom...")});
     edtTerminator = CustomBox(settingsPage, "edtTerminator", 1);
-    cboEnclosure = List(settingsPage, "cboEnclosure", {"Quotes", "Apostrofes", "None", "Custom..."});
+    cboEnclosure = List(settingsPage, "cboEnclosure", {tr("Quotes"), tr("Apostrofes"), tr("None"), tr("Custom...")});
     edtEnclosure = CustomBox(settingsPage, "edtEnclosure", 1);
-    cboLineEnd = List(settingsPage, "cboLineEnd", {"CRLF", "LF", "CR", "Custom..."});
+    cboLineEnd = List(settingsPage, "cboLineEnd", {"CRLF", "LF", "CR", tr("Custom...")});
     edtLineEnd = CustomBox(settingsPage, "edtLineEnd", 8);
-    cboEscape = List(settingsPage, "cboEscape", {"Backslashes", "Custom..."});
+    cboEscape = List(settingsPage, "cboEscape", {tr("Backslashes"), tr("Custom...")});
     edtEscape = CustomBox(settingsPage, "edtEscape", 1);
     auto* grid = new QGridLayout(settingsPage);
     const std::pair<const char*, std::pair<QComboBox*, QLineEdit*>> rows[] = {
-        {"Fields terminated by", {cboTerminator, edtTerminator}},
-        {"Fields enclosed by", {cboEnclosure, edtEnclosure}},
-        {"Lines terminated by", {cboLineEnd, edtLineEnd}},
-        {"Fields escaped by", {cboEscape, edtEscape}},
+        {QT_TR_NOOP("Fields terminated by"), {cboTerminator, edtTerminator}},
+        {QT_TR_NOOP("Fields enclosed by"), {cboEnclosure, edtEnclosure}},
+        {QT_TR_NOOP("Lines terminated by"), {cboLineEnd, edtLineEnd}},
+        {QT_TR_NOOP("Fields escaped by"), {cboEscape, edtEscape}},
     };
     int r = 0;
     for (const auto& [label, pair] : rows) {
-        grid->addWidget(new QLabel(QLatin1String(label), settingsPage), r, 0);
+        grid->addWidget(new QLabel(tr(label), settingsPage), r, 0);
         grid->addWidget(pair.first, r, 1);
         grid->addWidget(pair.second, r, 2);
         QComboBox* box = pair.first;
@@ -147,7 +149,7 @@ TImportDialog::TImportDialog(TdtmMain& dm, TUnitSystem units, QWidget* parent)
     form->addRow(ImportTargetLabel(TImportTarget::Tags1), tags);
     form->addRow(ImportTargetLabel(TImportTarget::UniqueID), box(TImportTarget::UniqueID));
     form->addRow(ImportTargetLabel(TImportTarget::Group), box(TImportTarget::Group));
-    lblViewData = new QLabel(QStringLiteral("<a href=\"view\">View Data</a>"), matchPage);
+    lblViewData = new QLabel(tr("<a href=\"view\">View Data</a>"), matchPage);
     lblViewData->setObjectName(QStringLiteral("lblViewData"));
     connect(lblViewData, &QLabel::linkActivated, this, [this] { ViewData(); });
     auto* matchLayout = new QVBoxLayout(matchPage);
@@ -158,7 +160,7 @@ TImportDialog::TImportDialog(TdtmMain& dm, TUnitSystem units, QWidget* parent)
 
     // The waiting panel.
     auto* waitPage = new QWidget(m_pages);
-    auto* wait = new QLabel(QStringLiteral("Please wait..."), waitPage);
+    auto* wait = new QLabel(tr("Please wait..."), waitPage);
     wait->setFont(big);
     wait->setAlignment(Qt::AlignCenter);
     lblProgress = new QLabel(waitPage);
@@ -171,13 +173,13 @@ TImportDialog::TImportDialog(TdtmMain& dm, TUnitSystem units, QWidget* parent)
     waitLayout->addStretch(1);
     m_pages->addWidget(waitPage);
 
-    btnBack = new QPushButton(QStringLiteral("< Back"), this);
+    btnBack = new QPushButton(tr("< Back"), this);
     btnBack->setObjectName(QStringLiteral("btnBack"));
-    btnNext = new QPushButton(QStringLiteral("Next >"), this);
+    btnNext = new QPushButton(tr("Next >"), this);
     btnNext->setObjectName(QStringLiteral("btnNext"));
-    btnFinish = new QPushButton(QStringLiteral("Finish"), this);
+    btnFinish = new QPushButton(tr("Finish"), this);
     btnFinish->setObjectName(QStringLiteral("btnFinish"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -251,7 +253,7 @@ void TImportDialog::RememberChoices() const {
 TImportDialog::~TImportDialog() = default;
 
 QString TImportDialog::FileFilter() {
-    return QStringLiteral("Excel Sheets (*.xls, *.xlsx)|*.xls;*.xlsx|Delimited text files (*.txt, *.csv)|*.txt;*.csv|"
+    return tr("Excel Sheets (*.xls, *.xlsx)|*.xls;*.xlsx|Delimited text files (*.txt, *.csv)|*.txt;*.csv|"
                           "Other timelines (*.timeline, *.json, *.ics)|*.timeline;*.json;*.ics|All files (*.*)|*.*");
 }
 
@@ -261,7 +263,7 @@ TImportDialog::TPage TImportDialog::Page() const {
 
 void TImportDialog::ShowPage(TPage page) {
     m_pages->setCurrentIndex(int(page));
-    m_subtitle->setText(QLatin1String(kSubtitles[int(page)]));
+    m_subtitle->setText(tr(kSubtitles[int(page)]));
     UpdateButtons();
 }
 
@@ -380,7 +382,7 @@ QDialog* TImportDialog::ViewData() {
     auto* grid = new QDialog(this, Qt::Window | Qt::WindowStaysOnTopHint);
     grid->setObjectName(QStringLiteral("frmViewData"));
     grid->setAttribute(Qt::WA_DeleteOnClose);
-    grid->setWindowTitle(QStringLiteral("View Data"));
+    grid->setWindowTitle(tr("View Data"));
     auto* view = new QTableView(grid);
     view->setObjectName(QStringLiteral("grdData"));
     view->setModel(new TImportTableModel(m_source.Table, view));
@@ -408,7 +410,7 @@ void TImportDialog::Finish() {
     TImportOptions options = m_source.Options(m_units);
     const qsizetype shown = m_source.Table.DataRowCount();
     options.OnProgress = [this](qsizetype done, qsizetype total) {
-        lblProgress->setText(total > 0 ? QStringLiteral("%1 of %2 rows").arg(QLocale().toString(qint64(done)), QLocale().toString(qint64(total)))
+        lblProgress->setText(total > 0 ? tr("%1 of %2 rows").arg(QLocale().toString(qint64(done)), QLocale().toString(qint64(total)))
                                        : QStringLiteral("%1 rows").arg(QLocale().toString(qint64(done))));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
@@ -424,10 +426,10 @@ void TImportDialog::Finish() {
         return;
     }
     if (m_report.Stop == TImportStop::NumberTooBig)
-        Dialogs().ShowMessage(TMsgKind::Warning, m_report.StopMessage, QStringLiteral("Oops!"));
+        Dialogs().ShowMessage(TMsgKind::Warning, m_report.StopMessage, tr("Oops!"));
     else if (m_report.Stopped())
         Dialogs().ShowMessage(TMsgKind::Error,
-                              QStringLiteral("The import stopped at row %1: %2").arg(m_report.StopRow).arg(m_report.StopMessage),
+                              tr("The import stopped at row %1: %2").arg(m_report.StopRow).arg(m_report.StopMessage),
                               Caption());
     else if (!m_report.Details().isEmpty())
         Dialogs().ShowMessage(TMsgKind::Information,

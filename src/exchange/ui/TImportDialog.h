@@ -64,16 +64,16 @@ public:
     bool Imported() const { return m_imported; }
     const TImportReport& Report() const { return m_report; }
 
-    static QString Caption() { return QStringLiteral("Import from Excel"); }
+    static QString Caption() { return tr("Import from Excel"); }
     // The per-user group that keeps the last import's settings and matches, offered again by
     // the next import.
     static QString ChoicesKey() { return QStringLiteral("ImportChoices"); }
     static QString FileFilter();
     static QString FileNotFoundText() {
-        return QStringLiteral("File not found\r\nClick OK to choose another file,\r\nclick Cancel to exit");
+        return tr("File not found\r\nClick OK to choose another file,\r\nclick Cancel to exit");
     }
     static QString ErrorText() {
-        return QStringLiteral("Error encountered during import, please cancel and try again. The exact error was: ");
+        return tr("Error encountered during import, please cancel and try again. The exact error was: ");
     }
 
 private:

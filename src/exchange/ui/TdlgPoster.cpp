@@ -17,10 +17,10 @@ const QSize kPreview(480, 300);
 TdlgPoster::TdlgPoster(const QImage& surface, QWidget* parent)
     : QDialog(parent), m_surface(surface) {
     setObjectName(QStringLiteral("dlgPoster"));
-    setWindowTitle(QStringLiteral("Print Poster"));
+    setWindowTitle(tr("Print Poster"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        QStringLiteral("Print the whole timeline across several pages, to join into a wall chart."),
+        tr("Print the whole timeline across several pages, to join into a wall chart."),
         this));
     auto* form = new QFormLayout;
     spnColumns = new QSpinBox(this);
@@ -29,8 +29,8 @@ TdlgPoster::TdlgPoster(const QImage& surface, QWidget* parent)
     spnRows = new QSpinBox(this);
     spnRows->setRange(1, kMaxPages);
     spnRows->setValue(3);
-    form->addRow(QStringLiteral("Pages across:"), spnColumns);
-    form->addRow(QStringLiteral("Pages down:"), spnRows);
+    form->addRow(tr("Pages across:"), spnColumns);
+    form->addRow(tr("Pages down:"), spnRows);
     layout->addLayout(form);
     imgPreview = new QLabel(this);
     imgPreview->setFixedSize(kPreview);

@@ -11,13 +11,13 @@
 
 TdlgScale::TdlgScale(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgScale"));
-    setWindowTitle(QStringLiteral("Scale Your Timeline"));
+    setWindowTitle(tr("Scale Your Timeline"));
     setMinimumWidth(380);
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("Paint your timeline on a wall. Chalk it onto the playground."), this);
+    auto* intro = new QLabel(tr("Paint your timeline on a wall. Chalk it onto the playground."), this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    layout->addWidget(new QLabel(QStringLiteral("How big do you want your timeline to be?"), this));
+    layout->addWidget(new QLabel(tr("How big do you want your timeline to be?"), this));
     auto* row = new QHBoxLayout;
     edtSize = new QLineEdit(QStringLiteral("10"), this);
     edtSize->setObjectName(QStringLiteral("edtSize"));
@@ -33,9 +33,9 @@ TdlgScale::TdlgScale(QWidget* parent) : QDialog(parent) {
     row->addWidget(cmbUnit, 1);
     layout->addLayout(row);
     auto* buttons = new QHBoxLayout;
-    btnGo = new QPushButton(QStringLiteral("Go!"), this);
+    btnGo = new QPushButton(tr("Go!"), this);
     btnGo->setDefault(true);
-    btnDone = new QPushButton(QStringLiteral("Done"), this);
+    btnDone = new QPushButton(tr("Done"), this);
     buttons->addStretch(1);
     buttons->addWidget(btnGo);
     buttons->addWidget(btnDone);

@@ -47,11 +47,11 @@ QPixmap SamplePicture(bool usedOnly) {
 
 TfrmExportAsImage::TfrmExportAsImage(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmExportAsImage"));
-    setWindowTitle(QStringLiteral("Copy to Clipboard"));
+    setWindowTitle(tr("Copy to Clipboard"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    rbAll = new QRadioButton(QStringLiteral("All of display area"), this);
-    rbUsed = new QRadioButton(QStringLiteral("Only used part of display area"), this);
+    rbAll = new QRadioButton(tr("All of display area"), this);
+    rbUsed = new QRadioButton(tr("Only used part of display area"), this);
     auto picture = [this](bool used) {
         auto* label = new QLabel(this);
         label->setPixmap(SamplePicture(used));

@@ -5,6 +5,7 @@
 #include "time/ui/TMajorNumberBox.h"
 #include "time/ui/TimeEntryPanels.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -17,7 +18,7 @@ QWidget* Pair(QWidget* parent, QWidget* first, QWidget* second) {
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(first, 1);
-    row->addWidget(new QLabel(QStringLiteral("to"), panel));
+    row->addWidget(new QLabel(QCoreApplication::translate("TRangeEntryPanel", "to"), panel));
     row->addWidget(second, 1);
     first->setParent(panel);
     second->setParent(panel);

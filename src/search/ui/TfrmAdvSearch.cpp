@@ -30,7 +30,7 @@ TfrmAdvSearch::TfrmAdvSearch(const QStringList& groupNames, TUnitSystem units,
                              std::function<void(const TAdvancedSearch&)> runSearch, QWidget* parent)
     : QDialog(parent), m_persistence(persistence), m_runSearch(std::move(runSearch)) {
     setObjectName(QStringLiteral("frmAdvSearch"));
-    setWindowTitle(QStringLiteral("Search"));
+    setWindowTitle(tr("Search"));
 
     edtName = new QLineEdit(this);
     edtName->setObjectName(QStringLiteral("edtName"));
@@ -48,19 +48,19 @@ TfrmAdvSearch::TfrmAdvSearch(const QStringList& groupNames, TUnitSystem units,
     }
     edtTags = new QLineEdit(this);
     edtTags->setObjectName(QStringLiteral("edtTags"));
-    edtTags->setPlaceholderText(QStringLiteral("e.g. history, war"));
+    edtTags->setPlaceholderText(tr("e.g. history, war"));
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form->addRow(QStringLiteral("Name contains"), edtName);
-    form->addRow(QStringLiteral("Date / time range"), pnlRange);
-    form->addRow(QStringLiteral("Description contains"), edtDesc);
-    form->addRow(QStringLiteral("Groups"), lstGroups);
-    form->addRow(QStringLiteral("Search tags"), edtTags);
+    form->addRow(tr("Name contains"), edtName);
+    form->addRow(tr("Date / time range"), pnlRange);
+    form->addRow(tr("Description contains"), edtDesc);
+    form->addRow(tr("Groups"), lstGroups);
+    form->addRow(tr("Search tags"), edtTags);
 
-    lnkClearForm = Link(QStringLiteral("Clear Form"), this);
+    lnkClearForm = Link(tr("Clear Form"), this);
     lnkClearForm->setObjectName(QStringLiteral("lnkClearForm"));
-    lnkHelp = Link(QStringLiteral("Help"), this);
+    lnkHelp = Link(tr("Help"), this);
     lnkHelp->setObjectName(QStringLiteral("lnkHelp"));
     connect(lnkClearForm, &QLabel::linkActivated, this, &TfrmAdvSearch::ClearForm);
     connect(lnkHelp, &QLabel::linkActivated, this, [this] { Q_EMIT HelpRequested(windowTitle()); });

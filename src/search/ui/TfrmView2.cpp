@@ -8,6 +8,7 @@
 #include "search/ui/TRangeEntryPanel.h"
 #include "time/ui/TDateEntry.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QDialogButtonBox>
@@ -27,8 +28,12 @@
 #include <cmath>
 
 namespace {
-const QString kAsLeft = QStringLiteral("As they were left...");
-const QString kFromTimeline = QStringLiteral("Update from timeline.");
+QString AsLeftText() {
+    return QCoreApplication::translate("TfrmView2", "As they were left...");
+}
+QString FromTimelineText() {
+    return QCoreApplication::translate("TfrmView2", "Update from timeline.");
+}
 
 // Multi-line texts are held with CR LF; the edit boxes show plain line feeds.
 QString ForEditor(QString text) {
@@ -63,10 +68,10 @@ QLineEdit* CmBox(QWidget* parent, const char* name) {
 TfrmView2::TfrmView2(TViewEditorContext context, QWidget* parent)
     : QDialog(parent), m_context(std::move(context)) {
     setObjectName(QStringLiteral("frmView2"));
-    setWindowTitle(QStringLiteral("Edit / Inspect View"));
+    setWindowTitle(tr("Edit / Inspect View"));
     pgcPages = new QTabWidget(this);
-    pgcPages->addTab(BuildMainPage(), QStringLiteral("Main Features"));
-    pgcPages->addTab(BuildTitlePage(), QStringLiteral("Title and Text Box"));
+    pgcPages->addTab(BuildMainPage(), tr("Main Features"));
+    pgcPages->addTab(BuildTitlePage(), tr("Title and Text Box"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmView2::OkClicked);
@@ -98,7 +103,7 @@ QWidget* TfrmView2::BuildMainPage() {
     auto* page = new QWidget(this);
     edtName = new QLineEdit(page);
     edtName->setObjectName(QStringLiteral("edtName"));
-    chkDateTimeSpecified = new QCheckBox(QStringLiteral("Date / time range"), page);
+    chkDateTimeSpecified = new QCheckBox(tr("Date / time range"), page);
     chkDateTimeSpecified->setObjectName(QStringLiteral("chkDateTimeSpecified"));
     pnlRange = new TRangeEntryPanel(m_context.Units, page);
     edtKeywords = new QLineEdit(page);
@@ -116,45 +121,45 @@ QWidget* TfrmView2::BuildMainPage() {
     }
     memNotes = new QPlainTextEdit(page);
     memNotes->setObjectName(QStringLiteral("memNotes"));
-    memNotes->setPlaceholderText(QStringLiteral("About this View. Not displayed."));
-    memNotes->setToolTip(QStringLiteral("About this View. Not displayed."));
+    memNotes->setPlaceholderText(tr("About this View. Not displayed."));
+    memNotes->setToolTip(tr("About this View. Not displayed."));
     lstBlownAway = new QListWidget(page);
     lstBlownAway->setObjectName(QStringLiteral("lstBlownAway"));
-    lblPositions = new QLabel(kAsLeft, page);
+    lblPositions = new QLabel(AsLeftText(), page);
     lblPositions->setObjectName(QStringLiteral("lblPositions"));
     lblGetSearchDetails =
-        new QLabel(QStringLiteral("<a href=\"#\" style=\"color:#1f5fae; text-decoration:none;\">"
-                                  "Update From Display</a>"),
+        new QLabel(tr("<a href=\"#\" style=\"color:#1f5fae; text-decoration:none;\">"
+                      "Update From Display</a>"),
                    page);
     lblGetSearchDetails->setObjectName(QStringLiteral("lblGetSearchDetails"));
     lblGetSearchDetails->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     lblGetSearchDetails->setCursor(Qt::PointingHandCursor);
     lblGetSearchDetails->setToolTip(
-        QStringLiteral("Take the search, positions, title and text box from the timeline"));
+        tr("Take the search, positions, title and text box from the timeline"));
     connect(lblGetSearchDetails, &QLabel::linkActivated, this, [this] { UpdateFromDisplay(); });
 
-    auto* criteria = new QGroupBox(QStringLiteral("Search"), page);
+    auto* criteria = new QGroupBox(tr("Search"), page);
     auto* form = new QFormLayout(criteria);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->addRow(chkDateTimeSpecified, pnlRange);
-    form->addRow(QStringLiteral("Keywords (in name):"), edtKeywords);
-    form->addRow(QStringLiteral("Keywords (in desc.):"), edtDescKeywords);
-    form->addRow(QStringLiteral("Search tags"), edtTags);
-    form->addRow(QStringLiteral("Groups"), lstGroups);
+    form->addRow(tr("Keywords (in name):"), edtKeywords);
+    form->addRow(tr("Keywords (in desc.):"), edtDescKeywords);
+    form->addRow(tr("Search tags"), edtTags);
+    form->addRow(tr("Groups"), lstGroups);
 
     auto* name = new QHBoxLayout;
-    name->addWidget(new QLabel(QStringLiteral("Name:"), page));
+    name->addWidget(new QLabel(tr("Name:"), page));
     name->addWidget(edtName, 1);
     name->addSpacing(12);
     name->addWidget(lblGetSearchDetails);
 
     auto* lower = new QGridLayout;
-    lower->addWidget(new QLabel(QStringLiteral("Notes:"), page), 0, 0);
-    lower->addWidget(new QLabel(QStringLiteral("Blownaway events:"), page), 0, 1);
+    lower->addWidget(new QLabel(tr("Notes:"), page), 0, 0);
+    lower->addWidget(new QLabel(tr("Blownaway events:"), page), 0, 1);
     lower->addWidget(memNotes, 1, 0);
     lower->addWidget(lstBlownAway, 1, 1);
     auto* positions = new QHBoxLayout;
-    positions->addWidget(new QLabel(QStringLiteral("Event positions:"), page));
+    positions->addWidget(new QLabel(tr("Event positions:"), page));
     positions->addWidget(lblPositions, 1);
     lower->addLayout(positions, 2, 0, 1, 2);
     lower->setRowStretch(1, 1);
@@ -170,40 +175,40 @@ QWidget* TfrmView2::BuildTitlePage() {
     auto* page = new QWidget(this);
     edtTitle = new QLineEdit(page);
     edtTitle->setObjectName(QStringLiteral("edtTitle"));
-    chkTitle = new QCheckBox(QStringLiteral("Title"), page);
+    chkTitle = new QCheckBox(tr("Title"), page);
     chkTitle->setObjectName(QStringLiteral("chkTitle"));
     edtTitleLeft = CmBox(page, "edtTitleLeft");
     edtTitleTop = CmBox(page, "edtTitleTop");
     memTextBox = new QPlainTextEdit(page);
     memTextBox->setObjectName(QStringLiteral("memTextBox"));
-    chkTextBox = new QCheckBox(QStringLiteral("Text box"), page);
+    chkTextBox = new QCheckBox(tr("Text box"), page);
     chkTextBox->setObjectName(QStringLiteral("chkTextBox"));
     edtTextBoxLeft = CmBox(page, "edtTextBoxLeft");
     edtTextBoxTop = CmBox(page, "edtTextBoxTop");
     edtTextBoxWidth = CmBox(page, "edtTextBoxWidth");
     edtTextBoxHeight = CmBox(page, "edtTextBoxHeight");
 
-    auto* title = new QGroupBox(QStringLiteral("Title"), page);
+    auto* title = new QGroupBox(tr("Title"), page);
     auto* titleGrid = new QGridLayout(title);
     titleGrid->addWidget(edtTitle, 0, 0, 1, 6);
     titleGrid->addWidget(chkTitle, 1, 0);
-    titleGrid->addWidget(new QLabel(QStringLiteral("Left (cm):"), title), 1, 1, Qt::AlignRight);
+    titleGrid->addWidget(new QLabel(tr("Left (cm):"), title), 1, 1, Qt::AlignRight);
     titleGrid->addWidget(edtTitleLeft, 1, 2);
-    titleGrid->addWidget(new QLabel(QStringLiteral("Top (cm):"), title), 1, 3, Qt::AlignRight);
+    titleGrid->addWidget(new QLabel(tr("Top (cm):"), title), 1, 3, Qt::AlignRight);
     titleGrid->addWidget(edtTitleTop, 1, 4);
     titleGrid->setColumnStretch(5, 1);
 
-    auto* box = new QGroupBox(QStringLiteral("Introduction text box"), page);
+    auto* box = new QGroupBox(tr("Introduction text box"), page);
     auto* boxGrid = new QGridLayout(box);
     boxGrid->addWidget(memTextBox, 0, 0, 1, 6);
     boxGrid->addWidget(chkTextBox, 1, 0);
-    boxGrid->addWidget(new QLabel(QStringLiteral("Left (cm):"), box), 1, 1, Qt::AlignRight);
+    boxGrid->addWidget(new QLabel(tr("Left (cm):"), box), 1, 1, Qt::AlignRight);
     boxGrid->addWidget(edtTextBoxLeft, 1, 2);
-    boxGrid->addWidget(new QLabel(QStringLiteral("Top (cm):"), box), 1, 3, Qt::AlignRight);
+    boxGrid->addWidget(new QLabel(tr("Top (cm):"), box), 1, 3, Qt::AlignRight);
     boxGrid->addWidget(edtTextBoxTop, 1, 4);
-    boxGrid->addWidget(new QLabel(QStringLiteral("Width (cm):"), box), 2, 1, Qt::AlignRight);
+    boxGrid->addWidget(new QLabel(tr("Width (cm):"), box), 2, 1, Qt::AlignRight);
     boxGrid->addWidget(edtTextBoxWidth, 2, 2);
-    boxGrid->addWidget(new QLabel(QStringLiteral("Height (cm):"), box), 2, 3, Qt::AlignRight);
+    boxGrid->addWidget(new QLabel(tr("Height (cm):"), box), 2, 3, Qt::AlignRight);
     boxGrid->addWidget(edtTextBoxHeight, 2, 4);
     boxGrid->setColumnStretch(5, 1);
     boxGrid->setRowStretch(0, 1);
@@ -243,7 +248,7 @@ void TfrmView2::FillFromRequest(const TSearchRequest& r) {
     FillDecorations(r.Decorations);
     lstBlownAway->clear();
     lstBlownAway->addItems(r.BlownAwayNames);
-    lblPositions->setText(kAsLeft);
+    lblPositions->setText(AsLeftText());
 }
 
 void TfrmView2::FillFromSearchForm(const TSearchFormPersistence::TValues& v) {
@@ -288,13 +293,13 @@ void TfrmView2::ShowTitleStyle() {
 }
 
 QString TfrmView2::UpdateQuestion() const {
-    const QString last = QStringLiteral("\r\n\r\n[The last view selected there was `%1`.]")
+    const QString last = tr("\r\n\r\n[The last view selected there was `%1`.]")
                              .arg(m_context.ViewRequest.ViewName);
     if (m_context.ViewName.isEmpty())
-        return QStringLiteral("Update the view you are creating from what is currently displayed "
+        return tr("Update the view you are creating from what is currently displayed "
                               "on the timeline?") +
                last;
-    return QStringLiteral("Update the view you are editing (`%1`) from what is currently displayed "
+    return tr("Update the view you are editing (`%1`) from what is currently displayed "
                           "on the timeline?")
                .arg(m_context.ViewName) +
            last;
@@ -345,7 +350,7 @@ bool TfrmView2::UpdateFromDisplay() {
     lstBlownAway->clear();
     if (m_context.BlownAwayLabels)
         lstBlownAway->addItems(m_context.BlownAwayLabels());
-    lblPositions->setText(kFromTimeline);
+    lblPositions->setText(FromTimelineText());
     m_savePositions = true;
     if (m_context.Decorations) {
         const TViewDecorations d = m_context.Decorations();

@@ -14,14 +14,14 @@
 TfrmViews::TfrmViews(const QString& viewsPath, TActions actions, QWidget* parent)
     : QDialog(parent), m_path(viewsPath), m_actions(std::move(actions)) {
     setObjectName(QStringLiteral("frmViews"));
-    setWindowTitle(QStringLiteral("Views"));
+    setWindowTitle(tr("Views"));
     lstViews = new TViewsListWidget(this);
     lstViews->setObjectName(QStringLiteral("lstViews"));
-    lstViews->setToolTip(QStringLiteral("Drag and drop items to reorder."));
-    btnNew = new QPushButton(QStringLiteral("New..."), this);
-    btnEdit = new QPushButton(QStringLiteral("Edit/Inspect..."), this);
-    btnDelete = new QPushButton(QStringLiteral("Delete"), this);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    lstViews->setToolTip(tr("Drag and drop items to reorder."));
+    btnNew = new QPushButton(tr("New..."), this);
+    btnEdit = new QPushButton(tr("Edit/Inspect..."), this);
+    btnDelete = new QPushButton(tr("Delete"), this);
+    btnClose = new QPushButton(tr("Close"), this);
     connect(btnNew, &QPushButton::clicked, this, &TfrmViews::NewView);
     connect(btnEdit, &QPushButton::clicked, this, &TfrmViews::EditSelected);
     connect(btnDelete, &QPushButton::clicked, this, &TfrmViews::DeleteSelected);
@@ -29,7 +29,7 @@ TfrmViews::TfrmViews(const QString& viewsPath, TActions actions, QWidget* parent
     connect(lstViews, &QListWidget::itemDoubleClicked, this, &TfrmViews::EditSelected);
 
     auto* hints = new QLabel(
-        QStringLiteral("Drag and drop items to reorder.\nDouble-click an item to edit/inspect it."),
+        tr("Drag and drop items to reorder.\nDouble-click an item to edit/inspect it."),
         this);
     hints->setStyleSheet(QStringLiteral("color: #5a6472;"));
     auto* buttons = new QVBoxLayout;

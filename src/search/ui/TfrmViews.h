@@ -42,10 +42,10 @@ public:
     void CloseOrganiser();
 
     static QString NoSelectionText() {
-        return QStringLiteral("No View is selected. Please select a View and try again.");
+        return tr("No View is selected. Please select a View and try again.");
     }
     static QString DeleteQuestion() {
-        return QStringLiteral("Are you sure you want to delete the selected view?");
+        return tr("Are you sure you want to delete the selected view?");
     }
 
 private:

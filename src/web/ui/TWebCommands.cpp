@@ -8,6 +8,7 @@
 #include "web/NetshelfPublish.h"
 #include "web/ui/TfrmNetshelf.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageWriter>
 
@@ -23,7 +24,7 @@ public:
 void SaveJpeg(const QImage& image, const QString& path) {
     QImageWriter writer(path, "jpg");
     if (image.isNull() || !writer.write(image))
-        throw EVzError(QStringLiteral("Could not write \"%1\".").arg(path));
+        throw EVzError(QCoreApplication::translate("TWebCommands", "Could not write \"%1\".").arg(path));
 }
 } // namespace
 
@@ -48,7 +49,7 @@ bool TWebCommands::PublishToWeb() {
         return false;
     TPublishRequest request{signIn.UserName(), signIn.Password(), TimelineKey(), ViewNames(), {}};
 
-    SetMessage(QStringLiteral("Wait..."));
+    SetMessage(tr("Wait..."));
     if (!SaveTimeline()) {
         SetMessage(QString());
         return false;
@@ -67,7 +68,7 @@ bool TWebCommands::PublishToWeb() {
         SetMessage(QString());
         throw;
     }
-    SetMessage(QStringLiteral("Done."));
+    SetMessage(tr("Done."));
     Dialogs().ShowMessage(TMsgKind::Information, result, QStringLiteral("Netshelf"));
     return true;
 }

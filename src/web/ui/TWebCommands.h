@@ -37,9 +37,9 @@ public:
     // loaded for their pictures (the window then shows its own view again).
     bool PublishToWeb();
 
-    static QString SecureAreaCaption() { return QStringLiteral("Secure Area"); }
-    static QString CodePrompt() { return QStringLiteral("Code:"); }
-    static QString AccessDeniedText() { return QStringLiteral("Incorrect code. Access denied."); }
+    static QString SecureAreaCaption() { return tr("Secure Area"); }
+    static QString CodePrompt() { return tr("Code:"); }
+    static QString AccessDeniedText() { return tr("Incorrect code. Access denied."); }
 
 private:
     QWidget* m_window;

@@ -37,27 +37,27 @@ QLabel* WrappedLabel(const QString& text, QWidget* parent) {
 TfrmFeedback::TfrmFeedback(TNetshelfConfig config, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_config(std::move(config)) {
     setObjectName(QStringLiteral("frmFeedback"));
-    setWindowTitle(QStringLiteral("Feedback"));
+    setWindowTitle(tr("Feedback"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("How was your experience using Corvane software?"), this);
+    auto* heading = new QLabel(tr("How was your experience using Corvane software?"), this);
     QFont big = heading->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.2);
     heading->setFont(big);
     layout->addWidget(heading);
-    layout->addWidget(new QLabel(QStringLiteral("(please give any comments including any issues)"), this));
+    layout->addWidget(new QLabel(tr("(please give any comments including any issues)"), this));
     memMessage = new QPlainTextEdit(this);
     memMessage->setObjectName(QStringLiteral("memMessage"));
     memMessage->setMinimumSize(440, 140);
     layout->addWidget(memMessage);
-    layout->addWidget(new QLabel(QStringLiteral("Thank you for your time."), this));
+    layout->addWidget(new QLabel(tr("Thank you for your time."), this));
     layout->addWidget(WrappedLabel(
-        QStringLiteral("Need a little help or have a comment? We'd love to hear from you!"), this));
+        tr("Need a little help or have a comment? We'd love to hear from you!"), this));
 
-    auto* contact = new QGroupBox(QStringLiteral("Contact Details"), this);
+    auto* contact = new QGroupBox(tr("Contact Details"), this);
     auto* contactLayout = new QVBoxLayout(contact);
     contactLayout->addWidget(WrappedLabel(
-        QStringLiteral("Optional and confidential. For if you would like a response, help or would "
+        tr("Optional and confidential. For if you would like a response, help or would "
                        "not mind being contacted."),
         contact));
     auto* form = new QFormLayout;
@@ -65,17 +65,17 @@ TfrmFeedback::TfrmFeedback(TNetshelfConfig config, QWidget* parent)
     edtEmail->setObjectName(QStringLiteral("edtEmail"));
     edtName = new QLineEdit(contact);
     edtName->setObjectName(QStringLiteral("edtName"));
-    form->addRow(QStringLiteral("Email"), edtEmail);
-    form->addRow(QStringLiteral("Name"), edtName);
+    form->addRow(tr("Email"), edtEmail);
+    form->addRow(tr("Name"), edtName);
     contactLayout->addLayout(form);
     layout->addWidget(contact);
 
     auto* buttons = new QHBoxLayout;
-    btnNever = new QPushButton(QStringLiteral("Do not send feedback or show this again"), this);
+    btnNever = new QPushButton(tr("Do not send feedback or show this again"), this);
     btnNever->setObjectName(QStringLiteral("btnNever"));
-    btnNotNow = new QPushButton(QStringLiteral("Ask Me Next Time"), this);
+    btnNotNow = new QPushButton(tr("Ask Me Next Time"), this);
     btnNotNow->setObjectName(QStringLiteral("btnNotNow"));
-    btnSend = new QPushButton(QStringLiteral("Send"), this);
+    btnSend = new QPushButton(tr("Send"), this);
     btnSend->setObjectName(QStringLiteral("btnSend"));
     btnSend->setDefault(true);
     buttons->addWidget(btnNever);

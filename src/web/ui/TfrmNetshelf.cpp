@@ -12,7 +12,7 @@ TfrmNetshelf::TfrmNetshelf(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmNetshelf"));
     setWindowTitle(QStringLiteral("Netshelf"));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(QStringLiteral("Please sign in to Netshelf:"), this);
+    auto* prompt = new QLabel(tr("Please sign in to Netshelf:"), this);
     QFont bold = prompt->font();
     bold.setBold(true);
     prompt->setFont(bold);
@@ -26,11 +26,11 @@ TfrmNetshelf::TfrmNetshelf(QWidget* parent) : QDialog(parent) {
     edtPassword->setObjectName(QStringLiteral("edtPassword"));
     edtPassword->setEchoMode(QLineEdit::Password);
     edtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    form->addRow(QStringLiteral("User name"), edtUserName);
-    form->addRow(QStringLiteral("Password"), edtPassword);
+    form->addRow(tr("User name"), edtUserName);
+    form->addRow(tr("Password"), edtPassword);
     layout->addLayout(form);
 
-    auto* note = new QLabel(QStringLiteral("Note: a timeline is saved prior to publishing."), this);
+    auto* note = new QLabel(tr("Note: a timeline is saved prior to publishing."), this);
     note->setObjectName(QStringLiteral("lblNote"));
     layout->addWidget(note);
 
