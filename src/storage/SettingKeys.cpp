@@ -71,7 +71,7 @@ std::vector<TSettingKey> MakeKeys() {
         {.Key = "MyTimelines", .Member = MemberOf<&P::App, &TAppOptions::MyTimelinesFolder>(),
          .Read = M::Application, .Write = M::None},
         {.Key = "MaxEvents", .Member = MemberOf<&P::Events, &TEventListSettings::MaxEvents>(),
-         .Read = M::Application, .Write = M::Application, .Low = 1, .High = 1000},
+         .Read = M::Application, .Write = M::Application, .Low = 1, .High = kMostMaxEvents},
         {.Key = "Units", .Member = MemberOf<&P::State, &TTimelineState::Units>(), .Default = "7"},
         {.Key = "ShowRealBarHeight",
          .Member = MemberOf<&P::Events, &TEventListSettings::ShowRealBarHeight>(), .Settable = true},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/TfrmOptions.h"
 
+#include "display/ui/TMaxEventsControl.h"
 #include "storage/IO.h"
 #include "storage/TimelineSettings.h"
 
@@ -9,18 +10,17 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSlider>
 #include <QVBoxLayout>
 
 TfrmOptions::TfrmOptions(TAppOptions& app, TEventListSettings& events, QWidget* parent)
     : QDialog(parent),
       chkShowHints(new QCheckBox(QStringLiteral("Show Hints"), this)),
       chkWizard(new QCheckBox(QStringLiteral("Launch wizard when new timeline created."), this)),
-      trkMaxEvents(new QSlider(Qt::Horizontal, this)),
+      ctlMaxEvents(new TMaxEventsControl(this)),
+      trkMaxEvents(ctlMaxEvents->Slider()),
       chkWelcome(new QCheckBox(QStringLiteral("Show Welcome screen"), this)),
       m_app(app),
-      m_events(events),
-      m_maxValue(new QLabel(this)) {
+      m_events(events) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
     auto* layout = new QVBoxLayout(this);
@@ -38,18 +38,7 @@ TfrmOptions::TfrmOptions(TAppOptions& app, TEventListSettings& events, QWidget* 
 
     auto* group = new QGroupBox(QStringLiteral("Maximum Events to Display"), this);
     auto* g = new QHBoxLayout(group);
-    trkMaxEvents->setRange(1, 1000);
-    trkMaxEvents->setSingleStep(100);
-    trkMaxEvents->setPageStep(100);
-    trkMaxEvents->setTickInterval(100);
-    trkMaxEvents->setTickPosition(QSlider::TicksBelow);
-    g->addWidget(new QLabel(QStringLiteral("1"), group));
-    g->addWidget(trkMaxEvents, 1);
-    g->addWidget(new QLabel(QStringLiteral("1000"), group));
-    m_maxValue->setMinimumWidth(40);
-    m_maxValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->addWidget(m_maxValue);
-    connect(trkMaxEvents, &QSlider::valueChanged, m_maxValue, [this](int v) { m_maxValue->setNum(v); });
+    g->addWidget(ctlMaxEvents);
     layout->addWidget(group);
     layout->addWidget(chkWelcome);
 
@@ -66,8 +55,7 @@ TfrmOptions::TfrmOptions(TAppOptions& app, TEventListSettings& events, QWidget* 
 
     chkShowHints->setChecked(m_app.HintsOn);
     chkWizard->setChecked(m_app.NewTimelineWizard);
-    trkMaxEvents->setValue(m_events.MaxEvents);
-    m_maxValue->setNum(trkMaxEvents->value());
+    ctlMaxEvents->SetValue(m_events.MaxEvents);
     chkWelcome->setChecked(ReadUserValue(QStringLiteral("ShowTutorialScreen")) != QLatin1String("0"));
 }
 
@@ -75,6 +63,6 @@ void TfrmOptions::Apply() {
     m_app.HintsOn = chkShowHints->isChecked();
     m_app.NewTimelineWizard = chkWizard->isChecked();
     WriteWizardOption(DefaultSettingsPath(), m_app.NewTimelineWizard);
-    m_events.MaxEvents = trkMaxEvents->value();
+    m_events.MaxEvents = ctlMaxEvents->Value();
     WriteUserValue(QStringLiteral("ShowTutorialScreen"), chkWelcome->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }

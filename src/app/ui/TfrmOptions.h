@@ -8,8 +8,8 @@
 #include <QDialog>
 
 class QCheckBox;
-class QLabel;
 class QSlider;
+class TMaxEventsControl;
 
 class TfrmOptions : public QDialog {
     Q_OBJECT
@@ -22,7 +22,8 @@ public:
 
     QCheckBox* chkShowHints;
     QCheckBox* chkWizard;
-    QSlider* trkMaxEvents;
+    TMaxEventsControl* ctlMaxEvents;
+    QSlider* trkMaxEvents; // the control's slider
     QCheckBox* chkWelcome;
 
 Q_SIGNALS:
@@ -31,5 +32,4 @@ Q_SIGNALS:
 private:
     TAppOptions& m_app;
     TEventListSettings& m_events;
-    QLabel* m_maxValue;
 };
