@@ -83,4 +83,5 @@ int CliListSearchOrView(TTimelineDocument& doc, const std::optional<QString>& se
 
 void RegisterSearchCommands(TCliRegistry& registry) {
     registry.push_back({QStringLiteral("views"), QStringLiteral("views FILE.tml"), {}, RunViews});
+    registry.back().TextOnly = CliAlwaysTextOnly;
 }

@@ -21,6 +21,22 @@
 #include <algorithm>
 
 namespace {
+// The tool on its own choice of platform, with a font configuration that cannot be read: a
+// run that loads the fonts says so on its error output.
+TRun CliWithoutFontConfiguration(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "en_GB.UTF-8");
+    env.insert("LANG", "en_GB.UTF-8");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("FONTCONFIG_FILE", "/nonexistent/fonts.conf");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VZ_CLI_PATH), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
 struct TInProcess {
     int Status = -1;
     QString Out;
@@ -138,3 +154,26 @@ TEST_F(ReadingCommandsTest, RenderingAndExportingLeaveTheFileAsItWas) {
     EXPECT_EQ(QFileInfo(file).lastModified(), written);
 }
 
+
+// The commands that print text alone start without loading a font, and print what they print
+// on the usual platform; a command that draws loads the fonts.
+TEST_F(ReadingCommandsTest, TextCommandsLoadNoFonts) {
+    const QStringList textOnly[] = {{"info"},   {"list"},   {"views"}, {"show", "1"},
+                                    {"dump"},   {"groups"}, {"eras"},  {"list", "--max-events", "2"}};
+    for (const QStringList& c : textOnly) {
+        QStringList words = c;
+        words.insert(1, file);
+        SCOPED_TRACE(words.join(' ').toStdString());
+        const TRun alone = CliWithoutFontConfiguration(words);
+        const TRun usual = Cli(words);
+        EXPECT_EQ(alone.Status, 0) << alone.Err.toStdString();
+        EXPECT_FALSE(alone.Err.contains("Fontconfig")) << alone.Err.toStdString();
+        EXPECT_EQ(alone.Out, usual.Out);
+        EXPECT_FALSE(alone.Out.isEmpty());
+    }
+    for (const QStringList& drawing : {QStringList{"list", file, "--view", "Home"},
+                                       QStringList{"render", file, folder + "/r.png"}}) {
+        SCOPED_TRACE(drawing.join(' ').toStdString());
+        EXPECT_TRUE(CliWithoutFontConfiguration(drawing).Err.contains("Fontconfig"));
+    }
+}
