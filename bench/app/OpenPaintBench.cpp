@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening a timeline of realistic events and drawing it, at 1,000 and 10,000 events with every
+// Opening a timeline of realistic events and drawing it, at 1,000 to 1,000,000 events with every
 // event shown, 1600 × 1000: open with the Home view and the first paint, one build placing every
 // event, the first paint after a build, a repeated paint, and the main window shown with a file.
+// The largest size runs once. "peak_rss_MiB" is the most memory the process has held so far
+// (the sizes run from the smallest up; run one size alone for its own figure).
 #include "RealisticTimeline.h"
 
 #include "app/TimelineDocument.h"
@@ -18,6 +20,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+
+#include <sys/resource.h>
 
 #include <map>
 #include <memory>
@@ -56,6 +60,20 @@ std::unique_ptr<TTimelineDocument> OpenDocument(int count) {
     return doc;
 }
 
+// The largest resident size of the process so far, in MiB.
+double PeakRssMiB() {
+    rusage usage{};
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? double(usage.ru_maxrss) / 1024.0 : 0.0;
+}
+
+// The sizes every benchmark runs, the largest once.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+void Largest(benchmark::internal::Benchmark* b) {
+    b->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
 void PaintOnce(TTimeLine& timeline, QImage& image) {
     QPainter painter(&image);
     timeline.Paint(painter, QRect(QPoint(0, 0), kSurface));
@@ -70,12 +88,14 @@ void BM_OpenHomeViewFirstPaint(benchmark::State& state) {
         PaintOnce(doc->Timeline(), image);
         state.PauseTiming();
         state.counters["events"] = doc->Timeline().Events().Count();
+        state.counters["peak_rss_MiB"] = PeakRssMiB();
         doc->CloseTimeline();
         doc.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenHomeViewFirstPaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_OpenHomeViewFirstPaint)->Apply(Sizes);
+BENCHMARK(BM_OpenHomeViewFirstPaint)->Apply(Largest);
 
 // Every event read, placed in a bay (no stored X) and its X written back.
 void BM_BuildPlacing(benchmark::State& state) {
@@ -94,7 +114,8 @@ void BM_BuildPlacing(benchmark::State& state) {
     state.counters["events"] = doc->Timeline().Events().Count();
     doc->CloseTimeline();
 }
-BENCHMARK(BM_BuildPlacing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_BuildPlacing)->Apply(Sizes);
+BENCHMARK(BM_BuildPlacing)->Apply(Largest);
 
 void BM_FirstPaintAfterBuild(benchmark::State& state) {
     const int count = int(state.range(0));
@@ -110,7 +131,8 @@ void BM_FirstPaintAfterBuild(benchmark::State& state) {
     }
     doc->CloseTimeline();
 }
-BENCHMARK(BM_FirstPaintAfterBuild)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_FirstPaintAfterBuild)->Apply(Sizes);
+BENCHMARK(BM_FirstPaintAfterBuild)->Apply(Largest);
 
 void BM_RepeatedPaint(benchmark::State& state) {
     const int count = int(state.range(0));
@@ -121,7 +143,8 @@ void BM_RepeatedPaint(benchmark::State& state) {
         PaintOnce(doc->Timeline(), image);
     doc->CloseTimeline();
 }
-BENCHMARK(BM_RepeatedPaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_RepeatedPaint)->Apply(Sizes);
+BENCHMARK(BM_RepeatedPaint)->Apply(Largest);
 
 // The main window made, shown, given the file and settled until it has painted.
 void BM_WindowShownWithFile(benchmark::State& state) {

@@ -302,8 +302,14 @@ void TTimelineDocument::RefreshUnitCaptions() {
         m_view->RefreshUnitCaptions();
 }
 
+void TTimelineDocument::SetReadOnlyUse(bool readOnly) {
+    m_readOnlyUse = readOnly;
+    m_timeline.SetStoresPlacement(!m_readOnlyCopy && !m_readOnlyUse);
+}
+
 void TTimelineDocument::SetReadOnlyCopy(bool readOnlyCopy) {
     m_readOnlyCopy = readOnlyCopy;
+    m_timeline.SetStoresPlacement(!m_readOnlyCopy && !m_readOnlyUse);
     if (m_view)
         m_view->SetReadOnlyCopy(readOnlyCopy);
 }

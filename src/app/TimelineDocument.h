@@ -72,6 +72,9 @@ public:
     bool CloseTimeline();
     // The open timeline is a copy opened for viewing.
     bool ReadOnlyCopy() const { return m_readOnlyCopy; }
+    // The timelines opened from now on are only read or drawn, never saved: the display
+    // places its events without writing their positions (as in a copy opened for viewing).
+    void SetReadOnlyUse(bool readOnly);
 
     // The settings a settings file is read into and written from.
     TSettingsParts SettingsParts();
@@ -176,6 +179,7 @@ private:
     TTimelineFile m_file;
     TSearchFlow m_search;
     bool m_displayOnOpen = true;
+    bool m_readOnlyUse = false;
     bool m_readOnlyCopy = false;
     TAppOptions m_app;
     QString m_personalFolder;

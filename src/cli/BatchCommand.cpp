@@ -128,7 +128,9 @@ TCliCommand CliDocumentCommand(const QString& name, const QString& usage, const 
             throw TCliUsageError{QStringLiteral("Give the timeline file first.")};
         TTimelineDocument doc;
         TCliSession session(doc);
-        CliOpen(doc, args.Positional().first(), access == TCliAccess::Changes);
+        // A command that reads builds no display on opening: one that shows a view or a
+        // search builds just that.
+        CliOpen(doc, args.Positional().first(), access == TCliAccess::Changes, false);
         const int status = run(doc, args.WithoutFirst());
         if (access == TCliAccess::Changes && status == 0 && doc.State().Modified)
             CliSave(doc);

@@ -30,9 +30,18 @@ struct TCliCommand {
     // In a batch, runs outside the batch's transaction: it attaches table files of its own,
     // which the engine cannot detach inside a transaction.
     bool OwnTransaction = false;
+    // True for arguments with which the command prints text from the records and settings
+    // alone and builds no display: the tool then starts on a platform that loads no fonts.
+    // Unset: the command may draw.
+    std::function<bool(const TCliArgs& args)> TextOnly = {};
 };
 
 using TCliRegistry = std::vector<TCliCommand>;
+
+// TextOnly of a command that draws nothing whatever its arguments.
+inline bool CliAlwaysTextOnly(const TCliArgs&) {
+    return true;
+}
 
 // The window a timeline that the tool makes or changes is laid out for: the smallest it is meant
 // to be seen at. Label rows, bays and the places of the title, introduction box and legend are

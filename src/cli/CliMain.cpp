@@ -109,6 +109,8 @@ void CliOpen(TTimelineDocument& doc, const QString& path, bool forWriting, bool 
     // A folder in use is opened as a copy for viewing, which a command never changes.
     // A command that changes the file does not display it: only its own change is saved.
     doc.SetDisplayOnOpen(!forWriting && displayOnOpen);
+    // A command that does not change the file never writes the positions it draws with.
+    doc.SetReadOnlyUse(!forWriting);
     g_dialogs->ClearAnswers();
     g_dialogs->QueueAnswer(forWriting ? TMsgButton::Cancel : TMsgButton::Ok);
     const bool opened = doc.OpenTimeline(path);

@@ -27,7 +27,8 @@ int RunLegend(const TCliArgs& args) {
         throw TCliUsageError{QStringLiteral("Give the timeline file.")};
     TTimelineDocument doc;
     TCliSession session(doc);
-    CliOpen(doc, args.Positional()[0], false);
+    // The view shown builds the display once; opening builds none.
+    CliOpen(doc, args.Positional()[0], false, false);
     const auto view = args.Option(QStringLiteral("view"));
     doc.SearchFlow().ShowView(view ? CliViewName(doc, *view) : TtlViews::HomeView());
     const TLegend& legend = doc.Timeline().Decorations().Legend();
@@ -95,7 +96,7 @@ int RunSettings(const TCliArgs& args) {
         throw TCliUsageError{QStringLiteral("Give the timeline file.")};
     TTimelineDocument doc;
     TCliSession session(doc);
-    CliOpen(doc, p[0], p.size() > 1);
+    CliOpen(doc, p[0], p.size() > 1, false);
     const int status = SettingsOf(doc, args.WithoutFirst());
     if (status == 0 && p.size() > 1 && doc.State().Modified)
         CliSave(doc);

@@ -334,6 +334,8 @@ void RegisterEditingCommands(TCliRegistry& registry) {
                                           flags, TCliAccess::Changes, RunEdit));
     registry.push_back(CliDocumentCommand(QStringLiteral("delete"), QStringLiteral("ID"), {}, TCliAccess::Changes, RunDelete));
     registry.push_back(CliDocumentCommand(QStringLiteral("show"), QStringLiteral("ID"), {}, TCliAccess::Reads, RunShow));
+    registry.back().TextOnly = CliAlwaysTextOnly;
     registry.push_back(CliDocumentCommand(QStringLiteral("dump"), QStringLiteral("[--table Event|Category] [--fields NAME,...]"),
                                           {}, TCliAccess::Reads, RunDump));
+    registry.back().TextOnly = CliAlwaysTextOnly;
 }

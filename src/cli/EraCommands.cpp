@@ -150,6 +150,7 @@ int RunEra(TTimelineDocument& doc, const TCliArgs& args) {
 
 void RegisterEraCommands(TCliRegistry& registry) {
     registry.push_back(CliDocumentCommand(QStringLiteral("eras"), {}, {}, TCliAccess::Reads, RunEras));
+    registry.back().TextOnly = CliAlwaysTextOnly;
     registry.push_back(CliDocumentCommand(
         QStringLiteral("era"),
         QStringLiteral("(add NAME --start S --end E [--colour C] [--no-axis-name] | edit N [--name NAME] [--start S]"

@@ -112,6 +112,7 @@ int RunGroup(TTimelineDocument& doc, const TCliArgs& args) {
 
 void RegisterGroupCommands(TCliRegistry& registry) {
     registry.push_back(CliDocumentCommand(QStringLiteral("groups"), {}, {}, TCliAccess::Reads, RunGroups));
+    registry.back().TextOnly = CliAlwaysTextOnly;
     registry.push_back(CliDocumentCommand(QStringLiteral("group"),
                                           QStringLiteral("add NAME ") + kLookOptions +
                                               QStringLiteral("\n  vezizivu-cli group ") + kFile +

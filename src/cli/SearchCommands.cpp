@@ -4,6 +4,7 @@
 #include "app/TimelineDocument.h"
 #include "cli/CliCommand.h"
 #include "display/TtlEvent.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEventList.h"
 #include "search/TtlViews.h"
 #include "storage/DataSet.h"
@@ -29,7 +30,7 @@ int RunViews(const TCliArgs& args) {
         throw TCliUsageError{QStringLiteral("Give exactly one timeline file.")};
     TTimelineDocument doc;
     TCliSession session(doc);
-    CliOpen(doc, args.Positional().first(), false);
+    CliOpen(doc, args.Positional().first(), false, false);
     for (const QString& name : doc.SearchFlow().ViewNames())
         CliOut(CliField(name));
     return 0;
@@ -47,9 +48,12 @@ int CliListSearchOrView(TTimelineDocument& doc, const std::optional<QString>& se
                         const std::optional<QString>& viewName) {
     TSearchFlow& flow = doc.SearchFlow();
     if (searchText) {
-        // "Search..." with this search text.
+        // "Search..." with this search text. The rows found are listed, never drawn: the
+        // display they would be built into is dropped.
+        TBuildHold hold(doc.Timeline());
         flow.SetSearchText(*searchText);
         flow.Search();
+        doc.Timeline().DropPendingBuild();
     } else {
         flow.ShowView(CliViewName(doc, *viewName));
     }
@@ -79,4 +83,5 @@ int CliListSearchOrView(TTimelineDocument& doc, const std::optional<QString>& se
 
 void RegisterSearchCommands(TCliRegistry& registry) {
     registry.push_back({QStringLiteral("views"), QStringLiteral("views FILE.tml"), {}, RunViews});
+    registry.back().TextOnly = CliAlwaysTextOnly;
 }

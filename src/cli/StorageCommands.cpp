@@ -147,7 +147,12 @@ void RegisterStorageCommands(TCliRegistry& registry) {
     registry.push_back({QStringLiteral("new"), QStringLiteral("new ") + kFile + QStringLiteral(" [--units CODE]"), {}, RunNew});
     registry.push_back(CliDocumentCommand(QStringLiteral("list"), QStringLiteral("[--search TEXT | --view NAME]"), {},
                                           TCliAccess::Reads, RunList));
+    // A search or a view is shown as the window shows it.
+    registry.back().TextOnly = [](const TCliArgs& args) {
+        return !args.Option(QStringLiteral("search")) && !args.Option(QStringLiteral("view"));
+    };
     registry.push_back(CliDocumentCommand(QStringLiteral("units"), QStringLiteral("CODE"), {}, TCliAccess::Changes,
                                           RunUnits));
     registry.push_back(CliDocumentCommand(QStringLiteral("info"), {}, {}, TCliAccess::Reads, RunInfo));
+    registry.back().TextOnly = CliAlwaysTextOnly;
 }

@@ -55,6 +55,30 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
         CliErr(message);
 }
 
+// Whether the command line runs a command that, with its arguments, prints text alone.
+bool TextOnlyRun(const TCliRegistry& registry, int argc, char** argv) {
+    if (argc < 2)
+        return false;
+    QStringList args;
+    for (int i = 2; i < argc; ++i)
+        args << QString::fromUtf8(argv[i]);
+    if (!TakeMaxEvents(args))
+        return false;
+    const QString name = QString::fromUtf8(argv[1]);
+    for (const TCliCommand& command : registry) {
+        if (command.Name != name)
+            continue;
+        if (!command.TextOnly)
+            return false;
+        try {
+            return command.TextOnly(TCliArgs(args, command.Flags));
+        } catch (const TCliUsageError&) {
+            return false; // reported by the run
+        }
+    }
+    return false;
+}
+
 // The position (1-based) of the first argument that is not valid UTF-8 text; 0 when all are.
 int FirstArgumentNotUtf8(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -79,21 +103,6 @@ int main(int argc, char** argv) {
         CliErr(QStringLiteral("Argument %1 is not valid UTF-8 text.").arg(bad));
         return 2;
     }
-    // Fonts and pictures need a GUI application; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Corvane"));
-    QGuiApplication::setApplicationName(QStringLiteral("Vezizivu"));
-
-    TScriptedDialogs dialogs;
-    dialogs.SetEcho([](const TScriptedDialogs::TShown& shown) {
-        if (!shown.Text.isEmpty())
-            CliErr(QString(shown.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    });
-    CliSetDialogs(&dialogs);
-    TDialogsScope scope(dialogs);
-
     TCliRegistry registry;
     RegisterStorageCommands(registry);
     RegisterWizardCommand(registry);
@@ -111,6 +120,23 @@ int main(int argc, char** argv) {
     RegisterDecorationCommands(registry);
     RegisterEraCommands(registry);
     RegisterWebCommands(registry);
+
+    // Fonts and pictures need a GUI application; no window is ever shown. A command that only
+    // prints text starts on the minimal platform, which loads no fonts (the offscreen one reads
+    // the whole font configuration as it starts).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", TextOnlyRun(registry, argc, argv) ? "minimal;offscreen" : "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QGuiApplication::setApplicationName(QStringLiteral("Vezizivu"));
+
+    TScriptedDialogs dialogs;
+    dialogs.SetEcho([](const TScriptedDialogs::TShown& shown) {
+        if (!shown.Text.isEmpty())
+            CliErr(QString(shown.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    });
+    CliSetDialogs(&dialogs);
+    TDialogsScope scope(dialogs);
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -225,10 +225,16 @@ void TTimeLine::RebuildDisplay() {
     m_graph->Repaint();
 }
 
+void TTimeLine::SetStoresPlacement(bool stores) {
+    m_storesPlacement = stores;
+    m_events->ForgetKeptPositions();
+}
+
 void TTimeLine::ClearPositions() {
     TDataSet* table = EventTableDataSource();
     if (!table || !table->Active())
         return;
+    m_events->ForgetKeptPositions();
     TBusyCursor busy;
     TUndoScope scope(m_dm, QStringLiteral("Clear Positions"));
     if (auto* stored = dynamic_cast<TTable*>(table); stored && !stored->ReadOnly()) {

@@ -161,6 +161,12 @@ public:
     void DropPendingBuild() { m_buildPending = false; }
     // Clears the field "X" of every event record that has one.
     void ClearPositions();
+    // Whether a build writes the positions it places to the event records. In a read-only use
+    // (a copy opened for viewing, a command that only reads or draws) it does not: the
+    // positions are kept with the events for the builds that follow. Setting it forgets the
+    // positions kept.
+    void SetStoresPlacement(bool stores);
+    bool StoresPlacement() const { return m_storesPlacement; }
 
     // Inserts an event record (only with a name and a start): the new ID, or −1.
     int InsertEventRecord(const QString& name, const QString& startMajor, const QString& endMajor,
@@ -249,6 +255,7 @@ private:
     QImage m_background;
     int m_buildHolds = 0;
     bool m_buildPending = false;
+    bool m_storesPlacement = true;
 };
 
 // Holds the builds of a timeline for its lifetime (see TTimeLine::HoldBuilds).

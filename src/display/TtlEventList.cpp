@@ -25,6 +25,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -102,6 +103,14 @@ bool IsDisplayableTime(const QVariant& value, TUnitSystem units) {
     return ok && IsValueInUnitRange(v, units);
 }
 
+namespace {
+std::atomic<quint64> g_buildsInProcess{0};
+} // namespace
+
+quint64 TtlEventList::BuildsInProcess() {
+    return g_buildsInProcess.load();
+}
+
 void TtlEventList::Build() {
     if (m_building)
         return; // a build never runs inside another one
@@ -121,7 +130,7 @@ void TtlEventList::Build() {
         ~TGuard() {
             // The positions placed so far are written however the build ends.
             try {
-                Positions.Write();
+                List.m_positionsWritten = Positions.Write();
             } catch (...) {
             }
             List.m_building = false;
@@ -140,6 +149,9 @@ void TtlEventList::Build() {
 
     Clear();
     ++m_buildCount;
+    ++g_buildsInProcess;
+    m_positionsWritten = 0;
+    const bool stores = tl.StoresPlacement();
     m_buildSurface = graph.Size();
     graph.SetBuilding(true);
     m_bays->Clear();
@@ -171,7 +183,10 @@ void TtlEventList::Build() {
             for (TtlEvent* event : unplaced) {
                 if (TtlBay* bay = m_bays->PlaceEvent(*event)) {
                     event->SetX(bottom ? -bay->X : bay->X);
-                    guard.Positions.Add(event->ID(), event->X()); // the event's SaveX
+                    if (stores)
+                        guard.Positions.Add(event->ID(), event->X()); // the event's SaveX
+                    else
+                        m_keptX.insert(event->ID(), event->X());
                 } else {
                     // No bay for this layout style: shown at the manual offset, not stored, so
                     // it is placed properly once the style is valid again.
@@ -198,12 +213,16 @@ void TtlEventList::Build() {
                 AddToMaps(event);
                 event.SetListIndex(Count() - 1);
                 const QVariant x = xField < 0 ? query->Value(EventField::X) : query->ValueRef(xField);
-                if (!x.isValid()) {
+                double stored = 0;
+                if (x.isValid()) {
+                    stored = x.toDouble();
+                } else if (const auto kept = m_keptX.constFind(event.ID()); kept != m_keptX.cend()) {
+                    stored = *kept;
+                } else {
                     unplaced.push_back(&event);
                     continue;
                 }
                 // A stored position far off the surface is kept within pixel arithmetic.
-                const double stored = x.toDouble();
                 event.SetX(std::isfinite(stored) ? int(std::clamp(stored, -kLargestX, kLargestX)) : 0);
                 positioned.push_back(&event);
                 event.Reposition(true);

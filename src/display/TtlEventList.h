@@ -67,9 +67,14 @@ public:
     void Clear();
 
     // Builds one event per row of the event query (none when there are more rows than
-    // MaxEvents), placing the events without a stored X in bays and writing that X back. Rows
-    // whose Start or End is outside the unit system's range are skipped.
+    // MaxEvents), placing the events without a stored X in bays and writing that X back where
+    // it differs from the record's (kept in memory instead when the timeline does not store
+    // placement). Rows whose Start or End is outside the unit system's range are skipped.
     void Build();
+    // The event records the last build changed by writing positions.
+    int PositionsWritten() const { return m_positionsWritten; }
+    // Drops the positions kept in memory by builds that do not store them.
+    void ForgetKeptPositions() { m_keptX.clear(); }
     // Refreshes every event; in the list display also sizes the surface to the rows.
     void RepositionAll();
 
@@ -142,6 +147,8 @@ public:
     quint64 ClearCount() const { return m_clearCount; }
     // How many builds have run, and the surface size the last one placed its events for.
     quint64 BuildCount() const { return m_buildCount; }
+    // How many builds any event list of this process has run.
+    static quint64 BuildsInProcess();
     QSize BuildSurface() const { return m_buildSurface; }
 
 private:
@@ -174,6 +181,9 @@ private:
     quint64 m_clearCount = 0;
     quint64 m_buildCount = 0;
     QSize m_buildSurface;
+    int m_positionsWritten = 0;
+    QHash<int, int> m_keptX; // placed positions by event ID, when not stored
+
 };
 
 // Decodes picture bytes (JPEG or bitmap). A bitmap without transparency gets the colour of its

@@ -10,12 +10,12 @@
 
 #include <algorithm>
 
-void TtlPositionWriter::Write() {
+int TtlPositionWriter::Write() {
     std::vector<std::pair<int, int>> pending;
     pending.swap(m_pending);
     auto* table = dynamic_cast<TTable*>(m_timeline.EventTableDataSource());
     if (pending.empty() || !table || !table->Active() || table->ReadOnly())
-        return;
+        return 0;
     // In key order the rows are reached page after page; a repeated ID keeps its last position.
     std::stable_sort(pending.begin(), pending.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -24,7 +24,7 @@ void TtlPositionWriter::Write() {
     db.NotifyWrite(name, nullptr, false);
     TTransaction transaction(db);
     TSqlStatement update =
-        db.Prepare(QStringLiteral("UPDATE %1 SET X = ?1 WHERE ID = ?2").arg(QuoteIdentifier(name)));
+        db.Prepare(QStringLiteral("UPDATE %1 SET X = ?1 WHERE ID = ?2 AND X IS NOT ?1").arg(QuoteIdentifier(name)));
     int changed = 0;
     for (const auto& [id, x] : pending) {
         update.Reset();
@@ -37,4 +37,5 @@ void TtlPositionWriter::Write() {
     transaction.Commit();
     if (changed > 0)
         m_timeline.MarkModified();
+    return changed;
 }

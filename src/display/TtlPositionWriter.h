@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the positions across the axis ("X") of many events to the event table at once: one
-// statement in one transaction, the other data sets told once, the timeline marked modified
+// prepared statement in one transaction, changing only the records whose X differs, the other data sets told once, the timeline marked modified
 // when a record changed. Records whose ID is gone are skipped; a read-only table (a protected
 // timeline) is left alone, the positions then last until the next build.
 #pragma once
@@ -16,8 +16,9 @@ public:
 
     void Add(int id, int x) { m_pending.emplace_back(id, x); }
     bool Empty() const { return m_pending.empty(); }
-    // Writes and forgets what was added.
-    void Write();
+    // Writes and forgets what was added; the number of records changed (a record already
+    // holding its position is not written).
+    int Write();
 
 private:
     TTimeLine& m_timeline;

@@ -45,6 +45,9 @@ struct TAxisSettings {
     bool operator==(const TAxisSettings&) const = default;
 };
 
+// The most events a search may display, as the settings and the dialogs allow it.
+inline constexpr int kMostMaxEvents = 1000000;
+
 // Held by the event list.
 struct TEventListSettings {
     int EventSnap = 25;                      // "EventSnap"

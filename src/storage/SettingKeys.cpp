@@ -73,7 +73,7 @@ std::vector<TSettingKey> MakeKeys() {
         {.Key = "Language", .Member = MemberOf<&P::App, &TAppOptions::Language>(),
          .Read = M::Application, .Write = M::Application, .Default = ""},
         {.Key = "MaxEvents", .Member = MemberOf<&P::Events, &TEventListSettings::MaxEvents>(),
-         .Read = M::Application, .Write = M::Application, .Low = 1, .High = 1000},
+         .Read = M::Application, .Write = M::Application, .Low = 1, .High = kMostMaxEvents},
         {.Key = "Units", .Member = MemberOf<&P::State, &TTimelineState::Units>(), .Default = "7"},
         {.Key = "ShowRealBarHeight",
          .Member = MemberOf<&P::Events, &TEventListSettings::ShowRealBarHeight>(), .Settable = true},

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -161,7 +162,7 @@ TEST_F(DisplayCommandsTest, MaximumEventsLimitsTheView) {
     TfrmMain& w = OpenTimeline();
     TTimeLine& tl = Timeline();
     TModalHookScope hook([](QDialog& d) {
-        d.findChild<QSlider*>()->setValue(2);
+        d.findChild<QSpinBox*>(QStringLiteral("spnMaxEvents"))->setValue(2);
         return int(QDialog::Accepted);
     });
     ASSERT_TRUE(w.Actions().Trigger(actMaxEvents));

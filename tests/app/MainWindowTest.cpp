@@ -10,6 +10,8 @@
 #include "app/ui/TfrmErrorDialog.h"
 #include "app/ui/TfrmOptions.h"
 #include "app/ui/TfrmProgress.h"
+#include "common/ui/TModalHookScope.h"
+#include "display/ui/TMaxEventsControl.h"
 #include "common/Errors.h"
 #include "display/TtlEventList.h"
 #include "storage/IniFile.h"
@@ -32,6 +34,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <functional>
 #include <set>
 
 using enum TCommandId;
@@ -403,12 +406,56 @@ TEST_F(MainWindowTest, OptionsWriteTheWizardOptionAtOnce) {
     dialog.chkWizard->setChecked(false);
     dialog.chkWelcome->setChecked(false);
     dialog.chkShowHints->setChecked(true);
-    dialog.trkMaxEvents->setValue(501);
+    dialog.ctlMaxEvents->Box()->setValue(501);
     dialog.Apply();
     EXPECT_EQ(TIniFile(DefaultSettingsPath()).ReadString("General", "NewTimelineWizard", {}), "0");
     EXPECT_EQ(ReadUserValue("ShowTutorialScreen"), "0");
     EXPECT_TRUE(w.HintsOn());
     EXPECT_EQ(w.Document().SettingsParts().Events->MaxEvents, 501);
+}
+
+// The Options dialog shows and sets MaxEvents up to a million: the slider moves by powers of ten,
+// the box beside it takes any number, and each follows the other.
+TEST_F(MainWindowTest, OptionsSetMaxEventsUpToAMillionWithTheSliderAndTheBox) {
+    TfrmMain& w = Open();
+    TEventListSettings& events = *w.Document().SettingsParts().Events;
+    events.MaxEvents = 1000000;
+    struct TCase {
+        const char* What;
+        std::function<void(QSlider&, QSpinBox&)> Change;
+        int Result; // Cancel when 0
+    };
+    const TCase cases[] = {
+        {"typed, then a page down", [](QSlider& slider, QSpinBox& box) {
+             box.setValue(20000);
+             EXPECT_EQ(slider.value(), TMaxEventsControl::PositionOf(20000));
+             slider.triggerAction(QAbstractSlider::SliderPageStepSub);
+             EXPECT_EQ(box.value(), 2000);
+         }, 2000},
+        {"slider to the top", [](QSlider& slider, QSpinBox& box) {
+             slider.triggerAction(QAbstractSlider::SliderToMaximum);
+             EXPECT_EQ(box.value(), 1000000);
+         }, 1000000},
+        {"typed exactly", [](QSlider&, QSpinBox& box) { box.setValue(654321); }, 654321},
+        {"cancelled", [](QSlider&, QSpinBox& box) { box.setValue(7); }, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const int before = events.MaxEvents;
+        TModalHookScope hook([&](QDialog& d) {
+            auto* box = d.findChild<QSpinBox*>(QStringLiteral("spnMaxEvents"));
+            auto* slider = d.findChild<QSlider*>(QStringLiteral("trkMaxEvents"));
+            EXPECT_TRUE(box && slider);
+            if (!box || !slider)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(box->value(), before) << "shown as it is, not cut to the slider";
+            EXPECT_EQ(slider->value(), TMaxEventsControl::PositionOf(before));
+            c.Change(*slider, *box);
+            return int(c.Result ? QDialog::Accepted : QDialog::Rejected);
+        });
+        ASSERT_TRUE(w.Actions().Trigger(actOptions));
+        EXPECT_EQ(events.MaxEvents, c.Result ? c.Result : before);
+    }
 }
 
 TEST_F(MainWindowTest, EndWritesTheDefaultsAndFolders) {

@@ -747,7 +747,9 @@ TEST_F(CliTest, HostileViewSqlInACraftedTimelineIsNotRun) {
                 args << outside + "/r.png";
             const TRun run = Cli(args);
             EXPECT_EQ(run.Status, 0) << command << run.Err.toStdString();
-            EXPECT_EQ(run.Err.count("holds an SQL text that is not used"), 1) << command << run.Err.toStdString();
+            // info shows no view, so it never reads the view's text.
+            const int notes = QByteArray(command) == "info" ? 0 : 1;
+            EXPECT_EQ(run.Err.count("holds an SQL text that is not used"), notes) << command << run.Err.toStdString();
             if (QByteArray(command) == "list") {
                 EXPECT_EQ(run.Out.count('\n'), 2) << "the view's criteria select both events";
             }

@@ -7,6 +7,7 @@
 #include "display/ui/TAxisStyleDialog.h"
 #include "display/ui/TBarWidthChoice.h"
 #include "display/ui/TDefaultBarWidthEditor.h"
+#include "display/ui/TMaxEventsControl.h"
 #include "display/ui/TMaxEventsEditor.h"
 #include "display/ui/TMinimumBarHeightEditor.h"
 #include "display/ui/TfrmLabelFmt.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <stdexcept>
@@ -222,16 +224,25 @@ TEST(BarSettingEditors, DefaultWidthMinimumHeightAndMaximumEvents) {
         TModalHookScope hook([](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "Maximum Events to Display");
             auto* slider = d.findChild<QSlider*>();
+            auto* box = d.findChild<QSpinBox*>(QStringLiteral("spnMaxEvents"));
             auto* current = d.findChild<QLabel*>(QStringLiteral("lblCurrently"));
-            EXPECT_EQ(slider->maximum(), 1000);
-            EXPECT_EQ(slider->pageStep(), 100);
+            EXPECT_EQ(box->maximum(), 1000000);
+            EXPECT_EQ(box->value(), 150);
             EXPECT_EQ(current->text(), "Currently: 150");
+            // A page of the slider is a power of ten; the box follows it with a round number.
             slider->triggerAction(QAbstractSlider::SliderPageStepAdd);
-            EXPECT_EQ(current->text(), "Currently: 250");
+            EXPECT_EQ(box->value(), 1500);
+            EXPECT_EQ(current->text(), "Currently: 1500");
+            slider->triggerAction(QAbstractSlider::SliderToMaximum);
+            EXPECT_EQ(box->value(), 1000000);
+            // A typed number is taken as it is and moves the slider.
+            box->setValue(123456);
+            EXPECT_EQ(slider->value(), TMaxEventsControl::PositionOf(123456));
+            EXPECT_EQ(current->text(), "Currently: 123456");
             return int(QDialog::Accepted);
         });
         ASSERT_TRUE(editor.Execute());
-        EXPECT_EQ(editor.Count, 250);
+        EXPECT_EQ(editor.Count, 123456);
     }
     TMaxEventsEditor cancelled(150);
     TModalHookScope hook([](QDialog& d) {
@@ -240,6 +251,25 @@ TEST(BarSettingEditors, DefaultWidthMinimumHeightAndMaximumEvents) {
     });
     EXPECT_FALSE(cancelled.Execute());
     EXPECT_EQ(cancelled.Count, 150);
+}
+
+// The slider of the most events to display: every position stands for a count no smaller than the
+// one before it, its ends are 1 and a million, and a round count is found at its own position.
+TEST(MaxEventsControlTest, SliderPositionsAndCountsAgree) {
+    const int last = TMaxEventsControl::PositionOf(1000000);
+    EXPECT_EQ(TMaxEventsControl::CountAt(0), 1);
+    EXPECT_EQ(TMaxEventsControl::CountAt(last), 1000000);
+    for (int position = 1; position <= last; ++position)
+        ASSERT_GE(TMaxEventsControl::CountAt(position), TMaxEventsControl::CountAt(position - 1)) << position;
+    for (const int count : {1, 2, 10, 100, 150, 1000, 10000, 100000, 1000000})
+        EXPECT_EQ(TMaxEventsControl::CountAt(TMaxEventsControl::PositionOf(count)), count) << count;
+    for (const int outside : {0, -3, 5000000})
+        EXPECT_EQ(TMaxEventsControl::PositionOf(outside), outside < 1 ? 0 : last) << outside;
+    TMaxEventsControl control;
+    control.SetValue(5000000);
+    EXPECT_EQ(control.Value(), 1000000);
+    control.SetValue(0);
+    EXPECT_EQ(control.Value(), 1);
 }
 
 class DisplayPropertiesTest : public DisplayFixture {};

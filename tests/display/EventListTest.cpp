@@ -65,6 +65,55 @@ TEST_F(EventListTest, APlacedPositionIsStoredOnceAndAProtectedTimelineKeepsItInM
     EXPECT_FALSE(state.Modified);
 }
 
+// A build writes a placed position only where the record does not hold it already: a second
+// build from the same rows writes nothing and leaves the timeline unmodified. A timeline that
+// does not store placement (a read-only use) writes none and keeps the places in memory, so an
+// event keeps its place from build to build as a stored one does.
+TEST_F(EventListTest, PlacedPositionsAreWrittenOnlyWhenChangedAndNeverInAReadOnlyUse) {
+    const int a = Add("a", 1, 5), b = Add("b", 2, 6), c = Add("c", 3, 7);
+    state.Modified = false;
+    Show();
+    EXPECT_EQ(tl.Events().PositionsWritten(), 3);
+    EXPECT_TRUE(state.Modified);
+    const int xa = Event(a).X(), xb = Event(b).X(), xc = Event(c).X();
+    EXPECT_EQ(StoredX(c), xc);
+    // The rows read before the writing still lack the positions: placed again, the same.
+    state.Modified = false;
+    tl.Events().Build();
+    EXPECT_EQ(tl.Events().PositionsWritten(), 0);
+    EXPECT_FALSE(state.Modified);
+    EXPECT_EQ(Event(c).X(), xc);
+
+    for (const bool deleteFirst : {false, true}) {
+        SCOPED_TRACE(deleteFirst ? "an event gone" : "same events");
+        dm.ffDB.Execute(QStringLiteral("UPDATE Event SET X = NULL"));
+        tl.SetStoresPlacement(false);
+        state.Modified = false;
+        Show();
+        EXPECT_EQ(tl.Events().PositionsWritten(), 0);
+        if (deleteFirst) {
+            dm.ffDB.Execute(QStringLiteral("DELETE FROM Event WHERE ID = ?1"), {a});
+            Show();
+            EXPECT_EQ(tl.Events().Count(), 2);
+        } else {
+            EXPECT_EQ(Event(a).X(), xa);
+            Show();
+        }
+        EXPECT_EQ(Event(b).X(), xb) << "kept, not placed anew";
+        EXPECT_EQ(Event(c).X(), xc);
+        EXPECT_EQ(StoredX(b), std::nullopt);
+        EXPECT_EQ(StoredX(c), std::nullopt);
+        EXPECT_FALSE(state.Modified);
+        tl.SetStoresPlacement(true);
+    }
+    // Stored again: the places are written once more.
+    Show();
+    EXPECT_EQ(tl.Events().PositionsWritten(), 2);
+    EXPECT_EQ(StoredX(b), Event(b).X());
+    EXPECT_EQ(StoredX(c), Event(c).X());
+    EXPECT_TRUE(state.Modified);
+}
+
 TEST_F(EventListTest, ChildrenStartHiddenAndAClickOnTheParentShowsThem) {
     const int parent = Add("parent", 1, 9);
     TEventRow child{QStringLiteral("child"), 2, 3, std::nullopt, 0, parent, {}};

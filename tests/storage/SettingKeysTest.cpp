@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -120,6 +121,44 @@ TEST_F(SettingKeysTest, WrittenOnlyAndReadOnlyKeys) {
     EXPECT_EQ(read.App.MyTimelinesFolder, "/data/tl");
     WriteTimelineSettings(folder + "quistor.ini", false, read.Parts());
     EXPECT_FALSE(TIniFile(folder + "quistor.ini").ValueExists("General", "MyTimelines"));
+}
+
+// The application's MaxEvents reaches a million: such a value goes through the defaults file and
+// back; a larger one (or none below 1) is brought to the limit and noted, and the rest is read.
+TEST_F(SettingKeysTest, MaxEventsReachesAMillionAndLargerValuesAreClamped) {
+    const auto it = std::find_if(SettingKeys().begin(), SettingKeys().end(),
+                                 [](const TSettingKey& k) { return QLatin1String(k.Key) == "MaxEvents"; });
+    ASSERT_NE(it, SettingKeys().end());
+    EXPECT_EQ(it->Low, 1);
+    EXPECT_EQ(it->High, kMostMaxEvents);
+    EXPECT_EQ(kMostMaxEvents, 1000000);
+    EXPECT_EQ(TParts().Events.MaxEvents, 150) << "the default stays";
+
+    const struct {
+        const char* Text;
+        int Read;
+        bool Noted;
+    } cases[] = {
+        {"1000000", 1000000, false}, {"999999", 999999, false}, {"1001", 1001, false},
+        {"1000001", 1000000, true},  {"2147483647", 1000000, true}, {"0", 1, true},
+        {"-5", 1, true},
+        // Past the whole numbers: not read, the value in force stays.
+        {"9999999999", 150, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        vztest::WriteAll(folder + "quistor.ini",
+                         QByteArray("[General]\r\nMaxEvents=") + c.Text + "\r\nEventSnap=7\r\n");
+        TParts read;
+        const std::vector<TBadSetting> bad =
+            ReadTimelineSettings(folder + "quistor.ini", false, read.Parts(), {"/home/u/", {}});
+        EXPECT_EQ(read.Events.MaxEvents, c.Read);
+        EXPECT_EQ(read.Events.EventSnap, 7) << "the keys after it are read";
+        ASSERT_EQ(bad.size(), c.Noted ? 1u : 0u);
+        // Written back as read.
+        WriteTimelineSettings(folder + "again.ini", false, read.Parts());
+        EXPECT_EQ(TIniFile(folder + "again.ini").ReadInteger("General", "MaxEvents", 0), c.Read);
+    }
 }
 
 TEST_F(SettingKeysTest, SettingByKeyKeepsToTheLimitsAndTheDialogsRules) {

@@ -343,7 +343,7 @@ TEST_F(TimelineSettingsTest, AbsurdNumbersAreClampedToTheDialogsLimits) {
         {"EventSnap=0", [](TParts& t) { return t.Events.EventSnap; }, 1},
         {"EventSnap=$7FFFFFFF", [](TParts& t) { return t.Events.EventSnap; }, 100},
         {"MinBarHeight=-5", [](TParts& t) { return t.Events.MinBarHeight; }, 1},
-        {"MaxEvents=999999", [](TParts& t) { return t.Events.MaxEvents; }, 1000},
+        {"MaxEvents=2147483647", [](TParts& t) { return t.Events.MaxEvents; }, 1000000},
         {"AxisPos=99", [](TParts& t) { return double(t.Timeline.AxisPos); },
          double(TAxisPosition::Bottom)},
         {"AxisStyle=-1", [](TParts& t) { return double(t.Axis.Style); }, double(TAxisStyle::Black)},

@@ -2,7 +2,7 @@
 #include "app/ui/TfrmOptions.h"
 
 #include "app/AppLanguage.h"
-
+#include "display/ui/TMaxEventsControl.h"
 #include "storage/IO.h"
 #include "storage/TimelineSettings.h"
 
@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,12 +20,12 @@ TfrmOptions::TfrmOptions(TAppOptions& app, TEventListSettings& events, QWidget* 
     : QDialog(parent),
       chkShowHints(new QCheckBox(tr("Show Hints"), this)),
       chkWizard(new QCheckBox(tr("Launch wizard when new timeline created."), this)),
-      trkMaxEvents(new QSlider(Qt::Horizontal, this)),
+      ctlMaxEvents(new TMaxEventsControl(this)),
+      trkMaxEvents(ctlMaxEvents->Slider()),
       chkWelcome(new QCheckBox(tr("Show Welcome screen"), this)),
       cboLanguage(new QComboBox(this)),
       m_app(app),
-      m_events(events),
-      m_maxValue(new QLabel(this)) {
+      m_events(events) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(tr("Options"));
     auto* layout = new QVBoxLayout(this);
@@ -44,18 +43,7 @@ TfrmOptions::TfrmOptions(TAppOptions& app, TEventListSettings& events, QWidget* 
 
     auto* group = new QGroupBox(tr("Maximum Events to Display"), this);
     auto* g = new QHBoxLayout(group);
-    trkMaxEvents->setRange(1, 1000);
-    trkMaxEvents->setSingleStep(100);
-    trkMaxEvents->setPageStep(100);
-    trkMaxEvents->setTickInterval(100);
-    trkMaxEvents->setTickPosition(QSlider::TicksBelow);
-    g->addWidget(new QLabel(QStringLiteral("1"), group));
-    g->addWidget(trkMaxEvents, 1);
-    g->addWidget(new QLabel(QStringLiteral("1000"), group));
-    m_maxValue->setMinimumWidth(40);
-    m_maxValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->addWidget(m_maxValue);
-    connect(trkMaxEvents, &QSlider::valueChanged, m_maxValue, [this](int v) { m_maxValue->setNum(v); });
+    g->addWidget(ctlMaxEvents);
     layout->addWidget(group);
     layout->addWidget(chkWelcome);
 
@@ -82,8 +70,7 @@ TfrmOptions::TfrmOptions(TAppOptions& app, TEventListSettings& events, QWidget* 
 
     chkShowHints->setChecked(m_app.HintsOn);
     chkWizard->setChecked(m_app.NewTimelineWizard);
-    trkMaxEvents->setValue(m_events.MaxEvents);
-    m_maxValue->setNum(trkMaxEvents->value());
+    ctlMaxEvents->SetValue(m_events.MaxEvents);
     chkWelcome->setChecked(ReadUserValue(QStringLiteral("ShowTutorialScreen")) != QLatin1String("0"));
     cboLanguage->setCurrentIndex(std::max(0, cboLanguage->findData(LanguageOption(LanguageOfOption(m_app.Language)))));
 }
@@ -94,6 +81,6 @@ void TfrmOptions::Apply() {
     WriteWizardOption(DefaultSettingsPath(), m_app.NewTimelineWizard);
     m_app.Language = cboLanguage->currentData().toString();
     WriteLanguageOption(DefaultSettingsPath(), m_app.Language);
-    m_events.MaxEvents = trkMaxEvents->value();
+    m_events.MaxEvents = ctlMaxEvents->Value();
     WriteUserValue(QStringLiteral("ShowTutorialScreen"), chkWelcome->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QSlider;
+class TMaxEventsControl;
 
 class TfrmOptions : public QDialog {
     Q_OBJECT
@@ -23,7 +24,8 @@ public:
 
     QCheckBox* chkShowHints;
     QCheckBox* chkWizard;
-    QSlider* trkMaxEvents;
+    TMaxEventsControl* ctlMaxEvents;
+    QSlider* trkMaxEvents; // the control's slider
     QCheckBox* chkWelcome;
     QComboBox* cboLanguage; // the data of each item is the option's value
 
@@ -33,5 +35,4 @@ Q_SIGNALS:
 private:
     TAppOptions& m_app;
     TEventListSettings& m_events;
-    QLabel* m_maxValue;
 };

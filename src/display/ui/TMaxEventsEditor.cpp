@@ -2,13 +2,12 @@
 #include "display/ui/TMaxEventsEditor.h"
 
 #include "display/ui/DialogParts.h"
+#include "display/ui/TMaxEventsControl.h"
 #include "common/ui/TModalRunner.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QSlider>
 #include <QVBoxLayout>
 
 TMaxEventsEditor::TMaxEventsEditor(int count, QWidget* parent) : Count(count), m_parent(parent) {}
@@ -19,31 +18,21 @@ bool TMaxEventsEditor::Execute() {
     dialog.setWindowTitle(QCoreApplication::translate("TMaxEventsEditor", "Maximum Events to Display"));
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QCoreApplication::translate("TMaxEventsEditor", "Maximum Events to Display/"), &dialog));
-    auto* slider = new QSlider(Qt::Horizontal, &dialog);
-    slider->setObjectName(QStringLiteral("trkMaxEvents"));
-    slider->setRange(1, 1000);
-    slider->setPageStep(100);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setTickInterval(100);
-    layout->addWidget(slider);
-    auto* marks = new QHBoxLayout;
-    marks->addWidget(new QLabel(QStringLiteral("1"), &dialog));
-    marks->addStretch(1);
-    marks->addWidget(new QLabel(QStringLiteral("1000"), &dialog));
-    layout->addLayout(marks);
+    auto* control = new TMaxEventsControl(&dialog);
+    layout->addWidget(control);
     auto* current = new QLabel(&dialog);
     current->setObjectName(QStringLiteral("lblCurrently"));
     layout->addWidget(current);
     auto show = [current](int value) {
         current->setText(QCoreApplication::translate("TMaxEventsEditor", "Currently: %1").arg(value));
     };
-    QObject::connect(slider, &QSlider::valueChanged, current, show);
-    slider->setValue(Count);
-    show(slider->value());
+    QObject::connect(control, &TMaxEventsControl::ValueChanged, current, show);
+    control->SetValue(Count);
+    show(control->Value());
     AddButtonRow(dialog, layout, false, {});
     dialog.setMinimumWidth(320);
     if (TModalRunner::Run(dialog) != QDialog::Accepted)
         return false;
-    Count = slider->value();
+    Count = control->Value();
     return true;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Maximum Events to Display": how many events a search shows at most, 1 to 1000.
+// "Maximum Events to Display": how many events a search shows at most, 1 to
+// 1,000,000.
 #pragma once
 
 class QWidget;
@@ -10,7 +11,7 @@ public:
 
     int Count;
 
-    // Runs the dialog; true after OK, with Count the slider's value.
+    // Runs the dialog; true after OK, with Count the value set.
     bool Execute();
 
 private:
