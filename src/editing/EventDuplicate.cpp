@@ -166,7 +166,9 @@ TDuplicateOutcome DuplicateEvent(TdtmMain& dm, TUnitSystem units, int id, const 
     if (read.ColumnIsNull(0))
         throw EVzError(QStringLiteral("The event has no start, so it cannot be repeated in time."));
     const TTimeValue start = read.ColumnDouble(0);
-    const std::optional<TTimeValue> end = read.ColumnIsNull(1) ? std::nullopt : std::optional(read.ColumnDouble(1));
+    // A plain value and a flag: an optional here made the optimiser warn of an unset value.
+    const bool hasEnd = !read.ColumnIsNull(1);
+    const TTimeValue end = hasEnd ? read.ColumnDouble(1) : 0.0;
     read.Reset();
 
     TDuplicateOutcome outcome;
@@ -188,14 +190,14 @@ TDuplicateOutcome DuplicateEvent(TdtmMain& dm, TUnitSystem units, int id, const 
         if (!newStart)
             break;
         std::optional<TTimeValue> newEnd;
-        if (end) {
-            newEnd = RepeatTime(*end, units, request.Unit, steps);
+        if (hasEnd) {
+            newEnd = RepeatTime(end, units, request.Unit, steps);
             if (!newEnd)
                 break;
             // A month or year step can bring a short span's ends onto one day (30 and
             // 31 January a month on): the copy then keeps the original's length.
-            if (!(*newEnd > *newStart) && *end > start) {
-                newEnd = *newStart + (*end - start);
+            if (!(*newEnd > *newStart) && end > start) {
+                newEnd = *newStart + (end - start);
                 if (!IsInTypedRange(*newEnd, units))
                     break;
             }
