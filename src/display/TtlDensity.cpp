@@ -6,11 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
-TtlDensity::TtlDensity(const QRect& area, bool horizontal)
-    : m_area(area), m_horizontal(horizontal),
-      m_counting(!area.isEmpty() && qint64(area.width()) * area.height() <= MaxPixels) {
-    if (m_counting)
-        m_along.assign(size_t(horizontal ? area.width() : area.height()) + 1, 0);
+void TtlDensity::Reset(const QRect& area, bool horizontal) {
+    // Only the box of the last additions (and the row and column past it) holds values.
+    if (!m_box.isEmpty())
+        for (int y = m_box.top(); y <= m_box.bottom() + 1; ++y)
+            std::fill_n(&At(m_box.left(), y), size_t(m_box.width()) + 1, TCell{});
+    m_box = QRect();
+    m_area = area;
+    m_horizontal = horizontal;
+    m_counting = !area.isEmpty() && qint64(area.width()) * area.height() <= MaxPixels;
+    m_cellsReady = false;
+    m_added = 0;
+    m_along.assign(m_counting ? size_t(horizontal ? area.width() : area.height()) + 1 : 0, 0);
 }
 
 bool TtlDensity::Clip(const QRect& rect, int& x0, int& y0, int& x1, int& y1) const {
@@ -47,11 +54,13 @@ void TtlDensity::FinishAlong(int most) {
         m_counting = false; // nothing dense: every bar is drawn
         return;
     }
-    const size_t cells = size_t(m_area.width() + 1) * size_t(m_area.height() + 1);
-    m_n.assign(cells, 0);
-    m_r.assign(cells, 0);
-    m_g.assign(cells, 0);
-    m_b.assign(cells, 0);
+    const size_t stride = size_t(m_area.width()) + 1;
+    const size_t cells = stride * (size_t(m_area.height()) + 1);
+    if (stride != m_stride || cells != m_cells.size()) {
+        m_cells.assign(cells, TCell{});
+        m_stride = stride;
+    }
+    m_cellsReady = true;
 }
 
 bool TtlDensity::Dense(const QRect& bar) const {
@@ -65,60 +74,74 @@ bool TtlDensity::Dense(const QRect& bar) const {
 
 void TtlDensity::Add(const QRect& bar, TColor colour) {
     int x0, y0, x1, y1;
-    if (m_n.empty() || !Clip(bar, x0, y0, x1, y1))
+    if (!m_cellsReady || !Clip(bar, x0, y0, x1, y1))
         return;
-    const size_t w = size_t(m_area.width()) + 1;
     const QColor c = ToQColor(colour);
-    const std::int32_t values[4] = {1, c.red(), c.green(), c.blue()};
-    std::vector<std::int32_t>* planes[4] = {&m_n, &m_r, &m_g, &m_b};
-    for (int p = 0; p < 4; ++p) {
-        std::vector<std::int32_t>& d = *planes[p];
-        const std::int32_t v = values[p];
-        d[size_t(y0) * w + size_t(x0)] += v;
-        d[size_t(y0) * w + size_t(x1) + 1] -= v;
-        d[size_t(y1 + 1) * w + size_t(x0)] -= v;
-        d[size_t(y1 + 1) * w + size_t(x1) + 1] += v;
-    }
+    const TCell add{1, c.red(), c.green(), c.blue()};
+    auto apply = [](TCell& cell, const TCell& v, int sign) {
+        cell.N += sign * v.N;
+        cell.R += sign * v.R;
+        cell.G += sign * v.G;
+        cell.B += sign * v.B;
+    };
+    apply(At(x0, y0), add, 1);
+    apply(At(x1 + 1, y0), add, -1);
+    apply(At(x0, y1 + 1), add, -1);
+    apply(At(x1 + 1, y1 + 1), add, 1);
+    m_box |= QRect(QPoint(x0, y0), QPoint(x1, y1));
     ++m_added;
 }
 
 int TtlDensity::Count(QPoint p) const {
-    if (m_n.empty() || !m_area.contains(p))
+    const QPoint local = p - m_area.topLeft();
+    if (!m_cellsReady || !m_area.contains(p) || !m_box.contains(local))
         return 0;
-    return m_n[size_t(p.y() - m_area.top()) * (size_t(m_area.width()) + 1) +
-               size_t(p.x() - m_area.left())];
+    return m_cells[size_t(local.y()) * m_stride + size_t(local.x())].N;
 }
 
 QImage TtlDensity::Picture() {
-    if (m_n.empty())
+    if (!m_cellsReady)
         return {};
-    const int width = m_area.width(), height = m_area.height();
-    const size_t w = size_t(width) + 1;
-    // Differences to values: sums along each row, then down each column.
-    for (std::vector<std::int32_t>* plane : {&m_n, &m_r, &m_g, &m_b}) {
-        std::vector<std::int32_t>& d = *plane;
-        for (int y = 0; y <= height; ++y)
-            for (size_t x = 1; x < w; ++x)
-                d[size_t(y) * w + x] += d[size_t(y) * w + x - 1];
-        for (int y = 1; y <= height; ++y)
-            for (size_t x = 0; x < w; ++x)
-                d[size_t(y) * w + x] += d[size_t(y - 1) * w + x];
-    }
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(m_area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const size_t at = size_t(y) * w + size_t(x);
-            const int n = m_n[at];
-            if (n <= 0)
-                continue;
-            // One bar keeps its colour; each doubling of the count darkens it by an eighth, to a
-            // quarter of its brightness.
-            const double shade = 1.0 - 0.75 * std::min(1.0, std::log2(double(n)) / 6.0);
-            line[x] = qRgb(int(m_r[at] / n * shade), int(m_g[at] / n * shade),
-                           int(m_b[at] / n * shade));
+    if (m_box.isEmpty())
+        return image;
+    // Differences to values within the box: sums along each row, then down each column.
+    const int left = m_box.left(), right = m_box.right();
+    for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
+        TCell* row = &At(0, y);
+        for (int x = left + 1; x <= right; ++x) {
+            row[x].N += row[x - 1].N;
+            row[x].R += row[x - 1].R;
+            row[x].G += row[x - 1].G;
+            row[x].B += row[x - 1].B;
+        }
+        if (y == m_box.top())
+            continue;
+        const TCell* above = &At(0, y - 1);
+        for (int x = left; x <= right; ++x) {
+            row[x].N += above[x].N;
+            row[x].R += above[x].R;
+            row[x].G += above[x].G;
+            row[x].B += above[x].B;
         }
     }
+    // One bar keeps its colour; each doubling of the count darkens it, to a quarter of its
+    // brightness at 64 bars and more.
+    double shades[65];
+    for (int n = 1; n <= 64; ++n)
+        shades[n] = 1.0 - 0.75 * std::log2(double(n)) / 6.0;
+    for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const TCell* row = &At(0, y);
+        for (int x = left; x <= right; ++x) {
+            const TCell& cell = row[x];
+            if (cell.N <= 0)
+                continue;
+            const double shade = shades[std::min(cell.N, 64)] / cell.N;
+            line[x] = qRgb(int(cell.R * shade), int(cell.G * shade), int(cell.B * shade));
+        }
+    }
+    // The values stay for Count; the next Reset clears the box and what lies past it.
     return image;
 }

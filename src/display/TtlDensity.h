@@ -20,7 +20,10 @@ public:
     static constexpr qint64 MaxPixels = 4'000'000;
 
     // `horizontal`: the axis runs along x, so a stretch is a pixel column.
-    TtlDensity(const QRect& area, bool horizontal);
+    TtlDensity(const QRect& area, bool horizontal) { Reset(area, horizontal); }
+    TtlDensity() = default;
+    // Starts again on `area`, keeping the memory of the last (a surface paints many times).
+    void Reset(const QRect& area, bool horizontal);
     bool Counting() const { return m_counting; }
 
     // The bars of the area, first counted along the axis, then the dense ones added.
@@ -39,11 +42,20 @@ public:
 private:
     bool Clip(const QRect& rect, int& x0, int& y0, int& x1, int& y1) const;
 
+    struct TCell {
+        std::int32_t N, R, G, B; // bars, and the sums of their colours
+    };
+    TCell& At(int x, int y) { return m_cells[size_t(y) * m_stride + size_t(x)]; }
+
     QRect m_area;
-    bool m_horizontal;
-    bool m_counting;
-    std::vector<int> m_along;      // bars per stretch, then dense stretches before each
-    std::vector<std::int32_t> m_n; // differences, then counts, per pixel (one extra row, column)
-    std::vector<std::int32_t> m_r, m_g, m_b;
+    bool m_horizontal = true;
+    bool m_counting = false;
+    bool m_cellsReady = false;
+    std::vector<int> m_along; // bars per stretch, then dense stretches before each
+    // Differences, then values, per pixel with one extra row and column; only the box of what
+    // was added is ever not zero.
+    std::vector<TCell> m_cells;
+    size_t m_stride = 0;
+    QRect m_box; // area pixels
     qsizetype m_added = 0;
 };

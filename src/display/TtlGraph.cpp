@@ -152,14 +152,13 @@ void TtlGraph::PaintBars(QPainter& painter, const QRect& area, const std::vector
     // Where a line across the axis meets more bars than it has room for (four pixels each),
     // those bars are drawn as a density strip; the others one by one.
     const bool horizontal = m_owner.Axis().Horizontal();
-    TtlDensity density(area, horizontal);
+    TtlDensity& density = m_density;
     const int most = std::max(16, (horizontal ? area.height() : area.width()) / 4);
-    if (density.Counting() && found.size() > size_t(most)) {
+    density.Reset(found.size() > size_t(most) ? area : QRect(), horizontal);
+    if (density.Counting()) {
         for (int i : found)
             density.CountAlong(events[size_t(i)]->Bar().Rect());
         density.FinishAlong(most);
-    } else {
-        density = TtlDensity(QRect(), horizontal);
     }
     for (int i : found) {
         const TtlBar& bar = events[size_t(i)]->Bar();

@@ -7,6 +7,7 @@
 
 #include "display/TSurfaceAction.h"
 #include "display/DisplayModes.h"
+#include "display/TtlDensity.h"
 #include "display/TtlHitIndex.h"
 #include "display/TtlPaintIndex.h"
 #include "display/TtlHost.h"
@@ -122,6 +123,7 @@ private:
     QRect m_markerShown[2];
     TtlHitIndex m_hits;
     TtlPaintIndex m_paintIndex;
+    TtlDensity m_density; // kept from paint to paint with its memory
     void PaintBars(QPainter& painter, const QRect& area, const std::vector<int>& found);
     // The labels left out for overlaps, worked out once per layout of the labels.
     void PlaceLabels();

@@ -130,6 +130,17 @@ TEST(DensityTest, CountsTheBarsOverEveryPixelAndShadesByCount) {
     EXPECT_LT(four.red(), 128);
     EXPECT_EQ(four.red(), four.blue());
     EXPECT_GT(four.red(), 0);
+
+    // Used again on the same area, nothing of the last counts stays.
+    density.Reset(area, true);
+    density.CountAlong(QRect(3, 14, 2, 2));
+    density.FinishAlong(0);
+    density.Add(QRect(3, 14, 2, 2), clRed);
+    density.Picture();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ASSERT_EQ(density.Count(QPoint(x, y)), QRect(3, 14, 2, 2).contains(x, y) ? 1 : 0)
+                << x << "," << y;
 }
 
 TEST(DensityTest, AStretchIsDenseWithMoreBarsThanItsLimit) {
