@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+constexpr int kDarkest = 1024; // bars from which the shade is darkest
+} // namespace
+
 void TtlDensity::Reset(const QRect& area, bool horizontal) {
     // Only the box of the last additions (and the row and column past it) holds values.
     if (!m_box.isEmpty())
@@ -126,11 +130,14 @@ QImage TtlDensity::Picture() {
             row[x].B += above[x].B;
         }
     }
-    // One bar keeps its colour; each doubling of the count darkens it, to a quarter of its
-    // brightness at 64 bars and more.
-    double shades[65];
-    for (int n = 1; n <= 64; ++n)
-        shades[n] = 1.0 - 0.75 * std::log2(double(n)) / 6.0;
+    // One bar keeps its colour; each doubling of the count darkens it by a twentieth, to half
+    // its brightness at 1,024 bars and more, so the colours of the groups still show.
+    static const std::vector<double> shades = [] {
+        std::vector<double> table(kDarkest + 1, 1.0);
+        for (int n = 1; n <= kDarkest; ++n)
+            table[size_t(n)] = 1.0 - 0.5 * std::log2(double(n)) / std::log2(double(kDarkest));
+        return table;
+    }();
     for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const TCell* row = &At(0, y);
@@ -138,7 +145,7 @@ QImage TtlDensity::Picture() {
             const TCell& cell = row[x];
             if (cell.N <= 0)
                 continue;
-            const double shade = shades[std::min(cell.N, 64)] / cell.N;
+            const double shade = shades[size_t(std::min(cell.N, kDarkest))] / cell.N;
             line[x] = qRgb(int(cell.R * shade), int(cell.G * shade), int(cell.B * shade));
         }
     }

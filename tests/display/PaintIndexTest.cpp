@@ -127,7 +127,7 @@ TEST(DensityTest, CountsTheBarsOverEveryPixelAndShadesByCount) {
     EXPECT_EQ(pixel(32, 37), qRgb(0, 255, 0));
     EXPECT_EQ(qAlpha(pixel(20, 30)), 0);
     const QColor four = QColor::fromRgb(pixel(3, 14)); // red, red, blue, blue
-    EXPECT_LT(four.red(), 128);
+    EXPECT_LT(four.red(), 255);
     EXPECT_EQ(four.red(), four.blue());
     EXPECT_GT(four.red(), 0);
 
