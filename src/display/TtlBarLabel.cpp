@@ -112,11 +112,14 @@ void TtlBarLabel::Prepare() const {
     m_qfont = &info.Font;
     m_lines = OwnLines(m_text);
     m_lineHeight = info.Metrics.height();
-    const TtlLabelTextCache::TEntry& measured =
-        Event().List().LabelTexts().Get(info.Key, m_text, m_lines, info.Metrics);
-    m_textSize = QSize(measured.Width, m_lineHeight * int(m_lines.size()));
+    // Every label is measured for the layout, few are drawn: the widths come from the font's
+    // tables, the glyph runs only when the label is painted.
+    int width = 0;
+    for (const QString& line : m_lines)
+        width = std::max(width, info.Widths->Width(line));
+    m_textSize = QSize(width, m_lineHeight * int(m_lines.size()));
     m_prepared = true;
-    m_paintLines = measured.Lines;
+    m_paintLines.clear();
     m_wrapped = false;
 }
 
@@ -246,11 +249,8 @@ void TtlBarLabel::Paint(QPainter& painter) const {
     if (!m_transparent)
         painter.fillRect(r, ToQColor(m_color));
     if (!m_wrapped && m_paintLines.empty()) {
-        for (const QString& line : m_lines) {
-            QStaticText st(line);
-            st.setTextFormat(Qt::PlainText);
-            m_paintLines.push_back(st);
-        }
+        const TtlEventList::TFontInfo& info = Event().List().FontInfo(m_font);
+        m_paintLines = Event().List().LabelTexts().Get(info.Key, m_text, m_lines, info.Metrics).Lines;
     }
     const QList<QStaticText>& lines = m_wrapped ? m_wrappedLines : m_paintLines;
     painter.setFont(*m_qfont);

@@ -385,7 +385,8 @@ const TtlEventList::TFontInfo& TtlEventList::FontInfo(const TFontDef& font) cons
     auto it = m_fonts.find(shape);
     if (it == m_fonts.end()) {
         QFont f = shape.ToQFont();
-        it = m_fonts.emplace(shape, std::make_unique<TFontInfo>(TFontInfo{f, QFontMetrics(f), FontKey(shape)})).first;
+        it = m_fonts.emplace(shape, std::make_unique<TFontInfo>(
+                                TFontInfo{f, QFontMetrics(f), FontKey(shape), TtlTextWidths::For(f)})).first;
     }
     return *it->second;
 }

@@ -7,6 +7,7 @@
 #include "common/FontDef.h"
 #include "display/TtlEvent.h"
 #include "display/TtlLabelTextCache.h"
+#include "display/TtlTextWidths.h"
 #include "storage/DisplaySettings.h"
 #include "time/TimeTypes.h"
 
@@ -42,6 +43,7 @@ public:
         QFont Font;
         QFontMetrics Metrics;
         QString Key; // names the font in the label text cache
+        std::shared_ptr<TtlTextWidths> Widths; // measures labels for the layout
     };
     // An entry of ParentMap ("parentID=ID") or IdMap ("ID") with its event.
     struct TMapEntry {

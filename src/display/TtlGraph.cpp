@@ -9,6 +9,7 @@
 #include "display/TtlBarIcon.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlCoverage.h"
+#include "display/TtlDensity.h"
 #include "display/TtlDecorations.h"
 #include "display/TtlEras.h"
 #include "display/TtlEvent.h"
@@ -119,23 +120,22 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
         eras.PaintNames(painter, area, DrawnItemRects());
 
     // Bars first, then icons, then labels, each in list order: a label's text stays readable
-    // where it reaches over the bar of a neighbouring bay.
-    for (const auto& event : events)
-        if (event->Bar().Visible() && event->Bar().Rect().intersects(area))
-            event->Bar().Paint(painter);
-    for (const auto& event : events)
-        if (event->Icon().Visible() && event->Icon().Rect().intersects(area))
-            event->Icon().Paint(painter);
+    // where it reaches over the bar of a neighbouring bay. Only what meets the area is looked at.
+    m_paintIndex.Update(m_owner.Events());
+    std::vector<int> found;
+    m_paintIndex.Find(TtlPaintIndex::TLayer::Bars, area, found);
+    PaintBars(painter, area, found);
+    m_paintIndex.Find(TtlPaintIndex::TLayer::Icons, area, found);
+    for (int i : found)
+        events[size_t(i)]->Icon().Paint(painter);
     // Labels are looked at from the topmost down; one that later opaque labels hide entirely
     // is not drawn.
+    m_paintIndex.Find(TtlPaintIndex::TLayer::Labels, area, found);
     TtlCoverage coverage(area);
     std::vector<const TtlBarLabel*> labels;
-    labels.reserve(events.size());
-    for (auto it = events.rbegin(); it != events.rend(); ++it) {
-        const TtlBarLabel& label = (*it)->Label();
-        if (!label.Visible() || !label.Rect().intersects(area) || coverage.Covered(label.Rect()))
-            continue;
-        if (m_labelHidden[size_t(events.rend() - it - 1)])
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        const TtlBarLabel& label = events[size_t(*it)]->Label();
+        if (m_labelHidden[size_t(*it)] || coverage.Covered(label.Rect()))
             continue;
         labels.push_back(&label);
         if (!label.Transparent())
@@ -145,6 +145,30 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
         (*it)->Paint(painter);
 
     m_owner.Decorations().Paint(painter, area);
+}
+
+void TtlGraph::PaintBars(QPainter& painter, const QRect& area, const std::vector<int>& found) {
+    const auto& events = m_owner.Events().Items();
+    // Where a line across the axis meets more bars than it has room for (four pixels each),
+    // those bars are drawn as a density strip; the others one by one.
+    const bool horizontal = m_owner.Axis().Horizontal();
+    TtlDensity& density = m_density;
+    const int most = std::max(16, (horizontal ? area.height() : area.width()) / 4);
+    density.Reset(found.size() > size_t(most) ? area : QRect(), horizontal);
+    if (density.Counting()) {
+        for (int i : found)
+            density.CountAlong(events[size_t(i)]->Bar().Rect());
+        density.FinishAlong(most);
+    }
+    for (int i : found) {
+        const TtlBar& bar = events[size_t(i)]->Bar();
+        if (density.Dense(bar.Rect()))
+            density.Add(bar.Rect(), bar.FillColor());
+        else
+            bar.Paint(painter);
+    }
+    if (density.Added() > 0)
+        painter.drawImage(area.topLeft(), density.Picture());
 }
 
 std::vector<QRect> TtlGraph::DrawnItemRects() {

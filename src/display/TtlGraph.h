@@ -7,7 +7,9 @@
 
 #include "display/TSurfaceAction.h"
 #include "display/DisplayModes.h"
+#include "display/TtlDensity.h"
 #include "display/TtlHitIndex.h"
+#include "display/TtlPaintIndex.h"
 #include "display/TtlHost.h"
 #include "storage/DisplaySettings.h"
 
@@ -120,6 +122,9 @@ private:
     TtlCursorKind m_surfaceCursor = TtlCursorKind::Arrow;
     QRect m_markerShown[2];
     TtlHitIndex m_hits;
+    TtlPaintIndex m_paintIndex;
+    TtlDensity m_density; // kept from paint to paint with its memory
+    void PaintBars(QPainter& painter, const QRect& area, const std::vector<int>& found);
     // The labels left out for overlaps, worked out once per layout of the labels.
     void PlaceLabels();
     std::vector<bool> m_labelHidden;

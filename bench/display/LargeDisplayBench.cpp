@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The display of 100,000 and 1,000,000 realistic events at 1600 × 1000: a build placing every
+// event (100,000) with the heap its events hold, and the repaint of the window's view as it pans along a surface zoomed to four
+// times its width and as it zooms in and out. With VZ_BENCH_PICTURES naming a folder, the first
+// view of each size is saved there as a PNG to be looked at.
+#include "BenchTables.h"
+#include "BenchTimeline.h"
+#include "common/ScriptedDialogs.h"
+#include "display/TmLn.h"
+#include "display/TtlEventList.h"
+#include "display/TtlGraph.h"
+#include "display/TtlRender.h"
+#include "storage/Database.h"
+#include "storage/MainDataMod.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace {
+const QSize kView(1600, 1000);
+
+TScriptedDialogs& Answers() {
+    static TScriptedDialogs dialogs;
+    static TDialogsScope scope(dialogs);
+    return dialogs;
+}
+
+const char* const kSyllables[] = {"ka", "lo", "ren", "di", "mar", "tu", "vel", "sa", "no", "bri",
+                                  "gan", "te", "or", "pha", "lis", "qu", "em", "dor", "ia", "zu"};
+
+// About twenty characters: capitalised words of syllables.
+QString EventName(QRandomGenerator& rng) {
+    QString name;
+    while (name.size() < 16 + int(rng.bounded(9))) {
+        if (!name.isEmpty())
+            name += QLatin1Char(' ');
+        QString word;
+        for (int s = 1 + int(rng.bounded(3)); s > 0; --s)
+            word += QLatin1String(kSyllables[rng.bounded(int(std::size(kSyllables)))]);
+        word[0] = word[0].toUpper();
+        name += word;
+    }
+    return name;
+}
+
+// `count` events between 1900 and 2050, seven in ten spans of a day to thirty years, in ten
+// coloured groups.
+struct TLargeTimeline {
+    explicit TLargeTimeline(int count) {
+        Answers();
+        dm.SetState(&timelineState);
+        dm.OpenDatabase(tables.Folder());
+        {
+            TTransaction t(dm.ffDB);
+            const char* colours[] = {"clRed",  "clLime", "clYellow", "clFuchsia", "$00408080",
+                                     "clSilver", "clAqua", "$000080FF", "clTeal", "clOlive"};
+            for (int g = 1; g <= 10; ++g)
+                dm.ffDB.Execute(QStringLiteral("INSERT INTO Category (ID, Name, Colour) VALUES (?1, ?2, ?3)"),
+                                {g, QStringLiteral("Group %1").arg(g), QString::fromLatin1(colours[g - 1])});
+            TSqlStatement insert = dm.ffDB.Prepare(
+                QStringLiteral("INSERT INTO Event (ID, Name, Start, \"End\", CategoryID, "
+                               "Formatting) VALUES (?1, ?2, ?3, ?4, ?5, '')"));
+            QRandomGenerator rng(19);
+            for (int i = 1; i <= count; ++i) {
+                insert.Reset();
+                const double start = 2 + rng.bounded(55150);
+                const bool span = rng.bounded(10) < 7;
+                insert.Bind(1, i);
+                insert.Bind(2, EventName(rng));
+                insert.Bind(3, start);
+                insert.Bind(4, span ? QVariant(start + 1 + std::pow(rng.generateDouble(), 3) * 10957) : QVariant());
+                insert.Bind(5, 1 + int(rng.bounded(10)));
+                insert.Step();
+            }
+            t.Commit();
+        }
+        ShowTables(dm, tl, count);
+        tl.SetClientSize(kView);
+        tl.SetRange({2, 55152});
+        tl.Events().Build();
+        tl.Graph().Layout();
+    }
+    ~TLargeTimeline() { dm.CloseDatabase(); }
+
+    // The view of the surface at `left` painted as the window paints its scrolled view.
+    void PaintView(QImage& image, int left) {
+        QPainter painter(&image);
+        PaintSurfaceArea(tl, painter, QRect(QPoint(left, 0), kView));
+    }
+    void SavePicture(const QString& name) {
+        const QByteArray folder = qgetenv("VZ_BENCH_PICTURES");
+        if (folder.isEmpty())
+            return;
+        QImage image(kView, QImage::Format_RGB32);
+        PaintView(image, 0);
+        image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name);
+    }
+
+    TBenchTables tables;
+    TTimelineState timelineState;
+    TdtmMain dm;
+    TTimeLine tl{timelineState};
+};
+
+TLargeTimeline& Timeline(int count) {
+    static std::map<int, std::unique_ptr<TLargeTimeline>> timelines;
+    auto& slot = timelines[count];
+    if (!slot) {
+        timelines.clear(); // one large timeline in memory at a time
+        timelines[count] = std::make_unique<TLargeTimeline>(count);
+        timelines[count]->SavePicture(QStringLiteral("view-%1.png").arg(count));
+    }
+    return *timelines[count];
+}
+
+// A build placing every event in a bay, with the positions cleared before each.
+void BM_LargeBuildPlacing(benchmark::State& state) {
+    TLargeTimeline& t = Timeline(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.dm.ffDB.Execute(QStringLiteral("UPDATE Event SET X = NULL"));
+        t.dm.tblEvent.Refresh();
+        t.dm.qryEvent.Close();
+        t.dm.qryEvent.Open();
+        state.ResumeTiming();
+        t.tl.Events().Build();
+        t.tl.Graph().Layout();
+    }
+    state.counters["events"] = t.tl.Events().Count();
+    // The heap the displayed events hold, per event: freed, then built again.
+    t.tl.Events().Clear();
+    const size_t before = mallinfo2().uordblks;
+    t.tl.Events().Build();
+    t.tl.Graph().Layout();
+    state.counters["heap_bytes_per_event"] =
+        double(mallinfo2().uordblks - before) / std::max(1, t.tl.Events().Count());
+}
+BENCHMARK(BM_LargeBuildPlacing)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The view repainted at the next scroll position, a tenth of a view further (and back to the
+// start at the end) along a surface four times as wide as the view.
+void BM_PanRepaint(benchmark::State& state) {
+    TLargeTimeline& t = Timeline(int(state.range(0)));
+    t.tl.ApplyZoom(40);
+    QImage image(kView, QImage::Format_RGB32);
+    const int last = t.tl.Graph().Width() - kView.width();
+    t.PaintView(image, 0); // the index and the label texts of the first view
+    int left = 0;
+    for (auto _ : state) {
+        left = left + kView.width() / 10 > last ? 0 : left + kView.width() / 10;
+        t.PaintView(image, left);
+    }
+    t.tl.ApplyZoom(10);
+    state.counters["events"] = t.tl.Events().Count();
+}
+BENCHMARK(BM_PanRepaint)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// One zoom step in or out (the surface one view wider or narrower, every event placed along it
+// again) and the view repainted.
+void BM_ZoomRepaint(benchmark::State& state) {
+    TLargeTimeline& t = Timeline(int(state.range(0)));
+    QImage image(kView, QImage::Format_RGB32);
+    int step = 0;
+    const int positions[] = {20, 30, 40, 30, 20, 10};
+    for (auto _ : state) {
+        t.tl.ApplyZoom(positions[step++ % std::size(positions)]);
+        t.PaintView(image, 0);
+    }
+    t.tl.ApplyZoom(10);
+    state.counters["events"] = t.tl.Events().Count();
+}
+BENCHMARK(BM_ZoomRepaint)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+} // namespace

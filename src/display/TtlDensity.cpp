@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "display/TtlDensity.h"
+
+#include "common/ColourText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kDarkest = 1024; // bars from which the shade is darkest
+} // namespace
+
+void TtlDensity::Reset(const QRect& area, bool horizontal) {
+    // Only the box of the last additions (and the row and column past it) holds values.
+    if (!m_box.isEmpty())
+        for (int y = m_box.top(); y <= m_box.bottom() + 1; ++y)
+            std::fill_n(&At(m_box.left(), y), size_t(m_box.width()) + 1, TCell{});
+    m_box = QRect();
+    m_area = area;
+    m_horizontal = horizontal;
+    m_counting = !area.isEmpty() && qint64(area.width()) * area.height() <= MaxPixels;
+    m_cellsReady = false;
+    m_added = 0;
+    m_along.assign(m_counting ? size_t(horizontal ? area.width() : area.height()) + 1 : 0, 0);
+}
+
+bool TtlDensity::Clip(const QRect& rect, int& x0, int& y0, int& x1, int& y1) const {
+    const QRect r = rect.intersected(m_area);
+    if (r.isEmpty())
+        return false;
+    x0 = r.left() - m_area.left();
+    y0 = r.top() - m_area.top();
+    x1 = r.right() - m_area.left();
+    y1 = r.bottom() - m_area.top();
+    return true;
+}
+
+void TtlDensity::CountAlong(const QRect& bar) {
+    int x0, y0, x1, y1;
+    if (!m_counting || !Clip(bar, x0, y0, x1, y1))
+        return;
+    const int from = m_horizontal ? x0 : y0, to = m_horizontal ? x1 : y1;
+    ++m_along[size_t(from)];
+    --m_along[size_t(to) + 1];
+}
+
+void TtlDensity::FinishAlong(int most) {
+    if (!m_counting)
+        return;
+    // Bars per stretch from the differences, then the count of dense stretches before each.
+    int bars = 0, dense = 0;
+    for (int& v : m_along) {
+        bars += v;
+        v = dense;
+        dense += bars > most;
+    }
+    if (dense == 0) {
+        m_counting = false; // nothing dense: every bar is drawn
+        return;
+    }
+    const size_t stride = size_t(m_area.width()) + 1;
+    const size_t cells = stride * (size_t(m_area.height()) + 1);
+    if (stride != m_stride || cells != m_cells.size()) {
+        m_cells.assign(cells, TCell{});
+        m_stride = stride;
+    }
+    m_cellsReady = true;
+}
+
+bool TtlDensity::Dense(const QRect& bar) const {
+    int x0, y0, x1, y1;
+    if (!m_counting || !Clip(bar, x0, y0, x1, y1))
+        return false;
+    const int from = m_horizontal ? x0 : y0, to = m_horizontal ? x1 : y1;
+    // m_along[i] counts the dense stretches before i.
+    return m_along[size_t(to) + 1] > m_along[size_t(from)];
+}
+
+void TtlDensity::Add(const QRect& bar, TColor colour) {
+    int x0, y0, x1, y1;
+    if (!m_cellsReady || !Clip(bar, x0, y0, x1, y1))
+        return;
+    const QColor c = ToQColor(colour);
+    const TCell add{1, c.red(), c.green(), c.blue()};
+    auto apply = [](TCell& cell, const TCell& v, int sign) {
+        cell.N += sign * v.N;
+        cell.R += sign * v.R;
+        cell.G += sign * v.G;
+        cell.B += sign * v.B;
+    };
+    apply(At(x0, y0), add, 1);
+    apply(At(x1 + 1, y0), add, -1);
+    apply(At(x0, y1 + 1), add, -1);
+    apply(At(x1 + 1, y1 + 1), add, 1);
+    m_box |= QRect(QPoint(x0, y0), QPoint(x1, y1));
+    ++m_added;
+}
+
+int TtlDensity::Count(QPoint p) const {
+    const QPoint local = p - m_area.topLeft();
+    if (!m_cellsReady || !m_area.contains(p) || !m_box.contains(local))
+        return 0;
+    return m_cells[size_t(local.y()) * m_stride + size_t(local.x())].N;
+}
+
+QImage TtlDensity::Picture() {
+    if (!m_cellsReady)
+        return {};
+    QImage image(m_area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (m_box.isEmpty())
+        return image;
+    // Differences to values within the box: sums along each row, then down each column.
+    const int left = m_box.left(), right = m_box.right();
+    for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
+        TCell* row = &At(0, y);
+        for (int x = left + 1; x <= right; ++x) {
+            row[x].N += row[x - 1].N;
+            row[x].R += row[x - 1].R;
+            row[x].G += row[x - 1].G;
+            row[x].B += row[x - 1].B;
+        }
+        if (y == m_box.top())
+            continue;
+        const TCell* above = &At(0, y - 1);
+        for (int x = left; x <= right; ++x) {
+            row[x].N += above[x].N;
+            row[x].R += above[x].R;
+            row[x].G += above[x].G;
+            row[x].B += above[x].B;
+        }
+    }
+    // One bar keeps its colour; each doubling of the count darkens it by a twentieth, to half
+    // its brightness at 1,024 bars and more, so the colours of the groups still show.
+    static const std::vector<double> shades = [] {
+        std::vector<double> table(kDarkest + 1, 1.0);
+        for (int n = 1; n <= kDarkest; ++n)
+            table[size_t(n)] = 1.0 - 0.5 * std::log2(double(n)) / std::log2(double(kDarkest));
+        return table;
+    }();
+    for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const TCell* row = &At(0, y);
+        for (int x = left; x <= right; ++x) {
+            const TCell& cell = row[x];
+            if (cell.N <= 0)
+                continue;
+            const double shade = shades[size_t(std::min(cell.N, kDarkest))] / cell.N;
+            line[x] = qRgb(int(cell.R * shade), int(cell.G * shade), int(cell.B * shade));
+        }
+    }
+    // The values stay for Count; the next Reset clears the box and what lies past it.
+    return image;
+}
