@@ -6,12 +6,12 @@
 #include "BenchTables.h"
 #include "BenchTimeline.h"
 #include "common/ScriptedDialogs.h"
-#include "display/TmLn.h"
+#include "display/TTimeLine.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "display/TtlRender.h"
 #include "storage/Database.h"
-#include "storage/MainDataMod.h"
+#include "storage/TdtmMain.h"
 
 #include <benchmark/benchmark.h>
 
