@@ -113,12 +113,14 @@ public:
     void EditLink();
     void RemoveLink();
 
+    static QString ChooseGroupNotice() {
+        return QStringLiteral("Choose the group the event is in, or untick \"In a group\".");
+    }
+    static QString NoGroupsHint() {
+        return QStringLiteral("This timeline has no groups yet. Add them with Groups on the Edit tab.");
+    }
     static QString ReadOnlyNotice() {
         return QStringLiteral("This timeline is protected, so changes cannot be made. See File | Properties.");
-    }
-    static QString PictureFilter() {
-        return QStringLiteral("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-                              "Bitmaps (*.bmp)|*.bmp");
     }
 
 Q_SIGNALS:
