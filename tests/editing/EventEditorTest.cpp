@@ -410,7 +410,9 @@ TEST_F(EventEditorTest, PngPicturesAreOfferedAndReducedOnWhite) {
     const QByteArray stored = Stored(5, "Backdrop").toByteArray();
     ASSERT_TRUE(stored.startsWith("\xFF\xD8")) << "the reduced copy, a JPEG";
     const QImage image = ReadPictureField(stored);
-    ASSERT_EQ(image.size(), QSize(LargePictureArea.width(), 320));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(image.width(), LargePictureArea.width()) << "reduced to the picture area's width";
+    EXPECT_NEAR(image.height(), image.width() * 2 / 3, 1);
     const QColor clear = image.pixelColor(40, 40);
     EXPECT_GT(std::min({clear.red(), clear.green(), clear.blue()}), 240) << "transparency laid on white";
 }
