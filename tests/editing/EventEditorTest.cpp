@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,6 +407,13 @@ TEST_F(EventEditorTest, PngPicturesAreOfferedAndReducedOnWhite) {
     editor.btnFile->click();
     ASSERT_EQ(dialogs.FileDialogs().size(), 1u);
     EXPECT_TRUE(dialogs.FileDialogs()[0].Filter.contains("*.png"));
+    EXPECT_NE(dialogs.FileDialogs()[0].InitialFolder, QFileInfo(path).absolutePath());
+    EXPECT_TRUE(QFileInfo(dialogs.FileDialogs()[0].InitialFolder).isDir()) << "a folder of the user's, not where the program was started";
+    dialogs.QueueFileCancel();
+    editor.btnNextPicture->click();
+    editor.btnFile->click();
+    ASSERT_EQ(dialogs.FileDialogs().size(), 2u);
+    EXPECT_EQ(dialogs.FileDialogs()[1].InitialFolder, QFileInfo(path).absolutePath()) << "the last picture's folder";
     ASSERT_TRUE(editor.Save());
     const QByteArray stored = Stored(5, "Backdrop").toByteArray();
     ASSERT_TRUE(stored.startsWith("\xFF\xD8")) << "the reduced copy, a JPEG";

@@ -608,9 +608,11 @@ void TfrmEditItem::LoadPicture() {
         return;
     TFileDialogOptions options;
     options.Filter = PictureOpenFilter();
+    options.InitialFolder = EventPictureFolder();
     const std::optional<QString> chosen = Dialogs().OpenFileName(options);
     if (!chosen || chosen->isEmpty())
         return;
+    RememberEventPictureFolder(*chosen);
     const QString path = TfrmImageImport::ImportPicture(*chosen, PictureLimitK, this);
     if (path.isEmpty())
         return;
