@@ -200,6 +200,7 @@ TEST_F(EventEditorTest, InAGroupAsksForTheGroupAndIsNotOfferedWithoutOne) {
     EXPECT_FALSE(none.chkInGroup->isEnabled());
     EXPECT_FALSE(none.chkInGroup->isChecked());
     EXPECT_EQ(none.chkInGroup->toolTip(), TfrmEditItem::NoGroupsHint());
+    EXPECT_EQ(none.cmbGroup->placeholderText(), TfrmEditItem::NoGroupsText()) << "said where it shows";
     dialogs.ClearShown();
     ASSERT_TRUE(none.Save());
     EXPECT_TRUE(dialogs.Shown().empty());

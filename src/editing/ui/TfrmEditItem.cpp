@@ -438,6 +438,8 @@ void TfrmEditItem::FillFromRow() {
         chkInGroup->setChecked(false);
     chkInGroup->setEnabled(anyGroup);
     chkInGroup->setToolTip(anyGroup ? QString() : NoGroupsHint());
+    cmbGroup->setToolTip(chkInGroup->toolTip());
+    cmbGroup->setPlaceholderText(anyGroup ? QStringLiteral("Choose a group") : NoGroupsText());
 
     const int parentID = row.Value(EventField::ParentID).toInt();
     TEventChoice current;

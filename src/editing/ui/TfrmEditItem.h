@@ -116,6 +116,7 @@ public:
     static QString ChooseGroupNotice() {
         return QStringLiteral("Choose the group the event is in, or untick \"In a group\".");
     }
+    static QString NoGroupsText() { return QStringLiteral("No groups yet"); }
     static QString NoGroupsHint() {
         return QStringLiteral("This timeline has no groups yet. Add them with Groups on the Edit tab.");
     }
