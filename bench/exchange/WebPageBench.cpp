@@ -5,6 +5,7 @@
 #include "BenchTimeline.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TTimeLine.h"
+#include "display/TtlEras.h"
 #include "display/TtlEventList.h"
 #include "exchange/WebPage.h"
 #include "storage/Database.h"
@@ -17,7 +18,7 @@
 
 namespace {
 // 10,000 Years and Months events over three centuries in six groups, with descriptions, tags
-// and a link each, all displayed at 1600 x 1000.
+// and a link each, and six eras with their names, all displayed at 1600 x 1000.
 struct TWebPageTimeline {
     TWebPageTimeline() {
         static TScriptedDialogs dialogs;
@@ -57,6 +58,12 @@ struct TWebPageTimeline {
             }
             t.Commit();
         }
+        tl.Eras().Items() = {{QStringLiteral("Early"), {1700, 1760}, clRed, true},
+                             {QStringLiteral("Enlightenment"), {1715, 1789}, clBlue, true},
+                             {QStringLiteral("Revolutions"), {1775, 1848}, RgbColour(0, 128, 0), true},
+                             {QStringLiteral("Industry"), {1830, 1914}, RgbColour(255, 255, 0), true},
+                             {QStringLiteral("Wars"), {1914, 1945}, RgbColour(255, 0, 255), true},
+                             {QStringLiteral("Recent"), {1945, 2000}, RgbColour(0, 128, 128), true}};
         ShowTables(dm, tl, kEvents);
         tl.SetRange({1700, 2000});
     }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/PictureDecode.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
 
 #include <cstdlib>
 #include <cstring>
@@ -82,4 +84,34 @@ QImage DecodePicture(QByteArrayView bytes, const char* format) {
     if (!reader.read(&image))
         return {};
     return image;
+}
+
+const char* PictureFormatOfSuffix(const QString& suffix) {
+    const QString s = suffix.toLower();
+    if (s == QLatin1String("jpg") || s == QLatin1String("jpeg"))
+        return "JPEG";
+    if (s == QLatin1String("png"))
+        return "PNG";
+    if (s == QLatin1String("bmp"))
+        return "BMP";
+    return nullptr;
+}
+
+QString PictureOpenFilter() {
+    return QCoreApplication::translate("PictureField",
+                                       "All pictures (*.jpg;*.jpeg;*.png;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp|"
+                                       "JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Image File (*.png)|*.png|"
+                                       "Bitmaps (*.bmp)|*.bmp");
+}
+
+QImage OnWhite(const QImage& image) {
+    if (image.isNull() || !image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    if (flat.isNull())
+        return {};
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
 }

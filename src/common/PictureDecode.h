@@ -8,6 +8,7 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QString>
 
 // 64 million pixels: 256 MB as 32-bit colour, far beyond any picture the program shows.
 inline constexpr qint64 kMaxPicturePixels = qint64(64) * 1024 * 1024;
@@ -21,3 +22,15 @@ QImage DecodePicture(QByteArrayView bytes, const char* format = nullptr);
 // beyond 128 pixels a byte).
 // Bytes of any other picture are plausible here.
 bool PlausibleBitmap(QByteArrayView bytes);
+
+// The format a picture file of this suffix (without the dot, any letter case) is read in:
+// "JPEG" for jpg and jpeg, "PNG" for png, "BMP" for bmp; nullptr for any other.
+const char* PictureFormatOfSuffix(const QString& suffix);
+
+// `image` laid on white when it has transparency (for keeping it where none is kept, as a
+// bitmap or JPEG); as it is otherwise.
+QImage OnWhite(const QImage& image);
+
+// The file filter of every dialog that opens a picture: all the formats above together, then
+// each alone.
+QString PictureOpenFilter();

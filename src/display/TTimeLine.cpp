@@ -373,7 +373,9 @@ std::optional<TTimeLine::TBackgroundFile> TTimeLine::ReadBackground(const QStrin
         throw EUserMessage(TMsgKind::Error, QStringLiteral("File not found: %1").arg(path), QStringLiteral("Vezizivu"));
     const QString ext = QFileInfo(path).suffix();
     const QChar kind = ext.isEmpty() ? QChar() : ext[0].toUpper();
-    if (kind != QLatin1Char('B') && kind != QLatin1Char('J'))
+    const char* format = PictureFormatOfSuffix(ext);
+    const bool png = format && qstrcmp(format, "PNG") == 0;
+    if (kind != QLatin1Char('B') && kind != QLatin1Char('J') && !png)
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -383,10 +385,13 @@ std::optional<TTimeLine::TBackgroundFile> TTimeLine::ReadBackground(const QStrin
     if (bytes.isEmpty())
         return read; // the program writes an empty file for "no picture"
     const bool bitmap = kind == QLatin1Char('B');
-    read.Picture = DecodePicture(bytes, bitmap ? "BMP" : "JPEG");
+    read.Picture = DecodePicture(bytes, bitmap ? "BMP" : png ? "PNG" : "JPEG");
     if (read.Picture.isNull())
         throw EVzError(bitmap ? QStringLiteral("Bitmap image is not valid")
+                       : png  ? QStringLiteral("PNG image is not valid")
                               : QStringLiteral("JPEG image is not valid"));
+    if (png)
+        read.Picture = OnWhite(read.Picture);
     // A bitmap is kept as it was read, so a save never encodes it again.
     read.Bitmap = bitmap ? bytes : BitmapFile(read.Picture);
     return read;

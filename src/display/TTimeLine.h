@@ -191,8 +191,8 @@ public:
         QByteArray Bitmap;
     };
     // Reads a picture file for the background: extensions starting with B as a bitmap (its
-    // bytes kept as they are), with J as a JPEG (encoded as a bitmap); others give nothing. An
-    // empty file is no picture. A missing file throws EUserMessage "File not found: %s"; a file
+    // bytes kept as they are), with J as a JPEG and .png as a PNG (laid on white and encoded as
+    // a bitmap); others give nothing. An empty file is no picture. A missing file throws EUserMessage "File not found: %s"; a file
     // that is not the picture its extension names throws EVzError.
     static std::optional<TBackgroundFile> ReadBackground(const QString& path);
     // The bitmap file of a picture; empty for none. Throws EVzError.

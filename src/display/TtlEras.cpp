@@ -14,7 +14,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kBandAlpha = 70;
 constexpr int kNameGap = 3;   // between the axis strip (or the surface's edge) and a name
 constexpr int kNameTries = 4; // rows a name may move away from the axis to keep clear of labels
 constexpr int kStripRows = 64; // rows of the strip a horizontal axis's bands are repeated in
@@ -23,13 +22,12 @@ constexpr int kNamePad = 3;   // on either side of the text, inside the name's l
 bool Meets(const QRect& rect, const std::vector<QRect>& others) {
     return std::any_of(others.begin(), others.end(), [&rect](const QRect& r) { return r.intersects(rect); });
 }
+} // namespace
 
-// The name's colour: the era's, darkened until it reads on the band.
-QColor NameColour(TColor colour) {
+QColor TtlEras::NameColour(TColor colour) {
     QColor c = ToQColor(colour);
     return c.lightness() > 110 ? c.darker(c.lightness() > 200 ? 350 : 220) : c;
 }
-} // namespace
 
 QFont TtlEras::NameFont() {
     QFont font(QStringLiteral("Arial"));
@@ -172,7 +170,7 @@ void TtlEras::PaintBands(QPainter& painter, const QRect& area) const {
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     const int areaFrom = horizontal ? area.left() : area.top();
     const int areaTo = areaFrom + (horizontal ? area.width() : area.height());
-    constexpr double alpha = kBandAlpha / 255.0;
+    constexpr double alpha = BandAlpha / 255.0;
     // Across a horizontal axis the stretches are columns, which a raster device fills a line
     // at a time each: there they are laid into a strip of rows once and the strip is repeated
     // down the area.
@@ -242,7 +240,7 @@ QImage TtlEras::NameImage(const TEra& era, const TNamePlace& place, qreal ratio)
 
 void TtlEras::PaintName(QPainter& painter, const TEra& era, const QRect& rect, bool turned) {
     // A light backing keeps the name readable on any band and background.
-    painter.fillRect(rect, QColor(255, 255, 255, 150));
+    painter.fillRect(rect, NameBacking());
     painter.setFont(NameFont());
     painter.setPen(NameColour(era.Colour));
     if (!turned) {

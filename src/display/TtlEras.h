@@ -8,6 +8,7 @@
 
 #include "storage/Era.h"
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -47,6 +48,11 @@ public:
     void PaintNames(QPainter& painter, const QRect& area, const std::vector<QRect>& avoid) const;
 
     static QFont NameFont();
+    // The colour a name is written in: the era's, darkened until it reads on the band.
+    static QColor NameColour(TColor colour);
+    // The alpha of a band's colour, and the light backing behind a name.
+    static constexpr int BandAlpha = 70;
+    static QColor NameBacking() { return QColor(255, 255, 255, 150); }
 
 private:
     bool Drawn() const;

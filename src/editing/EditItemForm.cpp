@@ -5,17 +5,20 @@
 #include "editing/PictureField.h"
 #include "storage/Database.h"
 #include "storage/EventTimes.h"
+#include "storage/IO.h"
 #include "storage/Table.h"
 #include "storage/TableFields.h"
 #include "time/DateNumbers.h"
 #include "time/TimeEntry.h"
 #include "time/TimeValues.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMultiHash>
 #include <QSet>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -147,6 +150,31 @@ QByteArray ReadPictureFile(const QString& path) {
     if (bytes.size() != file.size())
         throw EVzError(QStringLiteral("Could not read the picture \"%1\".").arg(path));
     return bytes;
+}
+
+namespace {
+QString EventPictureFolderKey() {
+    return QStringLiteral("EventPictureFolder");
+}
+} // namespace
+
+QString EventPictureFolder() {
+    const QString remembered = ReadUserValue(EventPictureFolderKey());
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    const QString documents = PersonalFolder();
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void RememberEventPictureFolder(const QString& path) {
+    try {
+        WriteUserValue(EventPictureFolderKey(), QFileInfo(path).absolutePath());
+    } catch (const EVzError&) {
+        // Only a convenience: the next choice starts in the pictures folder.
+    }
 }
 
 bool IsSelfOrDescendant(TDatabase& db, int eventID, int parentID) {

@@ -84,6 +84,11 @@ inline constexpr qint64 PictureFileLimit = 64LL * 1024 * 1024;
 void LoadPictureField(TDataSet& row, const QString& field, const QString& path);
 // The bytes of a picture file, with the checks of LoadPictureField.
 QByteArray ReadPictureFile(const QString& path);
+// Where choosing an event's picture starts: the folder of the last picture chosen, else the
+// user's pictures folder, else the documents folder, else the home folder.
+QString EventPictureFolder();
+// Remembers the folder of `path` for the next choice (nothing when it cannot be stored).
+void RememberEventPictureFolder(const QString& path);
 
 // True when `parentID` is `eventID` or one of its descendants (following ParentID upwards from
 // `parentID`; a loop already stored ends the walk).

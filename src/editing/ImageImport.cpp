@@ -21,19 +21,14 @@ bool NeedsReduction(const QString& path, int limitK) {
 }
 
 QImage LoadImportSource(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix();
-    const char* format = nullptr;
-    if (suffix.compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0 ||
-        suffix.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
-        format = "JPEG";
-    else if (suffix == QLatin1String("bmp"))
-        format = "BMP";
-    else
+    const char* format = PictureFormatOfSuffix(QFileInfo(path).suffix());
+    if (!format)
         return {};
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > PictureFileLimit)
         return {};
-    return DecodePicture(file.read(file.size() + 1), format);
+    // A reduced copy is a JPEG, which keeps no transparency.
+    return OnWhite(DecodePicture(file.read(file.size() + 1), format));
 }
 
 QImage ResampleBilinear(const QImage& source, int width, int height) {

@@ -16,8 +16,8 @@ inline constexpr int PictureLimitK = 1;
 // True when the file is larger than `limitK` K and the reduction dialog is offered.
 bool NeedsReduction(const QString& path, int limitK);
 
-// The source as the import reads it: ".jpg"/".jpeg" (any letter case) as JPEG, ".bmp" as a
-// bitmap; anything else, or a file that does not decode, gives a null image.
+// The source as the import reads it, in the format its suffix names (PictureFormatOfSuffix);
+// anything else, or a file that does not decode, gives a null image.
 QImage LoadImportSource(const QString& path);
 
 // Bilinear resampling in 24-bit colour with 16.16 fixed-point steps.

@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
 #include <QThread>
 #include <QTransform>
 
@@ -50,18 +49,6 @@ QSize DecoderScale(const QSize& size, bool turned, int width) {
     if (denominator == 1)
         return {};
     return {(size.width() + denominator - 1) / denominator, (size.height() + denominator - 1) / denominator};
-}
-
-QImage OnWhite(const QImage& image) {
-    if (!image.hasAlphaChannel())
-        return image;
-    QImage flat(image.size(), QImage::Format_RGB32);
-    if (flat.isNull())
-        return {};
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    return flat;
 }
 
 // Decodes the pictures of `files` on worker threads, in order, at most kReadAhead ahead of the

@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "display/TTimeLine.h"
 #include "display/TtlBarLabel.h"
+#include "display/TtlDecorations.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "exchange/OfficeApps.h"
@@ -212,7 +213,9 @@ void WriteWorkbook(const std::vector<TExportEvent>& events, TUnitSystem units,
     Check(closed, path);
 }
 
-void TypeWordExport(const std::vector<TExportEvent>& events, TDocxWriter& doc) {
+void TypeWordExport(const std::vector<TExportEvent>& events, TDocxWriter& doc, const QString& title) {
+    if (!title.trimmed().isEmpty())
+        Title(doc, title.trimmed());
     for (const TExportEvent& e : events) {
         if (e.BlownAway)
             continue;
@@ -288,6 +291,11 @@ void TypeAllEventsReport(TDataSet& table, TDocxWriter& doc) {
     }
 }
 
+QString ShownTitle(TTimeLine& timeline) {
+    const TtlTitle& title = timeline.Decorations().Title();
+    return title.Visible() ? title.Text() : QString();
+}
+
 void WriteOfficeExport(TTimeLine& timeline, TOfficeExport kind, const QString& path) {
     if (kind == TOfficeExport::Excel) {
         WriteWorkbook(ExportEvents(timeline), timeline.Units(), path);
@@ -295,7 +303,7 @@ void WriteOfficeExport(TTimeLine& timeline, TOfficeExport kind, const QString& p
     }
     TDocxWriter doc;
     switch (kind) {
-    case TOfficeExport::Word: TypeWordExport(ExportEvents(timeline), doc); break;
+    case TOfficeExport::Word: TypeWordExport(ExportEvents(timeline), doc, ShownTitle(timeline)); break;
     case TOfficeExport::ReportOnScreen: TypeScreenReport(ExportEvents(timeline), doc); break;
     case TOfficeExport::ReportAllEvents:
         if (!timeline.DataModule())

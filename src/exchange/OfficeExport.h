@@ -43,8 +43,11 @@ QString ExportValueText(TTimeValue value, TUnitSystem units);
 void WriteWorkbook(const std::vector<TExportEvent>& events, TUnitSystem units,
                    const QString& path);
 
-// The typing of "Export to Word" for the events that are not blown away.
-void TypeWordExport(const std::vector<TExportEvent>& events, TDocxWriter& doc);
+// The typing of "Export to Word": the title (when there is one) above the events that are not
+// blown away.
+void TypeWordExport(const std::vector<TExportEvent>& events, TDocxWriter& doc, const QString& title = {});
+// The title the timeline shows; empty when it shows none.
+QString ShownTitle(TTimeLine& timeline);
 // "Report - Events On Screen".
 void TypeScreenReport(const std::vector<TExportEvent>& events, TDocxWriter& doc);
 // "Report - All Events" over every row of the event table, whose current row is kept.

@@ -10,6 +10,7 @@
 #include "display/TtlAxis.h"
 #include "display/TtlBayList.h"
 #include "display/TtlDecorations.h"
+#include "display/TtlEras.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "display/TtlEventOrder.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // The page's script, style and frame are resources of this library.
 static void InitWebPageResources() {
@@ -265,6 +267,45 @@ QJsonObject DecorationsJson(TTimeLine& timeline, TImageList& icons) {
                      {QStringLiteral("caption"), d.Legend().Caption()},
                      {QStringLiteral("items"), items}}}};
 }
+
+// The eras drawn: each band's stretch of the axis (its times clipped to the axis range, and its
+// rectangle at zoom 1) and colour, and where its name is written, as the window draws them.
+QJsonArray ErasJson(TTimeLine& timeline) {
+    const TtlEras& eras = timeline.Eras();
+    QJsonArray out;
+    if (eras.Items().empty())
+        return out;
+    std::vector<std::optional<TtlEras::TNamePlace>> names(eras.Items().size());
+    for (const TtlEras::TNamePlace& place : eras.NamePlaces(timeline.Graph().DrawnItemRects()))
+        names[place.Era] = place;
+    const TtlAxis& axis = timeline.Axis();
+    const double low = std::min(axis.StartValue(), axis.EndValue());
+    const double high = std::max(axis.StartValue(), axis.EndValue());
+    for (size_t i = 0; i < eras.Items().size(); ++i) {
+        const TEra& era = eras.Items()[i];
+        const QRect band = eras.BandRect(era);
+        if (band.isEmpty())
+            continue;
+        const QColor fill = ToQColor(era.Colour);
+        QJsonValue name;
+        if (names[i])
+            name = QJsonObject{{QStringLiteral("rect"), RectJson(names[i]->Rect)},
+                               {QStringLiteral("turned"), names[i]->Turned}};
+        out.append(QJsonObject{{QStringLiteral("name"), era.Name},
+                               {QStringLiteral("start"), Short(std::max(era.Range.Start, low))},
+                               {QStringLiteral("end"), Short(std::min(era.Range.End, high))},
+                               {QStringLiteral("band"), RectJson(band)},
+                               {QStringLiteral("colour"), fill.name()},
+                               {QStringLiteral("fill"), QStringLiteral("rgba(%1,%2,%3,%4)")
+                                                            .arg(fill.red())
+                                                            .arg(fill.green())
+                                                            .arg(fill.blue())
+                                                            .arg(Short(TtlEras::BandAlpha / 255.0))},
+                               {QStringLiteral("nameColour"), TtlEras::NameColour(era.Colour).name()},
+                               {QStringLiteral("place"), name}});
+    }
+    return out;
+}
 } // namespace
 
 QByteArray WebPageData(TTimeLine& timeline, const TWebPageOptions& options) {
@@ -362,6 +403,7 @@ QByteArray WebPageData(TTimeLine& timeline, const TWebPageOptions& options) {
                      {QStringLiteral("hideOverlaps"), graph.HideOverlappingLabels()},
                      {QStringLiteral("bayWidth"), timeline.Bays().BayWidth()}}},
         {QStringLiteral("decorations"), DecorationsJson(timeline, icons)},
+        {QStringLiteral("eras"), ErasJson(timeline)},
         {QStringLiteral("fonts"), fonts},
         {QStringLiteral("groups"), groups},
         {QStringLiteral("events"), events},

@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 
 #include "app/TActionRegistry.h"
+#include "common/PictureDecode.h"
 #include "app/TimelineDocument.h"
 #include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
@@ -183,8 +184,8 @@ TEST_F(DisplayCommandsTest, BackgroundPictureCommands) {
     spy.QueueFileName(folder + "red.bmp");
     ASSERT_TRUE(w.Actions().Trigger(actBackgroundPic));
     EXPECT_EQ(spy.seen.InitialFolder, backgrounds);
-    EXPECT_EQ(spy.seen.Filter, "All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|"
-                               "*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp");
+    EXPECT_EQ(spy.seen.Filter, PictureOpenFilter());
+    EXPECT_TRUE(spy.seen.Filter.contains("*.png"));
     ASSERT_FALSE(tl.Background().isNull());
     EXPECT_EQ(tl.Background().pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(UndoText(), "Undo Background Image");

@@ -361,9 +361,19 @@ TEST_F(SurfaceTest, BackgroundsLoadByExtensionAndAreKeptAsBitmaps) {
     picture.fill(QColor(10, 200, 30));
     const QString bmp = WriteImage(picture, QStringLiteral("b.bmp"), "BMP");
     const QString jpg = WriteImage(picture, QStringLiteral("j.jpeg"), "JPEG");
-    const QString png = WriteImage(picture, QStringLiteral("p.png"), "PNG");
+    const QString png = WriteImage(picture, QStringLiteral("p.PNG"), "PNG");
+    const QString gif = WriteImage(picture, QStringLiteral("g.gif"), "PNG");
 
-    EXPECT_FALSE(TTimeLine::ReadBackground(png)) << "neither B nor J: ignored";
+    EXPECT_FALSE(TTimeLine::ReadBackground(gif)) << "neither B, J nor png: ignored";
+    const auto fromPng = TTimeLine::ReadBackground(png);
+    ASSERT_TRUE(fromPng);
+    EXPECT_EQ(fromPng->Picture.pixel(5, 5), qRgb(10, 200, 30));
+    EXPECT_TRUE(fromPng->Bitmap.startsWith("BM"));
+    QImage clear(8, 8, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    const auto onWhite = TTimeLine::ReadBackground(WriteImage(clear, QStringLiteral("clear.png"), "PNG"));
+    ASSERT_TRUE(onWhite);
+    EXPECT_EQ(onWhite->Picture.pixel(3, 3), qRgb(255, 255, 255)) << "transparency laid on white";
     const auto fromBitmap = TTimeLine::ReadBackground(bmp);
     ASSERT_TRUE(fromBitmap);
     EXPECT_EQ(fromBitmap->Picture.size(), QSize(40, 30));

@@ -7,6 +7,8 @@
 #include "common/Progress.h"
 #include "display/TTimeLine.h"
 #include "editing/EditItemForm.h"
+#include "editing/ImageImport.h"
+#include "editing/PictureField.h"
 #include "editing/ui/TParentEventModel.h"
 #include "editing/ui/TdlgEditLink.h"
 #include "editing/ui/TfrmEditItem.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +165,46 @@ TEST_F(EventEditorTest, GroupTagsTextViewAndImportedIdAreWrittenOnOk) {
     ASSERT_TRUE(again.Save());
     EXPECT_EQ(Stored(5, "CategoryID").toInt(), 2);
     EXPECT_FALSE(Stored(5, "str1").isValid()) << "tags never set stay unset";
+}
+
+TEST_F(EventEditorTest, InAGroupAsksForTheGroupAndIsNotOfferedWithoutOne) {
+    // Ticked with no group chosen: OK says what is needed and the editor stays open.
+    TfrmEditItem editor(Shown(5));
+    ASSERT_TRUE(editor.chkInGroup->isEnabled());
+    int shown = 0;
+    {
+        TModalHookScope hook([&](QDialog& d) {
+            ++shown;
+            auto& e = dynamic_cast<TfrmEditItem&>(d);
+            e.chkInGroup->setChecked(true);
+            EXPECT_EQ(e.cmbGroup->currentIndex(), -1);
+            e.btnOK->click();
+            EXPECT_EQ(dialogs.ShownTexts(), QStringList{TfrmEditItem::ChooseGroupNotice()});
+            EXPECT_TRUE(doc.Data().tblEvent.Editing()) << "nothing posted, the editor still open";
+            EXPECT_EQ(e.result(), 0);
+            e.cmbGroup->setCurrentIndex(e.cmbGroup->findText("Kings"));
+            e.btnOK->click();
+            return e.result();
+        });
+        EXPECT_EQ(TModalRunner::Run(editor), int(QDialog::Accepted));
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Stored(5, "CategoryID").toInt(), 2);
+
+    // A timeline without groups: nothing to tick.
+    doc.Data().ffDB.Execute("UPDATE Event SET CategoryID = NULL");
+    doc.Data().ffDB.Execute("DELETE FROM Category");
+    doc.Data().tblCategory.Refresh();
+    ShowAll();
+    TfrmEditItem none(Shown(2));
+    EXPECT_FALSE(none.chkInGroup->isEnabled());
+    EXPECT_FALSE(none.chkInGroup->isChecked());
+    EXPECT_EQ(none.chkInGroup->toolTip(), TfrmEditItem::NoGroupsHint());
+    EXPECT_EQ(none.cmbGroup->placeholderText(), TfrmEditItem::NoGroupsText()) << "said where it shows";
+    dialogs.ClearShown();
+    ASSERT_TRUE(none.Save());
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_FALSE(Stored(2, "CategoryID").isValid());
 }
 
 TEST_F(EventEditorTest, ReportFieldsOfTheTestTabAreWrittenOnOk) {
@@ -343,6 +386,44 @@ TEST_F(EventEditorTest, PicturesLoadUnchangedUnderTheLimitAndOtherwiseThroughThe
     again.btnClear->click();
     ASSERT_TRUE(again.Save());
     EXPECT_FALSE(Stored(5, "MiniMap").isValid());
+}
+
+TEST_F(EventEditorTest, PngPicturesAreOfferedAndReducedOnWhite) {
+    // Left half transparent, right half a busy pattern, so the file is far above the limit.
+    QImage png(600, 400, QImage::Format_ARGB32);
+    png.fill(Qt::transparent);
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = png.width() / 2; x < png.width(); ++x)
+            png.setPixel(x, y, qRgb((x * 7) & 255, (y * 13) & 255, (x * y) & 255));
+    const QString path = vztest::NewTempFolder("png") + "/photo.png";
+    ASSERT_TRUE(png.save(path, "PNG"));
+
+    TfrmEditItem editor(Shown(5));
+    TModalHookScope hook([](QDialog& d) {
+        auto& import = dynamic_cast<TfrmImageImport&>(d);
+        import.btnOK->click();
+        return import.result();
+    });
+    dialogs.QueueFileName(path);
+    editor.btnFile->click();
+    ASSERT_EQ(dialogs.FileDialogs().size(), 1u);
+    EXPECT_TRUE(dialogs.FileDialogs()[0].Filter.contains("*.png"));
+    EXPECT_NE(dialogs.FileDialogs()[0].InitialFolder, QFileInfo(path).absolutePath());
+    EXPECT_TRUE(QFileInfo(dialogs.FileDialogs()[0].InitialFolder).isDir()) << "a folder of the user's, not where the program was started";
+    dialogs.QueueFileCancel();
+    editor.btnNextPicture->click();
+    editor.btnFile->click();
+    ASSERT_EQ(dialogs.FileDialogs().size(), 2u);
+    EXPECT_EQ(dialogs.FileDialogs()[1].InitialFolder, QFileInfo(path).absolutePath()) << "the last picture's folder";
+    ASSERT_TRUE(editor.Save());
+    const QByteArray stored = Stored(5, "Backdrop").toByteArray();
+    ASSERT_TRUE(stored.startsWith("\xFF\xD8")) << "the reduced copy, a JPEG";
+    const QImage image = ReadPictureField(stored);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(image.width(), LargePictureArea.width()) << "reduced to the picture area's width";
+    EXPECT_NEAR(image.height(), image.width() * 2 / 3, 1);
+    const QColor clear = image.pixelColor(40, 40);
+    EXPECT_GT(std::min({clear.red(), clear.green(), clear.blue()}), 240) << "transparency laid on white";
 }
 
 TEST_F(EventEditorTest, PictureFilesTooLargeOrMissingChangeNothing) {

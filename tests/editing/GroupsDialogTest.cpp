@@ -4,6 +4,7 @@
 #include "display/DisplayFixture.h"
 
 #include "common/ColourText.h"
+#include "common/PictureDecode.h"
 #include "display/ui/TBarWidthChoice.h"
 #include "display/ui/TdlgFont.h"
 #include "display/ui/TfrmBarWidth.h"
@@ -236,7 +237,7 @@ TEST_F(GroupsDialogTest, PictureLoadsTheFileUnchangedAndNoPictureClearsIt) {
     });
     ASSERT_EQ(files.Opened.size(), 2u);
     EXPECT_EQ(files.Opened[0].InitialFolder, icons);
-    EXPECT_EQ(files.Opened[0].Filter, TfrmCategory::PictureFilter());
+    EXPECT_EQ(files.Opened[0].Filter, PictureOpenFilter());
     EXPECT_EQ(files.Opened[1].InitialFolder, folder + "/") << "then where the last picture came from";
     EXPECT_EQ(files.ShownTexts(), QStringList{QStringLiteral("\"%1/notes.jpg\" is not a picture file.").arg(folder)});
     EXPECT_EQ(Stored(2, "hex(Icon)"), QString::fromLatin1(bmp.toHex().toUpper())) << "the bytes as loaded";

@@ -4,6 +4,7 @@
 #include "ExchangeFixture.h"
 
 #include "common/Errors.h"
+#include "display/TtlDecorations.h"
 #include "exchange/OfficeApps.h"
 #include "exchange/OfficeExport.h"
 #include "exchange/TDocxWriter.h"
@@ -123,6 +124,32 @@ TEST_F(OfficeExportTest, WordDocumentTypesRedBoldDatesBoldLabelsAndTheRule) {
                                         Event(linked).Label().Text().toUtf8() + "</w:t></w:r>")));
     EXPECT_TRUE(xml.contains("<w:r><w:t xml:space=\"preserve\">line one</w:t><w:br/>"));
     EXPECT_FALSE(xml.contains("Gone"));
+}
+
+TEST_F(OfficeExportTest, WordDocumentStartsWithTheTitleTheTimelineShows) {
+    TtlTitle& title = tl.Decorations().Title();
+    title.SetText(QStringLiteral("The Smiths & the <Joneses>"));
+    const QString path = folder + "/titled.docx";
+    struct TCase {
+        bool Visible;
+        QStringList First;
+    };
+    const TCase cases[] = {
+        {true, {"The Smiths & the <Joneses>", Event(linked).DateText(), Event(linked).Label().Text()}},
+        {false, {Event(linked).DateText(), Event(linked).Label().Text(), ""}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Visible ? "shown" : "hidden");
+        title.SetVisible(c.Visible);
+        WriteOfficeExport(tl, TOfficeExport::Word, path);
+        const QJsonDocument doc = PythonReads(QString::fromUtf8(kReadDocument), path);
+        EXPECT_EQ(Texts(doc).mid(0, 3), c.First);
+        if (c.Visible) {
+            const QJsonObject run = doc.array().at(0).toObject().value("runs").toArray().at(0).toObject();
+            EXPECT_TRUE(run.value("bold").toBool());
+            EXPECT_EQ(run.value("size").toDouble(), 24);
+        }
+    }
 }
 
 TEST_F(OfficeExportTest, ScreenReportWithNothingMarkedHasTotalsOfZero) {

@@ -4,6 +4,7 @@
 #include "ExchangeFixture.h"
 #include "cli/CliRun.h"
 #include "common/ColourText.h"
+#include "display/TtlEras.h"
 #include "exchange/WebPage.h"
 
 #include <QCryptographicHash>
@@ -150,6 +151,55 @@ TEST_F(WebPageTest, TextsCannotLeaveTheDataElement) {
         const QByteArray safe = ScriptSafeJson(text);
         EXPECT_FALSE(safe.contains('<') || safe.contains('>') || safe.contains('&')) << safe.data();
     }
+}
+
+TEST_F(WebPageTest, ErasCarryTheBandsAndNamesTheWindowDraws) {
+    SetUnits(usSteps);
+    Add(QStringLiteral("Early"), 10, 20);
+    Add(QStringLiteral("Late"), 80, 90);
+    const QString hostile = QStringLiteral("</script><img src=x onerror=window.__pwned=1>");
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        tl.SetAxisOrientation(horizontal);
+        tl.Eras().Items() = {{QStringLiteral("Wars"), {-20, 30}, clRed, true},
+                             {hostile, {25, 60}, clBlue, true},
+                             {QStringLiteral("Unnamed on the axis"), {70, 75}, RgbColour(0, 128, 0), false},
+                             {QStringLiteral("Beyond the axis"), {500, 600}, clRed, true}};
+        Show(0, 100);
+        const QJsonArray eras = QJsonDocument::fromJson(WebPageData(tl, {})).object()[QStringLiteral("eras")].toArray();
+        ASSERT_EQ(eras.size(), 3) << "an era beyond the axis range is not drawn";
+        const auto places = tl.Eras().NamePlaces(tl.Graph().DrawnItemRects());
+        for (int i = 0; i < 3; ++i) {
+            const TEra& era = tl.Eras().Items()[size_t(i)];
+            const QJsonObject e = eras[i].toObject();
+            SCOPED_TRACE(era.Name.toStdString());
+            EXPECT_EQ(e[QStringLiteral("name")].toString(), era.Name);
+            const QJsonArray band = e[QStringLiteral("band")].toArray();
+            EXPECT_EQ(QRect(band[0].toInt(), band[1].toInt(), band[2].toInt(), band[3].toInt()),
+                      tl.Eras().BandRect(era));
+            EXPECT_EQ(e[QStringLiteral("colour")].toString(), ToQColor(era.Colour).name());
+            const auto place = std::find_if(places.begin(), places.end(),
+                                            [i](const TtlEras::TNamePlace& p) { return p.Era == size_t(i); });
+            const QJsonValue name = e[QStringLiteral("place")];
+            ASSERT_EQ(name.isObject(), place != places.end());
+            if (!name.isObject())
+                continue;
+            const QJsonArray r = name[QStringLiteral("rect")].toArray();
+            EXPECT_EQ(QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()), place->Rect);
+            EXPECT_EQ(name[QStringLiteral("turned")].toBool(), place->Turned);
+        }
+        const double low = std::min(tl.Axis().StartValue(), tl.Axis().EndValue());
+        ASSERT_GT(low, -20);
+        EXPECT_NEAR(eras[0].toObject()[QStringLiteral("start")].toDouble(), low, 1e-6) << "clipped to the axis range";
+        EXPECT_EQ(eras[0].toObject()[QStringLiteral("end")].toDouble(), 30);
+        EXPECT_TRUE(eras[2].toObject()[QStringLiteral("place")].isNull());
+    }
+
+    const QByteArray page = BuildWebPage(tl, {});
+    EXPECT_EQ(page.count("</script>"), 2) << "an era's name cannot end the data element";
+    EXPECT_FALSE(page.contains("<img src=x"));
+    EXPECT_EQ(Parts(page).Data[QStringLiteral("eras")].toArray()[1].toObject()[QStringLiteral("name")].toString(),
+              hostile);
 }
 
 TEST_F(WebPageTest, OnlyThePagesOwnScriptAndStyleMayRun) {

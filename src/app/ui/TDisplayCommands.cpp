@@ -6,6 +6,7 @@
 #include "app/TimelineDocument.h"
 #include "common/ColourText.h"
 #include "common/Dialogs.h"
+#include "common/PictureDecode.h"
 #include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlDecorations.h"
@@ -287,8 +288,7 @@ void TDisplayCommands::WireBackgroundAndModes() {
     a.SetHandler(actBackgroundPic, [this] {
         TFileDialogOptions options;
         options.Title = tr("Background Image");
-        options.Filter = tr("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File "
-                                        "(*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp");
+        options.Filter = PictureOpenFilter();
         options.InitialFolder = BackgroundsFolder(m_doc.PersonalFolder());
         const std::optional<QString> path = Dialogs().OpenFileName(options);
         if (path)

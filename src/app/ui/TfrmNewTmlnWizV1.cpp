@@ -3,6 +3,7 @@
 
 #include "app/TimelineDocument.h"
 #include "common/Dialogs.h"
+#include "common/PictureDecode.h"
 #include "common/Errors.h"
 #include "common/ui/TModalRunner.h"
 #include "time/TimeEntry.h"
@@ -589,7 +590,7 @@ void TfrmNewTmlnWizV1::ShowPreview() {
 void TfrmNewTmlnWizV1::BrowseOwnImage() {
     TFileDialogOptions options;
     options.Title = tr("Background picture");
-    options.Filter = tr("Pictures (*.jpg, *.jpeg, *.bmp)|*.jpg;*.jpeg;*.bmp");
+    options.Filter = PictureOpenFilter();
     options.InitialFolder = m_backgroundsFolder;
     if (const std::optional<QString> path = Dialogs().OpenFileName(options); path && !path->isEmpty())
         edtOwnImage->setText(*path);

@@ -3,6 +3,7 @@
 
 #include "common/ColourText.h"
 #include "common/Dialogs.h"
+#include "common/PictureDecode.h"
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
 #include "display/TtlEventList.h"
@@ -380,7 +381,7 @@ void TfrmCategory::ChoosePicture() {
     if (!m_editor.HasCurrent() || m_editor.ReadOnly())
         return;
     TFileDialogOptions options;
-    options.Filter = PictureFilter();
+    options.Filter = PictureOpenFilter();
     options.InitialFolder = m_pictureFolder;
     const std::optional<QString> path = Dialogs().OpenFileName(options);
     if (!path || path->isEmpty())

@@ -68,10 +68,6 @@ public:
     void RefillList();
 
     static QString Caption() { return tr("Groups"); }
-    static QString PictureFilter() {
-        return tr("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-                              "Bitmaps (*.bmp)|*.bmp");
-    }
     static QString IconHint() {
         return tr("This image should be 32 X 32 pixels in size. If larger, not all of it will be visible. "
                               "Use one of our icons or choose you own.");

@@ -2,6 +2,7 @@
 #include "editing/ui/TfrmEditItem.h"
 
 #include "common/Dialogs.h"
+#include "common/PictureDecode.h"
 #include "common/Errors.h"
 #include "common/Progress.h"
 #include "display/TTimeLine.h"
@@ -432,6 +433,14 @@ void TfrmEditItem::FillFromRow() {
     cmbGroup->setCurrentIndex(groupID.isValid() ? cmbGroup->findData(groupID.toInt()) : -1);
     chkInGroup->setChecked(!m_event.GroupName().isEmpty() || (groupID.isValid() && cmbGroup->currentIndex() >= 0));
     cmbGroup->setEnabled(chkInGroup->isChecked());
+    // Without a group there is nothing to be in.
+    const bool anyGroup = cmbGroup->count() > 0;
+    if (!anyGroup)
+        chkInGroup->setChecked(false);
+    chkInGroup->setEnabled(anyGroup);
+    chkInGroup->setToolTip(anyGroup ? QString() : NoGroupsHint());
+    cmbGroup->setToolTip(chkInGroup->toolTip());
+    cmbGroup->setPlaceholderText(anyGroup ? tr("Choose a group") : NoGroupsText());
 
     const int parentID = row.Value(EventField::ParentID).toInt();
     TEventChoice current;
@@ -501,6 +510,12 @@ bool TfrmEditItem::Save() {
     if (const std::optional<QString> problem = ValidateEditorTimes(Times(), name)) {
         Progress().HideProgress();
         Dialogs().Warning(*problem);
+        return false;
+    }
+    if (chkInGroup->isChecked() && cmbGroup->currentIndex() < 0) {
+        Progress().HideProgress();
+        Dialogs().Warning(ChooseGroupNotice());
+        cmbGroup->setFocus();
         return false;
     }
     SetStage(tr("Saving event (writing data)..."));
@@ -595,10 +610,12 @@ void TfrmEditItem::LoadPicture() {
     if (m_readOnly)
         return;
     TFileDialogOptions options;
-    options.Filter = PictureFilter();
+    options.Filter = PictureOpenFilter();
+    options.InitialFolder = EventPictureFolder();
     const std::optional<QString> chosen = Dialogs().OpenFileName(options);
     if (!chosen || chosen->isEmpty())
         return;
+    RememberEventPictureFolder(*chosen);
     const QString path = TfrmImageImport::ImportPicture(*chosen, PictureLimitK, this);
     if (path.isEmpty())
         return;

@@ -113,12 +113,15 @@ public:
     void EditLink();
     void RemoveLink();
 
+    static QString ChooseGroupNotice() {
+        return tr("Choose the group the event is in, or untick \"In a group\".");
+    }
+    static QString NoGroupsText() { return tr("No groups yet"); }
+    static QString NoGroupsHint() {
+        return tr("This timeline has no groups yet. Add them with Groups on the Edit tab.");
+    }
     static QString ReadOnlyNotice() {
         return tr("This timeline is protected, so changes cannot be made. See File | Properties.");
-    }
-    static QString PictureFilter() {
-        return tr("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-                              "Bitmaps (*.bmp)|*.bmp");
     }
 
 Q_SIGNALS:

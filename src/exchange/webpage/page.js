@@ -226,7 +226,9 @@
   // ---------------------------------------------------------------- view state
 
   const canvas = document.getElementById("surface");
-  const ctx = canvas.getContext("2d", { alpha: false });
+  // The surface is transparent where nothing is drawn: the backdrop picture and the eras lie
+  // beneath it.
+  const ctx = canvas.getContext("2d");
   const stage = document.getElementById("stage");
   let viewW = 0, viewH = 0, dpr = 1;
   let zoom = 1;
@@ -832,21 +834,98 @@
                   textCache.x1 - textCache.x0, textCache.y1 - textCache.y0);
   }
 
+  // The background picture has a canvas of its own beneath the eras.
+  const backdrop = document.getElementById("backdrop");
+  const backdropCtx = data.background ? backdrop.getContext("2d", { alpha: false }) : null;
   let backgroundImage = null;
-  if (data.background) { backgroundImage = new Image(); backgroundImage.onload = invalidate; backgroundImage.src = data.background; }
+  stage.style.background = surface.colour;
+  if (data.background) {
+    backgroundImage = new Image();
+    backgroundImage.onload = invalidate;
+    backgroundImage.src = data.background;
+    backdrop.hidden = false;
+  }
+  function paintBackdrop() {
+    if (!backdropCtx) return;
+    if (backdrop.width !== canvas.width || backdrop.height !== canvas.height) {
+      backdrop.width = canvas.width; backdrop.height = canvas.height;
+      backdrop.style.width = canvas.style.width; backdrop.style.height = canvas.style.height;
+    }
+    backdropCtx.setTransform(dpr, 0, 0, dpr, 0, 0);
+    backdropCtx.fillStyle = surface.colour;
+    backdropCtx.fillRect(0, 0, viewW, viewH);
+    if (backgroundImage.complete) {
+      const w = horizontal ? surfaceAlong() : surface.width, h = horizontal ? surface.height : surfaceAlong();
+      const p = pt(0, 0);
+      backdropCtx.drawImage(backgroundImage, p[0], p[1], w, h);
+    }
+  }
+
+  // Each era is a translucent band across the surface over its stretch of the axis, laid over the
+  // ones before it; its name sits where the program placed it, across the axis, and follows the
+  // band's middle along the axis at other zooms.
+  const erasBox = document.getElementById("eras");
+  function rectOf(a) { return { x: a[0], y: a[1], w: a[2], h: a[3] }; }
+  const eras = data.eras.map(function (r) {
+    const band = document.createElement("div");
+    band.className = "era";
+    band.setAttribute("role", "listitem");
+    band.setAttribute("aria-label", r.name);
+    band.style.background = r.fill;
+    let label = null;
+    if (r.place) {
+      const p = rectOf(r.place.rect);
+      label = document.createElement("span");
+      label.className = r.place.turned ? "era-name turned" : "era-name";
+      label.textContent = r.name;
+      label.style.color = r.nameColour;
+      label.style.width = p.w + "px";
+      label.style.height = p.h + "px";
+      label.style.lineHeight = (r.place.turned ? p.w : p.h) + "px";
+      band.append(label);
+    }
+    erasBox.append(band);
+    return { start: r.start, end: r.end, band0: rectOf(r.band), place: r.place ? rectOf(r.place.rect) : null,
+      turned: r.place ? r.place.turned : false, el: band, label: label };
+  });
+  function placeEras() {
+    const surfaceRect = { x: 0, y: 0, w: surface.width, h: surface.height };
+    const margin = 50; // a band is cut to the view and this much beyond it
+    for (const era of eras) {
+      let a0 = along(era.band0), len = length(era.band0);
+      if (zoom !== 1) {
+        a0 = Math.round(pixelOf(era.start));
+        len = Math.max(1, Math.round(pixelOf(era.end)) - a0);
+      }
+      const lo = Math.max(a0, scrollAlong - margin), hi = Math.min(a0 + len, scrollAlong + viewAlong() + margin);
+      era.el.hidden = hi <= lo;
+      if (hi <= lo) continue;
+      const s = toScreen(withAlong(surfaceRect, lo, hi - lo));
+      era.el.style.left = s.x + "px"; era.el.style.top = s.y + "px";
+      era.el.style.width = s.w + "px"; era.el.style.height = s.h + "px";
+      if (!era.label) continue;
+      const p = era.place;
+      let na = along(p);
+      era.label.hidden = false;
+      if (zoom !== 1) {
+        na = a0 + Math.max(0, Math.floor((len - length(p)) / 2));
+        // A name written across a band of a horizontal axis needs the band's room.
+        era.label.hidden = horizontal && !era.turned && len < length(p) + 6;
+      }
+      const n = withAlong(p, na);
+      era.label.style.left = (n.x - (horizontal ? lo : 0)) + "px";
+      era.label.style.top = (n.y - (horizontal ? 0 : lo)) + "px";
+    }
+  }
 
   function paint() {
     dirty = false;
     layout();
     placeLabels();
     ctx.setTransform(dpr, 0, 0, dpr, 0, 0);
-    ctx.fillStyle = surface.colour;
-    ctx.fillRect(0, 0, viewW, viewH);
-    if (backgroundImage && backgroundImage.complete) {
-      const w = horizontal ? surfaceAlong() : surface.width, h = horizontal ? surface.height : surfaceAlong();
-      const p = pt(0, 0);
-      ctx.drawImage(backgroundImage, p[0], p[1], w, h);
-    }
+    ctx.clearRect(0, 0, viewW, viewH);
+    paintBackdrop();
+    placeEras();
     paintAxis();
     setOffsets();
     drawBarLayer();

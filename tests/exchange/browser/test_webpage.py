@@ -35,6 +35,13 @@ EVENTS = [
     ("Cold spell", "1947", "1991", []),
 ]
 
+ERA_INJECTION = "</script><img src=x onerror=window.__pwned=5>"
+ERAS = [
+    # name, start, end, colour: one over several events, one beyond them with a hostile name
+    ("Between the wars", "1918.9", "1926.6", "#3080c0"),
+    (ERA_INJECTION, "1975.3", "1989.6", "#40a040"),
+]
+
 
 HOME = tempfile.mkdtemp(prefix="vz-webpage-home-")
 
@@ -101,11 +108,22 @@ class WebPageTest(unittest.TestCase):
             if name == "Treaty of Versailles":
                 args += ["--picture", picture]
             cli(*(args + extra))
+        for name, start, end, colour in ERAS:
+            cli("era", cls.tml, "add", name, "--start", start, "--end", end, "--colour", colour)
         cli("view", cls.tml, "Wars", "--keywords", "war")
         cls.page = os.path.join(cls.folder, "T.html")
         cli("export", cls.tml, cls.page)
         cls.render = os.path.join(cls.folder, "T.bmp")
         cli("render", cls.tml, cls.render, "--width", str(WIDTH), "--height", str(HEIGHT))
+        # The same timeline with the axis turned.
+        cls.upright = os.path.join(cls.folder, "U.tml")
+        shutil.copyfile(cls.tml, cls.upright)
+        turned = 0 if "AxisOrientation=1" in cli("settings", cls.tml) else 1
+        cli("settings", cls.upright, "AxisOrientation=%d" % turned)
+        cls.upright_page = os.path.join(cls.folder, "U.html")
+        cli("export", cls.upright, cls.upright_page)
+        cls.upright_render = os.path.join(cls.folder, "U.bmp")
+        cli("render", cls.upright, cls.upright_render, "--width", str(WIDTH), "--height", str(HEIGHT))
         cls.browser = Browser(WIDTH, HEIGHT)
         cls.url = "file://" + cls.page
 
@@ -156,6 +174,79 @@ class WebPageTest(unittest.TestCase):
                 drawn = self.ev("Array.from(document.getElementById('surface').getContext('2d')"
                                 ".getImageData(%d, %d, 1, 1).data).slice(0, 3)" % (x, y))
                 self.assertEqual(hex_colour(drawn), fill, "the page's own drawing")
+
+    def era_bands(self):
+        """[name, text of the name element, left, top, width, height] of each era on the screen."""
+        return self.ev("Array.from(document.querySelectorAll('#eras .era')).map(function (e) {"
+                       " var r = e.getBoundingClientRect(), n = e.querySelector('.era-name');"
+                       " return [e.getAttribute('aria-label'), n && !n.hidden ? n.textContent : null,"
+                       " Math.round(r.left), Math.round(r.top), Math.round(r.width), Math.round(r.height)]; })")
+
+    def assert_bands_match_the_render(self, render):
+        horizontal = self.ev("JSON.parse(document.getElementById('vz-data').textContent).axis.horizontal")
+        width, height, pixel = read_bmp(render)
+        self.assertEqual((width, height), (WIDTH, HEIGHT))
+        bands = self.era_bands()
+        self.assertEqual([b[0] for b in bands], [e[0] for e in ERAS])
+        self.assertEqual([b[1] for b in bands], [e[0] for e in ERAS], "each band with its name")
+        for name, _, left, top, w, h in bands:
+            with self.subTest(era=name, horizontal=horizontal):
+                # Along the axis the band starts and ends where the render's shading does: a line
+                # across it whose pixels change colour at both of the band's edges.
+                a0, a1 = (left, left + w - 1) if horizontal else (top, top + h - 1)
+                extent = height if horizontal else width
+                at = (lambda a, c: pixel(a, c)) if horizontal else (lambda a, c: pixel(c, a))
+                found = [c for c in range(2, extent - 2, 3)
+                         if at(a0 - 1, c) == at(a1 + 1, c) and at(a0, c) != at(a0 - 1, c)
+                         and at(a1, c) != at(a1 + 1, c) and at(a0, c) == at(a1, c)]
+                self.assertTrue(found, "the render shades the page's band, edge to edge")
+
+        return horizontal
+
+    def test_eras_are_bands_with_their_names_where_the_program_draws_them(self):
+        self.assertEqual(self.ev("vezizivu.state().zoom"), 1)
+        self.assert_bands_match_the_render(self.render)
+        bands = self.era_bands()
+        data = self.ev("JSON.parse(document.getElementById('vz-data').textContent).eras.map(function (e) {"
+                       " return e.band; })")
+        for band, placed in zip(bands, data):
+            self.assertEqual(band[2:], placed, "at zoom 1, the program's band")
+        self.assertIsNone(self.ev("window.__pwned"), "an era's name runs nothing")
+
+    def test_eras_follow_the_zoom_and_the_pan(self):
+        axis = self.ev("JSON.parse(document.getElementById('vz-data').textContent).axis")
+        era = self.ev("JSON.parse(document.getElementById('vz-data').textContent).eras[0]")
+        h = axis["horizontal"]
+        self.ev("vezizivu.showRange(1915, 1945)")
+        self.ev("vezizivu.paint()")
+        state = self.ev("vezizivu.state()")
+        self.assertGreater(state["zoom"], 1.5)
+        name, text, left, top, w, height = self.era_bands()[0]
+        self.assertEqual(text, name)
+        along, length = (left, w) if h else (top, height)
+        k = axis["ppu"] * state["zoom"]
+        self.assertAlmostEqual(along, 20 + (era["start"] - axis["start"]) * k - state["scrollAlong"], delta=1.5)
+        self.assertAlmostEqual(length, (era["end"] - era["start"]) * k, delta=2)
+        label = self.ev("(function () { var r = document.querySelector('#eras .era-name').getBoundingClientRect();"
+                        " return [r.left, r.right, r.top, r.bottom]; })()")
+        inside = label[0:2] if h else label[2:4]
+        self.assertTrue(along <= inside[0] and inside[1] <= along + length, "the name within its band")
+        self.ev("vezizivu.pan(150, 0)")
+        self.ev("vezizivu.paint()")
+        moved = self.era_bands()[0]
+        self.assertAlmostEqual(moved[2] if h else moved[3], along - 150, delta=1, msg="moved with the pan")
+
+    def test_eras_of_the_other_orientation(self):
+        first = self.ev("JSON.parse(document.getElementById('vz-data').textContent).axis.horizontal")
+        self.b.open("file://" + self.upright_page)
+        self.b.wait_for("document.body.dataset.ready === '1'", "the page is ready")
+        self.assertEqual(self.assert_bands_match_the_render(self.upright_render), not first)
+        surface = self.ev("JSON.parse(document.getElementById('vz-data').textContent).surface")
+        for band in self.era_bands():
+            if first:
+                self.assertEqual(band[4], surface["width"], "a band across the whole surface")
+            else:
+                self.assertEqual(band[5], surface["height"], "a band across the whole surface")
 
     def test_click_opens_the_details_and_escape_closes_them(self):
         self.b.click(*self.centre("Treaty of Versailles"))
@@ -310,7 +401,8 @@ class WebPageTest(unittest.TestCase):
         self.b.key("Escape", keycode=27)
         self.ev("vezizivu.zoomBy(4)")
         self.b.wait_for("vezizivu.state().paints > 1", "a paint at the new zoom")
-        outside = [u for u in self.b.requests() if not u.startswith("data:") and u.split("#")[0] != self.url]
+        opened = {self.url, "file://" + self.upright_page}  # the pages the tests open themselves
+        outside = [u for u in self.b.requests() if not u.startswith("data:") and u.split("#")[0] not in opened]
         self.assertEqual(outside, [])
         # The page's policy refuses a connection even to this machine.
         refused = self.b.evaluate("fetch('http://127.0.0.1:9/').then(function () { return false; },"
