@@ -160,6 +160,13 @@ Bitte entschuldigen Sie. Corvane wird gründlich getestet und vielfach eingesetz
     </message>
 </context>
 <context>
+    <name>PictureField</name>
+    <message>
+        <source>All pictures (*.jpg;*.jpeg;*.png;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Image File (*.png)|*.png|Bitmaps (*.bmp)|*.bmp</source>
+        <translation>Alle Bilder (*.jpg;*.jpeg;*.png;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp|JPEG-Bilddatei (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG-Bilddatei (*.png)|*.png|Bitmaps (*.bmp)|*.bmp</translation>
+    </message>
+</context>
+<context>
     <name>PictureFolderImport</name>
     <message>
         <source>Pictures become events only in a timeline of Calendar Dates, where the date a photo was taken has a place. This timeline measures time in other units.</source>
@@ -1268,10 +1275,6 @@ Anzeigefunktionen</translation>
     <message>
         <source>Background Image</source>
         <translation>Hintergrundbild</translation>
-    </message>
-    <message>
-        <source>All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp</source>
-        <translation>Alle (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG-Bilddatei (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>File not found: %1</source>
@@ -2528,10 +2531,6 @@ und versuchen Sie es dann erneut.</translation>
         <translation>Gruppen</translation>
     </message>
     <message>
-        <source>All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp</source>
-        <translation>Alle (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG-Bilddatei (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp</translation>
-    </message>
-    <message>
         <source>This image should be 32 X 32 pixels in size. If larger, not all of it will be visible. Use one of our icons or choose you own.</source>
         <translation>Dieses Bild sollte 32 × 32 Pixel groß sein. Ist es größer, ist nicht alles davon sichtbar. Verwenden Sie eines unserer Symbole oder wählen Sie ein eigenes.</translation>
     </message>
@@ -2770,12 +2769,24 @@ und versuchen Sie es dann erneut.</translation>
         <translation>Diese Zeitleiste ist geschützt, daher sind keine Änderungen möglich. Siehe Datei | Eigenschaften.</translation>
     </message>
     <message>
-        <source>All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp</source>
-        <translation>Alle (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG-Bilddatei (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#0000ff;&quot;&gt;No End Date&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#&quot; style=&quot;color:#0000ff;&quot;&gt;Kein Enddatum&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <translation>Gruppe wählen</translation>
+    </message>
+    <message>
+        <source>Choose the group the event is in, or untick &quot;In a group&quot;.</source>
+        <translation>Wählen Sie die Gruppe des Ereignisses, oder entfernen Sie das Häkchen bei „In einer Gruppe“.</translation>
+    </message>
+    <message>
+        <source>No groups yet</source>
+        <translation>Noch keine Gruppen</translation>
+    </message>
+    <message>
+        <source>This timeline has no groups yet. Add them with Groups on the Edit tab.</source>
+        <translation>Diese Zeitleiste hat noch keine Gruppen. Legen Sie sie mit „Gruppen“ auf der Registerkarte „Bearbeiten“ an.</translation>
     </message>
 </context>
 <context>
@@ -3549,10 +3560,6 @@ und versuchen Sie es dann erneut.</translation>
     <message>
         <source>The picture &quot;%1&quot; cannot be shown: %2</source>
         <translation>Das Bild „%1“ kann nicht angezeigt werden: %2</translation>
-    </message>
-    <message>
-        <source>Pictures (*.jpg, *.jpeg, *.bmp)|*.jpg;*.jpeg;*.bmp</source>
-        <translation>Bilder (*.jpg, *.jpeg, *.bmp)|*.jpg;*.jpeg;*.bmp</translation>
     </message>
 </context>
 <context>

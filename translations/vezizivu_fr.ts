@@ -160,6 +160,13 @@ Veuillez nous excuser. Corvane est rigoureusement testé et largement utilisé ;
     </message>
 </context>
 <context>
+    <name>PictureField</name>
+    <message>
+        <source>All pictures (*.jpg;*.jpeg;*.png;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Image File (*.png)|*.png|Bitmaps (*.bmp)|*.bmp</source>
+        <translation>Toutes les images (*.jpg;*.jpeg;*.png;*.bmp)|*.jpg;*.jpeg;*.png;*.bmp|Fichier image JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Fichier image PNG (*.png)|*.png|Bitmaps (*.bmp)|*.bmp</translation>
+    </message>
+</context>
+<context>
     <name>PictureFolderImport</name>
     <message>
         <source>Pictures become events only in a timeline of Calendar Dates, where the date a photo was taken has a place. This timeline measures time in other units.</source>
@@ -1268,10 +1275,6 @@ avancées</translation>
     <message>
         <source>Background Image</source>
         <translation>Image d’arrière-plan</translation>
-    </message>
-    <message>
-        <source>All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp</source>
-        <translation>Toutes (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|Image JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>File not found: %1</source>
@@ -2528,10 +2531,6 @@ puis réessayer.</translation>
         <translation>Groupes</translation>
     </message>
     <message>
-        <source>All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp</source>
-        <translation>Toutes (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|Image JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp</translation>
-    </message>
-    <message>
         <source>This image should be 32 X 32 pixels in size. If larger, not all of it will be visible. Use one of our icons or choose you own.</source>
         <translation>Cette image devrait mesurer 32 × 32 pixels. Si elle est plus grande, elle ne sera pas entièrement visible. Utilisez l’une de nos icônes ou choisissez la vôtre.</translation>
     </message>
@@ -2770,12 +2769,24 @@ puis réessayer.</translation>
         <translation>Cette frise est protégée ; aucune modification n’est possible. Voir Fichier | Propriétés.</translation>
     </message>
     <message>
-        <source>All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp</source>
-        <translation>Toutes (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|Image JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#0000ff;&quot;&gt;No End Date&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#&quot; style=&quot;color:#0000ff;&quot;&gt;Pas de date de fin&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <translation>Choisissez un groupe</translation>
+    </message>
+    <message>
+        <source>Choose the group the event is in, or untick &quot;In a group&quot;.</source>
+        <translation>Choisissez le groupe de l’événement, ou décochez « Dans un groupe ».</translation>
+    </message>
+    <message>
+        <source>No groups yet</source>
+        <translation>Aucun groupe pour l’instant</translation>
+    </message>
+    <message>
+        <source>This timeline has no groups yet. Add them with Groups on the Edit tab.</source>
+        <translation>Cette frise chronologique n’a pas encore de groupe. Ajoutez-en avec « Groupes » dans l’onglet « Édition ».</translation>
     </message>
 </context>
 <context>
@@ -3549,10 +3560,6 @@ puis réessayer.</translation>
     <message>
         <source>The picture &quot;%1&quot; cannot be shown: %2</source>
         <translation>L’image « %1 » ne peut pas être affichée : %2</translation>
-    </message>
-    <message>
-        <source>Pictures (*.jpg, *.jpeg, *.bmp)|*.jpg;*.jpeg;*.bmp</source>
-        <translation>Images (*.jpg, *.jpeg, *.bmp)|*.jpg;*.jpeg;*.bmp</translation>
     </message>
 </context>
 <context>
