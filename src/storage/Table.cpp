@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 TTable::TTable(TDatabase& db, QString name, QString tableName)
@@ -185,10 +187,8 @@ void TTable::LoadKeys() {
 }
 
 int TTable::PositionOf(qint64 rowId) const {
-    for (size_t i = 0; i < m_keys.size(); ++i)
-        if (m_keys[i] == rowId)
-            return int(i);
-    return -1;
+    const auto found = std::find(m_keys.begin(), m_keys.end(), rowId);
+    return found == m_keys.end() ? -1 : int(found - m_keys.begin());
 }
 
 int TTable::DoRowCount() {
