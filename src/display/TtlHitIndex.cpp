@@ -22,7 +22,7 @@ void TtlHitIndex::Rebuild(const TtlEventList& list, const std::function<bool(con
             if (!item->Visible() || r.isEmpty())
                 continue;
             const int index = int(m_entries.size());
-            m_entries.push_back({r, item, z, behind && behind(*item)});
+            m_entries.push_back({r.left(), r.top(), r.right(), r.bottom(), item, z, behind && behind(*item)});
             const int x0 = r.left() >> kCellShift, x1 = r.right() >> kCellShift;
             const int y0 = r.top() >> kCellShift, y1 = r.bottom() >> kCellShift;
             if (qint64(x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCells) {
@@ -48,7 +48,7 @@ TtlItem* TtlHitIndex::ItemAt(const TtlEventList& list, QPoint point,
     auto consider = [&](int index) {
         const TEntry& e = m_entries[size_t(index)];
         const TEntry*& slot = e.Behind ? fallback : best;
-        if ((!slot || e.Z > slot->Z) && e.Rect.contains(point))
+        if ((!slot || e.Z > slot->Z) && e.Contains(point))
             slot = &e;
     };
     const auto it = m_cells.constFind(CellKey(point.x() >> kCellShift, point.y() >> kCellShift));

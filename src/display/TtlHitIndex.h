@@ -25,11 +25,14 @@ public:
     void Invalidate() { m_valid = false; }
 
 private:
+    // An item's rectangle as its first and last pixel columns and rows: the look-up tests a
+    // point against it inline, many times a mouse move.
     struct TEntry {
-        QRect Rect;
+        int Left, Top, Right, Bottom;
         TtlItem* Item;
         int Z;
         bool Behind;
+        bool Contains(QPoint p) const { return p.x() >= Left && p.x() <= Right && p.y() >= Top && p.y() <= Bottom; }
     };
     void Rebuild(const TtlEventList& list, const std::function<bool(const TtlItem&)>& behind);
     static qint64 CellKey(int cx, int cy) { return (qint64(cx) << 32) ^ qint64(quint32(cy)); }
