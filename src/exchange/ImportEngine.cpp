@@ -381,6 +381,280 @@ TImportReport RunImport(TdtmMain& dm, const TImportTable& table, const TColumnMa
     return RunImport(dm, rows, columns, options);
 }
 
+namespace {
+// One import of rows into the event table: the batches of rows, each row's values, the match
+// keys and groups met so far, and the parents named by row.
+class TRowImporter {
+public:
+    TRowImporter(TdtmMain& dm, TImportRows& rows, const TColumnMap& columns, const TImportOptions& options,
+                 TImportReport& report);
+    // Imports every row, or up to the row that stops the import.
+    void Run();
+
+private:
+    // The match keys: the first event in table order for each str2, found once.
+    void ReadKeys();
+    // The next row; a source that cannot be read further stops the import there.
+    bool Next();
+    void ShowProgress(qsizetype done);
+    QVariant Cell(int column) const { return column >= 0 && column < m_row.size() ? m_row[column] : QVariant(); }
+    // A Start or Finish cell as a value of the timeline. Outer nothing: skip the row (m_skipReason
+    // tells why, for a date the unit system cannot hold); inner nothing: an empty or unreadable cell.
+    std::optional<std::optional<double>> TimeValue(const QVariant& cell);
+    // Imports rows up to the end of one transaction; whether rows remain.
+    bool RunBatch();
+    // Writes the current row; false when it is skipped (and noted). Throws TNumberTooBig or EVzError.
+    bool ImportRow();
+    // The start and end of the row; false when the row is skipped.
+    bool PutTimes(TRowValues& v);
+    void PutTexts(TRowValues& v);
+    void PutGroup(TRowValues& v);
+    void Insert(TRowValues& v, const QString& key);
+    // Parents named by row: the events inserted from those rows (a skipped row gives none).
+    void LinkParents();
+
+    TdtmMain& m_dm;
+    TDatabase& m_db;
+    TImportRows& m_rows;
+    const TImportOptions& m_options;
+    TImportReport& m_report;
+    const qsizetype m_total;
+    const int m_keyColumn;
+    const int m_nameColumns[3];
+    const int m_tagColumns[3];
+    const int m_startColumn;
+    const int m_endColumn;
+    const int m_groupColumn;
+    QHash<QString, qint64> m_keys;
+    // Groups met so far, by case-folded name.
+    QHash<QString, int> m_groups;
+    int m_nextId;
+    const TTimeCellReader m_reader;
+    TEventWriter m_writer;
+    // Data row number → new event ID, and the rows that name a parent row.
+    QHash<qint64, int> m_idOfRow;
+    std::vector<std::pair<int, qint64>> m_parentOf;
+    QString m_skipReason;
+    TImportRow m_row;
+    qint64 m_r = 1;
+};
+
+constexpr TField kNameFields[3] = {fName, fDescription, fNotes};
+
+TRowImporter::TRowImporter(TdtmMain& dm, TImportRows& rows, const TColumnMap& columns,
+                           const TImportOptions& options, TImportReport& report)
+    : m_dm(dm), m_db(dm.ffDB), m_rows(rows), m_options(options), m_report(report), m_total(rows.Count()),
+      m_keyColumn(Column(columns, TImportTarget::UniqueID)),
+      m_nameColumns{Column(columns, TImportTarget::Name), Column(columns, TImportTarget::Description),
+                    Column(columns, TImportTarget::Notes)},
+      m_tagColumns{Column(columns, TImportTarget::Tags1), Column(columns, TImportTarget::Tags2),
+                   Column(columns, TImportTarget::Tags3)},
+      m_startColumn(Column(columns, TImportTarget::Start)), m_endColumn(Column(columns, TImportTarget::End)),
+      m_groupColumn(Column(columns, TImportTarget::Group)), m_nextId(0), m_writer(m_db) {
+    ReadKeys();
+    m_nextId = m_dm.NextEventID();
+}
+
+void TRowImporter::ReadKeys() {
+    if (m_keyColumn < 0)
+        return;
+    TSqlStatement st = m_db.Prepare(QStringLiteral(
+        "SELECT rowid, str2 FROM Event WHERE str2 IS NOT NULL ORDER BY Start, \"End\", Name COLLATE NOCASE, rowid"));
+    while (st.Step()) {
+        const QString key = st.ColumnText(1);
+        if (!m_keys.contains(key))
+            m_keys.insert(key, st.ColumnInt64(0));
+    }
+}
+
+bool TRowImporter::Next() {
+    try {
+        return m_rows.Next(m_row);
+    } catch (const EVzError& e) {
+        m_report.Stop = TImportStop::ReadFailed;
+        m_report.StopMessage = e.Message();
+        m_report.StopRow = m_r;
+        return false;
+    }
+}
+
+void TRowImporter::ShowProgress(qsizetype done) {
+    if (m_options.OnProgress) {
+        m_options.OnProgress(done, m_total < 0 ? 0 : m_total);
+    } else {
+        Progress().SetMeter(qint64(m_rows.Fraction() * 1000), 1000);
+        Progress().ProcessEvents();
+    }
+}
+
+std::optional<std::optional<double>> TRowImporter::TimeValue(const QVariant& cell) {
+    const std::optional<TTimeCellReader::TCellTime> time = m_reader.ReadTime(cell);
+    if (!time)
+        return std::optional<double>();
+    if (!time->Date)
+        return std::optional<double>(Checked(time->Number, m_options.NudgeWholeNumbers));
+    const std::optional<double> value = DateInUnits(*time->Date, m_options.Units);
+    if (!value) {
+        const bool dated = m_options.Units == usCalendarDates || m_options.Units == usYearsAndMonths ||
+                           m_options.Units == usYearsAndWeeks;
+        m_skipReason = (dated ? QStringLiteral("%1 lies outside what a %2 timeline holds")
+                              : QStringLiteral("%1 is a date; this timeline measures %2"))
+                           .arg(DateMessageText(*time->Date), UnitSystemListName(m_options.Units));
+        return std::nullopt;
+    }
+    return std::optional<double>(m_options.Units == usCalendarDates ? Checked(*value, m_options.NudgeWholeNumbers)
+                                                                    : *value);
+}
+
+void TRowImporter::Run() {
+    bool more = Next();
+    while (more && !m_report.Stopped()) {
+        m_db.NotifyWrite(QString(), nullptr, true);
+        TTransaction transaction(m_db);
+        more = RunBatch();
+        if (!more && !m_parentOf.empty())
+            LinkParents();
+        transaction.Commit();
+        if (!m_report.Stopped())
+            ShowProgress(m_r - 1);
+    }
+}
+
+bool TRowImporter::RunBatch() {
+    bool more = true;
+    const qint64 batchEnd = m_r + kRowsPerTransaction - 1;
+    for (; more && m_r <= batchEnd; ++m_r, more = more && Next()) {
+        try {
+            if (!ImportRow())
+                continue;
+        } catch (const TNumberTooBig& e) {
+            m_report.Stop = TImportStop::NumberTooBig;
+            m_report.StopMessage = NumberTooBigText(e.Written);
+        } catch (const EVzError& e) {
+            m_report.Stop = TImportStop::WriteFailed;
+            m_report.StopMessage = e.Message();
+        }
+        if (m_report.Stopped()) {
+            m_report.StopRow = m_r;
+            break;
+        }
+        if (m_r % kRowsPerProgress == 0) {
+            ShowProgress(m_r);
+            m_db.NotifyWrite(QString(), nullptr, true);
+        }
+    }
+    return more;
+}
+
+bool TRowImporter::ImportRow() {
+    TRowValues v;
+    if (!PutTimes(v))
+        return false;
+    std::optional<qint64> target;
+    QString key;
+    if (m_keyColumn >= 0 && Cell(m_keyColumn).isValid()) {
+        key = CellText(Cell(m_keyColumn)).trimmed();
+        if (const auto it = m_keys.constFind(key); it != m_keys.constEnd())
+            target = it.value();
+        else if (!key.isEmpty())
+            v.Put(fImportedID, key);
+    }
+    PutTexts(v);
+    PutGroup(v);
+    m_report.TextsShortened += v.FitToFields();
+    if (target) {
+        m_writer.Update(*target, v);
+        ++m_report.Updated;
+    } else {
+        Insert(v, key);
+    }
+    return true;
+}
+
+bool TRowImporter::PutTimes(TRowValues& v) {
+    m_skipReason.clear();
+    const std::optional<std::optional<double>> start =
+        m_startColumn < 0 ? std::optional<double>(0.0) : TimeValue(Cell(m_startColumn));
+    std::optional<std::optional<double>> end;
+    if (start && m_endColumn >= 0)
+        end = TimeValue(Cell(m_endColumn));
+    if (!m_skipReason.isEmpty()) {
+        const QString name = m_nameColumns[0] >= 0 ? CellText(Cell(m_nameColumns[0])) : QString();
+        m_report.Notes.Skip(name.isEmpty()
+                                ? QStringLiteral("row %1 (%2)").arg(m_r).arg(m_skipReason)
+                                : QStringLiteral("row %1 \"%2\" (%3)").arg(m_r).arg(name.left(60), m_skipReason));
+        return false;
+    }
+    v.Put(fStart, *start ? **start : Checked(0.0, m_options.NudgeWholeNumbers));
+    if (end)
+        v.Put(fEnd, *end ? QVariant(**end) : QVariant());
+    return true;
+}
+
+void TRowImporter::PutTexts(TRowValues& v) {
+    for (int i = 0; i < 3; ++i) {
+        if (m_nameColumns[i] < 0)
+            v.Put(kNameFields[i], QString());
+        else if (Cell(m_nameColumns[i]).isValid())
+            v.Put(kNameFields[i], CellText(Cell(m_nameColumns[i])));
+    }
+    QString tags;
+    for (int column : m_tagColumns)
+        if (column >= 0)
+            tags += CellText(Cell(column)) + QStringLiteral(", ");
+    v.Put(fTags, tags);
+    if (m_options.LinksColumn >= 0 && Cell(m_options.LinksColumn).isValid())
+        v.Put(fLinks, CellText(Cell(m_options.LinksColumn)));
+}
+
+void TRowImporter::PutGroup(TRowValues& v) {
+    if (m_groupColumn < 0 || !Cell(m_groupColumn).isValid())
+        return;
+    const QString name = CellText(Cell(m_groupColumn)).trimmed();
+    if (name.isEmpty()) {
+        v.Put(fGroupID, QVariant());
+        return;
+    }
+    const QString folded = name.toCaseFolded();
+    auto it = m_groups.find(folded);
+    if (it == m_groups.end()) {
+        const TGroupLookup found = LookupOrCreateGroup(m_db, name.left(kFieldLimits[fName]));
+        if (found.Created) {
+            ++m_report.GroupsCreated;
+            const QString colour = m_options.GroupColours.value(name);
+            if (!colour.isEmpty())
+                m_db.Execute(QStringLiteral("UPDATE Category SET Colour = ?1 WHERE ID = ?2"), {colour, found.ID});
+        }
+        it = m_groups.insert(folded, found.ID);
+    }
+    if (it.value() > 0)
+        v.Put(fGroupID, it.value());
+}
+
+void TRowImporter::Insert(TRowValues& v, const QString& key) {
+    v.Put(fID, m_nextId);
+    v.Put(fFormatting, QString());
+    m_writer.Insert(v);
+    if (!key.isEmpty())
+        m_keys.insert(key, m_db.LastInsertRowId());
+    if (m_options.ParentColumn >= 0) {
+        m_idOfRow.insert(m_r, m_nextId);
+        bool ok = false;
+        const qint64 parentRow = Cell(m_options.ParentColumn).toLongLong(&ok);
+        if (ok && parentRow > 0)
+            m_parentOf.emplace_back(m_nextId, parentRow);
+    }
+    ++m_nextId;
+    ++m_report.Added;
+}
+
+void TRowImporter::LinkParents() {
+    for (const auto& [child, parentRow] : m_parentOf)
+        if (const auto it = m_idOfRow.constFind(parentRow); it != m_idOfRow.constEnd() && it.value() != child)
+            m_db.Execute(QStringLiteral("UPDATE Event SET ParentID = ?1 WHERE ID = ?2"), {it.value(), child});
+}
+} // namespace
+
 TImportReport RunImport(TdtmMain& dm, TImportRows& rows, const TColumnMap& columns, const TImportOptions& options) {
     TImportReport report;
     report.Notes = options.Notes;
@@ -394,196 +668,7 @@ TImportReport RunImport(TdtmMain& dm, TImportRows& rows, const TColumnMap& colum
     dm.tblCategory.CheckBrowseMode();
 
     TUndoScope undo(dm, QStringLiteral("Import"));
-    TDatabase& db = dm.ffDB;
-    const qsizetype total = rows.Count();
-    auto progress = [&](qsizetype done) {
-        if (options.OnProgress) {
-            options.OnProgress(done, total < 0 ? 0 : total);
-        } else {
-            Progress().SetMeter(qint64(rows.Fraction() * 1000), 1000);
-            Progress().ProcessEvents();
-        }
-    };
-
-    // The match keys: the first event in table order for each str2, found once.
-    const int keyColumn = Column(columns, TImportTarget::UniqueID);
-    QHash<QString, qint64> keys;
-    if (keyColumn >= 0) {
-        TSqlStatement st = db.Prepare(QStringLiteral(
-            "SELECT rowid, str2 FROM Event WHERE str2 IS NOT NULL ORDER BY Start, \"End\", Name COLLATE NOCASE, rowid"));
-        while (st.Step()) {
-            const QString key = st.ColumnText(1);
-            if (!keys.contains(key))
-                keys.insert(key, st.ColumnInt64(0));
-        }
-    }
-    // Groups met so far, by case-folded name.
-    QHash<QString, int> groups;
-    int nextId = dm.NextEventID();
-    const TTimeCellReader reader;
-    TEventWriter writer(db);
-    // Data row number → new event ID, and the rows that name a parent row.
-    QHash<qint64, int> idOfRow;
-    std::vector<std::pair<int, qint64>> parentOf;
-
-    const int nameColumns[3] = {Column(columns, TImportTarget::Name), Column(columns, TImportTarget::Description),
-                                Column(columns, TImportTarget::Notes)};
-    const TField nameFields[3] = {fName, fDescription, fNotes};
-    const int tagColumns[3] = {Column(columns, TImportTarget::Tags1), Column(columns, TImportTarget::Tags2),
-                               Column(columns, TImportTarget::Tags3)};
-    const int startColumn = Column(columns, TImportTarget::Start);
-    const int endColumn = Column(columns, TImportTarget::End);
-    const int groupColumn = Column(columns, TImportTarget::Group);
-
-    // A Start or Finish cell as a value of the timeline; nothing for a date the unit system
-    // cannot hold (the reason is set).
-    QString skipReason;
-    // Outer nothing: skip the row (skipReason tells why); inner nothing: an empty or unreadable cell.
-    auto timeValue = [&](const QVariant& cell) -> std::optional<std::optional<double>> {
-        const std::optional<TTimeCellReader::TCellTime> time = reader.ReadTime(cell);
-        if (!time)
-            return std::optional<double>();
-        if (!time->Date)
-            return std::optional<double>(Checked(time->Number, options.NudgeWholeNumbers));
-        const std::optional<double> value = DateInUnits(*time->Date, options.Units);
-        if (!value) {
-            const bool dated = options.Units == usCalendarDates || options.Units == usYearsAndMonths ||
-                               options.Units == usYearsAndWeeks;
-            skipReason = (dated ? QStringLiteral("%1 lies outside what a %2 timeline holds")
-                                : QStringLiteral("%1 is a date; this timeline measures %2"))
-                             .arg(DateMessageText(*time->Date), UnitSystemListName(options.Units));
-            return std::nullopt;
-        }
-        return std::optional<double>(options.Units == usCalendarDates ? Checked(*value, options.NudgeWholeNumbers) : *value);
-    };
-    // The next row; a source that cannot be read further stops the import there.
-    TImportRow row;
-    qint64 r = 1;
-    auto next = [&] {
-        try {
-            return rows.Next(row);
-        } catch (const EVzError& e) {
-            report.Stop = TImportStop::ReadFailed;
-            report.StopMessage = e.Message();
-            report.StopRow = r;
-            return false;
-        }
-    };
-
-    bool more = next();
-    while (more && !report.Stopped()) {
-        db.NotifyWrite(QString(), nullptr, true);
-        TTransaction transaction(db);
-        const qint64 batchEnd = r + kRowsPerTransaction - 1;
-        for (; more && r <= batchEnd; ++r, more = more && next()) {
-            auto cell = [&](int column) { return column >= 0 && column < row.size() ? row[column] : QVariant(); };
-            try {
-                TRowValues v;
-                skipReason.clear();
-                const std::optional<std::optional<double>> start =
-                    startColumn < 0 ? std::optional<double>(0.0) : timeValue(cell(startColumn));
-                std::optional<std::optional<double>> end;
-                if (start && endColumn >= 0)
-                    end = timeValue(cell(endColumn));
-                if (!skipReason.isEmpty()) {
-                    const QString name = nameColumns[0] >= 0 ? CellText(cell(nameColumns[0])) : QString();
-                    report.Notes.Skip(name.isEmpty() ? QStringLiteral("row %1 (%2)").arg(r).arg(skipReason)
-                                                     : QStringLiteral("row %1 \"%2\" (%3)").arg(r).arg(name.left(60), skipReason));
-                    continue;
-                }
-                v.Put(fStart, *start ? **start : Checked(0.0, options.NudgeWholeNumbers));
-                if (end)
-                    v.Put(fEnd, *end ? QVariant(**end) : QVariant());
-                std::optional<qint64> target;
-                QString key;
-                if (keyColumn >= 0 && cell(keyColumn).isValid()) {
-                    key = CellText(cell(keyColumn)).trimmed();
-                    if (const auto it = keys.constFind(key); it != keys.constEnd())
-                        target = it.value();
-                    else if (!key.isEmpty())
-                        v.Put(fImportedID, key);
-                }
-                for (int i = 0; i < 3; ++i) {
-                    if (nameColumns[i] < 0)
-                        v.Put(nameFields[i], QString());
-                    else if (cell(nameColumns[i]).isValid())
-                        v.Put(nameFields[i], CellText(cell(nameColumns[i])));
-                }
-                QString tags;
-                for (int column : tagColumns)
-                    if (column >= 0)
-                        tags += CellText(cell(column)) + QStringLiteral(", ");
-                v.Put(fTags, tags);
-                if (options.LinksColumn >= 0 && cell(options.LinksColumn).isValid())
-                    v.Put(fLinks, CellText(cell(options.LinksColumn)));
-                if (groupColumn >= 0 && cell(groupColumn).isValid()) {
-                    const QString name = CellText(cell(groupColumn)).trimmed();
-                    if (name.isEmpty()) {
-                        v.Put(fGroupID, QVariant());
-                    } else {
-                        const QString folded = name.toCaseFolded();
-                        auto it = groups.find(folded);
-                        if (it == groups.end()) {
-                            const TGroupLookup found = LookupOrCreateGroup(db, name.left(kFieldLimits[fName]));
-                            if (found.Created) {
-                                ++report.GroupsCreated;
-                                const QString colour = options.GroupColours.value(name);
-                                if (!colour.isEmpty())
-                                    db.Execute(QStringLiteral("UPDATE Category SET Colour = ?1 WHERE ID = ?2"),
-                                               {colour, found.ID});
-                            }
-                            it = groups.insert(folded, found.ID);
-                        }
-                        if (it.value() > 0)
-                            v.Put(fGroupID, it.value());
-                    }
-                }
-                report.TextsShortened += v.FitToFields();
-                if (target) {
-                    writer.Update(*target, v);
-                    ++report.Updated;
-                } else {
-                    v.Put(fID, nextId);
-                    v.Put(fFormatting, QString());
-                    writer.Insert(v);
-                    if (!key.isEmpty())
-                        keys.insert(key, db.LastInsertRowId());
-                    if (options.ParentColumn >= 0) {
-                        idOfRow.insert(r, nextId);
-                        bool ok = false;
-                        const qint64 parentRow = cell(options.ParentColumn).toLongLong(&ok);
-                        if (ok && parentRow > 0)
-                            parentOf.emplace_back(nextId, parentRow);
-                    }
-                    ++nextId;
-                    ++report.Added;
-                }
-            } catch (const TNumberTooBig& e) {
-                report.Stop = TImportStop::NumberTooBig;
-                report.StopMessage = NumberTooBigText(e.Written);
-            } catch (const EVzError& e) {
-                report.Stop = TImportStop::WriteFailed;
-                report.StopMessage = e.Message();
-            }
-            if (report.Stopped()) {
-                report.StopRow = r;
-                break;
-            }
-            if (r % kRowsPerProgress == 0) {
-                progress(r);
-                db.NotifyWrite(QString(), nullptr, true);
-            }
-        }
-        if (!more && !parentOf.empty()) {
-            // Parents named by row: the events inserted from those rows (a skipped row gives none).
-            for (const auto& [child, parentRow] : parentOf)
-                if (const auto it = idOfRow.constFind(parentRow); it != idOfRow.constEnd() && it.value() != child)
-                    db.Execute(QStringLiteral("UPDATE Event SET ParentID = ?1 WHERE ID = ?2"), {it.value(), child});
-        }
-        transaction.Commit();
-        if (!report.Stopped())
-            progress(r - 1);
-    }
+    TRowImporter(dm, rows, columns, options, report).Run();
 
     const int imported = report.Added + report.Updated;
     undo.SetCaption(QStringLiteral("Import (%1 events)").arg(QLocale().toString(imported)));
