@@ -42,11 +42,22 @@ const QString kAxisError =
 } // namespace
 
 TTimeLine::TTimeLine(const TTimelineState& state)
-    : m_state(state), m_graph(std::make_unique<TtlGraph>(*this)), m_axis(std::make_unique<TtlAxis>(*this)),
-      m_events(std::make_unique<TtlEventList>(*this)),
-      m_decorations(std::make_unique<TtlDecorations>(*this)), m_eras(std::make_unique<TtlEras>(*this)) {
+    : m_ctx(state, m_fixedHost), m_graph(std::make_unique<TtlGraph>(m_ctx)), m_axis(std::make_unique<TtlAxis>(m_ctx)),
+      m_events(std::make_unique<TtlEventList>(m_ctx)),
+      m_decorations(std::make_unique<TtlDecorations>(m_ctx)), m_eras(std::make_unique<TtlEras>(m_ctx)) {
+    m_ctx.SetParts({m_graph.get(), m_axis.get(), m_events.get(), m_decorations.get(), m_eras.get()});
+    m_ctx.m_listener = [this](TDisplayChange change) {
+        switch (change) {
+        case TDisplayChange::Modified:
+            MarkModified();
+            break;
+        case TDisplayChange::Rebuild:
+            RebuildDisplay();
+            break;
+        }
+    };
     m_axis->SetOrientation(EffectiveHorizontal());
-    m_graph->SetSize(m_host->ClientSize());
+    m_graph->SetSize(m_ctx.m_host->ClientSize());
     SetMouseMode(TMouseMode::Normal);
     ShowBackground(QImage());
     SetDisplayMode(TDisplayMode::Timeline);
@@ -60,30 +71,30 @@ TtlBayList& TTimeLine::Bays() const {
 }
 
 void TTimeLine::SetHost(TtlHost* host) {
-    m_host = host ? host : &m_fixedHost;
-    m_host->SurfaceResized(m_graph->Size());
-    m_host->SetSurfaceCursor(m_graph->SurfaceCursor());
+    m_ctx.m_host = host ? host : &m_fixedHost;
+    m_ctx.m_host->SurfaceResized(m_graph->Size());
+    m_ctx.m_host->SetSurfaceCursor(m_graph->SurfaceCursor());
     ControlResized();
 }
 
 void TTimeLine::SetClientSize(const QSize& size) {
     m_fixedHost.SetClientSize(size);
-    if (m_host == &m_fixedHost)
+    if (m_ctx.m_host == &m_fixedHost)
         m_graph->SetSize(size);
 }
 
 void TTimeLine::ControlResized() {
-    const QSize client = m_host->ClientSize();
+    const QSize client = m_ctx.m_host->ClientSize();
     m_graph->SetSize(m_graph->Size().expandedTo(client));
 }
 
 TSettingsParts TTimeLine::SettingsParts() {
     TSettingsParts parts;
-    parts.Timeline = &m_settings;
+    parts.Timeline = &m_ctx.m_settings;
     parts.Axis = &m_axis->Settings();
     parts.Events = &m_events->Settings();
     parts.Bays = &Bays().Settings();
-    parts.Legend = &m_legend;
+    parts.Legend = &m_ctx.m_legend;
     parts.Eras = &m_eras->Items();
     return parts;
 }
@@ -92,25 +103,25 @@ void TTimeLine::ApplySettings() {
     m_decorations->ApplyLegendSettings();
     m_axis->SetCaptionPos(m_axis->Settings().CaptionPos);
     m_graph->SetTransparentLabels(m_events->Settings().TransparentLabels);
-    SetAxisOrientation(m_settings.AxisOrientation);
-    SetAxisPos(m_settings.AxisPos);
+    SetAxisOrientation(m_ctx.m_settings.AxisOrientation);
+    SetAxisPos(m_ctx.m_settings.AxisPos);
 }
 
 void TTimeLine::SetDataModule(TdtmMain* dm) {
-    m_dm = dm;
+    m_ctx.m_dm = dm;
     SetDataSource(dm ? &dm->qryEvent : nullptr);
     SetEventTableDataSource(dm ? &dm->tblEvent : nullptr);
     SetCatTableDataSource(dm ? &dm->tblCategory : nullptr);
 }
 
 void TTimeLine::UnitsChanged() {
-    if (m_settings.CaptionFollowsUnits)
-        m_axis->SetCaption(MajorLongName(m_state.Units) + QLatin1Char('s'));
+    if (m_ctx.m_settings.CaptionFollowsUnits)
+        m_axis->SetCaption(MajorLongName(m_ctx.m_state.Units) + QLatin1Char('s'));
 }
 
 void TTimeLine::MarkModified() {
-    if (m_dm)
-        m_dm->SetModified(true);
+    if (m_ctx.m_dm)
+        m_ctx.m_dm->SetModified(true);
 }
 
 void TTimeLine::ClearTimeline() {
@@ -120,18 +131,18 @@ void TTimeLine::ClearTimeline() {
     m_graph->Layout();
     SetRangeZoomState(TRangeZoomState::Idle);
     m_rangeZoomContinuous = false;
-    m_settings.CaptionFollowsUnits = true;
+    m_ctx.m_settings.CaptionFollowsUnits = true;
 }
 
 void TTimeLine::SetAxisOrientation(bool horizontal) {
-    m_settings.AxisOrientation = horizontal;
+    m_ctx.m_settings.AxisOrientation = horizontal;
     m_axis->SetOrientation(horizontal);
     for (const auto& event : m_events->Items())
         event->SetOrientation(EffectiveHorizontal());
 }
 
 void TTimeLine::SetAxisPos(TAxisPosition position) {
-    m_settings.AxisPos = position;
+    m_ctx.m_settings.AxisPos = position;
     m_axis->SetPosition(position);
     for (const auto& event : m_events->Items())
         event->SetAxisPos(EffectiveAxisPos());
@@ -139,12 +150,12 @@ void TTimeLine::SetAxisPos(TAxisPosition position) {
 }
 
 void TTimeLine::SetMouseMode(TMouseMode mode) {
-    m_mouseMode = mode;
+    m_ctx.m_mouseMode = mode;
     m_graph->SetMouseMode(mode);
 }
 
 void TTimeLine::SetDisplayMode(TDisplayMode mode) {
-    m_displayMode = mode;
+    m_ctx.SetDisplayMode(mode);
     for (const auto& event : m_events->Items()) {
         event->SetOrientation(EffectiveHorizontal());
         event->SetAxisPos(EffectiveAxisPos());
@@ -154,7 +165,7 @@ void TTimeLine::SetDisplayMode(TDisplayMode mode) {
 }
 
 int TTimeLine::DefaultBarPixels() const {
-    return TtlBar::ThicknessPixels(m_settings.BarWidthOrd);
+    return TtlBar::ThicknessPixels(m_ctx.m_settings.BarWidthOrd);
 }
 
 QString TTimeLine::UnitName() const {
@@ -166,7 +177,7 @@ QString TTimeLine::MinorUnitCaption() const {
 }
 
 bool TTimeLine::ListNeedsScrollBar() const {
-    return m_host->ControlSize().height() - 4 < m_graph->Height();
+    return m_ctx.m_host->ControlSize().height() - 4 < m_graph->Height();
 }
 
 void TTimeLine::SetRange(const TTimeRange& range) {
@@ -226,7 +237,7 @@ void TTimeLine::RebuildDisplay() {
 }
 
 void TTimeLine::SetStoresPlacement(bool stores) {
-    m_storesPlacement = stores;
+    m_ctx.m_storesPlacement = stores;
     m_events->ForgetKeptPositions();
 }
 
@@ -236,7 +247,7 @@ void TTimeLine::ClearPositions() {
         return;
     m_events->ForgetKeptPositions();
     TBusyCursor busy;
-    TUndoScope scope(m_dm, QStringLiteral("Clear Positions"));
+    TUndoScope scope(m_ctx.m_dm, QStringLiteral("Clear Positions"));
     if (auto* stored = dynamic_cast<TTable*>(table); stored && !stored->ReadOnly()) {
         // Every record with an X has it cleared: one statement instead of an edit and a post
         // per record, with the same outcome.
@@ -297,11 +308,11 @@ std::unique_ptr<TtlEvent> TTimeLine::InsertNewEvent(const TTimeRange& axisRange)
     TDataSet* table = EventTableDataSource();
     if (!table || !table->Active())
         return {};
-    TUndoScope scope(m_dm, QStringLiteral("New Event"));
+    TUndoScope scope(m_ctx.m_dm, QStringLiteral("New Event"));
     double value = (axisRange.Start + axisRange.End) / 2;
     std::optional<TSkipDateEntryScope> skip;
-    if (m_dm)
-        skip.emplace(*m_dm);
+    if (m_ctx.m_dm)
+        skip.emplace(*m_ctx.m_dm);
     QString startText;
     if (Units() == usCalendarDates) {
         if (std::fabs(axisRange.Start) <= 1e-12 && std::fabs(axisRange.End) <= 1e-12)
@@ -312,8 +323,8 @@ std::unique_ptr<TtlEvent> TTimeLine::InsertNewEvent(const TTimeRange& axisRange)
     }
     const int newID = InsertEventRecord(QStringLiteral("New Event"), startText, {}, {}, {}, {},
                                         false, {}, {}, {});
-    if (m_dm)
-        m_dm->UpdateDateBoxes();
+    if (m_ctx.m_dm)
+        m_ctx.m_dm->UpdateDateBoxes();
     if (table->Editing())
         table->Post();
     if (newID < 0)
@@ -328,17 +339,17 @@ std::unique_ptr<TtlEvent> TTimeLine::InsertNewEvent(const TTimeRange& axisRange)
             table->Delete();
         return {};
     }
-    auto event = std::make_unique<TtlEvent>(*this, *m_events);
-    event->LoadFromRecord(query, m_mouseMode, Units(), m_events->DefaultBarColor());
+    auto event = std::make_unique<TtlEvent>(m_ctx, *m_events);
+    event->LoadFromRecord(query, m_ctx.m_mouseMode, Units(), m_events->DefaultBarColor());
     return event;
 }
 
 TTimeLine::TNewEvent TTimeLine::FinishNewEvent(TtlEvent& event, bool accepted) {
     TDataSet* table = EventTableDataSource();
-    TUndoScope scope(m_dm, QStringLiteral("New Event"));
+    TUndoScope scope(m_ctx.m_dm, QStringLiteral("New Event"));
     std::optional<TSkipDateEntryScope> skip;
-    if (m_dm)
-        skip.emplace(*m_dm);
+    if (m_ctx.m_dm)
+        skip.emplace(*m_ctx.m_dm);
     const int id = event.ID();
     if (!accepted) {
         if (table && table->Active() && table->Locate(QStringLiteral("ID"), id))
@@ -412,7 +423,7 @@ void TTimeLine::ShowBackground(const QImage& picture) {
     m_background = picture;
     m_graph->SetSurfaceBitmap(picture);
     m_graph->Invalidate({});
-    m_host->Repaint();
+    m_ctx.m_host->Repaint();
 }
 
 void TTimeLine::FitBackgroundOnce() {
@@ -421,7 +432,7 @@ void TTimeLine::FitBackgroundOnce() {
 }
 
 void TTimeLine::ApplyZoom(int position) {
-    const QSize client = m_host->ClientSize();
+    const QSize client = m_ctx.m_host->ClientSize();
     QSize size = client;
     if (position > 10) {
         const double factor = double(position) / m_previousZoom;

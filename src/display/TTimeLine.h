@@ -10,6 +10,7 @@
 
 #include "common/Colour.h"
 #include "display/DisplayModes.h"
+#include "display/TDisplayContext.h"
 #include "display/TtlDataLink.h"
 #include "display/TtlFixedHost.h"
 #include "storage/DisplaySettings.h"
@@ -54,6 +55,8 @@ public:
     TtlAxis& Axis() const { return *m_axis; }
     TtlEventList& Events() const { return *m_events; }
     TtlBayList& Bays() const;
+    // What the parts share; an event made outside the list is made with it.
+    TDisplayContext& Context() { return m_ctx; }
     // Title, introduction box and legend.
     TtlDecorations& Decorations() const { return *m_decorations; }
     // The eras shaded behind the events.
@@ -61,7 +64,7 @@ public:
 
     // The window showing the control; nullptr returns to the built-in fixed-size host.
     void SetHost(TtlHost* host);
-    TtlHost& Host() const { return *m_host; }
+    TtlHost& Host() const { return m_ctx.Host(); }
     // Without a window: the client area of the control (its border is 2 pixels). The surface
     // takes exactly this size.
     void SetClientSize(const QSize& size);
@@ -76,20 +79,20 @@ public:
 
     // Data bindings. Each refuses a forward-only data set (EVzError "Operation not allowed on a
     // unidirectional dataset") and keeps its old one.
-    TDataSet* DataSource() const { return m_dataSource.DataSet(); }
-    void SetDataSource(TDataSet* dataSet) { m_dataSource.SetDataSet(dataSet); }
-    TDataSet* EventTableDataSource() const { return m_eventTable.DataSet(); }
-    void SetEventTableDataSource(TDataSet* dataSet) { m_eventTable.SetDataSet(dataSet); }
+    TDataSet* DataSource() const { return m_ctx.DataSource(); }
+    void SetDataSource(TDataSet* dataSet) { m_ctx.m_dataSource.SetDataSet(dataSet); }
+    TDataSet* EventTableDataSource() const { return m_ctx.EventTableDataSource(); }
+    void SetEventTableDataSource(TDataSet* dataSet) { m_ctx.m_eventTable.SetDataSet(dataSet); }
     TDataSet* CatTableDataSource() const { return m_catTable.DataSet(); }
     void SetCatTableDataSource(TDataSet* dataSet) { m_catTable.SetDataSet(dataSet); }
     // Binds the event query, the event table and the group table of `dm`, which also gives the
     // programmatic-entry flag and the time entry boxes; nullptr unbinds all three.
     void SetDataModule(TdtmMain* dm);
-    TdtmMain* DataModule() const { return m_dm; }
+    TdtmMain* DataModule() const { return m_ctx.DataModule(); }
 
     // The state of the timeline shown.
-    const TTimelineState& State() const { return m_state; }
-    TUnitSystem Units() const { return m_state.Units; }
+    const TTimelineState& State() const { return m_ctx.State(); }
+    TUnitSystem Units() const { return m_ctx.Units(); }
     // The unit system of the state changed: when the caption follows the units, the axis caption
     // becomes the major long name + "s". The events are rebuilt by the callers' next search.
     void UnitsChanged();
@@ -99,37 +102,33 @@ public:
     void ClearTimeline();
 
     // Display properties.
-    bool AxisOrientation() const { return m_settings.AxisOrientation; }
+    bool AxisOrientation() const { return m_ctx.m_settings.AxisOrientation; }
     void SetAxisOrientation(bool horizontal);
-    TAxisPosition AxisPos() const { return m_settings.AxisPos; }
+    TAxisPosition AxisPos() const { return m_ctx.m_settings.AxisPos; }
     void SetAxisPos(TAxisPosition position);
     // The orientation and axis position every part of the display uses: the stored ones in the
     // timeline display, vertical and 0 in the list display.
-    bool EffectiveHorizontal() const {
-        return m_displayMode == TDisplayMode::List ? false : m_settings.AxisOrientation;
-    }
-    TAxisPosition EffectiveAxisPos() const {
-        return m_displayMode == TDisplayMode::List ? TAxisPosition::Left : m_settings.AxisPos;
-    }
-    TMouseMode MouseMode() const { return m_mouseMode; }
+    bool EffectiveHorizontal() const { return m_ctx.EffectiveHorizontal(); }
+    TAxisPosition EffectiveAxisPos() const { return m_ctx.EffectiveAxisPos(); }
+    TMouseMode MouseMode() const { return m_ctx.MouseMode(); }
     void SetMouseMode(TMouseMode mode);
-    TDisplayMode DisplayMode() const { return m_displayMode; }
+    TDisplayMode DisplayMode() const { return m_ctx.DisplayMode(); }
     void SetDisplayMode(TDisplayMode mode);
 
-    int BarWidthOrd() const { return m_settings.BarWidthOrd; }
-    void SetBarWidthOrd(int ordinal) { m_settings.BarWidthOrd = ordinal; }
+    int BarWidthOrd() const { return m_ctx.m_settings.BarWidthOrd; }
+    void SetBarWidthOrd(int ordinal) { m_ctx.m_settings.BarWidthOrd = ordinal; }
     // Thickness in pixels of BarWidthOrd.
     int DefaultBarPixels() const;
     TShape SpanShape() const { return stRectangle; }
     TShape PointShape() const { return stCircle; }
-    QString LabelFmt() const { return m_settings.LabelFmt; }
-    void SetLabelFmt(const QString& format) { m_settings.LabelFmt = format; }
-    bool ParentChildDisplay() const { return m_settings.ParentChildDisplay; }
-    void SetParentChildDisplay(bool on) { m_settings.ParentChildDisplay = on; }
-    bool KioskMode() const { return m_kioskMode; }
-    void SetKioskMode(bool on) { m_kioskMode = on; }
-    bool CaptionFollowsUnits() const { return m_settings.CaptionFollowsUnits; }
-    void SetCaptionFollowsUnits(bool follows) { m_settings.CaptionFollowsUnits = follows; }
+    QString LabelFmt() const { return m_ctx.m_settings.LabelFmt; }
+    void SetLabelFmt(const QString& format) { m_ctx.m_settings.LabelFmt = format; }
+    bool ParentChildDisplay() const { return m_ctx.m_settings.ParentChildDisplay; }
+    void SetParentChildDisplay(bool on) { m_ctx.m_settings.ParentChildDisplay = on; }
+    bool KioskMode() const { return m_ctx.KioskMode(); }
+    void SetKioskMode(bool on) { m_ctx.m_kioskMode = on; }
+    bool CaptionFollowsUnits() const { return m_ctx.m_settings.CaptionFollowsUnits; }
+    void SetCaptionFollowsUnits(bool follows) { m_ctx.m_settings.CaptionFollowsUnits = follows; }
     int SavedGraphHeight() const { return m_savedGraphHeight; }
     void SetSavedGraphHeight(int height) { m_savedGraphHeight = height; }
     int SavedGraphWidth() const { return m_savedGraphWidth; }
@@ -137,7 +136,7 @@ public:
     // The range last given to SetRange.
     TTimeRange Range() const { return m_range; }
     double StoredSpan() const { return m_range.Span(); }
-    TLegendSettings& LegendSettings() { return m_legend; }
+    TLegendSettings& LegendSettings() { return m_ctx.LegendSettings(); }
 
     // "Year", "Day", "Calendar Date" ...
     QString UnitName() const;
@@ -166,7 +165,7 @@ public:
     // positions are kept with the events for the builds that follow. Setting it forgets the
     // positions kept.
     void SetStoresPlacement(bool stores);
-    bool StoresPlacement() const { return m_storesPlacement; }
+    bool StoresPlacement() const { return m_ctx.StoresPlacement(); }
 
     // Inserts an event record (only with a name and a start): the new ID, or −1.
     int InsertEventRecord(const QString& name, const QString& startMajor, const QString& endMajor,
@@ -227,24 +226,15 @@ private:
     // Builds and lays out at once unless builds are held; then only asks. True when it built.
     bool BuildUnlessHeld();
 
-    const TTimelineState& m_state;
-    TTimelineSettings m_settings;
-    TLegendSettings m_legend;
     TtlFixedHost m_fixedHost;
-    TtlHost* m_host = &m_fixedHost;
+    TDisplayContext m_ctx;
     std::unique_ptr<TtlGraph> m_graph;
     std::unique_ptr<TtlAxis> m_axis;
     std::unique_ptr<TtlEventList> m_events;
     std::unique_ptr<TtlDecorations> m_decorations;
     std::unique_ptr<TtlEras> m_eras;
-    TtlDataLink m_dataSource;
-    TtlDataLink m_eventTable;
     TtlDataLink m_catTable;
-    TdtmMain* m_dm = nullptr;
 
-    TMouseMode m_mouseMode = TMouseMode::Normal;
-    TDisplayMode m_displayMode = TDisplayMode::Timeline;
-    bool m_kioskMode = false;
     TRangeZoomState m_rangeZoomState = TRangeZoomState::Idle;
     bool m_rangeZoomContinuous = false;
     int m_previousZoom = 10;
@@ -255,7 +245,6 @@ private:
     QImage m_background;
     int m_buildHolds = 0;
     bool m_buildPending = false;
-    bool m_storesPlacement = true;
 };
 
 // Holds the builds of a timeline for its lifetime (see TTimeLine::HoldBuilds).

@@ -3,7 +3,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Progress.h"
-#include "display/TTimeLine.h"
+#include "display/TDisplayContext.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
@@ -16,12 +16,12 @@
 
 #include <QCoreApplication>
 
-TdtmGraph::TdtmGraph(TTimeLine& owner) : m_owner(owner) {}
+TdtmGraph::TdtmGraph(TDisplayContext& context) : m_ctx(context) {}
 
 std::vector<TdtmGraph::TEntry> TdtmGraph::Entries(const TtlEvent&) const {
     TBusyCursor busy;
     // Copies are added to the event table, which a protected timeline keeps as it is.
-    const TdtmMain* dm = m_owner.DataModule();
+    const TdtmMain* dm = m_ctx.DataModule();
     const bool canAdd = dm && !GroupsReadOnly(*dm);
     return {
         {TItem::Edit, QCoreApplication::translate("TdtmGraph", "Edit..."), true},
@@ -32,7 +32,7 @@ std::vector<TdtmGraph::TEntry> TdtmGraph::Entries(const TtlEvent&) const {
         {TItem::Separator, {}, true},
         {TItem::Separator, {}, true},
         {TItem::AlignGroup, QCoreApplication::translate("TdtmGraph", "Align Group"),
-         m_owner.DisplayMode() == TDisplayMode::Timeline},
+         m_ctx.DisplayMode() == TDisplayMode::Timeline},
     };
 }
 
@@ -57,7 +57,7 @@ TSurfaceAction TdtmGraph::Run(TItem item, TtlEvent& event) {
         LabelColour(event);
         break;
     case TItem::AlignGroup:
-        if (m_owner.DisplayMode() == TDisplayMode::Timeline)
+        if (m_ctx.DisplayMode() == TDisplayMode::Timeline)
             AlignGroup(event);
         break;
     case TItem::Separator:
@@ -72,13 +72,13 @@ void TdtmGraph::DeleteEvent(TtlEvent& event) {
                       TMsgButton::Ok | TMsgButton::Cancel,
                       QCoreApplication::translate("TdtmGraph", "Delete")) != TMsgButton::Ok)
         return;
-    TDataSet* table = m_owner.EventTableDataSource();
+    TDataSet* table = m_ctx.EventTableDataSource();
     if (table && table->Active() && table->Locate(EventField::ID, id)) {
-        TUndoScope scope(m_owner.DataModule(), QCoreApplication::translate("TdtmGraph", "Delete Event"));
+        TUndoScope scope(m_ctx.DataModule(), QCoreApplication::translate("TdtmGraph", "Delete Event"));
         table->Delete();
     }
-    m_owner.RebuildDisplay();
-    m_owner.Graph().Repaint();
+    m_ctx.Notify(TDisplayChange::Rebuild);
+    m_ctx.Graph().Repaint();
 }
 
 void TdtmGraph::LabelColour(TtlEvent& event) {
@@ -88,17 +88,17 @@ void TdtmGraph::LabelColour(TtlEvent& event) {
     if (!colour)
         return;
     event.Label().SetLabelColor(*colour);
-    TUndoScope scope(m_owner.DataModule(), QCoreApplication::translate("TdtmGraph", "Label Colour"));
+    TUndoScope scope(m_ctx.DataModule(), QCoreApplication::translate("TdtmGraph", "Label Colour"));
     event.SaveFormatting();
-    m_owner.Graph().Invalidate(event.Label().Rect());
+    m_ctx.Graph().Invalidate(event.Label().Rect());
 }
 
 void TdtmGraph::AlignGroup(TtlEvent& event) {
     const QString group = event.GroupName();
     const int x = event.X();
-    TUndoScope scope(m_owner.DataModule(), QCoreApplication::translate("TdtmGraph", "Align Group"));
-    TtlPositionWriter positions(m_owner);
-    for (const auto& other : m_owner.Events().Items()) {
+    TUndoScope scope(m_ctx.DataModule(), QCoreApplication::translate("TdtmGraph", "Align Group"));
+    TtlPositionWriter positions(m_ctx);
+    for (const auto& other : m_ctx.Events().Items()) {
         if (other->GroupName() != group)
             continue;
         other->SetX(x);
@@ -106,5 +106,5 @@ void TdtmGraph::AlignGroup(TtlEvent& event) {
         other->Reposition(true);
     }
     positions.Write();
-    m_owner.Graph().Invalidate({});
+    m_ctx.Graph().Invalidate({});
 }

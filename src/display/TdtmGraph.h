@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-class TTimeLine;
+class TDisplayContext;
 class TtlEvent;
 
 class TdtmGraph {
@@ -26,7 +26,7 @@ public:
         bool Enabled;
     };
 
-    explicit TdtmGraph(TTimeLine& owner);
+    explicit TdtmGraph(TDisplayContext& context);
 
     // The visible entries of ppmBarLabel for `event`, in order, separators included. "Align
     // Group" is enabled only in the timeline display.
@@ -48,5 +48,5 @@ public:
     std::function<std::optional<TColor>(TColor initial)> ChooseColour;
 
 private:
-    TTimeLine& m_owner;
+    TDisplayContext& m_ctx;
 };

@@ -4,7 +4,7 @@
 #include "common/ColourText.h"
 #include "common/Errors.h"
 #include "display/PaintHelpers.h"
-#include "display/TTimeLine.h"
+#include "display/TDisplayContext.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
 #include "time/CalendarLevels.h"
@@ -85,7 +85,7 @@ struct TtlAxis::TPaintContext {
     int H0 = 0; // font height as reported: negative for point sizes
 };
 
-TtlAxis::TtlAxis(TTimeLine& owner) : m_owner(owner) {
+TtlAxis::TtlAxis(TDisplayContext& context) : m_ctx(context) {
     m_markerColour = m_settings.LabelBackground;
 }
 
@@ -109,7 +109,7 @@ void TtlAxis::SetFont(const TFontDef& font) {
 }
 
 void TtlAxis::SwitchStyleForUnits(TUnitSystem previous) {
-    const TUnitSystem now = m_owner.Units();
+    const TUnitSystem now = m_ctx.Units();
     if (previous == usCalendarDates && now != usCalendarDates)
         m_settings.Style = TAxisStyle::Metallic;
     else if (previous != usCalendarDates && now == usCalendarDates)
@@ -119,8 +119,8 @@ void TtlAxis::SwitchStyleForUnits(TUnitSystem previous) {
 void TtlAxis::AdjustRange(const TTimeRange& range) {
     // A bound outside the unit system's range (infinite, NaN, absurd) is brought inside it, so
     // the ticks are always a short walk along a finite axis.
-    m_start = ClampToUnitRange(range.Start, m_owner.Units());
-    m_end = ClampToUnitRange(range.End, m_owner.Units());
+    m_start = ClampToUnitRange(range.Start, m_ctx.Units());
+    m_end = ClampToUnitRange(range.End, m_ctx.Units());
     for (TTimeValue* v : {&m_start, &m_end}) {
         const double frac = std::fabs(*v - std::trunc(*v));
         if (std::round(frac * 10000.0) / 10000.0 == MajorOnlyMarker)
@@ -128,7 +128,7 @@ void TtlAxis::AdjustRange(const TTimeRange& range) {
     }
     const double s = std::max(1.0, std::fabs(m_end - m_start));
     const double f = m_axisLength / s;
-    const int g = Subdivisions(m_owner.Units());
+    const int g = Subdivisions(m_ctx.Units());
     if (f / g > 30) {
         m_start = double(Floor32(g * m_start)) / g;
         m_end = double(Ceil32(g * m_end)) / g;
@@ -227,7 +227,7 @@ int TtlAxis::FontHeight() const {
 }
 
 int TtlAxis::WidestTickLabel() const {
-    const TUnitSystem units = m_owner.Units();
+    const TUnitSystem units = m_ctx.Units();
     if (m_reach.Widest < 0 || m_reach.Start != m_start || m_reach.End != m_end || m_reach.Units != units ||
         !(m_reach.Font == m_settings.Font)) {
         const QFontMetrics metrics(PaintFont());
@@ -273,18 +273,18 @@ QFont TtlAxis::PaintFont() const {
 void TtlAxis::Paint(QPainter& painter) {
     if (!m_painting)
         return;
-    if (m_owner.Events().SelectionFlag() || m_position == TAxisPosition::None ||
-        m_owner.DisplayMode() == TDisplayMode::List)
+    if (m_ctx.Events().SelectionFlag() || m_position == TAxisPosition::None ||
+        m_ctx.DisplayMode() == TDisplayMode::List)
         return;
     TPaintContext c;
-    c.Units = m_owner.Units();
+    c.Units = m_ctx.Units();
     c.W = m_surface.width();
     c.H = m_surface.height();
     c.Font = PaintFont();
     c.Metrics = QFontMetrics(c.Font);
     c.FontColour = ToQColor(m_settings.Font.Color);
     c.Background = ToQColor(m_settings.LabelBackground);
-    c.OpaqueLabels = !m_owner.Graph().TransparentLabels();
+    c.OpaqueLabels = !m_ctx.Graph().TransparentLabels();
     c.Gridlines = m_settings.Gridlines;
     c.H0 = FontHeight();
     painter.save();

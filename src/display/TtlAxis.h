@@ -17,11 +17,11 @@
 #include <random>
 
 class QPainter;
-class TTimeLine;
+class TDisplayContext;
 
 class TtlAxis {
 public:
-    explicit TtlAxis(TTimeLine& owner);
+    explicit TtlAxis(TDisplayContext& context);
 
     TAxisSettings& Settings() { return m_settings; }
     const TAxisSettings& Settings() const { return m_settings; }
@@ -110,7 +110,7 @@ private:
     void PaintBandRow(QPainter& painter, const TPaintContext& c, int level, int offset, double s,
                       double e, double ppd);
 
-    TTimeLine& m_owner;
+    TDisplayContext& m_ctx;
     TAxisSettings m_settings;
     bool m_horizontal = false;
     TAxisPosition m_position = TAxisPosition::Middle;

@@ -4,7 +4,7 @@
 #include "common/ColourText.h"
 #include "common/Errors.h"
 #include "display/NameValueLines.h"
-#include "display/TTimeLine.h"
+#include "display/TDisplayContext.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBayList.h"
 #include "display/TtlEvent.h"
@@ -66,7 +66,7 @@ void TtlBar::ApplyEventFormatting() {
 }
 
 void TtlBar::ApplyGroupFormatting() {
-    int ordinal = Event().Timeline().BarWidthOrd();
+    int ordinal = Event().Context().Settings().BarWidthOrd;
     if (const auto text = LineValue(Event().GroupFormat(), QStringLiteral("BarWidth"))) {
         bool ok = false;
         const int value = text->trimmed().toInt(&ok);
@@ -79,7 +79,7 @@ void TtlBar::ApplyGroupFormatting() {
 
 void TtlBar::Position(bool recomputeExtent) {
     const TtlEvent& e = Event();
-    const TTimeLine& tl = e.Timeline();
+    const TDisplayContext& tl = e.Context();
     const TtlAxis& ax = tl.Axis();
     const TtlEventList& list = e.List();
     const bool calendar = tl.Units() == usCalendarDates;
@@ -136,7 +136,7 @@ void TtlBar::Position(bool recomputeExtent) {
 
 void TtlBar::UpdateVisibility() {
     const TtlEvent& e = Event();
-    if (e.Timeline().DisplayMode() == TDisplayMode::List)
+    if (e.Context().DisplayMode() == TDisplayMode::List)
         SetVisible(false);
     else
         SetVisible(e.IsShown() && (e.EventKind() == 2 || !e.HasIcon()));
@@ -144,8 +144,8 @@ void TtlBar::UpdateVisibility() {
 
 void TtlBar::UpdateFill() {
     const TtlEvent& e = Event();
-    m_hatched = e.Timeline().ParentChildDisplay() && e.HasChildren();
-    if (e.Timeline().Units() != usCalendarDates)
+    m_hatched = e.Context().ParentChildDisplay() && e.HasChildren();
+    if (e.Context().Units() != usCalendarDates)
         m_circle = e.EventKind() == 1;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/TtlBarIcon.h"
 
-#include "display/TTimeLine.h"
+#include "display/TDisplayContext.h"
 #include "display/TtlBar.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlEvent.h"
@@ -15,7 +15,7 @@ TtlBarIcon::TtlBarIcon(TtlEvent& owner) : TtlItem(owner, TKind::Icon) {
 
 void TtlBarIcon::Position(bool recomputeExtent) {
     const TtlEvent& e = Event();
-    if (e.Timeline().DisplayMode() == TDisplayMode::List) {
+    if (e.Context().DisplayMode() == TDisplayMode::List) {
         SetBounds(20, e.ListIndex() * 35 + 20, Size, Size);
         return;
     }
@@ -37,7 +37,7 @@ void TtlBarIcon::Position(bool recomputeExtent) {
 
 void TtlBarIcon::UpdateVisibility() {
     const TtlEvent& e = Event();
-    if (e.Timeline().DisplayMode() == TDisplayMode::List)
+    if (e.Context().DisplayMode() == TDisplayMode::List)
         SetVisible(e.IsShown() && e.HasIcon());
     else
         SetVisible(e.IsShown() && e.EventKind() == 1 && e.HasIcon());

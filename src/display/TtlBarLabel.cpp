@@ -6,7 +6,7 @@
 #include "common/FontText.h"
 #include "display/LabelFormat.h"
 #include "display/NameValueLines.h"
-#include "display/TTimeLine.h"
+#include "display/TDisplayContext.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBar.h"
 #include "display/TtlBarIcon.h"
@@ -72,7 +72,7 @@ void TtlBarLabel::SetText(const QString& text) {
 }
 
 void TtlBarLabel::SetCaption(const QString& name) {
-    SetText(FormatLabel(Event().Timeline().LabelFmt(), name, Event().DateText()));
+    SetText(FormatLabel(Event().Context().Settings().LabelFmt, name, Event().DateText()));
 }
 
 void TtlBarLabel::SetFont(const TFontDef& font) {
@@ -174,7 +174,7 @@ void TtlBarLabel::Layout(bool wrap, int wrapWidth, int wrapHeight) {
 
 void TtlBarLabel::Position(bool recomputeExtent) {
     TtlEvent& e = Event();
-    const TTimeLine& tl = e.Timeline();
+    const TDisplayContext& tl = e.Context();
     const TtlEventList& list = e.List();
     if (tl.DisplayMode() == TDisplayMode::List) {
         Layout(false, 0, 0);

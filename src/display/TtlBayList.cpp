@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/TtlBayList.h"
 
-#include "display/TTimeLine.h"
+#include "display/TDisplayContext.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlEvent.h"
@@ -20,7 +20,7 @@ int SnapRound(double x, int snap) {
 }
 } // namespace
 
-TtlBayList::TtlBayList(TTimeLine& owner) : m_owner(owner) {}
+TtlBayList::TtlBayList(TDisplayContext& context) : m_ctx(context) {}
 
 TtlBayList::~TtlBayList() = default;
 
@@ -51,8 +51,8 @@ TtlBay& TtlBayList::Append(int x, const QString& group) {
 }
 
 TtlBay& TtlBayList::NewBay() {
-    const bool horizontal = m_owner.EffectiveHorizontal();
-    const TAxisPosition pos = m_owner.EffectiveAxisPos();
+    const bool horizontal = m_ctx.EffectiveHorizontal();
+    const TAxisPosition pos = m_ctx.EffectiveAxisPos();
     const int width = m_settings.BayWidth;
     enum { Alternating, Outward, Downward } rule;
     if (pos == TAxisPosition::Middle)
@@ -71,7 +71,7 @@ TtlBay& TtlBayList::NewBay() {
         const int prev = m_bays.empty() ? 0 : m_bays.back()->X;
         x = rule == Outward ? prev + 1 + width : prev - 1 - width;
     }
-    const int snap = std::max(1, m_owner.Events().EventSnap());
+    const int snap = std::max(1, m_ctx.Events().EventSnap());
     return Append(SnapRound(x, snap), QString());
 }
 
@@ -90,9 +90,9 @@ TtlBay* TtlBayList::PlaceEvent(const TtlEvent& event) {
 }
 
 TTimeValue TtlBayList::Occupation(const TtlEvent& event, bool byGroup) const {
-    const TtlAxis& axis = m_owner.Axis();
+    const TtlAxis& axis = m_ctx.Axis();
     const TTimeValue start = event.Start();
-    double occupied = event.EventKind() == 1 ? start + axis.PixelsToExtent(m_owner.Events().MinBarHeight())
+    double occupied = event.EventKind() == 1 ? start + axis.PixelsToExtent(m_ctx.Events().MinBarHeight())
                                              : event.End();
     if (byGroup) {
         const double labelTime = axis.PixelsToExtent(event.Label().TextSize().width());
@@ -105,7 +105,7 @@ void TtlBayList::Reserve(const TtlEvent& event, int x) {
     const int layout = m_settings.Layout;
     if (layout != 0 && layout != 1 && layout != 3)
         return;
-    const bool bottom = m_owner.EffectiveHorizontal() && m_owner.EffectiveAxisPos() == TAxisPosition::Bottom;
+    const bool bottom = m_ctx.EffectiveHorizontal() && m_ctx.EffectiveAxisPos() == TAxisPosition::Bottom;
     TReserved& reserved = m_reserved[bottom ? -x : x];
     reserved.Times.emplace_back(event.Start(), Occupation(event, layout != 0));
     m_reservedSorted = false;
@@ -139,8 +139,8 @@ bool TtlBayList::MeetsReserved(int x, TTimeValue start, TTimeValue until) {
 }
 
 TtlBay* TtlBayList::PlaceFirstFit(const TtlEvent& event, bool byGroup) {
-    const TtlAxis& axis = m_owner.Axis();
-    const double minTime = axis.PixelsToExtent(m_owner.Events().MinBarHeight());
+    const TtlAxis& axis = m_ctx.Axis();
+    const double minTime = axis.PixelsToExtent(m_ctx.Events().MinBarHeight());
     const TTimeValue start = event.Start();
     const bool point = event.EventKind() == 1;
     auto fits = [&](double occupied) {
@@ -194,7 +194,7 @@ TtlBay* TtlBayList::PlaceFirstFit(const TtlEvent& event, bool byGroup) {
 }
 
 int TtlBayList::SnapToBay(int raw) const {
-    const int snap = std::max(1, m_owner.Events().EventSnap());
+    const int snap = std::max(1, m_ctx.Events().EventSnap());
     double value = raw;
     for (const auto& bay : m_bays) {
         if (std::abs(bay->X - raw) < snap) {
@@ -203,7 +203,7 @@ int TtlBayList::SnapToBay(int raw) const {
         }
     }
     int x = SnapRound(value, snap);
-    if (m_owner.EffectiveHorizontal() && m_owner.EffectiveAxisPos() == TAxisPosition::Bottom)
+    if (m_ctx.EffectiveHorizontal() && m_ctx.EffectiveAxisPos() == TAxisPosition::Bottom)
         x = -x;
     return x;
 }

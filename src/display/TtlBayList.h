@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-class TTimeLine;
+class TDisplayContext;
 class TtlEvent;
 
 class TtlBayList {
@@ -21,7 +21,7 @@ public:
     // The offset an event gets when no bay takes it (a layout style above 3).
     static constexpr int UnplacedX = 533;
 
-    explicit TtlBayList(TTimeLine& owner);
+    explicit TtlBayList(TDisplayContext& context);
     ~TtlBayList();
 
     TBaySettings& Settings() { return m_settings; }
@@ -61,7 +61,7 @@ private:
     // Whether an event in the bay at `x` from `start` to `until` would meet a reserved one.
     bool MeetsReserved(int x, TTimeValue start, TTimeValue until);
 
-    TTimeLine& m_owner;
+    TDisplayContext& m_ctx;
     TBaySettings m_settings;
     std::vector<std::unique_ptr<TtlBay>> m_bays;
     // The bays made by first-fit placement, all of them and those of each group (by the

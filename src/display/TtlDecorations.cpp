@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/TtlDecorations.h"
 
-#include "display/TTimeLine.h"
+#include "display/TDisplayContext.h"
 #include "display/TtlAxis.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
@@ -11,54 +11,54 @@
 
 #include <algorithm>
 
-TtlDecorations::TtlDecorations(TTimeLine& owner)
-    : m_owner(owner), m_memory(owner.LegendSettings().Visible) {
+TtlDecorations::TtlDecorations(TDisplayContext& context)
+    : m_ctx(context), m_memory(context.LegendSettings().Visible) {
     m_title.Reset();
     m_box.Reset();
     m_legend.Clear();
 }
 
 bool TtlDecorations::LegendVisible() const {
-    return m_owner.LegendSettings().Visible;
+    return m_ctx.LegendSettings().Visible;
 }
 
 void TtlDecorations::SetLegendVisible(bool visible) {
     if (visible == LegendVisible())
         return;
     Invalidate(TDecorationPart::Legend);
-    m_owner.LegendSettings().Visible = visible;
+    m_ctx.LegendSettings().Visible = visible;
     Invalidate(TDecorationPart::Legend);
 }
 
 void TtlDecorations::ApplyLegendSettings() {
-    const TLegendSettings& s = m_owner.LegendSettings();
+    const TLegendSettings& s = m_ctx.LegendSettings();
     m_legend.SetColour(s.Color);
     m_legend.SetFont(s.Font);
     m_memory.Remember();
 }
 
 void TtlDecorations::SetLegendColour(TColor colour) {
-    m_owner.LegendSettings().Color = colour;
+    m_ctx.LegendSettings().Color = colour;
     m_legend.SetColour(colour);
     Invalidate(TDecorationPart::Legend);
 }
 
 void TtlDecorations::SetLegendFont(const TFontDef& font) {
     Invalidate(TDecorationPart::Legend);
-    m_owner.LegendSettings().Font = font;
+    m_ctx.LegendSettings().Font = font;
     m_legend.SetFont(font);
     RebuildLegend();
 }
 
 void TtlDecorations::RebuildLegend() {
     Invalidate(TDecorationPart::Legend);
-    m_legend.SetColour(m_owner.LegendSettings().Color);
-    if (!(m_legend.Font() == m_owner.LegendSettings().Font))
-        m_legend.SetFont(m_owner.LegendSettings().Font);
-    if (TDataSet* query = m_owner.DataSource())
-        m_legend.Rebuild(*query, m_owner.Events().Settings().BarColor,
+    m_legend.SetColour(m_ctx.LegendSettings().Color);
+    if (!(m_legend.Font() == m_ctx.LegendSettings().Font))
+        m_legend.SetFont(m_ctx.LegendSettings().Font);
+    if (TDataSet* query = m_ctx.DataSource())
+        m_legend.Rebuild(*query, m_ctx.Events().Settings().BarColor,
                          [this](const QVariant& id, const std::function<QByteArray()>& read) {
-                             return m_owner.Events().GroupIcon(id, read);
+                             return m_ctx.Events().GroupIcon(id, read);
                          });
     else
         m_legend.Clear();
@@ -94,12 +94,12 @@ void TtlDecorations::Clear() {
 
 void TtlDecorations::PlaceApart() {
     constexpr int kGap = 10;
-    const QRect visible(m_owner.Host().ScrollOffset(), m_owner.Host().ClientSize());
+    const QRect visible(m_ctx.Host().ScrollOffset(), m_ctx.Host().ClientSize());
     // The room beside the axis: the larger of the parts of the visible area on either side.
     QRect room = visible;
-    const QRect band = m_owner.Axis().Band().intersected(visible);
+    const QRect band = m_ctx.Axis().Band().intersected(visible);
     if (!band.isEmpty()) {
-        if (m_owner.Axis().Horizontal()) {
+        if (m_ctx.Axis().Horizontal()) {
             const QRect before(visible.left(), visible.top(), visible.width(), band.top() - visible.top());
             const QRect after(visible.left(), band.bottom() + 1, visible.width(), visible.bottom() - band.bottom());
             room = before.height() >= after.height() ? before : after;
@@ -121,27 +121,27 @@ void TtlDecorations::PlaceApart() {
     QRect legend(QPoint(room.right() + 1 - legendSize.width(), room.top()), legendSize);
     if (legend.intersects(title) || legend.intersects(box))
         legend.moveTopLeft(QPoint(room.left(), box.bottom() + 1 + kGap));
-    TLegendSettings& s = m_owner.LegendSettings();
+    TLegendSettings& s = m_ctx.LegendSettings();
     s.Left = legend.left() - visible.left();
     s.Top = legend.top() - visible.top();
     Invalidate(TDecorationPart::Legend);
-    m_owner.Graph().Invalidate({});
+    m_ctx.Graph().Invalidate({});
 }
 
 QPoint TtlDecorations::LegendPlace() const {
-    const TLegendSettings& s = m_owner.LegendSettings();
-    const QSize visible = m_owner.Host().ClientSize();
+    const TLegendSettings& s = m_ctx.LegendSettings();
+    const QSize visible = m_ctx.Host().ClientSize();
     const QSize legend = m_legend.Size();
     return {std::max(0, std::min(s.Left, visible.width() - legend.width())),
             std::max(0, std::min(s.Top, visible.height() - legend.height()))};
 }
 
 QRect TtlDecorations::LegendRect() const {
-    return {m_owner.Host().ScrollOffset() + LegendPlace(), m_legend.Size()};
+    return {m_ctx.Host().ScrollOffset() + LegendPlace(), m_legend.Size()};
 }
 
 void TtlDecorations::MoveLegend(QPoint delta) {
-    TLegendSettings& s = m_owner.LegendSettings();
+    TLegendSettings& s = m_ctx.LegendSettings();
     const QPoint from = LegendPlace();
     s.Left = from.x() + delta.x();
     s.Top = from.y() + delta.y();
@@ -191,7 +191,7 @@ void TtlDecorations::Invalidate(TDecorationPart part) {
     }
     const QRect r = PartRect(part);
     if (!r.isEmpty())
-        m_owner.Graph().Invalidate(r);
+        m_ctx.Graph().Invalidate(r);
 }
 
 void TtlDecorations::Move(TDecorationPart part, QPoint delta) {

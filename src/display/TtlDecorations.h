@@ -17,13 +17,13 @@
 #include <vector>
 
 class QPainter;
-class TTimeLine;
+class TDisplayContext;
 
 enum class TDecorationPart { None, Title, IntroBox, Legend };
 
 class TtlDecorations {
 public:
-    explicit TtlDecorations(TTimeLine& owner);
+    explicit TtlDecorations(TDisplayContext& context);
 
     TtlTitle& Title() { return m_title; }
     TtlIntroBox& IntroBox() { return m_box; }
@@ -89,7 +89,7 @@ public:
 private:
     QRect PartRect(TDecorationPart part) const;
 
-    TTimeLine& m_owner;
+    TDisplayContext& m_ctx;
     TtlTitle m_title;
     TtlIntroBox m_box;
     TLegend m_legend;

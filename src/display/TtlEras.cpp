@@ -2,7 +2,7 @@
 #include "display/TtlEras.h"
 
 #include "common/ColourText.h"
-#include "display/TTimeLine.h"
+#include "display/TDisplayContext.h"
 #include "display/TtlAxis.h"
 #include "display/TtlGraph.h"
 
@@ -37,15 +37,15 @@ QFont TtlEras::NameFont() {
 }
 
 bool TtlEras::Drawn() const {
-    const TtlAxis& axis = m_owner.Axis();
-    return !m_items.empty() && m_owner.DisplayMode() != TDisplayMode::List && axis.PixelsPerUnit() > 0 &&
-           !m_owner.Graph().Size().isEmpty();
+    const TtlAxis& axis = m_ctx.Axis();
+    return !m_items.empty() && m_ctx.DisplayMode() != TDisplayMode::List && axis.PixelsPerUnit() > 0 &&
+           !m_ctx.Graph().Size().isEmpty();
 }
 
 QRect TtlEras::BandRect(const TEra& era) const {
     if (!Drawn())
         return {};
-    const TtlAxis& axis = m_owner.Axis();
+    const TtlAxis& axis = m_ctx.Axis();
     const double low = std::min(axis.StartValue(), axis.EndValue());
     const double high = std::max(axis.StartValue(), axis.EndValue());
     if (era.Range.End < low || era.Range.Start > high || era.Range.End < era.Range.Start)
@@ -55,7 +55,7 @@ QRect TtlEras::BandRect(const TEra& era) const {
     if (p1 < p0)
         std::swap(p0, p1);
     const int length = std::max(1, p1 - p0);
-    const QSize surface = m_owner.Graph().Size();
+    const QSize surface = m_ctx.Graph().Size();
     return axis.Horizontal() ? QRect(p0, 0, length, surface.height()) : QRect(0, p0, surface.width(), length);
 }
 
@@ -63,8 +63,8 @@ std::vector<TtlEras::TNamePlace> TtlEras::NamePlaces(const std::vector<QRect>& a
     std::vector<TNamePlace> places;
     if (!Drawn())
         return places;
-    const TtlAxis& axis = m_owner.Axis();
-    const QSize surface = m_owner.Graph().Size();
+    const TtlAxis& axis = m_ctx.Axis();
+    const QSize surface = m_ctx.Graph().Size();
     const QRect strip = axis.Band();
     // Text widths are measured once per name and kept: shaping fifty names on every paint
     // would cost more than drawing them.
@@ -149,7 +149,7 @@ void TtlEras::PaintBands(QPainter& painter, const QRect& area) const {
     // Each stretch of the axis between two band edges is covered by the same eras: their
     // colours are laid over each other once, in list order, and the stretch is filled with the
     // result, so every pixel is blended once however many eras overlap there.
-    const bool horizontal = m_owner.Axis().Horizontal();
+    const bool horizontal = m_ctx.Axis().Horizontal();
     struct TSpan {
         int From, To; // [From, To) along the axis
         QColor Colour;

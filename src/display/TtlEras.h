@@ -18,11 +18,11 @@
 #include <vector>
 
 class QPainter;
-class TTimeLine;
+class TDisplayContext;
 
 class TtlEras {
 public:
-    explicit TtlEras(TTimeLine& owner) : m_owner(owner) {}
+    explicit TtlEras(TDisplayContext& context) : m_ctx(context) {}
 
     TEraList& Items() { return m_items; }
     const TEraList& Items() const { return m_items; }
@@ -60,7 +60,7 @@ private:
     // The name drawn into a picture of its place's size, kept for later paints.
     QImage NameImage(const TEra& era, const TNamePlace& place, qreal ratio) const;
 
-    TTimeLine& m_owner;
+    TDisplayContext& m_ctx;
     TEraList m_items;
     mutable QHash<QString, QImage> m_nameImages;
     mutable QHash<QString, int> m_nameWidths;

@@ -3,7 +3,7 @@
 
 #include "common/ColourText.h"
 #include "display/NameValueLines.h"
-#include "display/TTimeLine.h"
+#include "display/TDisplayContext.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBar.h"
 #include "display/TtlBarIcon.h"
@@ -12,6 +12,7 @@
 #include "display/TtlDecorations.h"
 #include "display/TtlEventList.h"
 #include "display/TtlGraph.h"
+#include "display/TtlHost.h"
 #include "storage/DataSet.h"
 #include "storage/TdtmMain.h"
 #include "storage/TUndoScope.h"
@@ -21,23 +22,23 @@
 
 namespace {
 // Posts made by the display keep the record's own Start and End.
-void SkipDateEntry(std::optional<TSkipDateEntryScope>& scope, TTimeLine& timeline) {
-    if (TdtmMain* dm = timeline.DataModule())
+void SkipDateEntry(std::optional<TSkipDateEntryScope>& scope, TDisplayContext& context) {
+    if (TdtmMain* dm = context.DataModule())
         scope.emplace(*dm);
 }
 } // namespace
 
-TtlEvent::TtlEvent(TTimeLine& timeline, TtlEventList& list)
-    : m_timeline(timeline), m_list(list), m_bar(*this), m_label(*this), m_icon(*this) {
-    m_horizontal = timeline.EffectiveHorizontal();
-    m_axisPos = timeline.EffectiveAxisPos();
+TtlEvent::TtlEvent(TDisplayContext& context, TtlEventList& list)
+    : m_ctx(context), m_list(list), m_bar(*this), m_label(*this), m_icon(*this) {
+    m_horizontal = context.EffectiveHorizontal();
+    m_axisPos = context.EffectiveAxisPos();
     m_bar.SetOrientation(m_horizontal);
     m_bar.SetAxisPos(m_axisPos);
     m_bar.SetPenColor(list.BarOutlineColor());
     // Times, thickness, colour and formatting come with the record (LoadFromRecord).
     m_label.SetOrientation(m_horizontal);
     m_label.SetAxisPos(m_axisPos);
-    m_label.SetTransparent(timeline.Graph().TransparentLabels());
+    m_label.SetTransparent(context.Graph().TransparentLabels());
     m_label.SetFont(list.DefaultLabelFont());
     m_icon.SetOrientation(m_horizontal);
     m_icon.SetAxisPos(m_axisPos);
@@ -191,19 +192,19 @@ void TtlEvent::SetState(int state) {
     m_label.SetState(state);
     m_icon.SetState(state);
     if (state == 1) {
-        if (TDataSet* query = m_timeline.DataSource(); query && query->Active())
+        if (TDataSet* query = m_ctx.DataSource(); query && query->Active())
             query->Locate(EventField::ID, m_id);
-        if (TDataSet* table = m_timeline.EventTableDataSource(); table && table->Active())
+        if (TDataSet* table = m_ctx.EventTableDataSource(); table && table->Active())
             table->Locate(EventField::ID, m_id);
     }
 }
 
 void TtlEvent::SaveField(const QString& name, const QVariant& value) {
-    TDataSet* table = m_timeline.EventTableDataSource();
+    TDataSet* table = m_ctx.EventTableDataSource();
     if (!table || !table->Active())
         return;
     std::optional<TSkipDateEntryScope> skip;
-    SkipDateEntry(skip, m_timeline);
+    SkipDateEntry(skip, m_ctx);
     if (!table->Locate(EventField::ID, m_id))
         return;
     table->Edit();
@@ -221,7 +222,7 @@ void TtlEvent::ExpandChildren() {
         child->SetCollapsed(false);
         child->Refresh();
     }
-    m_timeline.Graph().Invalidate({});
+    m_ctx.Graph().Invalidate({});
 }
 
 bool TtlEvent::HasChildren() const {
@@ -237,7 +238,7 @@ bool TtlEvent::HiddenByParent() const {
 }
 
 bool TtlEvent::IsShown() const {
-    if (m_timeline.DisplayMode() == TDisplayMode::List)
+    if (m_ctx.DisplayMode() == TDisplayMode::List)
         return State() != 2;
     return State() != 2 && !HiddenByParent();
 }
@@ -256,16 +257,15 @@ bool TtlEvent::AllChildrenVisible() const {
 TSurfaceAction TtlEvent::Click(QPoint where) {
     if (m_mover.Moving)
         return {};
-    TTimeLine& timeline = m_timeline;
-    switch (timeline.MouseMode()) {
+    switch (m_ctx.MouseMode()) {
     case TMouseMode::Normal: {
-        if (timeline.ParentChildDisplay() && HasChildren() && !AllChildrenVisible()) {
+        if (m_ctx.ParentChildDisplay() && HasChildren() && !AllChildrenVisible()) {
             ExpandChildren();
             return {};
         }
-        if (TDataSet* query = timeline.DataSource(); query && query->Active())
+        if (TDataSet* query = m_ctx.DataSource(); query && query->Active())
             query->Locate(EventField::ID, m_id);
-        timeline.Decorations().HideLegend();
+        m_ctx.Decorations().HideLegend();
         TSurfaceAction open;
         open.Kind = TSurfaceAction::TKind::OpenEvent;
         open.EventID = m_id;
@@ -275,24 +275,24 @@ TSurfaceAction TtlEvent::Click(QPoint where) {
         const QRect before = VisibleRect();
         if (m_list.Selected() == this)
             m_list.Select(nullptr);
-        TUndoScope scope(timeline.DataModule(), QStringLiteral("Blow Away Event"));
+        TUndoScope scope(m_ctx.DataModule(), QStringLiteral("Blow Away Event"));
         SetState(2);
         UpdateVisibility();
-        timeline.Graph().Invalidate(before);
+        m_ctx.Graph().Invalidate(before);
         return {};
     }
     case TMouseMode::ZoomIn:
-        return timeline.Graph().Click(where);
+        return m_ctx.Graph().Click(where);
     default:
         return {};
     }
 }
 
 void TtlEvent::MouseDown(TtlItem&, QPoint where, int button) {
-    if (m_timeline.DisplayMode() == TDisplayMode::List)
+    if (m_ctx.DisplayMode() == TDisplayMode::List)
         return;
     m_mover.Reset();
-    m_timeline.Host().SetScreenCursor(TtlCursorKind::Arrow);
+    m_ctx.Host().SetScreenCursor(TtlCursorKind::Arrow);
     m_mover.DownX = where.x();
     m_mover.DownY = where.y();
     m_mover.Button = button == 1 || button == 2 ? button : 0;
@@ -312,7 +312,7 @@ void TtlEvent::MouseMove(TtlItem& item, QPoint where) {
         m_mover.Button = 0;
         m_mover.StartX = m_x;
         m_mover.LabelAlong = m_horizontal ? m_label.Left() : m_label.Top();
-        m_timeline.Host().SetScreenCursor(TtlCursorKind::Drag);
+        m_ctx.Host().SetScreenCursor(TtlCursorKind::Drag);
         Follow(item, where);
     }
 }
@@ -334,15 +334,15 @@ void TtlEvent::Follow(TtlItem& item, QPoint where) {
         m_label.SetTop(m_mover.LabelAlong + labelShift);
     const QRect after = VisibleRect();
     if (after != before) {
-        m_timeline.Graph().Invalidate(before);
-        m_timeline.Graph().Invalidate(after);
+        m_ctx.Graph().Invalidate(before);
+        m_ctx.Graph().Invalidate(after);
     }
 }
 
 void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
     if (!m_mover.Moving) {
         m_mover.Reset();
-        m_timeline.Host().SetScreenCursor(TtlCursorKind::Arrow);
+        m_ctx.Host().SetScreenCursor(TtlCursorKind::Arrow);
         return;
     }
     const QRect shown = VisibleRect();
@@ -360,11 +360,11 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
     putBack();
     const int dx = where.x() - m_mover.DownX;
     const int dy = where.y() - m_mover.DownY;
-    const int axisLine = m_timeline.Axis().AxisLine();
+    const int axisLine = m_ctx.Axis().AxisLine();
     const int raw = m_horizontal ? m_bar.Top() - axisLine + dy : m_bar.Left() - axisLine + dx;
-    m_x = m_timeline.Bays().SnapToBay(raw);
+    m_x = m_ctx.Bays().SnapToBay(raw);
     m_mover.Reset();
-    m_timeline.Host().SetScreenCursor(TtlCursorKind::Arrow);
+    m_ctx.Host().SetScreenCursor(TtlCursorKind::Arrow);
     Reposition(false);
     if (&item == &m_label && !m_list.LockLabels()) {
         if (m_horizontal)
@@ -372,17 +372,17 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
         else
             m_label.SetTop(m_label.Top() + dy);
     }
-    m_timeline.Graph().Invalidate(shown);
-    m_timeline.Graph().Invalidate(VisibleRect());
-    const int layout = m_timeline.Bays().Layout();
+    m_ctx.Graph().Invalidate(shown);
+    m_ctx.Graph().Invalidate(VisibleRect());
+    const int layout = m_ctx.Bays().Layout();
     if (layout == 2 || layout == 3) {
         try {
-            TUndoScope scope(m_timeline.DataModule(), QStringLiteral("Move Event"));
+            TUndoScope scope(m_ctx.DataModule(), QStringLiteral("Move Event"));
             SaveX();
         } catch (...) {
             // The record keeps its position (a protected timeline): so does the drawing.
             putBack();
-            m_timeline.Graph().Invalidate(VisibleRect());
+            m_ctx.Graph().Invalidate(VisibleRect());
             throw;
         }
     }

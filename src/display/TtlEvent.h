@@ -25,7 +25,7 @@
 #include <memory>
 
 class TDataSet;
-class TTimeLine;
+class TDisplayContext;
 class TtlEventList;
 class TtlItem;
 
@@ -34,12 +34,12 @@ public:
     // X of an event not placed yet.
     static constexpr int NoX = 99999;
 
-    TtlEvent(TTimeLine& timeline, TtlEventList& list);
+    TtlEvent(TDisplayContext& context, TtlEventList& list);
     ~TtlEvent();
     TtlEvent(const TtlEvent&) = delete;
     TtlEvent& operator=(const TtlEvent&) = delete;
 
-    TTimeLine& Timeline() const { return m_timeline; }
+    TDisplayContext& Context() const { return m_ctx; }
     TtlEventList& List() const { return m_list; }
 
     // Reads the current row of `record` in the documented order (ID, times, date text, label,
@@ -152,7 +152,7 @@ private:
     // and its new rectangles are repainted.
     void Follow(TtlItem& item, QPoint where);
 
-    TTimeLine& m_timeline;
+    TDisplayContext& m_ctx;
     TtlEventList& m_list;
     TtlBar m_bar;
     TtlBarLabel m_label;

@@ -4,7 +4,7 @@
 #include "common/ColourText.h"
 #include "common/PictureDecode.h"
 #include "common/Progress.h"
-#include "display/TTimeLine.h"
+#include "display/TDisplayContext.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBar.h"
 #include "display/TtlBarIcon.h"
@@ -59,8 +59,8 @@ QImage DecodeIconPicture(const QByteArray& bytes) {
     return image;
 }
 
-TtlEventList::TtlEventList(TTimeLine& owner)
-    : m_owner(owner), m_bays(std::make_unique<TtlBayList>(owner)) {}
+TtlEventList::TtlEventList(TDisplayContext& context)
+    : m_ctx(context), m_bays(std::make_unique<TtlBayList>(context)) {}
 
 TtlEventList::~TtlEventList() {
     m_selected = nullptr;
@@ -114,7 +114,7 @@ quint64 TtlEventList::BuildsInProcess() {
 void TtlEventList::Build() {
     if (m_building)
         return; // a build never runs inside another one
-    TTimeLine& tl = m_owner;
+    TDisplayContext& tl = m_ctx;
     TDataSet* query = tl.DataSource();
     TtlHost& host = tl.Host();
     TtlGraph& graph = tl.Graph();
@@ -237,23 +237,23 @@ void TtlEventList::Build() {
 }
 
 void TtlEventList::RepositionAll() {
-    const bool list = m_owner.DisplayMode() == TDisplayMode::List;
+    const bool list = m_ctx.DisplayMode() == TDisplayMode::List;
     if (list && m_events.empty())
         return;
     for (const auto& event : m_events)
         event->Refresh();
     if (list) {
-        const QSize control = m_owner.Host().ControlSize();
+        const QSize control = m_ctx.Host().ControlSize();
         const int h = control.height();
         const int a = m_events.back()->Icon().Top() + 50;
         const int height = h < a ? a : h - 4;
         const int width = control.width() - 4 - (h < a ? 16 : 0);
-        m_owner.Graph().SetSize(QSize(width, height));
+        m_ctx.Graph().SetSize(QSize(width, height));
     }
 }
 
 void TtlEventList::Select(TtlEvent* event) {
-    TtlGraph& graph = m_owner.Graph();
+    TtlGraph& graph = m_ctx.Graph();
     const bool wasBuilding = graph.Building();
     graph.SetBuilding(true);
     struct TRestore {
@@ -279,7 +279,7 @@ void TtlEventList::Select(TtlEvent* event) {
 }
 
 void TtlEventList::MarkPositioned() {
-    TDataSet* table = m_owner.EventTableDataSource();
+    TDataSet* table = m_ctx.EventTableDataSource();
     if (!table || !table->Active())
         return;
     TBusyCursor busy;
@@ -291,11 +291,11 @@ void TtlEventList::MarkPositioned() {
         event->Bar().SetPenColor(stored ? RgbColour(0, 0, 255) : RgbColour(128, 128, 128));
         event->Label().SetFontColor(stored ? RgbColour(0, 0, 255) : RgbColour(128, 128, 128));
     }
-    m_owner.Graph().Invalidate({});
+    m_ctx.Graph().Invalidate({});
 }
 
 QString TtlEventList::CurrentEventLine() const {
-    TDataSet* query = m_owner.DataSource();
+    TDataSet* query = m_ctx.DataSource();
     if (!query || !query->Active())
         return {};
     QString name = query->AsString(EventField::Name);
@@ -305,7 +305,7 @@ QString TtlEventList::CurrentEventLine() const {
 
 QString TtlEventList::ListText(const QString& text) const {
     QString out = text;
-    TDataSet* query = m_owner.DataSource();
+    TDataSet* query = m_ctx.DataSource();
     if (!query || !query->Active())
         return out;
     for (query->First(); !query->Eof(); query->Next())
@@ -315,7 +315,7 @@ QString TtlEventList::ListText(const QString& text) const {
 
 QString TtlEventList::DumpText(const QString& text) const {
     QString out = text;
-    TDataSet* query = m_owner.DataSource();
+    TDataSet* query = m_ctx.DataSource();
     if (!query || !query->Active())
         return out;
     for (query->First(); !query->Eof(); query->Next())
@@ -330,7 +330,7 @@ void TtlEventList::SetDefaultBarColor(TColor colour) {
         if (event->Bar().BarColor() == old)
             event->Bar().SetBarColor(colour);
     m_settings.BarColor = colour;
-    m_owner.Graph().Invalidate({});
+    m_ctx.Graph().Invalidate({});
 }
 
 void TtlEventList::SetMouseMode(TMouseMode mode) {
@@ -340,7 +340,7 @@ void TtlEventList::SetMouseMode(TMouseMode mode) {
 }
 
 std::pair<int, int> TtlEventList::ContentExtent() const {
-    const bool horizontal = m_owner.EffectiveHorizontal();
+    const bool horizontal = m_ctx.EffectiveHorizontal();
     int low = -1;
     int high = -1;
     bool first = true;
@@ -359,7 +359,7 @@ std::pair<int, int> TtlEventList::ContentExtent() const {
         else
             widen(icon.left(), label.left() + label.width());
     }
-    for (const QRect& r : m_owner.Decorations().SurfaceRects()) {
+    for (const QRect& r : m_ctx.Decorations().SurfaceRects()) {
         if (horizontal)
             widen(r.top(), r.top() + r.height());
         else
@@ -367,8 +367,8 @@ std::pair<int, int> TtlEventList::ContentExtent() const {
     }
     low -= 20;
     high += 20;
-    const int axisLine = m_owner.Axis().AxisLine();
-    const QSize surface = m_owner.Graph().Size();
+    const int axisLine = m_ctx.Axis().AxisLine();
+    const QSize surface = m_ctx.Graph().Size();
     low = std::max(std::min(low, axisLine - 50), 0);
     high =
         std::min(std::max(high, axisLine + 100), horizontal ? surface.height() : surface.width());

@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-class TTimeLine;
+class TDisplayContext;
 class TtlBayList;
 class TtlEvent;
 
@@ -51,7 +51,7 @@ public:
         TtlEvent* Event;
     };
 
-    explicit TtlEventList(TTimeLine& owner);
+    explicit TtlEventList(TDisplayContext& context);
     ~TtlEventList();
     TtlEventList(const TtlEventList&) = delete;
     TtlEventList& operator=(const TtlEventList&) = delete;
@@ -156,7 +156,7 @@ public:
 private:
     void AddToMaps(TtlEvent& event);
 
-    TTimeLine& m_owner;
+    TDisplayContext& m_ctx;
     TEventListSettings m_settings;
     std::unique_ptr<TtlBayList> m_bays;
     std::vector<std::unique_ptr<TtlEvent>> m_events;

@@ -2,18 +2,19 @@
 #include "display/TtlGraph.h"
 
 #include "common/ColourText.h"
+#include "display/TDisplayContext.h"
 #include "display/TdtmGraph.h"
-#include "display/TTimeLine.h"
 #include "display/TtlAxis.h"
 #include "display/TtlBar.h"
 #include "display/TtlBarIcon.h"
 #include "display/TtlBarLabel.h"
 #include "display/TtlCoverage.h"
-#include "display/TtlDensity.h"
 #include "display/TtlDecorations.h"
+#include "display/TtlDensity.h"
 #include "display/TtlEras.h"
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
+#include "display/TtlHost.h"
 
 #include <QPainter>
 
@@ -29,8 +30,8 @@ QString WholeNumberText(double value) {
 }
 } // namespace
 
-TtlGraph::TtlGraph(TTimeLine& owner)
-    : m_owner(owner), m_popup(std::make_unique<TdtmGraph>(owner)) {}
+TtlGraph::TtlGraph(TDisplayContext& context)
+    : m_ctx(context), m_popup(std::make_unique<TdtmGraph>(context)) {}
 
 TtlGraph::~TtlGraph() = default;
 
@@ -38,23 +39,23 @@ void TtlGraph::SetSize(const QSize& size) {
     if (size == m_size)
         return;
     m_size = size;
-    m_owner.Host().SurfaceResized(size);
+    m_ctx.Host().SurfaceResized(size);
     Layout();
 }
 
 void TtlGraph::Layout() {
-    m_owner.Axis().UpdateGeometry(m_size);
-    m_owner.Events().RepositionAll();
+    m_ctx.Axis().UpdateGeometry(m_size);
+    m_ctx.Events().RepositionAll();
     Invalidate({});
 }
 
 void TtlGraph::Invalidate(const QRect& rect) {
-    m_owner.Host().Invalidate(rect);
+    m_ctx.Host().Invalidate(rect);
 }
 
 void TtlGraph::Repaint() {
-    m_owner.Host().Invalidate({});
-    m_owner.Host().Repaint();
+    m_ctx.Host().Invalidate({});
+    m_ctx.Host().Repaint();
 }
 
 void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
@@ -69,13 +70,13 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
     // The picture is stretched over the visible size of the control and repeated over a
     // surface zoomed beyond it, so it stays as sharp as it is unzoomed.
     QRect target(QPoint(0, 0), m_size);
-    const QSize visible = m_owner.Host().ClientSize();
+    const QSize visible = m_ctx.Host().ClientSize();
     if (!visible.isEmpty())
         target.setSize(m_size.boundedTo(visible));
     bool repeat = true;
     if (m_fitOnce) {
-        const QSize control = m_owner.Host().ControlSize();
-        target = QRect(0, m_owner.Host().ScrollOffset().y(), control.width(), control.height());
+        const QSize control = m_ctx.Host().ControlSize();
+        target = QRect(0, m_ctx.Host().ScrollOffset().y(), control.width(), control.height());
         m_fitOnce = false;
         repeat = false;
     }
@@ -103,25 +104,25 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
     }
 
     // The eras lie behind the axis and every event; their names keep clear of the labels shown.
-    const TtlEras& eras = m_owner.Eras();
+    const TtlEras& eras = m_ctx.Eras();
     eras.PaintBands(painter, area);
-    m_owner.Axis().Paint(painter);
+    m_ctx.Axis().Paint(painter);
 
-    const TtlAxis& axis = m_owner.Axis();
+    const TtlAxis& axis = m_ctx.Axis();
     for (int marker = 1; marker <= 2; ++marker) {
         const QRect r = axis.MarkerRect(marker);
         if (!r.isEmpty())
             painter.fillRect(r, ToQColor(axis.MarkerColour()));
     }
 
-    const auto& events = m_owner.Events().Items();
+    const auto& events = m_ctx.Events().Items();
     PlaceLabels();
     if (!eras.Items().empty())
         eras.PaintNames(painter, area, DrawnItemRects());
 
     // Bars first, then icons, then labels, each in list order: a label's text stays readable
     // where it reaches over the bar of a neighbouring bay. Only what meets the area is looked at.
-    m_paintIndex.Update(m_owner.Events());
+    m_paintIndex.Update(m_ctx.Events());
     std::vector<int> found;
     m_paintIndex.Find(TtlPaintIndex::TLayer::Bars, area, found);
     PaintBars(painter, area, found);
@@ -144,14 +145,14 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
     for (auto it = labels.rbegin(); it != labels.rend(); ++it)
         (*it)->Paint(painter);
 
-    m_owner.Decorations().Paint(painter, area);
+    m_ctx.Decorations().Paint(painter, area);
 }
 
 void TtlGraph::PaintBars(QPainter& painter, const QRect& area, const std::vector<int>& found) {
-    const auto& events = m_owner.Events().Items();
+    const auto& events = m_ctx.Events().Items();
     // Where a line across the axis meets more bars than it has room for (four pixels each),
     // those bars are drawn as a density strip; the others one by one.
-    const bool horizontal = m_owner.Axis().Horizontal();
+    const bool horizontal = m_ctx.Axis().Horizontal();
     TtlDensity& density = m_density;
     const int most = std::max(16, (horizontal ? area.height() : area.width()) / 4);
     density.Reset(found.size() > size_t(most) ? area : QRect(), horizontal);
@@ -173,7 +174,7 @@ void TtlGraph::PaintBars(QPainter& painter, const QRect& area, const std::vector
 
 std::vector<QRect> TtlGraph::DrawnItemRects() {
     PlaceLabels();
-    const auto& events = m_owner.Events().Items();
+    const auto& events = m_ctx.Events().Items();
     std::vector<QRect> rects;
     rects.reserve(events.size() * 2);
     for (size_t i = 0; i < events.size(); ++i) {
@@ -194,27 +195,27 @@ void TtlGraph::SetSurfaceBitmap(const QImage& bitmap) {
 }
 
 bool TtlGraph::TransparentLabels() const {
-    return m_owner.Events().Settings().TransparentLabels;
+    return m_ctx.Events().Settings().TransparentLabels;
 }
 
 void TtlGraph::SetTransparentLabels(bool on) {
-    m_owner.Events().Settings().TransparentLabels = on;
-    for (const auto& event : m_owner.Events().Items())
+    m_ctx.Events().Settings().TransparentLabels = on;
+    for (const auto& event : m_ctx.Events().Items())
         event->Label().SetTransparent(on);
     Invalidate({});
 }
 
 bool TtlGraph::HideOverlappingLabels() const {
-    return m_owner.Events().Settings().HideOverlappingLabels;
+    return m_ctx.Events().Settings().HideOverlappingLabels;
 }
 
 void TtlGraph::SetHideOverlappingLabels(bool on) {
-    m_owner.Events().Settings().HideOverlappingLabels = on;
+    m_ctx.Events().Settings().HideOverlappingLabels = on;
     Invalidate({});
 }
 
 void TtlGraph::PlaceLabels() {
-    const TtlEventList& list = m_owner.Events();
+    const TtlEventList& list = m_ctx.Events();
     const auto& events = list.Items();
     const TPlacement placement{list.ClearCount(), list.LayoutGeneration(), list.Selected(), events.size(),
                                HideOverlappingLabels()};
@@ -298,7 +299,7 @@ bool TtlGraph::LabelShown(const TtlEvent& event) {
     if (!event.Label().Visible())
         return false;
     PlaceLabels();
-    const auto& events = m_owner.Events().Items();
+    const auto& events = m_ctx.Events().Items();
     const int at = event.ListIndex();
     if (at >= 0 && size_t(at) < events.size() && events[size_t(at)].get() == &event)
         return !m_labelHidden[size_t(at)];
@@ -310,7 +311,7 @@ bool TtlGraph::LabelShown(const TtlEvent& event) {
 
 std::vector<bool> TtlGraph::LabelsShown() {
     PlaceLabels();
-    const auto& events = m_owner.Events().Items();
+    const auto& events = m_ctx.Events().Items();
     std::vector<bool> shown(events.size());
     for (size_t i = 0; i < events.size(); ++i)
         shown[i] = events[i]->Label().Visible() && !m_labelHidden[i];
@@ -318,17 +319,17 @@ std::vector<bool> TtlGraph::LabelsShown() {
 }
 
 bool TtlGraph::Gridlines() const {
-    return m_owner.Axis().Settings().Gridlines;
+    return m_ctx.Axis().Settings().Gridlines;
 }
 
 void TtlGraph::SetGridlines(bool on) {
-    m_owner.Axis().Settings().Gridlines = on;
+    m_ctx.Axis().Settings().Gridlines = on;
     Invalidate({});
 }
 
 void TtlGraph::SetSurfaceAxisPos(TAxisPosition position) {
     m_axisPos = position;
-    m_owner.Axis().SetPosition(position);
+    m_ctx.Axis().SetPosition(position);
     Layout();
 }
 
@@ -338,16 +339,16 @@ void TtlGraph::SetMouseMode(TMouseMode mode) {
         SetSurfaceCursor(TtlCursorKind::Arrow);
     else if (mode == TMouseMode::BlowAway)
         SetSurfaceCursor(TtlCursorKind::BlowAway);
-    m_owner.Events().SetMouseMode(mode);
+    m_ctx.Events().SetMouseMode(mode);
 }
 
 void TtlGraph::SetSurfaceCursor(TtlCursorKind cursor) {
     m_surfaceCursor = cursor;
-    m_owner.Host().SetSurfaceCursor(cursor);
+    m_ctx.Host().SetSurfaceCursor(cursor);
 }
 
 void TtlGraph::ShowMarkers() {
-    const TtlAxis& axis = m_owner.Axis();
+    const TtlAxis& axis = m_ctx.Axis();
     for (int marker = 1; marker <= 2; ++marker) {
         const QRect now = axis.MarkerRect(marker);
         QRect& shown = m_markerShown[marker - 1];
@@ -365,7 +366,7 @@ TtlItem* TtlGraph::ItemAt(QPoint where) {
     // A label left out is not drawn: a bar, icon or label under it is what the mouse points
     // at; where nothing else lies, the label's place still gives its event (and its hint).
     PlaceLabels();
-    return m_hits.ItemAt(m_owner.Events(), where, [this](const TtlItem& item) {
+    return m_hits.ItemAt(m_ctx.Events(), where, [this](const TtlItem& item) {
         return item.Kind() == TtlItem::TKind::Label && !LabelShown(item.Event());
     });
 }
@@ -391,7 +392,7 @@ void TtlGraph::MousePress(QPoint where, Qt::MouseButton button) {
     if (m_building)
         return;
     m_pressed = ItemAt(where);
-    m_pressClears = m_owner.Events().ClearCount();
+    m_pressClears = m_ctx.Events().ClearCount();
     if (m_pressed)
         m_pressed->Event().MouseDown(*m_pressed, where,
                                      button == Qt::LeftButton    ? 1
@@ -402,7 +403,7 @@ void TtlGraph::MousePress(QPoint where, Qt::MouseButton button) {
 void TtlGraph::MouseMove(QPoint where) {
     if (m_building)
         return;
-    if (m_pressed && m_pressClears != m_owner.Events().ClearCount())
+    if (m_pressed && m_pressClears != m_ctx.Events().ClearCount())
         m_pressed = nullptr;
     if (m_pressed) {
         m_pressed->Event().MouseMove(*m_pressed, where);
@@ -417,7 +418,7 @@ TSurfaceAction TtlGraph::MouseRelease(QPoint where, Qt::MouseButton button) {
         return {};
     TtlItem* item = m_pressed;
     m_pressed = nullptr;
-    TtlEventList& list = m_owner.Events();
+    TtlEventList& list = m_ctx.Events();
     if (!item)
         return button == Qt::LeftButton ? Click(where) : TSurfaceAction{};
     if (m_pressClears != list.ClearCount())
@@ -430,7 +431,7 @@ TSurfaceAction TtlGraph::MouseRelease(QPoint where, Qt::MouseButton button) {
     if (button == Qt::LeftButton && inside)
         action = event.Click(where);
     event.MouseUp(*item, where);
-    if (button == Qt::RightButton && !wasMoving && inside && !m_owner.KioskMode()) {
+    if (button == Qt::RightButton && !wasMoving && inside && !m_ctx.KioskMode()) {
         action.Kind = TSurfaceAction::TKind::EventMenu;
         action.EventID = event.ID();
     }
@@ -438,8 +439,8 @@ TSurfaceAction TtlGraph::MouseRelease(QPoint where, Qt::MouseButton button) {
 }
 
 TSurfaceAction TtlGraph::Click(QPoint where) {
-    m_owner.Events().Select(nullptr);
-    const TtlAxis& axis = m_owner.Axis();
+    m_ctx.Events().Select(nullptr);
+    const TtlAxis& axis = m_ctx.Axis();
     const double value = axis.PixelToValue(axis.Horizontal() ? where.x() : where.y());
     TSurfaceAction action;
     action.Kind = TSurfaceAction::TKind::AxisClick;
@@ -449,7 +450,7 @@ TSurfaceAction TtlGraph::Click(QPoint where) {
 
 void TtlGraph::SurfaceMouseMove(QPoint where) {
     m_lastMouse = where;
-    TtlAxis& axis = m_owner.Axis();
+    TtlAxis& axis = m_ctx.Axis();
     const TMarkerState state = axis.MarkerState();
     if (state == TMarkerState::Hidden)
         return;

@@ -23,14 +23,14 @@
 #include <vector>
 
 class QPainter;
-class TTimeLine;
+class TDisplayContext;
 class TdtmGraph;
 class TtlEvent;
 class TtlItem;
 
 class TtlGraph {
 public:
-    explicit TtlGraph(TTimeLine& owner);
+    explicit TtlGraph(TDisplayContext& context);
     ~TtlGraph();
     TtlGraph(const TtlGraph&) = delete;
     TtlGraph& operator=(const TtlGraph&) = delete;
@@ -109,7 +109,7 @@ public:
 private:
     void SurfaceMouseMove(QPoint where);
 
-    TTimeLine& m_owner;
+    TDisplayContext& m_ctx;
     QSize m_size;
     bool m_building = false;
     std::unique_ptr<TdtmGraph> m_popup;

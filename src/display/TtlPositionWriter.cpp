@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/TtlPositionWriter.h"
 
-#include "display/TTimeLine.h"
+#include "display/TDisplayContext.h"
 #include "storage/Database.h"
 #include "storage/Table.h"
 #include "storage/TableDef.h"
@@ -13,7 +13,7 @@
 int TtlPositionWriter::Write() {
     std::vector<std::pair<int, int>> pending;
     pending.swap(m_pending);
-    auto* table = dynamic_cast<TTable*>(m_timeline.EventTableDataSource());
+    auto* table = dynamic_cast<TTable*>(m_ctx.EventTableDataSource());
     if (pending.empty() || !table || !table->Active() || table->ReadOnly())
         return 0;
     // In key order the rows are reached page after page; a repeated ID keeps its last position.
@@ -36,6 +36,6 @@ int TtlPositionWriter::Write() {
     update.Finalize();
     transaction.Commit();
     if (changed > 0)
-        m_timeline.MarkModified();
+        m_ctx.Notify(TDisplayChange::Modified);
     return changed;
 }

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-class TTimeLine;
+class TDisplayContext;
 
 class TtlPositionWriter {
 public:
-    explicit TtlPositionWriter(TTimeLine& timeline) : m_timeline(timeline) {}
+    explicit TtlPositionWriter(TDisplayContext& context) : m_ctx(context) {}
 
     void Add(int id, int x) { m_pending.emplace_back(id, x); }
     bool Empty() const { return m_pending.empty(); }
@@ -21,6 +21,6 @@ public:
     int Write();
 
 private:
-    TTimeLine& m_timeline;
+    TDisplayContext& m_ctx;
     std::vector<std::pair<int, int>> m_pending;
 };

@@ -484,7 +484,7 @@ TEST_F(EventEditorTest, NewEventCancelledIsDeletedAndAcceptedIsKept) {
 }
 
 TEST_F(EventEditorTest, AnEventWithoutATimeHandlerIsRefused) {
-    TtlEvent bare(doc.Timeline(), doc.Timeline().Events());
+    TtlEvent bare(doc.Timeline().Context(), doc.Timeline().Events());
     try {
         TfrmEditItem editor(bare);
         ADD_FAILURE() << "opened";

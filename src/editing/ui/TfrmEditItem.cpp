@@ -5,7 +5,7 @@
 #include "common/PictureDecode.h"
 #include "common/Errors.h"
 #include "common/Progress.h"
-#include "display/TTimeLine.h"
+#include "display/TDisplayContext.h"
 #include "display/TtlEvent.h"
 #include "editing/PictureField.h"
 #include "editing/ui/TParentEventModel.h"
@@ -54,14 +54,14 @@ QString MemoText(const QPlainTextEdit* memo) {
 }
 
 TdtmMain& DataModuleOf(TtlEvent& event) {
-    if (!event.Timeline().DataModule())
+    if (!event.Context().DataModule())
         throw EVzError(QCoreApplication::translate("TfrmEditItem", "The event editor needs an open timeline."));
-    return *event.Timeline().DataModule();
+    return *event.Context().DataModule();
 }
 } // namespace
 
 TfrmEditItem::TfrmEditItem(TtlEvent& event, QWidget* parent)
-    : QDialog(parent), m_event(event), m_timeline(event.Timeline()), m_dm(DataModuleOf(event)) {
+    : QDialog(parent), m_event(event), m_display(event.Context()), m_dm(DataModuleOf(event)) {
     if (!event.Times() || event.Times()->GetKind() == TMultiUnit::msUnassigned)
         throw EVzError(tr("Passing event with unassigned data handler into TfrmEditItem"));
     setObjectName(QStringLiteral("frmEditItem"));
@@ -402,7 +402,7 @@ QWidget* TfrmEditItem::BuildTestPage() {
 
 void TfrmEditItem::FillFromRow() {
     TTable& row = m_dm.tblEvent;
-    const TUnitSystem units = m_timeline.Units();
+    const TUnitSystem units = m_display.Units();
     memName->setPlainText(row.AsString(EventField::Name));
     if (m_kind == TEntryKind::Number) {
         const TEntryTexts texts = ReadEntryTexts(row, units);
@@ -522,7 +522,7 @@ bool TfrmEditItem::Save() {
     TTable& row = m_dm.tblEvent;
     try {
         EnsureEditing();
-        StoreEditorTimes(Times(), m_timeline.Units(), row);
+        StoreEditorTimes(Times(), m_display.Units(), row);
         TEventChanges changes;
         changes.Name = name;
         changes.Description = MemoText(memDescription);

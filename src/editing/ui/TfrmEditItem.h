@@ -25,7 +25,7 @@ class QTabWidget;
 class QTreeWidget;
 class TDateEntry;
 class TParentEventModel;
-class TTimeLine;
+class TDisplayContext;
 class TTimeNumberBox;
 class TdtmMain;
 class TtlEvent;
@@ -146,7 +146,7 @@ private:
     void EnsureEditing();
 
     TtlEvent& m_event;
-    TTimeLine& m_timeline;
+    const TDisplayContext& m_display;
     TdtmMain& m_dm;
     TEntryKind m_kind = TEntryKind::Number;
     bool m_readOnly = false;
