@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the layering of the sources and prints every include or link that breaks it.
 
-  scripts/check_layers.py [--root DIR] [--rules layers,links,modal-hook]
+  scripts/check_layers.py [--root DIR] [--rules layers,links,modal-hook,display-parts]
 
 Rules:
   layers      A folder of src/ includes only its own folder and the folders below it:
@@ -13,6 +13,9 @@ Rules:
   modal-hook  The modal hook (TModalRunner.h, TModalHookScope.h) is included through a search/
               path only inside src/search; every other source (src/, tests/, bench/, fuzz/) takes it
               from where it lives for everyone.
+  display-parts  The parts of the display (src/display outside ui/) reach the control through
+              their context: only the control and the free functions that take a whole
+              timeline (TtlRender, TtlSettingKeys) include TTimeLine.h.
 
 Exits with 0 when every rule holds, 1 when one is broken, 2 on a bad argument.
 """
@@ -29,7 +32,9 @@ ORDER = " < ".join(" | ".join(level) for level in LAYERS)
 MODAL_HOOK_HEADERS = {"TModalRunner.h", "TModalHookScope.h"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c")
 CODE_FOLDERS = ("src", "tests", "bench", "fuzz")
-ALL_RULES = ("layers", "links", "modal-hook")
+ALL_RULES = ("layers", "links", "modal-hook", "display-parts")
+CONTROL_HEADER = "TTimeLine.h"
+CONTROL_USERS = {"TTimeLine", "TtlRender", "TtlSettingKeys"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 LIBRARY = re.compile(r"\bvz_([a-z]+?)(?:_ui)?\b")
@@ -141,7 +146,24 @@ def check_modal_hook(root):
     return problems
 
 
-CHECKS = {"layers": check_layers, "links": check_links, "modal-hook": check_modal_hook}
+def check_display_parts(root):
+    problems = []
+    top = os.path.join(root, "src", "display")
+    if not os.path.isdir(top):
+        return problems
+    for path in source_files(root, os.path.join("src", "display")):
+        parts = rel(root, path).split("/")
+        if len(parts) != 3 or os.path.splitext(parts[2])[0] in CONTROL_USERS:
+            continue
+        for number, text, _ in includes(path):
+            if text.split("/")[-1] == CONTROL_HEADER:
+                problems.append(f'{rel(root, path)}:{number}: includes "{text}": a display part reaches the '
+                                "control through its TDisplayContext")
+    return problems
+
+
+CHECKS = {"layers": check_layers, "links": check_links, "modal-hook": check_modal_hook,
+          "display-parts": check_display_parts}
 
 
 def check(root, rules=ALL_RULES):

@@ -114,6 +114,24 @@ class ModalHookRuleTest(unittest.TestCase):
                 self.assertEqual(found, [expected] if reported else [])
 
 
+class DisplayPartsRuleTest(unittest.TestCase):
+    def test_only_the_control_and_whole_timeline_functions_include_it(self):
+        cases = [
+            # file, reported
+            ("src/display/TtlAxis.cpp", True),
+            ("src/display/TtlEvent.h", True),
+            ("src/display/TTimeLine.cpp", False),
+            ("src/display/TtlRender.cpp", False),
+            ("src/display/ui/TTimeLineView.cpp", False),
+            ("src/exchange/WebPage.cpp", False),
+        ]
+        for name, reported in cases:
+            with self.subTest(file=name):
+                found = problems({name: '#include "storage/IO.h"\n#include "display/TTimeLine.h"\n'}, ["display-parts"])
+                expected = f'{name}:2: includes "display/TTimeLine.h": a display part reaches the control through its TDisplayContext'
+                self.assertEqual(found, [expected] if reported else [])
+
+
 class CommandTest(unittest.TestCase):
     def run_main(self, args):
         out, err = io.StringIO(), io.StringIO()
