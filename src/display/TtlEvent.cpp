@@ -17,6 +17,8 @@
 #include "storage/TUndoScope.h"
 #include "time/ReadableText.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -275,7 +277,8 @@ TSurfaceAction TtlEvent::Click(QPoint where) {
         const QRect before = VisibleRect();
         if (m_list.Selected() == this)
             m_list.Select(nullptr);
-        TUndoScope scope(timeline.DataModule(), QStringLiteral("Blow Away Event"));
+        TUndoScope scope(timeline.DataModule(),
+                         QCoreApplication::translate("TtlEvent", "Blow Away Event"));
         SetState(2);
         UpdateVisibility();
         timeline.Graph().Invalidate(before);
@@ -377,7 +380,8 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
     const int layout = m_timeline.Bays().Layout();
     if (layout == 2 || layout == 3) {
         try {
-            TUndoScope scope(m_timeline.DataModule(), QStringLiteral("Move Event"));
+            TUndoScope scope(m_timeline.DataModule(),
+                             QCoreApplication::translate("TtlEvent", "Move Event"));
             SaveX();
         } catch (...) {
             // The record keeps its position (a protected timeline): so does the drawing.
