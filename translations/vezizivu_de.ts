@@ -13,6 +13,211 @@
     </message>
 </context>
 <context>
+    <name>ColourText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>CompoundFile</name>
+    <message>
+        <source>The file is not a readable .xls workbook (%1).</source>
+        <translation>Die Datei ist keine lesbare .xls-Arbeitsmappe (%1).</translation>
+    </message>
+    <message>
+        <source>it is not a compound file</source>
+        <translation>sie ist keine Verbunddatei</translation>
+    </message>
+    <message>
+        <source>unknown sector size</source>
+        <translation>unbekannte Sektorgröße</translation>
+    </message>
+    <message>
+        <source>unknown mini sector size</source>
+        <translation>unbekannte Mini-Sektorgröße</translation>
+    </message>
+    <message>
+        <source>its allocation table is larger than the file</source>
+        <translation>ihre Belegungstabelle ist größer als die Datei</translation>
+    </message>
+    <message>
+        <source>its allocation chain loops</source>
+        <translation>ihre Belegungskette bildet eine Schleife</translation>
+    </message>
+    <message>
+        <source>it has no directory</source>
+        <translation>sie hat kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>a stream is larger than the file</source>
+        <translation>ein Datenstrom ist größer als die Datei</translation>
+    </message>
+    <message>
+        <source>its mini stream is larger than the file</source>
+        <translation>ihr Mini-Datenstrom ist größer als die Datei</translation>
+    </message>
+    <message>
+        <source>a stream leaves its mini stream</source>
+        <translation>ein Datenstrom reicht über seinen Mini-Datenstrom hinaus</translation>
+    </message>
+    <message>
+        <source>a stream leaves its mini allocation table</source>
+        <translation>ein Datenstrom reicht über seine Mini-Belegungstabelle hinaus</translation>
+    </message>
+    <message>
+        <source>a sector lies outside the file</source>
+        <translation>ein Sektor liegt außerhalb der Datei</translation>
+    </message>
+    <message>
+        <source>a chain of sectors loops</source>
+        <translation>eine Sektorkette bildet eine Schleife</translation>
+    </message>
+    <message>
+        <source>a chain of sectors leaves the allocation table</source>
+        <translation>eine Sektorkette reicht über die Belegungstabelle hinaus</translation>
+    </message>
+</context>
+<context>
+    <name>Container</name>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Not enough space to unpack &quot;%1&quot; (%2 bytes) into &quot;%3&quot;.</source>
+        <translation>Nicht genug Platz, um „%1“ (%2 Bytes) nach „%3“ zu entpacken.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is larger than the %2 allowed.</source>
+        <translation>Der Bestandteil „%1“ ist größer als die erlaubten %2.</translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is missing.</source>
+        <translation>Der Bestandteil „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>Could not create &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not add &quot;%1&quot;: the file is missing.</source>
+        <translation>„%1“ konnte nicht hinzugefügt werden: Die Datei fehlt.</translation>
+    </message>
+    <message>
+        <source>Could not add &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht hinzugefügt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write in &quot;%1&quot;: %2</source>
+        <translation>In „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>„%1“ konnte nicht nach „%2“ kopiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvExport</name>
+    <message>
+        <source>with a date outside the years 1 to 9999</source>
+        <translation>mit einem Datum außerhalb der Jahre 1 bis 9999</translation>
+    </message>
+</context>
+<context>
+    <name>CurlEasy</name>
+    <message>
+        <source>The network library could not be started.</source>
+        <translation>Die Netzwerkbibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The network library refused a setting.</source>
+        <translation>Die Netzwerkbibliothek hat eine Einstellung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Could not replace &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>it reads the table &quot;%1&quot;</source>
+        <translation>sie liest die Tabelle „%1“</translation>
+    </message>
+    <message>
+        <source>it calls the function &quot;%1&quot;</source>
+        <translation>sie ruft die Funktion „%1“ auf</translation>
+    </message>
+    <message>
+        <source>it attaches or detaches a database</source>
+        <translation>sie bindet eine Datenbank ein oder löst sie</translation>
+    </message>
+    <message>
+        <source>it changes or reads a setting of the engine</source>
+        <translation>sie ändert oder liest eine Einstellung der Datenbank</translation>
+    </message>
+    <message>
+        <source>it changes the table &quot;%1&quot;</source>
+        <translation>sie ändert die Tabelle „%1“</translation>
+    </message>
+    <message>
+        <source>it is not a plain search of the events</source>
+        <translation>sie ist keine einfache Suche in den Ereignissen</translation>
+    </message>
+    <message>
+        <source>it holds more than one statement</source>
+        <translation>sie enthält mehr als eine Anweisung</translation>
+    </message>
+    <message>
+        <source>The query was stopped: it needs more work than a query from a file may take.</source>
+        <translation>Die Abfrage wurde angehalten: Sie braucht mehr Arbeit, als eine Abfrage aus einer Datei brauchen darf.</translation>
+    </message>
+</context>
+<context>
+    <name>DelimitedText</name>
+    <message>
+        <source>The custom %1 &quot;%2&quot; is not a plain (ASCII) character; choose another.</source>
+        <translation>Das eigene %1 „%2“ ist kein einfaches (ASCII-)Zeichen; wählen Sie ein anderes.</translation>
+    </message>
+    <message>
+        <source>The source holds no rows.</source>
+        <translation>Die Quelle enthält keine Zeilen.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds a field of more than %2 MB; such a file cannot be imported.</source>
+        <translation>Zeile %1 enthält ein Feld von mehr als %2 MB; eine solche Datei kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds more than %2 fields; such a file cannot be imported.</source>
+        <translation>Zeile %1 enthält mehr als %2 Felder; eine solche Datei kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>The file is not a delimited text file (it holds binary data).</source>
+        <translation>Die Datei ist keine Textdatei mit Trennzeichen (sie enthält Binärdaten).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 MB; split it and import the parts.</source>
+        <translation>Die Datei „%1“ ist größer als %2 MB; teilen Sie sie auf und importieren Sie die Teile.</translation>
+    </message>
+</context>
+<context>
     <name>DialogParts</name>
     <message>
         <source>Bay Width</source>
@@ -54,6 +259,52 @@ Nützlich für senkrechte Zeitleisten.</translation>
     </message>
 </context>
 <context>
+    <name>EditItemForm</name>
+    <message>
+        <source>An event cannot be its own parent or the parent of an event above it.</source>
+        <translation>Ein Ereignis kann weder sein eigenes übergeordnetes Ereignis noch das eines darüberliegenden Ereignisses sein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>Could not read the picture &quot;%1&quot;: it is not a file.</source>
+        <translation>Das Bild „%1“ konnte nicht gelesen werden: Es ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Could not read the picture &quot;%1&quot;.</source>
+        <translation>Das Bild „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large: pictures of up to %2 MB are taken.</source>
+        <translation>Das Bild „%1“ ist zu groß: Bilder bis %2 MB werden angenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>EraSettings</name>
+    <message>
+        <source>An era needs a name.</source>
+        <translation>Eine Epoche braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The name of an era is one line.</source>
+        <translation>Der Name einer Epoche besteht aus einer Zeile.</translation>
+    </message>
+    <message>
+        <source>The name of an era is at most %1 characters long.</source>
+        <translation>Der Name einer Epoche ist höchstens %1 Zeichen lang.</translation>
+    </message>
+    <message>
+        <source>The era &quot;%1&quot; lies outside the times this timeline can hold.</source>
+        <translation>Die Epoche „%1“ liegt außerhalb der Zeiten, die diese Zeitleiste fassen kann.</translation>
+    </message>
+    <message>
+        <source>The end of the era &quot;%1&quot; must not be before its start.</source>
+        <translation>Das Ende der Epoche „%1“ darf nicht vor ihrem Beginn liegen.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source> This timeline cannot be edited as it is password protected.<byte value="xd"/>
@@ -85,10 +336,333 @@ Bitte entschuldigen Sie. Corvane wird gründlich getestet und vielfach eingesetz
     </message>
 </context>
 <context>
+    <name>EventDuplicate</name>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>kilometres</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>sub-steps</source>
+        <translation>Teilschritte</translation>
+    </message>
+    <message>
+        <source>The number of copies must be from 1 to %1.</source>
+        <translation>Die Anzahl der Kopien muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>The step between copies must be from 1 to %1.</source>
+        <translation>Der Abstand zwischen den Kopien muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>Calendar Dates repeat by days, weeks, months or years.</source>
+        <translation>Kalenderdaten wiederholen sich nach Tagen, Wochen, Monaten oder Jahren.</translation>
+    </message>
+    <message>
+        <source>This timeline repeats by minor or major units (%1 or %2).</source>
+        <translation>Diese Zeitleiste wiederholt nach kleinen oder großen Einheiten (%1 oder %2).</translation>
+    </message>
+    <message>
+        <source>There is no event with ID %1.</source>
+        <translation>Es gibt kein Ereignis mit der ID %1.</translation>
+    </message>
+    <message>
+        <source>The event has no start, so it cannot be repeated in time.</source>
+        <translation>Das Ereignis hat keinen Beginn und kann daher nicht zeitlich wiederholt werden.</translation>
+    </message>
+    <message>
+        <source>Duplicate Event</source>
+        <translation>Ereignis duplizieren</translation>
+    </message>
+    <message>
+        <source>dates from 1 January 1900 to 31 December 9999</source>
+        <translation>Daten vom 1. Januar 1900 bis 31. Dezember 9999</translation>
+    </message>
+    <message>
+        <source>values from -%1 to %1</source>
+        <translation>Werte von -%1 bis %1</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 copies was made: the next would fall outside the %3 this timeline holds.</source>
+        <translation>%1 der %2 Kopien wurde angelegt: Die nächste läge außerhalb der %3, die diese Zeitleiste fasst.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 copies were made: the next would fall outside the %3 this timeline holds.</source>
+        <translation>%1 der %2 Kopien wurden angelegt: Die nächste läge außerhalb der %3, die diese Zeitleiste fasst.</translation>
+    </message>
+</context>
+<context>
+    <name>EventShifter</name>
+    <message>
+        <source>year(s)</source>
+        <translation>Jahr(e)</translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation>Monat(e)</translation>
+    </message>
+    <message>
+        <source>week(s)</source>
+        <translation>Woche(n)</translation>
+    </message>
+    <message>
+        <source>hour(s)</source>
+        <translation>Stunde(n)</translation>
+    </message>
+    <message>
+        <source>minute(s)</source>
+        <translation>Minute(n)</translation>
+    </message>
+    <message>
+        <source>step(s)</source>
+        <translation>Schritt(e)</translation>
+    </message>
+    <message>
+        <source>kilometre(s)</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>metre(s)</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>centimetre(s)</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>day(s)</source>
+        <translation>Tag(e)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>„%1“ ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>Shift Events</source>
+        <translation>Ereignisse verschieben</translation>
+    </message>
+    <message>
+        <source>Operation cannot be done - out of range (the mode you are in doesn`t go further back than 1900).</source>
+        <translation>Der Vorgang ist nicht möglich – außerhalb des Bereichs (der aktuelle Modus reicht nicht weiter zurück als 1900).</translation>
+    </message>
+    <message>
+        <source>Event `%1` cannot be moved - out of range (the mode you are in doesn`t go further back than 1900).</source>
+        <translation>Das Ereignis „%1“ kann nicht verschoben werden – außerhalb des Bereichs (der aktuelle Modus reicht nicht weiter zurück als 1900).</translation>
+    </message>
+    <message>
+        <source>Other events also could not be moved. No more message boxes regarding this will be shown though (to save irritation).</source>
+        <translation>Auch andere Ereignisse konnten nicht verschoben werden. Dazu erscheinen jedoch keine weiteren Meldungen (um Sie nicht zu stören).</translation>
+    </message>
+    <message>
+        <source>A minor error has occurred (code 5340009).</source>
+        <translation>Ein kleiner Fehler ist aufgetreten (Code 5340009).</translation>
+    </message>
+    <message>
+        <source>%1 event(s) moved.</source>
+        <translation>%1 Ereignis(se) verschoben.</translation>
+    </message>
+    <message>
+        <source>Restore Events</source>
+        <translation>Ereignisse wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormats</name>
+    <message>
+        <source>CSV for spreadsheets</source>
+        <translation>CSV für Tabellenkalkulationen</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>Timeline program</source>
+        <translation>Programm Timeline</translation>
+    </message>
+    <message>
+        <source>Files of the Timeline program</source>
+        <translation>Dateien des Programms Timeline</translation>
+    </message>
+    <message>
+        <source>TimelineJS files</source>
+        <translation>TimelineJS-Dateien</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>Kalenderdateien</translation>
+    </message>
+    <message>
+        <source>calendar dates or years and months</source>
+        <translation>Kalenderdaten oder Jahre und Monate</translation>
+    </message>
+    <message>
+        <source>calendar dates</source>
+        <translation>Kalenderdaten</translation>
+    </message>
+    <message>
+        <source>%1 (%2) hold %3; this timeline measures time in %4. Export it as CSV (.csv) instead.</source>
+        <translation>%1 (%2) enthalten %3; diese Zeitleiste verwendet „%4“. Exportieren Sie sie stattdessen als CSV (.csv).</translation>
+    </message>
+    <message>
+        <source>Unknown export format.</source>
+        <translation>Unbekanntes Exportformat.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResult</name>
+    <message>
+        <source>1 event %1 was left out.</source>
+        <translation>1 Ereignis %1 wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 events %2 were left out.</source>
+        <translation>%1 Ereignisse %2 wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>1 event exported.</source>
+        <translation>1 Ereignis exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 events exported.</source>
+        <translation>%1 Ereignisse exportiert.</translation>
+    </message>
+</context>
+<context>
+    <name>FontText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
     <name>GroupLookup</name>
     <message>
         <source>This timeline is protected, so changes cannot be made. See File | Properties.</source>
         <translation>Diese Zeitleiste ist geschützt, daher sind keine Änderungen möglich. Siehe Datei | Eigenschaften.</translation>
+    </message>
+</context>
+<context>
+    <name>Groups</name>
+    <message>
+        <source>A group needs a name.</source>
+        <translation>Eine Gruppe braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>There is no group with ID %1.</source>
+        <translation>Es gibt keine Gruppe mit der ID %1.</translation>
+    </message>
+    <message>
+        <source>The bar width must be 0 (thin), 1 (medium) or 2 (thick).</source>
+        <translation>Die Balkenbreite muss 0 (schmal), 1 (mittel) oder 2 (breit) sein.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Gruppe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Gruppe löschen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour: give #RRGGBB with six hexadecimal digits.</source>
+        <translation>„%1“ ist keine Farbe: Geben Sie #RRGGBB mit sechs Hexadezimalziffern an.</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Das Bild „%1“ ist größer als %2 MB.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture file.</source>
+        <translation>„%1“ ist keine Bilddatei.</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarExport</name>
+    <message>
+        <source>without a start date</source>
+        <translation>ohne Anfangsdatum</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarReader</name>
+    <message>
+        <source>The calendar file: %1</source>
+        <translation>Die Kalenderdatei: %1</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; (its start is no date)</source>
+        <translation>Ereignis „%1“ (sein Beginn ist kein Datum)</translation>
+    </message>
+    <message>
+        <source>The calendar file cannot be read (out of memory).</source>
+        <translation>Die Kalenderdatei kann nicht gelesen werden (kein Speicher mehr frei).</translation>
+    </message>
+    <message>
+        <source>Line %1 of the calendar file is longer than %2 MB; such a file cannot be imported.</source>
+        <translation>Zeile %1 der Kalenderdatei ist länger als %2 MB; eine solche Datei kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file (it has no calendar).</source>
+        <translation>Die Datei ist keine iCalendar-Datei (sie enthält keinen Kalender).</translation>
+    </message>
+    <message>
+        <source>The calendar file: %1 more messages.</source>
+        <translation>Die Kalenderdatei: %1 weitere Meldungen.</translation>
+    </message>
+</context>
+<context>
+    <name>IO</name>
+    <message>
+        <source>Error opening/creating key : %1</source>
+        <translation>Fehler beim Öffnen/Anlegen des Schlüssels: %1</translation>
     </message>
 </context>
 <context>
@@ -125,6 +699,90 @@ Bitte entschuldigen Sie. Corvane wird gründlich getestet und vielfach eingesetz
         <source>Group:</source>
         <translation>Gruppe:</translation>
     </message>
+    <message>
+        <source>%1 events added, %2 updated, %3 groups created</source>
+        <translation>%1 Ereignisse hinzugefügt, %2 aktualisiert, %3 Gruppen angelegt</translation>
+    </message>
+    <message>
+        <source>%1 texts were shortened to fit their fields.</source>
+        <translation>%1 Texte wurden gekürzt, damit sie in ihre Felder passen.</translation>
+    </message>
+    <message>
+        <source>%1 rows skipped: %2</source>
+        <translation>%1 Zeilen übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>%1 recurring events were cut short (at most %2 occurrences each, %3 in all).</source>
+        <translation>%1 wiederkehrende Ereignisse wurden gekürzt (höchstens %2 Vorkommen je Ereignis, %3 insgesamt).</translation>
+    </message>
+    <message>
+        <source>%1 eras skipped: their times cannot be read or lie outside this timeline&apos;s range.</source>
+        <translation>%1 Epochen übersprungen: Ihre Zeiten sind nicht lesbar oder liegen außerhalb des Bereichs dieser Zeitleiste.</translation>
+    </message>
+    <message>
+        <source>Number too big (%1). Make sure no numbers are more than %2 digits long.<byte value="xd"/>
+Alter the source file and try again.</source>
+        <translation>Zahl zu groß (%1). Achten Sie darauf, dass keine Zahl mehr als %2 Stellen hat.<byte value="xd"/>
+Ändern Sie die Quelldatei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>%1 lies outside what a %2 timeline holds</source>
+        <translation>%1 liegt außerhalb dessen, was eine Zeitleiste mit „%2“ fasst</translation>
+    </message>
+    <message>
+        <source>%1 is a date; this timeline measures %2</source>
+        <translation>%1 ist ein Datum; diese Zeitleiste verwendet „%2“</translation>
+    </message>
+    <message>
+        <source>row %1 (%2)</source>
+        <translation>Zeile %1 (%2)</translation>
+    </message>
+    <message>
+        <source>row %1 &quot;%2&quot; (%3)</source>
+        <translation>Zeile %1 „%2“ (%3)</translation>
+    </message>
+    <message>
+        <source>Import (%1 events)</source>
+        <translation>Import (%1 Ereignisse)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 MB; such a file cannot be imported.</source>
+        <translation>Die Datei „%1“ ist größer als %2 MB; eine solche Datei kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The events of &quot;%1&quot; are dated by the calendar; this timeline measures %2. Import them into a timeline of Calendar Dates or Years and Months.</source>
+        <translation>Die Ereignisse von „%1“ sind nach dem Kalender datiert; diese Zeitleiste verwendet „%2“. Importieren Sie sie in eine Zeitleiste mit Kalenderdaten oder Jahren und Monaten.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Could not read &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder &quot;%1&quot;.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainDataMod</name>
@@ -132,12 +790,89 @@ Bitte entschuldigen Sie. Corvane wird gründlich getestet und vielfach eingesetz
         <source>%1/%2 events</source>
         <translation>%1/%2 Ereignisse</translation>
     </message>
+    <message>
+        <source>That record already exists.</source>
+        <translation>Dieser Datensatz existiert bereits.</translation>
+    </message>
+</context>
+<context>
+    <name>MiscUtils</name>
+    <message>
+        <source>Could not copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>„%1“ konnte nicht nach „%2“ kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Could not delete &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>„%1“ konnte nicht in „%2“ umbenannt werden: %3</translation>
+    </message>
+</context>
+<context>
+    <name>NetshelfFeedback</name>
+    <message>
+        <source>Failed to send message, possible problem with internet connection.<byte value="xd"/>
+<byte value="xd"/>
+Please send to %1. Thank you.</source>
+        <translation>Die Nachricht konnte nicht gesendet werden, möglicherweise gibt es ein Problem mit der Internetverbindung.<byte value="xd"/>
+<byte value="xd"/>
+Bitte senden Sie sie an %1. Vielen Dank.</translation>
+    </message>
+    <message>
+        <source>Please enter some feedback. If you do not wish to just press Cancel.</source>
+        <translation>Bitte geben Sie eine Rückmeldung ein. Wenn Sie das nicht möchten, klicken Sie einfach auf „Abbrechen“.</translation>
+    </message>
+    <message>
+        <source>No FTP host is configured.</source>
+        <translation>Es ist kein FTP-Server eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>NetshelfPublish</name>
     <message>
         <source>Publishing to the web is not set up on this computer: &quot;quistor.ini&quot; gives no address of the Netshelf service (BaseAddress in section [Netshelf]).</source>
         <translation>Das Veröffentlichen im Web ist auf diesem Computer nicht eingerichtet: „quistor.ini“ nennt keine Adresse des Netshelf-Dienstes (BaseAddress im Abschnitt [Netshelf]).</translation>
+    </message>
+    <message>
+        <source>Identifying timeline in Netshelf, registering as new if necessary...<byte value="xd"/>
+</source>
+        <translation>Zeitleiste wird in Netshelf gesucht und bei Bedarf neu angemeldet...<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Uploading views...<byte value="xd"/>
+</source>
+        <translation>Ansichten werden hochgeladen...<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeApps</name>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -158,6 +893,30 @@ Bitte entschuldigen Sie. Corvane wird gründlich getestet und vielfach eingesetz
         <source>Report - Events On Screen</source>
         <translation>Bericht – angezeigte Ereignisse</translation>
     </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>There is no timeline open.</source>
+        <translation>Es ist keine Zeitleiste geöffnet.</translation>
+    </message>
+    <message>
+        <source>Excel Workbook (*.xlsx)|*.xlsx</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Word Document (*.docx)|*.docx</source>
+        <translation>Word-Dokument (*.docx)|*.docx</translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;. No program on this computer opens %2 files.</source>
+        <translation>Gespeichert als „%1“. Kein Programm auf diesem Computer öffnet %2-Dateien.</translation>
+    </message>
 </context>
 <context>
     <name>PictureField</name>
@@ -167,10 +926,197 @@ Bitte entschuldigen Sie. Corvane wird gründlich getestet und vielfach eingesetz
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg;)|*.jpg;|Bitmaps (*.bmp)|*.bmp|PNG Image File (*.png)|*.png|PDF Document (*.pdf)|*.pdf|SVG Drawing (*.svg)|*.svg</source>
+        <translation>JPEG-Bilddatei (*.jpg;)|*.jpg;|Bitmaps (*.bmp)|*.bmp|PNG-Bilddatei (*.png)|*.png|PDF-Dokument (*.pdf)|*.pdf|SVG-Zeichnung (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>File extension not recognised: %1</source>
+        <translation>Dateiendung nicht erkannt: %1</translation>
+    </message>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>Das Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation>Das Bild ist zu groß.</translation>
+    </message>
+</context>
+<context>
     <name>PictureFolderImport</name>
     <message>
         <source>Pictures become events only in a timeline of Calendar Dates, where the date a photo was taken has a place. This timeline measures time in other units.</source>
         <translation>Bilder werden nur in einer Zeitleiste mit Kalenderdaten zu Ereignissen, denn nur dort hat das Aufnahmedatum eines Fotos einen Platz. Diese Zeitleiste misst die Zeit in anderen Einheiten.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Import Pictures</source>
+        <translation>Bilder importieren</translation>
+    </message>
+    <message>
+        <source>Importing pictures...</source>
+        <translation>Bilder werden importiert...</translation>
+    </message>
+    <message>
+        <source>Importing pictures: %1 of %2</source>
+        <translation>Bilder werden importiert: %1 von %2</translation>
+    </message>
+    <message>
+        <source>The folder holds no JPEG or PNG pictures.</source>
+        <translation>Der Ordner enthält keine JPEG- oder PNG-Bilder.</translation>
+    </message>
+    <message>
+        <source>1 event added</source>
+        <translation>1 Ereignis hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 events added</source>
+        <translation>%1 Ereignisse hinzugefügt</translation>
+    </message>
+    <message>
+        <source>; 1 file skipped (not a picture that could be read)</source>
+        <translation>; 1 Datei übersprungen (kein lesbares Bild)</translation>
+    </message>
+    <message>
+        <source>; %1 files skipped (not pictures that could be read)</source>
+        <translation>; %1 Dateien übersprungen (keine lesbaren Bilder)</translation>
+    </message>
+    <message>
+        <source>; the import was stopped before the end</source>
+        <translation>; der Import wurde vor dem Ende angehalten</translation>
+    </message>
+</context>
+<context>
+    <name>PrintLayout</name>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>Die Seite konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>Die Seiten konnten nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolders</name>
+    <message>
+        <source>Could not create a private folder in &quot;%1&quot;.</source>
+        <translation>In „%1“ konnte kein privater Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder &quot;%1&quot;.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not the program&apos;s own.</source>
+        <translation>Der Ordner „%1“ gehört nicht dem Programm.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchText</name>
+    <message>
+        <source>(description) &quot;%1&quot;</source>
+        <translation>(Beschreibung) „%1“</translation>
+    </message>
+    <message>
+        <source>date range</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>group(s)</source>
+        <translation>Gruppe(n)</translation>
+    </message>
+    <message>
+        <source>Search: %1</source>
+        <translation>Suche: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SmartExchange</name>
+    <message>
+        <source>Could not copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>„%1“ konnte nicht nach „%2“ kopiert werden.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Timeline id = `%1`, timeline to be imported came from timeline of id `%2`.<byte value="xd"/>
+<byte value="xd"/>
+Operation abandoned.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+ID der Zeitleiste = „%1“, die zu importierende Zeitleiste stammt von der Zeitleiste mit der ID „%2“.<byte value="xd"/>
+<byte value="xd"/>
+Vorgang abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export groups. %1</source>
+        <translation>Die Gruppen konnten nicht exportiert werden. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export events. %1</source>
+        <translation>Die Ereignisse konnten nicht exportiert werden. %1</translation>
+    </message>
+    <message>
+        <source>Import Back To Vezizivu</source>
+        <translation>Zurück in Vezizivu importieren</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t import groups. %1</source>
+        <translation>Die Gruppen konnten nicht importiert werden. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t import events (code 6653460). %1</source>
+        <translation>Die Ereignisse konnten nicht importiert werden (Code 6653460). %1</translation>
+    </message>
+    <message>
+        <source>Error exporting timeline. Code 6554428. <byte value="xd"/>
+(%1)</source>
+        <translation>Fehler beim Exportieren der Zeitleiste. Code 6554428. <byte value="xd"/>
+(%1)</translation>
+    </message>
+    <message>
+        <source>Error importing timeline (code 4522660).<byte value="xd"/>
+(%1)</source>
+        <translation>Fehler beim Importieren der Zeitleiste (Code 4522660).<byte value="xd"/>
+(%1)</translation>
+    </message>
+    <message>
+        <source>Smart-export should be to a different folder than that of the current open timeline. <byte value="xd"/>
+<byte value="xd"/>
+Operation abandoned.</source>
+        <translation>Der intelligente Export muss in einen anderen Ordner gehen als den der geöffneten Zeitleiste. <byte value="xd"/>
+<byte value="xd"/>
+Vorgang abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Blank ID or Source ID (code 2288998). Timelines must be identifiable to ensure valid smart-import. Only timelines that were smart-exported can be smart-imported back in.</source>
+        <translation>Leere ID oder Quell-ID (Code 2288998). Zeitleisten müssen erkennbar sein, damit der intelligente Import gültig ist. Nur intelligent exportierte Zeitleisten können intelligent zurückimportiert werden.</translation>
+    </message>
+    <message>
+        <source>That timeline did not come from the current open one. Only timelines that were `smart-exported` can be `smart-imported` back in.</source>
+        <translation>Diese Zeitleiste stammt nicht von der geöffneten. Nur Zeitleisten, die „intelligent exportiert“ wurden, können „intelligent zurückimportiert“ werden.</translation>
+    </message>
+    <message>
+        <source>Minor error (code 84894). %1</source>
+        <translation>Kleiner Fehler (Code 84894). %1</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +2326,29 @@ Anzeigefunktionen</translation>
     </message>
 </context>
 <context>
+    <name>TGroupsEditor</name>
+    <message>
+        <source>Edit Group</source>
+        <translation>Gruppe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Gruppe löschen</translation>
+    </message>
+    <message>
+        <source>There is no group to change.</source>
+        <translation>Es gibt keine Gruppe zum Ändern.</translation>
+    </message>
+    <message>
+        <source>The bar width must be 0 (thin), 1 (medium) or 2 (thick).</source>
+        <translation>Die Balkenbreite muss 0 (schmal), 1 (mittel) oder 2 (breit) sein.</translation>
+    </message>
+</context>
+<context>
     <name>THelpTopics</name>
     <message>
         <source>Help</source>
@@ -1695,6 +2664,33 @@ Anzeigefunktionen</translation>
     </message>
 </context>
 <context>
+    <name>THttpClient</name>
+    <message>
+        <source>Netshelf sent an answer longer than an ID.</source>
+        <translation>Netshelf hat eine Antwort gesendet, die länger als eine ID ist.</translation>
+    </message>
+    <message>
+        <source>Netshelf answered with the HTTP status %1.</source>
+        <translation>Netshelf hat mit dem HTTP-Status %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>Netshelf did not answer with a number.</source>
+        <translation>Netshelf hat nicht mit einer Zahl geantwortet.</translation>
+    </message>
+    <message>
+        <source>The Netshelf address is not valid.</source>
+        <translation>Die Netshelf-Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Netshelf could not be reached</source>
+        <translation>Netshelf war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Netshelf could not be reached: no HTTP status.</source>
+        <translation>Netshelf war nicht erreichbar: kein HTTP-Status.</translation>
+    </message>
+</context>
+<context>
     <name>TImportDialog</name>
     <message>
         <source>Select data file (Excel or delimited text file)</source>
@@ -1849,6 +2845,13 @@ oder auf Abbrechen, um aufzuhören</translation>
     </message>
 </context>
 <context>
+    <name>TLegend</name>
+    <message>
+        <source>No groups used</source>
+        <translation>Keine Gruppen verwendet</translation>
+    </message>
+</context>
+<context>
     <name>TMaxEventsEditor</name>
     <message>
         <source>Maximum Events to Display</source>
@@ -1876,6 +2879,17 @@ oder auf Abbrechen, um aufzuhören</translation>
     <message>
         <source>Pixels</source>
         <translation>Pixel</translation>
+    </message>
+</context>
+<context>
+    <name>TNetshelfApi</name>
+    <message>
+        <source>Netshelf gave the new timeline no ID.</source>
+        <translation>Netshelf hat der neuen Zeitleiste keine ID gegeben.</translation>
+    </message>
+    <message>
+        <source>Netshelf gave the new view no ID.</source>
+        <translation>Netshelf hat der neuen Ansicht keine ID gegeben.</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +3069,131 @@ und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
+    <name>TTimeLine</name>
+    <message>
+        <source>Error creating axis.<byte value="xd"/>
+* Check dates – check End value is greater than Start Value.<byte value="xd"/>
+* Don&apos;t use numbers larger than 9 digits.<byte value="xd"/>
+* You can have a start date only, but not an end date only.<byte value="xd"/>
+* Don&apos;t use commas.</source>
+        <translation>Fehler beim Anlegen der Achse.<byte value="xd"/>
+* Prüfen Sie die Daten – der Endwert muss größer als der Anfangswert sein.<byte value="xd"/>
+* Verwenden Sie keine Zahlen mit mehr als 9 Stellen.<byte value="xd"/>
+* Ein Anfangsdatum allein ist möglich, ein Enddatum allein nicht.<byte value="xd"/>
+* Verwenden Sie keine Kommas.</translation>
+    </message>
+    <message>
+        <source>Clear Positions</source>
+        <translation>Positionen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Neues Ereignis</translation>
+    </message>
+    <message>
+        <source>Adding event...</source>
+        <translation>Ereignis wird hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Refreshing display...</source>
+        <translation>Anzeige wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Final checks...</source>
+        <translation>Abschließende Prüfungen...</translation>
+    </message>
+    <message>
+        <source>The event will not be shown in the current View / search results.<byte value="xd"/>
+<byte value="xd"/>
+Check your search / View criteria (maybe you are only showing certain groups or keyword-containing events). Try the Home View or Show All for quick way to see event.</source>
+        <translation>Das Ereignis wird in der aktuellen Ansicht bzw. in den Suchergebnissen nicht angezeigt.<byte value="xd"/>
+<byte value="xd"/>
+Prüfen Sie Ihre Such- bzw. Ansichtskriterien (vielleicht zeigen Sie nur bestimmte Gruppen oder Ereignisse mit bestimmten Stichwörtern). Mit der Startansicht oder „Alle anzeigen“ sehen Sie das Ereignis schnell.</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Das Bitmap-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>Das PNG-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>Das JPEG-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>Could not write the background picture.</source>
+        <translation>Das Hintergrundbild konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TTimeValidator</name>
+    <message>
+        <source>Please make sure the end value is greater than the start. Just enter a Start value if you want a single-point event.</source>
+        <translation>Achten Sie darauf, dass der Endwert größer als der Anfangswert ist. Geben Sie nur einen Anfangswert ein, wenn Sie ein Ereignis zu einem einzelnen Zeitpunkt möchten.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the event.</source>
+        <translation>Bitte geben Sie einen Namen für das Ereignis ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a start value.</source>
+        <translation>Bitte geben Sie einen Anfangswert ein.</translation>
+    </message>
+    <message>
+        <source>Please make sure dates are 1900 or later.</source>
+        <translation>Achten Sie darauf, dass die Daten 1900 oder später liegen.</translation>
+    </message>
+    <message>
+        <source>Please only enter numbers.</source>
+        <translation>Bitte geben Sie nur Zahlen ein.</translation>
+    </message>
+    <message>
+        <source>Please do not use months with BC dates, they are not applicable.</source>
+        <translation>Bitte verwenden Sie keine Monate bei Daten v. Chr.; dort sind sie nicht anwendbar.</translation>
+    </message>
+    <message>
+        <source>Please do not use negative months. Months are not used with BC dates.</source>
+        <translation>Bitte verwenden Sie keine negativen Monate. Bei Daten v. Chr. werden keine Monate verwendet.</translation>
+    </message>
+    <message>
+        <source>Please include major units if you are going to specify minor units.</source>
+        <translation>Bitte geben Sie die großen Einheiten an, wenn Sie kleine Einheiten angeben.</translation>
+    </message>
+    <message>
+        <source>Please include both minor units if you are going to use them.</source>
+        <translation>Bitte geben Sie beide kleinen Einheiten an, wenn Sie sie verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoFilePart</name>
+    <message>
+        <source>Could not read &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>TUndoHistory</name>
     <message>
         <source>Undo %1</source>
@@ -2071,6 +3210,21 @@ und versuchen Sie es dann erneut.</translation>
     <message>
         <source>Redo</source>
         <translation>Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>TUploader</name>
+    <message>
+        <source>Could not read &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The FTP host is not valid.</source>
+        <translation>Der FTP-Server ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Could not upload &quot;%1&quot;</source>
+        <translation>„%1“ konnte nicht hochgeladen werden</translation>
     </message>
 </context>
 <context>
@@ -3961,6 +5115,61 @@ Doppelklicken Sie auf einen Eintrag, um ihn zu bearbeiten oder anzusehen.</trans
     </message>
 </context>
 <context>
+    <name>TimeEntry</name>
+    <message>
+        <source>End must be after Start. Start: %1, End: %2</source>
+        <translation>Das Ende muss nach dem Beginn liegen. Beginn: %1, Ende: %2</translation>
+    </message>
+    <message>
+        <source>Number too big (%1). Make sure no numbers are more than %2 digits long.<byte value="xd"/>
+Alter the source file and try again.</source>
+        <translation>Zahl zu groß (%1). Achten Sie darauf, dass keine Zahl mehr als %2 Stellen hat.<byte value="xd"/>
+Ändern Sie die Quelldatei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>Hoppla!</translation>
+    </message>
+    <message>
+        <source>Use negative or positive numbers.<byte value="xd"/>
+Check dates are at least 10 yrs apart and that the 2nd date is greater than the first.<byte value="xd"/>
+Don&apos;t use numbers larger than 10 digits.<byte value="xd"/>
+You can have a start date only, but not an end date only.<byte value="xd"/>
+Don&apos;t use commas.</source>
+        <translation>Verwenden Sie negative oder positive Zahlen.<byte value="xd"/>
+Prüfen Sie, dass die Daten mindestens 10 Jahre auseinanderliegen und das zweite Datum größer als das erste ist.<byte value="xd"/>
+Verwenden Sie keine Zahlen mit mehr als 10 Stellen.<byte value="xd"/>
+Ein Anfangsdatum allein ist möglich, ein Enddatum allein nicht.<byte value="xd"/>
+Verwenden Sie keine Kommas.</translation>
+    </message>
+    <message>
+        <source>Oops! There was a problem. This event hasn&apos;t updated but no damage has been done.<byte value="xd"/>
+<byte value="xd"/>
+Make sure you check the following:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+(The actual error was:<byte value="xd"/>
+%2)</source>
+        <translation>Hoppla! Es ist ein Problem aufgetreten. Dieses Ereignis wurde nicht aktualisiert, es ist aber nichts beschädigt.<byte value="xd"/>
+<byte value="xd"/>
+Prüfen Sie bitte Folgendes:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+(Der eigentliche Fehler war:<byte value="xd"/>
+%2)</translation>
+    </message>
+    <message>
+        <source>* Check dates – check End value is greater than Start Value.<byte value="xd"/>
+* Don&apos;t use numbers larger than 9 digits.<byte value="xd"/>
+* You can have a start date only, but not an end date only.<byte value="xd"/>
+* Don&apos;t use commas.</source>
+        <translation>* Prüfen Sie die Daten – der Endwert muss größer als der Anfangswert sein.<byte value="xd"/>
+* Verwenden Sie keine Zahlen mit mehr als 9 Stellen.<byte value="xd"/>
+* Ein Anfangsdatum allein ist möglich, ein Enddatum allein nicht.<byte value="xd"/>
+* Verwenden Sie keine Kommas.</translation>
+    </message>
+</context>
+<context>
     <name>TimelineDocument</name>
     <message>
         <source>Password Protection</source>
@@ -4057,12 +5266,301 @@ Doppelklicken Sie auf einen Eintrag, um ihn zu bearbeiten oder anzusehen.</trans
         <source>Do you want to save the changes you made to %1?</source>
         <translation>Möchten Sie die Änderungen an %1 speichern?</translation>
     </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>There was a problem opening the file, it is not a valid Vezizivu <byte value="xd"/>
+file.<byte value="xd"/>
+<byte value="xd"/>
+If you are sure it really is a Vezizivu file, send it to us and we&apos;ll <byte value="xd"/>
+take a look. See the website for contact details or just send to <byte value="xd"/>
+%1.</source>
+        <translation>Beim Öffnen der Datei ist ein Problem aufgetreten, sie ist keine gültige Vezizivu-Datei.<byte value="xd"/>
+<byte value="xd"/>
+Wenn Sie sicher sind, dass es wirklich eine Vezizivu-Datei ist, schicken Sie sie uns, wir sehen sie uns an. Die Kontaktdaten stehen auf der Website, oder senden Sie sie einfach an <byte value="xd"/>
+%1.</translation>
+    </message>
+    <message>
+        <source>The file is already being used.<byte value="xd"/>
+<byte value="xd"/>
+Would you like to open it for viewing? (opens a local temporary copy)</source>
+        <translation>Die Datei wird bereits verwendet.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie sie zum Ansehen öffnen? (öffnet eine lokale temporäre Kopie)</translation>
+    </message>
+    <message>
+        <source>Not enough space on drive.<byte value="xd"/>
+<byte value="xd"/>
+The file will not be saved.</source>
+        <translation>Nicht genug Platz auf dem Laufwerk.<byte value="xd"/>
+<byte value="xd"/>
+Die Datei wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is open in another program.<byte value="xd"/>
+<byte value="xd"/>
+The file will not be saved.</source>
+        <translation>Die Datei „%1“ ist in einem anderen Programm geöffnet.<byte value="xd"/>
+<byte value="xd"/>
+Die Datei wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.<byte value="xd"/>
+<byte value="xd"/>
+Would you like to open it for viewing? (opens a local temporary copy)</source>
+        <translation>Die Datei ist schreibgeschützt.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie sie zum Ansehen öffnen? (öffnet eine lokale temporäre Kopie)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is read-only.<byte value="xd"/>
+<byte value="xd"/>
+The file will not be saved.</source>
+        <translation>Die Datei „%1“ ist schreibgeschützt.<byte value="xd"/>
+<byte value="xd"/>
+Die Datei wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has just been recovered from a save that did not finish, so it is not replaced.<byte value="xd"/>
+<byte value="xd"/>
+The file will not be saved.</source>
+        <translation>Die Datei „%1“ wurde gerade aus einem nicht abgeschlossenen Speichervorgang wiederhergestellt und wird daher nicht ersetzt.<byte value="xd"/>
+<byte value="xd"/>
+Die Datei wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Error opening timeline.<byte value="xd"/>
+(%1)</source>
+        <translation>Fehler beim Öffnen der Zeitleiste.<byte value="xd"/>
+(%1)</translation>
+    </message>
+    <message>
+        <source>Please contact the vendor (%1) quoting error 888b4.<byte value="xd"/>
+<byte value="xd"/>
+Details----------<byte value="xd"/>
+%2</source>
+        <translation>Bitte wenden Sie sich unter Angabe des Fehlers 888b4 an den Hersteller (%1).<byte value="xd"/>
+<byte value="xd"/>
+Einzelheiten----------<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Could not copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>„%1“ konnte nicht nach „%2“ kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Loading (reading data)...</source>
+        <translation>Wird geladen (Daten werden gelesen)...</translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is missing.</source>
+        <translation>Der Bestandteil „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>Saving (storing data)...</source>
+        <translation>Wird gespeichert (Daten werden abgelegt)...</translation>
+    </message>
+    <message>
+        <source>Saving (finishing off)...</source>
+        <translation>Wird gespeichert (Abschluss)...</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>No timeline is open.</source>
+        <translation>Es ist keine Zeitleiste geöffnet.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>The file is already being used.</source>
+        <translation>Die Datei wird bereits verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineFormats</name>
+    <message>
+        <source>the year %1 is beyond what a timeline holds</source>
+        <translation>das Jahr %1 liegt jenseits dessen, was eine Zeitleiste fasst</translation>
+    </message>
+    <message>
+        <source>%1-%2-%3 %4:%5:%6 is no date</source>
+        <translation>%1-%2-%3 %4:%5:%6 ist kein Datum</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date</source>
+        <translation>„%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>The timeline measures time as &quot;%1&quot;; only calendar dates (gregoriantime) can be imported.</source>
+        <translation>Die Zeitleiste misst die Zeit als „%1“; nur Kalenderdaten (gregoriantime) können importiert werden.</translation>
+    </message>
+    <message>
+        <source>its name is an entity the file does not define</source>
+        <translation>sein Name ist eine Entität, die die Datei nicht definiert</translation>
+    </message>
+    <message>
+        <source>it has no start</source>
+        <translation>es hat keinen Beginn</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; (%2)</source>
+        <translation>Ereignis „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>The file is not a readable .timeline file (%1, line %2).</source>
+        <translation>Die Datei ist keine lesbare .timeline-Datei (%1, Zeile %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a .timeline file (it has no &lt;timeline&gt; element).</source>
+        <translation>Die Datei ist keine .timeline-Datei (sie hat kein &lt;timeline&gt;-Element).</translation>
+    </message>
+    <message>
+        <source>a date without a year</source>
+        <translation>ein Datum ohne Jahr</translation>
+    </message>
+    <message>
+        <source>its %1 is no number</source>
+        <translation>sein Wert „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>The file is not readable JSON (%1 at byte %2).</source>
+        <translation>Die Datei ist kein lesbares JSON (%1 bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a TimelineJS file (it has no &quot;events&quot; list).</source>
+        <translation>Die Datei ist keine TimelineJS-Datei (sie hat keine „events“-Liste).</translation>
+    </message>
+    <message>
+        <source>Untitled event</source>
+        <translation>Ereignis ohne Titel</translation>
+    </message>
+    <message>
+        <source>it has no start date</source>
+        <translation>es hat kein Anfangsdatum</translation>
+    </message>
+    <message>
+        <source>The file is not a timeline of a known program.</source>
+        <translation>Die Datei ist keine Zeitleiste eines bekannten Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineJsExport</name>
+    <message>
+        <source>without a start date</source>
+        <translation>ohne Anfangsdatum</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineMerge</name>
+    <message>
+        <source>Error importing timeline (code 4429981).<byte value="xd"/>
+(%1)</source>
+        <translation>Fehler beim Importieren der Zeitleiste (Code 4429981).<byte value="xd"/>
+(%1)</translation>
+    </message>
+    <message>
+        <source>Vezizivu to import - DB error - tables could not be made active. Details: %1</source>
+        <translation>Zu importierende Vezizivu-Datei – Datenbankfehler – die Tabellen konnten nicht geöffnet werden. Einzelheiten: %1</translation>
+    </message>
+    <message>
+        <source>Could not copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>„%1“ konnte nicht nach „%2“ kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The timeline has no table &quot;%1&quot;.</source>
+        <translation>Die Zeitleiste hat keine Tabelle „%1“.</translation>
+    </message>
+    <message>
+        <source>Import from Vezizivu</source>
+        <translation>Aus Vezizivu importieren</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t import groups. %1</source>
+        <translation>Die Gruppen konnten nicht importiert werden. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t import events. %1</source>
+        <translation>Die Ereignisse konnten nicht importiert werden. %1</translation>
+    </message>
+    <message>
+        <source>Timelines (*.tml)|*.TML|Any file (*.*)|*.*</source>
+        <translation>Zeitleisten (*.tml)|*.TML|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Wird importiert...</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineSettings</name>
+    <message>
+        <source>Some settings in &quot;%1&quot; could not be used and were replaced by their defaults or limits: %2</source>
+        <translation>Einige Einstellungen in „%1“ konnten nicht verwendet werden und wurden durch ihre Standardwerte oder Grenzen ersetzt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineXmlExport</name>
+    <message>
+        <source>without a start date</source>
+        <translation>ohne Anfangsdatum</translation>
+    </message>
+</context>
+<context>
+    <name>TtlEvent</name>
+    <message>
+        <source>Blow Away Event</source>
+        <translation>Ereignis ausblenden</translation>
+    </message>
+    <message>
+        <source>Move Event</source>
+        <translation>Ereignis verschieben</translation>
+    </message>
 </context>
 <context>
     <name>TtlGraphAccessible</name>
     <message>
         <source>Timeline</source>
         <translation>Zeitleiste</translation>
+    </message>
+</context>
+<context>
+    <name>TtlRender</name>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>File extension not recognised: %1</source>
+        <translation>Dateiendung nicht erkannt: %1</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TtlTitle</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+</context>
+<context>
+    <name>TtlViews</name>
+    <message>
+        <source>Invalid view name &quot;%1&quot;.</source>
+        <translation>Ungültiger Ansichtsname „%1“.</translation>
     </message>
 </context>
 <context>
@@ -4111,6 +5609,58 @@ Doppelklicken Sie auf einen Eintrag, um ihn zu bearbeiten oder anzusehen.</trans
         <source>Centimetre</source>
         <translation>Zentimeter</translation>
     </message>
+    <message>
+        <source>Calendar Dates</source>
+        <translation>Kalenderdaten</translation>
+    </message>
+    <message>
+        <source>Years and Months</source>
+        <translation>Jahre und Monate</translation>
+    </message>
+    <message>
+        <source>Years and Weeks</source>
+        <translation>Jahre und Wochen</translation>
+    </message>
+    <message>
+        <source>Days and Hours</source>
+        <translation>Tage und Stunden</translation>
+    </message>
+    <message>
+        <source>Hours and Minutes</source>
+        <translation>Stunden und Minuten</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Kilometres and Metres</source>
+        <translation>Kilometer und Meter</translation>
+    </message>
+    <message>
+        <source>Metres and Centimetres</source>
+        <translation>Meter und Zentimeter</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <translation>Meter</translation>
+    </message>
 </context>
 <context>
     <name>UserFolders</name>
@@ -4124,10 +5674,167 @@ Doppelklicken Sie auf einen Eintrag, um ihn zu bearbeiten oder anzusehen.</trans
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>The web page part &quot;%1&quot; is missing.</source>
+        <translation>Der Webseitenteil „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>The web page frame has no place for %1.</source>
+        <translation>Der Webseitenrahmen hat keinen Platz für %1.</translation>
+    </message>
+    <message>
+        <source>Making the web page...</source>
+        <translation>Webseite wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Saving the web page...</source>
+        <translation>Webseite wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;. %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden. %2</translation>
+    </message>
+</context>
+<context>
     <name>WebPageExport</name>
     <message>
         <source>Reading the views (%1 of %2)...</source>
         <translation>Ansichten werden gelesen (%1 von %2)...</translation>
+    </message>
+</context>
+<context>
+    <name>XlsReader</name>
+    <message>
+        <source>The file is not a readable .xls workbook (%1).</source>
+        <translation>Die Datei ist keine lesbare .xls-Arbeitsmappe (%1).</translation>
+    </message>
+    <message>
+        <source>a record is cut short</source>
+        <translation>ein Datensatz ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>a record reaches past the end of the workbook</source>
+        <translation>ein Datensatz reicht über das Ende der Arbeitsmappe hinaus</translation>
+    </message>
+    <message>
+        <source>a text is cut short</source>
+        <translation>ein Text ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is not an Excel 97 or later workbook</source>
+        <translation>sie ist keine Arbeitsmappe von Excel 97 oder neuer</translation>
+    </message>
+    <message>
+        <source>The workbook is protected with a password; save it without one and import it again.</source>
+        <translation>Die Arbeitsmappe ist mit einem Passwort geschützt; speichern Sie sie ohne Passwort und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot; lies outside the workbook</source>
+        <translation>das Blatt „%1“ liegt außerhalb der Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>a cell of sheet &quot;%1&quot; lies outside the sheet</source>
+        <translation>eine Zelle des Blatts „%1“ liegt außerhalb des Blatts</translation>
+    </message>
+    <message>
+        <source>The workbook holds more than %1 cells; such a workbook cannot be imported.</source>
+        <translation>Die Arbeitsmappe enthält mehr als %1 Zellen; eine solche Arbeitsmappe kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot; does not start where the workbook says</source>
+        <translation>das Blatt „%1“ beginnt nicht dort, wo die Arbeitsmappe es angibt</translation>
+    </message>
+    <message>
+        <source>a cell of sheet &quot;%1&quot; names a text the workbook does not have</source>
+        <translation>eine Zelle des Blatts „%1“ verweist auf einen Text, den die Arbeitsmappe nicht hat</translation>
+    </message>
+    <message>
+        <source>The workbook is larger than %1 MB; such a file cannot be imported.</source>
+        <translation>Die Arbeitsmappe ist größer als %1 MB; eine solche Datei kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>The workbook is in the format of Excel 95 or older; save it as a newer workbook and import it again.</source>
+        <translation>Die Arbeitsmappe liegt im Format von Excel 95 oder älter vor; speichern Sie sie als neuere Arbeitsmappe und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The file is not a readable .xls workbook (it holds no workbook).</source>
+        <translation>Die Datei ist keine lesbare .xls-Arbeitsmappe (sie enthält keine Arbeitsmappe).</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReader</name>
+    <message>
+        <source>The workbook cannot be read: %1</source>
+        <translation>Die Arbeitsmappe kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file is not an .xlsx workbook (not a readable ZIP archive: %1).</source>
+        <translation>Die Datei ist keine .xlsx-Arbeitsmappe (kein lesbares ZIP-Archiv: %1).</translation>
+    </message>
+    <message>
+        <source>the part &quot;%1&quot; cannot be opened (%2)</source>
+        <translation>der Teil „%1“ kann nicht geöffnet werden (%2)</translation>
+    </message>
+    <message>
+        <source>the part &quot;%1&quot; has no readable size</source>
+        <translation>der Teil „%1“ hat keine lesbare Größe</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s part &quot;%1&quot; unpacks to more than %2 MB; such a file cannot be imported.</source>
+        <translation>Der Teil „%1“ der Arbeitsmappe ist entpackt größer als %2 MB; eine solche Datei kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>the part &quot;%1&quot; is damaged</source>
+        <translation>der Teil „%1“ ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the part &quot;%1&quot; is not well-formed XML (%2, line %3)</source>
+        <translation>der Teil „%1“ ist kein wohlgeformtes XML (%2, Zeile %3)</translation>
+    </message>
+    <message>
+        <source>The workbook holds a text of more than %1 characters; such a file cannot be imported.</source>
+        <translation>Die Arbeitsmappe enthält einen Text mit mehr als %1 Zeichen; eine solche Datei kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>too many cell styles</source>
+        <translation>zu viele Zellformate</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot; has a row numbered &quot;%2&quot;</source>
+        <translation>das Blatt „%1“ hat eine Zeile mit der Nummer „%2“</translation>
+    </message>
+    <message>
+        <source>the part &quot;%1&quot; is longer than it says</source>
+        <translation>der Teil „%1“ ist länger als angegeben</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot; has a cell &quot;%2&quot; outside the sheet</source>
+        <translation>das Blatt „%1“ hat eine Zelle „%2“ außerhalb des Blatts</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot; has more than %2 columns</source>
+        <translation>das Blatt „%1“ hat mehr als %2 Spalten</translation>
+    </message>
+    <message>
+        <source>The workbook holds a text of more than %1 characters (cell %2 of sheet &quot;%3&quot;); such a file cannot be imported.</source>
+        <translation>Die Arbeitsmappe enthält einen Text mit mehr als %1 Zeichen (Zelle %2 des Blatts „%3“); eine solche Datei kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>cell %1 of sheet &quot;%2&quot; refers to shared text %3, but the workbook has %4</source>
+        <translation>die Zelle %1 des Blatts „%2“ verweist auf den gemeinsamen Text %3, die Arbeitsmappe hat aber %4</translation>
+    </message>
+    <message>
+        <source>The file is not an .xlsx workbook (it has no workbook part).</source>
+        <translation>Die Datei ist keine .xlsx-Arbeitsmappe (sie hat keinen Arbeitsmappenteil).</translation>
+    </message>
+    <message>
+        <source>too many sheets</source>
+        <translation>zu viele Blätter</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot; is missing</source>
+        <translation>das Blatt „%1“ fehlt</translation>
     </message>
 </context>
 </TS>

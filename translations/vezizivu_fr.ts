@@ -13,6 +13,211 @@
     </message>
 </context>
 <context>
+    <name>ColourText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n’est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>CompoundFile</name>
+    <message>
+        <source>The file is not a readable .xls workbook (%1).</source>
+        <translation>Le fichier n’est pas un classeur .xls lisible (%1).</translation>
+    </message>
+    <message>
+        <source>it is not a compound file</source>
+        <translation>ce n’est pas un fichier composé</translation>
+    </message>
+    <message>
+        <source>unknown sector size</source>
+        <translation>taille de secteur inconnue</translation>
+    </message>
+    <message>
+        <source>unknown mini sector size</source>
+        <translation>taille de mini-secteur inconnue</translation>
+    </message>
+    <message>
+        <source>its allocation table is larger than the file</source>
+        <translation>sa table d’allocation est plus grande que le fichier</translation>
+    </message>
+    <message>
+        <source>its allocation chain loops</source>
+        <translation>sa chaîne d’allocation forme une boucle</translation>
+    </message>
+    <message>
+        <source>it has no directory</source>
+        <translation>il n’a pas de répertoire</translation>
+    </message>
+    <message>
+        <source>a stream is larger than the file</source>
+        <translation>un flux est plus grand que le fichier</translation>
+    </message>
+    <message>
+        <source>its mini stream is larger than the file</source>
+        <translation>son mini-flux est plus grand que le fichier</translation>
+    </message>
+    <message>
+        <source>a stream leaves its mini stream</source>
+        <translation>un flux sort de son mini-flux</translation>
+    </message>
+    <message>
+        <source>a stream leaves its mini allocation table</source>
+        <translation>un flux sort de sa mini-table d’allocation</translation>
+    </message>
+    <message>
+        <source>a sector lies outside the file</source>
+        <translation>un secteur se trouve hors du fichier</translation>
+    </message>
+    <message>
+        <source>a chain of sectors loops</source>
+        <translation>une chaîne de secteurs forme une boucle</translation>
+    </message>
+    <message>
+        <source>a chain of sectors leaves the allocation table</source>
+        <translation>une chaîne de secteurs sort de la table d’allocation</translation>
+    </message>
+</context>
+<context>
+    <name>Container</name>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Not enough space to unpack &quot;%1&quot; (%2 bytes) into &quot;%3&quot;.</source>
+        <translation>Pas assez d’espace pour décompresser « %1 » (%2 octets) dans « %3 ».</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is larger than the %2 allowed.</source>
+        <translation>L’élément « %1 » dépasse les %2 autorisés.</translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is missing.</source>
+        <translation>L’élément « %1 » est manquant.</translation>
+    </message>
+    <message>
+        <source>Could not create &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Could not add &quot;%1&quot;: the file is missing.</source>
+        <translation>Impossible d’ajouter « %1 » : le fichier est manquant.</translation>
+    </message>
+    <message>
+        <source>Could not add &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ajouter « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Could not write in &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Could not copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Impossible de copier « %1 » vers « %2 ».</translation>
+    </message>
+</context>
+<context>
+    <name>CsvExport</name>
+    <message>
+        <source>with a date outside the years 1 to 9999</source>
+        <translation>avec une date hors des années 1 à 9999</translation>
+    </message>
+</context>
+<context>
+    <name>CurlEasy</name>
+    <message>
+        <source>The network library could not be started.</source>
+        <translation>La bibliothèque réseau n’a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>The network library refused a setting.</source>
+        <translation>La bibliothèque réseau a refusé un paramètre.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Le dossier « %1 » n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Could not replace &quot;%1&quot;.</source>
+        <translation>Impossible de remplacer « %1 ».</translation>
+    </message>
+    <message>
+        <source>it reads the table &quot;%1&quot;</source>
+        <translation>elle lit la table « %1 »</translation>
+    </message>
+    <message>
+        <source>it calls the function &quot;%1&quot;</source>
+        <translation>elle appelle la fonction « %1 »</translation>
+    </message>
+    <message>
+        <source>it attaches or detaches a database</source>
+        <translation>elle attache ou détache une base de données</translation>
+    </message>
+    <message>
+        <source>it changes or reads a setting of the engine</source>
+        <translation>elle modifie ou lit un paramètre du moteur</translation>
+    </message>
+    <message>
+        <source>it changes the table &quot;%1&quot;</source>
+        <translation>elle modifie la table « %1 »</translation>
+    </message>
+    <message>
+        <source>it is not a plain search of the events</source>
+        <translation>ce n’est pas une simple recherche dans les événements</translation>
+    </message>
+    <message>
+        <source>it holds more than one statement</source>
+        <translation>elle contient plus d’une instruction</translation>
+    </message>
+    <message>
+        <source>The query was stopped: it needs more work than a query from a file may take.</source>
+        <translation>La requête a été arrêtée : elle demande plus de travail qu’une requête venant d’un fichier ne peut en prendre.</translation>
+    </message>
+</context>
+<context>
+    <name>DelimitedText</name>
+    <message>
+        <source>The custom %1 &quot;%2&quot; is not a plain (ASCII) character; choose another.</source>
+        <translation>Le %1 personnalisé « %2 » n’est pas un caractère simple (ASCII) ; choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>The source holds no rows.</source>
+        <translation>La source ne contient aucune ligne.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds a field of more than %2 MB; such a file cannot be imported.</source>
+        <translation>La ligne %1 contient un champ de plus de %2 Mo ; un tel fichier ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds more than %2 fields; such a file cannot be imported.</source>
+        <translation>La ligne %1 contient plus de %2 champs ; un tel fichier ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>The file is not a delimited text file (it holds binary data).</source>
+        <translation>Le fichier n’est pas un fichier texte délimité (il contient des données binaires).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Le fichier « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 MB; split it and import the parts.</source>
+        <translation>Le fichier « %1 » dépasse %2 Mo ; divisez-le et importez les parties.</translation>
+    </message>
+</context>
+<context>
     <name>DialogParts</name>
     <message>
         <source>Bay Width</source>
@@ -54,6 +259,52 @@ Utile pour les frises verticales.</translation>
     </message>
 </context>
 <context>
+    <name>EditItemForm</name>
+    <message>
+        <source>An event cannot be its own parent or the parent of an event above it.</source>
+        <translation>Un événement ne peut être ni son propre parent ni le parent d’un événement situé au-dessus de lui.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n’est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>Could not read the picture &quot;%1&quot;: it is not a file.</source>
+        <translation>Impossible de lire l’image « %1 » : ce n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Could not read the picture &quot;%1&quot;.</source>
+        <translation>Impossible de lire l’image « %1 ».</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large: pictures of up to %2 MB are taken.</source>
+        <translation>L’image « %1 » est trop grande : les images jusqu’à %2 Mo sont acceptées.</translation>
+    </message>
+</context>
+<context>
+    <name>EraSettings</name>
+    <message>
+        <source>An era needs a name.</source>
+        <translation>Une ère a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <source>The name of an era is one line.</source>
+        <translation>Le nom d’une ère tient sur une seule ligne.</translation>
+    </message>
+    <message>
+        <source>The name of an era is at most %1 characters long.</source>
+        <translation>Le nom d’une ère compte au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The era &quot;%1&quot; lies outside the times this timeline can hold.</source>
+        <translation>L’ère « %1 » se situe hors des périodes que cette frise peut contenir.</translation>
+    </message>
+    <message>
+        <source>The end of the era &quot;%1&quot; must not be before its start.</source>
+        <translation>La fin de l’ère « %1 » ne doit pas précéder son début.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source> This timeline cannot be edited as it is password protected.<byte value="xd"/>
@@ -85,10 +336,333 @@ Veuillez nous excuser. Corvane est rigoureusement testé et largement utilisé ;
     </message>
 </context>
 <context>
+    <name>EventDuplicate</name>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>kilometres</source>
+        <translation>kilomètres</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centimètres</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>années</translation>
+    </message>
+    <message>
+        <source>sub-steps</source>
+        <translation>sous-pas</translation>
+    </message>
+    <message>
+        <source>The number of copies must be from 1 to %1.</source>
+        <translation>Le nombre de copies doit être compris entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>The step between copies must be from 1 to %1.</source>
+        <translation>L’intervalle entre les copies doit être compris entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>Calendar Dates repeat by days, weeks, months or years.</source>
+        <translation>Les dates du calendrier se répètent par jours, semaines, mois ou années.</translation>
+    </message>
+    <message>
+        <source>This timeline repeats by minor or major units (%1 or %2).</source>
+        <translation>Cette frise se répète par petites ou grandes unités (%1 ou %2).</translation>
+    </message>
+    <message>
+        <source>There is no event with ID %1.</source>
+        <translation>Il n’y a aucun événement d’ID %1.</translation>
+    </message>
+    <message>
+        <source>The event has no start, so it cannot be repeated in time.</source>
+        <translation>L’événement n’a pas de début ; il ne peut donc pas être répété dans le temps.</translation>
+    </message>
+    <message>
+        <source>Duplicate Event</source>
+        <translation>Dupliquer l’événement</translation>
+    </message>
+    <message>
+        <source>dates from 1 January 1900 to 31 December 9999</source>
+        <translation>dates du 1er janvier 1900 au 31 décembre 9999</translation>
+    </message>
+    <message>
+        <source>values from -%1 to %1</source>
+        <translation>valeurs de -%1 à %1</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 copies was made: the next would fall outside the %3 this timeline holds.</source>
+        <translation>%1 des %2 copies a été créée : la suivante tomberait hors des %3 que cette frise contient.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 copies were made: the next would fall outside the %3 this timeline holds.</source>
+        <translation>%1 des %2 copies ont été créées : la suivante tomberait hors des %3 que cette frise contient.</translation>
+    </message>
+</context>
+<context>
+    <name>EventShifter</name>
+    <message>
+        <source>year(s)</source>
+        <translation>année(s)</translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>week(s)</source>
+        <translation>semaine(s)</translation>
+    </message>
+    <message>
+        <source>hour(s)</source>
+        <translation>heure(s)</translation>
+    </message>
+    <message>
+        <source>minute(s)</source>
+        <translation>minute(s)</translation>
+    </message>
+    <message>
+        <source>step(s)</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>kilometre(s)</source>
+        <translation>kilomètre(s)</translation>
+    </message>
+    <message>
+        <source>metre(s)</source>
+        <translation>mètre(s)</translation>
+    </message>
+    <message>
+        <source>centimetre(s)</source>
+        <translation>centimètre(s)</translation>
+    </message>
+    <message>
+        <source>day(s)</source>
+        <translation>jour(s)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>« %1 » n’est pas une date valide</translation>
+    </message>
+    <message>
+        <source>Shift Events</source>
+        <translation>Décaler des événements</translation>
+    </message>
+    <message>
+        <source>Operation cannot be done - out of range (the mode you are in doesn`t go further back than 1900).</source>
+        <translation>L’opération est impossible – hors limites (le mode actuel ne remonte pas avant 1900).</translation>
+    </message>
+    <message>
+        <source>Event `%1` cannot be moved - out of range (the mode you are in doesn`t go further back than 1900).</source>
+        <translation>L’événement « %1 » ne peut pas être décalé – hors limites (le mode actuel ne remonte pas avant 1900).</translation>
+    </message>
+    <message>
+        <source>Other events also could not be moved. No more message boxes regarding this will be shown though (to save irritation).</source>
+        <translation>D’autres événements n’ont pas pu être décalés non plus. Aucun autre message ne s’affichera à ce sujet (pour ne pas vous importuner).</translation>
+    </message>
+    <message>
+        <source>A minor error has occurred (code 5340009).</source>
+        <translation>Une erreur mineure s’est produite (code 5340009).</translation>
+    </message>
+    <message>
+        <source>%1 event(s) moved.</source>
+        <translation>%1 événement(s) décalé(s).</translation>
+    </message>
+    <message>
+        <source>Restore Events</source>
+        <translation>Rétablir des événements</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormats</name>
+    <message>
+        <source>CSV for spreadsheets</source>
+        <translation>CSV pour tableurs</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Les fichiers CSV</translation>
+    </message>
+    <message>
+        <source>Timeline program</source>
+        <translation>Programme Timeline</translation>
+    </message>
+    <message>
+        <source>Files of the Timeline program</source>
+        <translation>Les fichiers du programme Timeline</translation>
+    </message>
+    <message>
+        <source>TimelineJS files</source>
+        <translation>Les fichiers TimelineJS</translation>
+    </message>
+    <message>
+        <source>Calendar files</source>
+        <translation>Les fichiers de calendrier</translation>
+    </message>
+    <message>
+        <source>calendar dates or years and months</source>
+        <translation>des dates du calendrier ou des années et mois</translation>
+    </message>
+    <message>
+        <source>calendar dates</source>
+        <translation>des dates du calendrier</translation>
+    </message>
+    <message>
+        <source>%1 (%2) hold %3; this timeline measures time in %4. Export it as CSV (.csv) instead.</source>
+        <translation>%1 (%2) contiennent %3 ; cette frise utilise « %4 ». Exportez-la plutôt en CSV (.csv).</translation>
+    </message>
+    <message>
+        <source>Unknown export format.</source>
+        <translation>Format d’exportation inconnu.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportResult</name>
+    <message>
+        <source>1 event %1 was left out.</source>
+        <translation>1 événement %1 a été omis.</translation>
+    </message>
+    <message>
+        <source>%1 events %2 were left out.</source>
+        <translation>%1 événements %2 ont été omis.</translation>
+    </message>
+    <message>
+        <source>1 event exported.</source>
+        <translation>1 événement exporté.</translation>
+    </message>
+    <message>
+        <source>%1 events exported.</source>
+        <translation>%1 événements exportés.</translation>
+    </message>
+</context>
+<context>
+    <name>FontText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n’est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
     <name>GroupLookup</name>
     <message>
         <source>This timeline is protected, so changes cannot be made. See File | Properties.</source>
         <translation>Cette frise est protégée ; aucune modification n’est possible. Voir Fichier | Propriétés.</translation>
+    </message>
+</context>
+<context>
+    <name>Groups</name>
+    <message>
+        <source>A group needs a name.</source>
+        <translation>Un groupe a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <source>There is no group with ID %1.</source>
+        <translation>Il n’y a aucun groupe d’ID %1.</translation>
+    </message>
+    <message>
+        <source>The bar width must be 0 (thin), 1 (medium) or 2 (thick).</source>
+        <translation>La largeur de barre doit être 0 (fine), 1 (moyenne) ou 2 (épaisse).</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Modifier le groupe</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Supprimer le groupe</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour: give #RRGGBB with six hexadecimal digits.</source>
+        <translation>« %1 » n’est pas une couleur : indiquez #RRGGBB avec six chiffres hexadécimaux.</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;.</source>
+        <translation>Impossible de lire « %1 ».</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>L’image « %1 » dépasse %2 Mo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture file.</source>
+        <translation>« %1 » n’est pas un fichier image.</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarExport</name>
+    <message>
+        <source>without a start date</source>
+        <translation>sans date de début</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarReader</name>
+    <message>
+        <source>The calendar file: %1</source>
+        <translation>Le fichier de calendrier : %1</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; (its start is no date)</source>
+        <translation>événement « %1 » (son début n’est pas une date)</translation>
+    </message>
+    <message>
+        <source>The calendar file cannot be read (out of memory).</source>
+        <translation>Le fichier de calendrier ne peut pas être lu (mémoire insuffisante).</translation>
+    </message>
+    <message>
+        <source>Line %1 of the calendar file is longer than %2 MB; such a file cannot be imported.</source>
+        <translation>La ligne %1 du fichier de calendrier dépasse %2 Mo ; un tel fichier ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>The file is not an iCalendar file (it has no calendar).</source>
+        <translation>Le fichier n’est pas un fichier iCalendar (il ne contient aucun calendrier).</translation>
+    </message>
+    <message>
+        <source>The calendar file: %1 more messages.</source>
+        <translation>Le fichier de calendrier : %1 messages de plus.</translation>
+    </message>
+</context>
+<context>
+    <name>IO</name>
+    <message>
+        <source>Error opening/creating key : %1</source>
+        <translation>Erreur à l’ouverture/création de la clé : %1</translation>
     </message>
 </context>
 <context>
@@ -125,6 +699,90 @@ Veuillez nous excuser. Corvane est rigoureusement testé et largement utilisé ;
         <source>Group:</source>
         <translation>Groupe :</translation>
     </message>
+    <message>
+        <source>%1 events added, %2 updated, %3 groups created</source>
+        <translation>%1 événements ajoutés, %2 mis à jour, %3 groupes créés</translation>
+    </message>
+    <message>
+        <source>%1 texts were shortened to fit their fields.</source>
+        <translation>%1 textes ont été raccourcis pour tenir dans leurs champs.</translation>
+    </message>
+    <message>
+        <source>%1 rows skipped: %2</source>
+        <translation>%1 lignes ignorées : %2</translation>
+    </message>
+    <message>
+        <source>%1 recurring events were cut short (at most %2 occurrences each, %3 in all).</source>
+        <translation>%1 événements récurrents ont été écourtés (au plus %2 occurrences chacun, %3 en tout).</translation>
+    </message>
+    <message>
+        <source>%1 eras skipped: their times cannot be read or lie outside this timeline&apos;s range.</source>
+        <translation>%1 ères ignorées : leurs périodes sont illisibles ou hors de la plage de cette frise.</translation>
+    </message>
+    <message>
+        <source>Number too big (%1). Make sure no numbers are more than %2 digits long.<byte value="xd"/>
+Alter the source file and try again.</source>
+        <translation>Nombre trop grand (%1). Veillez à ce qu’aucun nombre ne dépasse %2 chiffres.<byte value="xd"/>
+Modifiez le fichier source et réessayez.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>%1 lies outside what a %2 timeline holds</source>
+        <translation>%1 se situe hors de ce qu’une frise en « %2 » peut contenir</translation>
+    </message>
+    <message>
+        <source>%1 is a date; this timeline measures %2</source>
+        <translation>%1 est une date ; cette frise utilise « %2 »</translation>
+    </message>
+    <message>
+        <source>row %1 (%2)</source>
+        <translation>ligne %1 (%2)</translation>
+    </message>
+    <message>
+        <source>row %1 &quot;%2&quot; (%3)</source>
+        <translation>ligne %1 « %2 » (%3)</translation>
+    </message>
+    <message>
+        <source>Import (%1 events)</source>
+        <translation>Importation (%1 événements)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Le fichier « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 MB; such a file cannot be imported.</source>
+        <translation>Le fichier « %1 » dépasse %2 Mo ; un tel fichier ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier « %1 » n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The events of &quot;%1&quot; are dated by the calendar; this timeline measures %2. Import them into a timeline of Calendar Dates or Years and Months.</source>
+        <translation>Les événements de « %1 » sont datés selon le calendrier ; cette frise utilise « %2 ». Importez-les dans une frise en dates du calendrier ou en années et mois.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Could not read &quot;%1&quot;.</source>
+        <translation>Impossible de lire « %1 ».</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>Impossible d’écrire « %1 ».</translation>
+    </message>
+    <message>
+        <source>Could not create the folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>MainDataMod</name>
@@ -132,12 +790,89 @@ Veuillez nous excuser. Corvane est rigoureusement testé et largement utilisé ;
         <source>%1/%2 events</source>
         <translation>%1/%2 événements</translation>
     </message>
+    <message>
+        <source>That record already exists.</source>
+        <translation>Cet enregistrement existe déjà.</translation>
+    </message>
+</context>
+<context>
+    <name>MiscUtils</name>
+    <message>
+        <source>Could not copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Impossible de copier « %1 » vers « %2 ».</translation>
+    </message>
+    <message>
+        <source>Could not delete &quot;%1&quot;.</source>
+        <translation>Impossible de supprimer « %1 ».</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Could not rename &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>Impossible de renommer « %1 » en « %2 » : %3</translation>
+    </message>
+</context>
+<context>
+    <name>NetshelfFeedback</name>
+    <message>
+        <source>Failed to send message, possible problem with internet connection.<byte value="xd"/>
+<byte value="xd"/>
+Please send to %1. Thank you.</source>
+        <translation>Échec de l’envoi du message, peut-être un problème de connexion Internet.<byte value="xd"/>
+<byte value="xd"/>
+Veuillez l’envoyer à %1. Merci.</translation>
+    </message>
+    <message>
+        <source>Please enter some feedback. If you do not wish to just press Cancel.</source>
+        <translation>Veuillez saisir un commentaire. Si vous ne le souhaitez pas, cliquez simplement sur Annuler.</translation>
+    </message>
+    <message>
+        <source>No FTP host is configured.</source>
+        <translation>Aucun serveur FTP n’est configuré.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>Impossible d’écrire « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>NetshelfPublish</name>
     <message>
         <source>Publishing to the web is not set up on this computer: &quot;quistor.ini&quot; gives no address of the Netshelf service (BaseAddress in section [Netshelf]).</source>
         <translation>La publication sur le Web n’est pas configurée sur cet ordinateur : « quistor.ini » ne donne aucune adresse du service Netshelf (BaseAddress dans la section [Netshelf]).</translation>
+    </message>
+    <message>
+        <source>Identifying timeline in Netshelf, registering as new if necessary...<byte value="xd"/>
+</source>
+        <translation>Identification de la frise dans Netshelf, enregistrement comme nouvelle si nécessaire...<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Uploading views...<byte value="xd"/>
+</source>
+        <translation>Envoi des vues...<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeApps</name>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>Impossible d’écrire « %1 ».</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;.</source>
+        <translation>Impossible d’ouvrir « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -158,6 +893,30 @@ Veuillez nous excuser. Corvane est rigoureusement testé et largement utilisé ;
         <source>Report - Events On Screen</source>
         <translation>Rapport – événements affichés</translation>
     </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>Impossible d’écrire « %1 ».</translation>
+    </message>
+    <message>
+        <source>There is no timeline open.</source>
+        <translation>Aucune frise n’est ouverte.</translation>
+    </message>
+    <message>
+        <source>Excel Workbook (*.xlsx)|*.xlsx</source>
+        <translation>Classeur Excel (*.xlsx)|*.xlsx</translation>
+    </message>
+    <message>
+        <source>Word Document (*.docx)|*.docx</source>
+        <translation>Document Word (*.docx)|*.docx</translation>
+    </message>
+    <message>
+        <source>Saved as &quot;%1&quot;. No program on this computer opens %2 files.</source>
+        <translation>Enregistré sous « %1 ». Aucun programme de cet ordinateur n’ouvre les fichiers %2.</translation>
+    </message>
 </context>
 <context>
     <name>PictureField</name>
@@ -167,10 +926,197 @@ Veuillez nous excuser. Corvane est rigoureusement testé et largement utilisé ;
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>Impossible d’écrire « %1 ».</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg;)|*.jpg;|Bitmaps (*.bmp)|*.bmp|PNG Image File (*.png)|*.png|PDF Document (*.pdf)|*.pdf|SVG Drawing (*.svg)|*.svg</source>
+        <translation>Fichier image JPEG (*.jpg;)|*.jpg;|Bitmaps (*.bmp)|*.bmp|Fichier image PNG (*.png)|*.png|Document PDF (*.pdf)|*.pdf|Dessin SVG (*.svg)|*.svg</translation>
+    </message>
+    <message>
+        <source>File extension not recognised: %1</source>
+        <translation>Extension de fichier non reconnue : %1</translation>
+    </message>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>L’image est vide.</translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation>L’image est trop grande.</translation>
+    </message>
+</context>
+<context>
     <name>PictureFolderImport</name>
     <message>
         <source>Pictures become events only in a timeline of Calendar Dates, where the date a photo was taken has a place. This timeline measures time in other units.</source>
         <translation>Les images ne deviennent des événements que dans une frise en dates du calendrier, où la date de prise de vue d’une photo a sa place. Cette frise mesure le temps dans d’autres unités.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Le dossier « %1 » n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Import Pictures</source>
+        <translation>Importer des images</translation>
+    </message>
+    <message>
+        <source>Importing pictures...</source>
+        <translation>Importation des images...</translation>
+    </message>
+    <message>
+        <source>Importing pictures: %1 of %2</source>
+        <translation>Importation des images : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The folder holds no JPEG or PNG pictures.</source>
+        <translation>Le dossier ne contient aucune image JPEG ou PNG.</translation>
+    </message>
+    <message>
+        <source>1 event added</source>
+        <translation>1 événement ajouté</translation>
+    </message>
+    <message>
+        <source>%1 events added</source>
+        <translation>%1 événements ajoutés</translation>
+    </message>
+    <message>
+        <source>; 1 file skipped (not a picture that could be read)</source>
+        <translation> ; 1 fichier ignoré (pas une image lisible)</translation>
+    </message>
+    <message>
+        <source>; %1 files skipped (not pictures that could be read)</source>
+        <translation> ; %1 fichiers ignorés (pas des images lisibles)</translation>
+    </message>
+    <message>
+        <source>; the import was stopped before the end</source>
+        <translation> ; l’importation a été arrêtée avant la fin</translation>
+    </message>
+</context>
+<context>
+    <name>PrintLayout</name>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>L’imprimante n’a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>La page n’a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>Les pages n’ont pas pu être imprimées.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolders</name>
+    <message>
+        <source>Could not create a private folder in &quot;%1&quot;.</source>
+        <translation>Impossible de créer un dossier privé dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Could not create the folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is not the program&apos;s own.</source>
+        <translation>Le dossier « %1 » n’appartient pas au programme.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchText</name>
+    <message>
+        <source>(description) &quot;%1&quot;</source>
+        <translation>(description) « %1 »</translation>
+    </message>
+    <message>
+        <source>date range</source>
+        <translation>plage de dates</translation>
+    </message>
+    <message>
+        <source>group(s)</source>
+        <translation>groupe(s)</translation>
+    </message>
+    <message>
+        <source>Search: %1</source>
+        <translation>Recherche : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SmartExchange</name>
+    <message>
+        <source>Could not copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Impossible de copier « %1 » vers « %2 ».</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Timeline id = `%1`, timeline to be imported came from timeline of id `%2`.<byte value="xd"/>
+<byte value="xd"/>
+Operation abandoned.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+ID de la frise = « %1 », la frise à importer provient de la frise d’ID « %2 ».<byte value="xd"/>
+<byte value="xd"/>
+Opération abandonnée.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export groups. %1</source>
+        <translation>Impossible d’exporter les groupes. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export events. %1</source>
+        <translation>Impossible d’exporter les événements. %1</translation>
+    </message>
+    <message>
+        <source>Import Back To Vezizivu</source>
+        <translation>Réimporter dans Vezizivu</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t import groups. %1</source>
+        <translation>Impossible d’importer les groupes. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t import events (code 6653460). %1</source>
+        <translation>Impossible d’importer les événements (code 6653460). %1</translation>
+    </message>
+    <message>
+        <source>Error exporting timeline. Code 6554428. <byte value="xd"/>
+(%1)</source>
+        <translation>Erreur lors de l’exportation de la frise. Code 6554428. <byte value="xd"/>
+(%1)</translation>
+    </message>
+    <message>
+        <source>Error importing timeline (code 4522660).<byte value="xd"/>
+(%1)</source>
+        <translation>Erreur lors de l’importation de la frise (code 4522660).<byte value="xd"/>
+(%1)</translation>
+    </message>
+    <message>
+        <source>Smart-export should be to a different folder than that of the current open timeline. <byte value="xd"/>
+<byte value="xd"/>
+Operation abandoned.</source>
+        <translation>L’exportation intelligente doit se faire dans un autre dossier que celui de la frise ouverte. <byte value="xd"/>
+<byte value="xd"/>
+Opération abandonnée.</translation>
+    </message>
+    <message>
+        <source>Blank ID or Source ID (code 2288998). Timelines must be identifiable to ensure valid smart-import. Only timelines that were smart-exported can be smart-imported back in.</source>
+        <translation>ID ou ID source vide (code 2288998). Les frises doivent être identifiables pour garantir une importation intelligente valide. Seules les frises exportées de façon intelligente peuvent être réimportées de façon intelligente.</translation>
+    </message>
+    <message>
+        <source>That timeline did not come from the current open one. Only timelines that were `smart-exported` can be `smart-imported` back in.</source>
+        <translation>Cette frise ne provient pas de la frise ouverte. Seules les frises « exportées de façon intelligente » peuvent être « réimportées de façon intelligente ».</translation>
+    </message>
+    <message>
+        <source>Minor error (code 84894). %1</source>
+        <translation>Erreur mineure (code 84894). %1</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +2326,29 @@ avancées</translation>
     </message>
 </context>
 <context>
+    <name>TGroupsEditor</name>
+    <message>
+        <source>Edit Group</source>
+        <translation>Modifier le groupe</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Supprimer le groupe</translation>
+    </message>
+    <message>
+        <source>There is no group to change.</source>
+        <translation>Il n’y a aucun groupe à modifier.</translation>
+    </message>
+    <message>
+        <source>The bar width must be 0 (thin), 1 (medium) or 2 (thick).</source>
+        <translation>La largeur de barre doit être 0 (fine), 1 (moyenne) ou 2 (épaisse).</translation>
+    </message>
+</context>
+<context>
     <name>THelpTopics</name>
     <message>
         <source>Help</source>
@@ -1695,6 +2664,33 @@ avancées</translation>
     </message>
 </context>
 <context>
+    <name>THttpClient</name>
+    <message>
+        <source>Netshelf sent an answer longer than an ID.</source>
+        <translation>Netshelf a envoyé une réponse plus longue qu’un ID.</translation>
+    </message>
+    <message>
+        <source>Netshelf answered with the HTTP status %1.</source>
+        <translation>Netshelf a répondu avec le statut HTTP %1.</translation>
+    </message>
+    <message>
+        <source>Netshelf did not answer with a number.</source>
+        <translation>Netshelf n’a pas répondu par un nombre.</translation>
+    </message>
+    <message>
+        <source>The Netshelf address is not valid.</source>
+        <translation>L’adresse de Netshelf n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Netshelf could not be reached</source>
+        <translation>Netshelf est injoignable</translation>
+    </message>
+    <message>
+        <source>Netshelf could not be reached: no HTTP status.</source>
+        <translation>Netshelf est injoignable : aucun statut HTTP.</translation>
+    </message>
+</context>
+<context>
     <name>TImportDialog</name>
     <message>
         <source>Select data file (Excel or delimited text file)</source>
@@ -1849,6 +2845,13 @@ ou sur Annuler pour abandonner</translation>
     </message>
 </context>
 <context>
+    <name>TLegend</name>
+    <message>
+        <source>No groups used</source>
+        <translation>Aucun groupe utilisé</translation>
+    </message>
+</context>
+<context>
     <name>TMaxEventsEditor</name>
     <message>
         <source>Maximum Events to Display</source>
@@ -1876,6 +2879,17 @@ ou sur Annuler pour abandonner</translation>
     <message>
         <source>Pixels</source>
         <translation>Pixels</translation>
+    </message>
+</context>
+<context>
+    <name>TNetshelfApi</name>
+    <message>
+        <source>Netshelf gave the new timeline no ID.</source>
+        <translation>Netshelf n’a donné aucun ID à la nouvelle frise.</translation>
+    </message>
+    <message>
+        <source>Netshelf gave the new view no ID.</source>
+        <translation>Netshelf n’a donné aucun ID à la nouvelle vue.</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +3069,131 @@ puis réessayer.</translation>
     </message>
 </context>
 <context>
+    <name>TTimeLine</name>
+    <message>
+        <source>Error creating axis.<byte value="xd"/>
+* Check dates – check End value is greater than Start Value.<byte value="xd"/>
+* Don&apos;t use numbers larger than 9 digits.<byte value="xd"/>
+* You can have a start date only, but not an end date only.<byte value="xd"/>
+* Don&apos;t use commas.</source>
+        <translation>Erreur lors de la création de l’axe.<byte value="xd"/>
+* Vérifiez les dates – la valeur de fin doit être supérieure à la valeur de début.<byte value="xd"/>
+* N’utilisez pas de nombres de plus de 9 chiffres.<byte value="xd"/>
+* Une date de début seule est possible, mais pas une date de fin seule.<byte value="xd"/>
+* N’utilisez pas de virgules.</translation>
+    </message>
+    <message>
+        <source>Clear Positions</source>
+        <translation>Effacer les positions</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Nouvel événement</translation>
+    </message>
+    <message>
+        <source>Adding event...</source>
+        <translation>Ajout de l’événement...</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Enregistrement...</translation>
+    </message>
+    <message>
+        <source>Refreshing display...</source>
+        <translation>Actualisation de l’affichage...</translation>
+    </message>
+    <message>
+        <source>Final checks...</source>
+        <translation>Vérifications finales...</translation>
+    </message>
+    <message>
+        <source>The event will not be shown in the current View / search results.<byte value="xd"/>
+<byte value="xd"/>
+Check your search / View criteria (maybe you are only showing certain groups or keyword-containing events). Try the Home View or Show All for quick way to see event.</source>
+        <translation>L’événement ne sera pas affiché dans la vue ou les résultats de recherche actuels.<byte value="xd"/>
+<byte value="xd"/>
+Vérifiez vos critères de recherche ou de vue (peut-être n’affichez-vous que certains groupes ou des événements contenant certains mots). Essayez la vue d’accueil ou « Tout afficher » pour voir rapidement l’événement.</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L’image bitmap n’est pas valide</translation>
+    </message>
+    <message>
+        <source>PNG image is not valid</source>
+        <translation>L’image PNG n’est pas valide</translation>
+    </message>
+    <message>
+        <source>JPEG image is not valid</source>
+        <translation>L’image JPEG n’est pas valide</translation>
+    </message>
+    <message>
+        <source>Could not write the background picture.</source>
+        <translation>Impossible d’écrire l’image d’arrière-plan.</translation>
+    </message>
+</context>
+<context>
+    <name>TTimeValidator</name>
+    <message>
+        <source>Please make sure the end value is greater than the start. Just enter a Start value if you want a single-point event.</source>
+        <translation>Veillez à ce que la valeur de fin soit supérieure à celle de début. Saisissez seulement une valeur de début si vous voulez un événement ponctuel.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the event.</source>
+        <translation>Veuillez saisir un nom pour l’événement.</translation>
+    </message>
+    <message>
+        <source>Please enter a start value.</source>
+        <translation>Veuillez saisir une valeur de début.</translation>
+    </message>
+    <message>
+        <source>Please make sure dates are 1900 or later.</source>
+        <translation>Veillez à ce que les dates soient en 1900 ou après.</translation>
+    </message>
+    <message>
+        <source>Please only enter numbers.</source>
+        <translation>Veuillez ne saisir que des nombres.</translation>
+    </message>
+    <message>
+        <source>Please do not use months with BC dates, they are not applicable.</source>
+        <translation>N’utilisez pas de mois avec des dates av. J.-C. ; ils ne s’y appliquent pas.</translation>
+    </message>
+    <message>
+        <source>Please do not use negative months. Months are not used with BC dates.</source>
+        <translation>N’utilisez pas de mois négatifs. Les mois ne sont pas utilisés avec les dates av. J.-C.</translation>
+    </message>
+    <message>
+        <source>Please include major units if you are going to specify minor units.</source>
+        <translation>Veuillez indiquer les grandes unités si vous indiquez des petites unités.</translation>
+    </message>
+    <message>
+        <source>Please include both minor units if you are going to use them.</source>
+        <translation>Veuillez indiquer les deux petites unités si vous les utilisez.</translation>
+    </message>
+</context>
+<context>
+    <name>TUndoFilePart</name>
+    <message>
+        <source>Could not read &quot;%1&quot;.</source>
+        <translation>Impossible de lire « %1 ».</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot;.</source>
+        <translation>Impossible de supprimer « %1 ».</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>Impossible d’écrire « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>TUndoHistory</name>
     <message>
         <source>Undo %1</source>
@@ -2071,6 +3210,21 @@ puis réessayer.</translation>
     <message>
         <source>Redo</source>
         <translation>Rétablir</translation>
+    </message>
+</context>
+<context>
+    <name>TUploader</name>
+    <message>
+        <source>Could not read &quot;%1&quot;.</source>
+        <translation>Impossible de lire « %1 ».</translation>
+    </message>
+    <message>
+        <source>The FTP host is not valid.</source>
+        <translation>Le serveur FTP n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Could not upload &quot;%1&quot;</source>
+        <translation>Impossible d’envoyer « %1 »</translation>
     </message>
 </context>
 <context>
@@ -3961,6 +5115,61 @@ Double-cliquez sur un élément pour le modifier ou l’examiner.</translation>
     </message>
 </context>
 <context>
+    <name>TimeEntry</name>
+    <message>
+        <source>End must be after Start. Start: %1, End: %2</source>
+        <translation>La fin doit suivre le début. Début : %1, fin : %2</translation>
+    </message>
+    <message>
+        <source>Number too big (%1). Make sure no numbers are more than %2 digits long.<byte value="xd"/>
+Alter the source file and try again.</source>
+        <translation>Nombre trop grand (%1). Veillez à ce qu’aucun nombre ne dépasse %2 chiffres.<byte value="xd"/>
+Modifiez le fichier source et réessayez.</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation>Oups !</translation>
+    </message>
+    <message>
+        <source>Use negative or positive numbers.<byte value="xd"/>
+Check dates are at least 10 yrs apart and that the 2nd date is greater than the first.<byte value="xd"/>
+Don&apos;t use numbers larger than 10 digits.<byte value="xd"/>
+You can have a start date only, but not an end date only.<byte value="xd"/>
+Don&apos;t use commas.</source>
+        <translation>Utilisez des nombres négatifs ou positifs.<byte value="xd"/>
+Vérifiez que les dates sont espacées d’au moins 10 ans et que la 2e date est supérieure à la première.<byte value="xd"/>
+N’utilisez pas de nombres de plus de 10 chiffres.<byte value="xd"/>
+Une date de début seule est possible, mais pas une date de fin seule.<byte value="xd"/>
+N’utilisez pas de virgules.</translation>
+    </message>
+    <message>
+        <source>Oops! There was a problem. This event hasn&apos;t updated but no damage has been done.<byte value="xd"/>
+<byte value="xd"/>
+Make sure you check the following:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+(The actual error was:<byte value="xd"/>
+%2)</source>
+        <translation>Oups ! Un problème est survenu. Cet événement n’a pas été mis à jour, mais rien n’a été endommagé.<byte value="xd"/>
+<byte value="xd"/>
+Vérifiez les points suivants :<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+(L’erreur exacte était :<byte value="xd"/>
+%2)</translation>
+    </message>
+    <message>
+        <source>* Check dates – check End value is greater than Start Value.<byte value="xd"/>
+* Don&apos;t use numbers larger than 9 digits.<byte value="xd"/>
+* You can have a start date only, but not an end date only.<byte value="xd"/>
+* Don&apos;t use commas.</source>
+        <translation>* Vérifiez les dates – la valeur de fin doit être supérieure à la valeur de début.<byte value="xd"/>
+* N’utilisez pas de nombres de plus de 9 chiffres.<byte value="xd"/>
+* Une date de début seule est possible, mais pas une date de fin seule.<byte value="xd"/>
+* N’utilisez pas de virgules.</translation>
+    </message>
+</context>
+<context>
     <name>TimelineDocument</name>
     <message>
         <source>Password Protection</source>
@@ -4057,12 +5266,301 @@ Double-cliquez sur un élément pour le modifier ou l’examiner.</translation>
         <source>Do you want to save the changes you made to %1?</source>
         <translation>Voulez-vous enregistrer les modifications apportées à %1 ?</translation>
     </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>There was a problem opening the file, it is not a valid Vezizivu <byte value="xd"/>
+file.<byte value="xd"/>
+<byte value="xd"/>
+If you are sure it really is a Vezizivu file, send it to us and we&apos;ll <byte value="xd"/>
+take a look. See the website for contact details or just send to <byte value="xd"/>
+%1.</source>
+        <translation>Un problème est survenu à l’ouverture du fichier : ce n’est pas un fichier Vezizivu valide.<byte value="xd"/>
+<byte value="xd"/>
+Si vous êtes sûr qu’il s’agit bien d’un fichier Vezizivu, envoyez-le-nous et nous l’examinerons. Les coordonnées figurent sur le site Web, ou envoyez-le simplement à <byte value="xd"/>
+%1.</translation>
+    </message>
+    <message>
+        <source>The file is already being used.<byte value="xd"/>
+<byte value="xd"/>
+Would you like to open it for viewing? (opens a local temporary copy)</source>
+        <translation>Le fichier est déjà utilisé.<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous l’ouvrir en consultation ? (ouvre une copie temporaire locale)</translation>
+    </message>
+    <message>
+        <source>Not enough space on drive.<byte value="xd"/>
+<byte value="xd"/>
+The file will not be saved.</source>
+        <translation>Espace insuffisant sur le disque.<byte value="xd"/>
+<byte value="xd"/>
+Le fichier ne sera pas enregistré.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is open in another program.<byte value="xd"/>
+<byte value="xd"/>
+The file will not be saved.</source>
+        <translation>Le fichier « %1 » est ouvert dans un autre programme.<byte value="xd"/>
+<byte value="xd"/>
+Le fichier ne sera pas enregistré.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.<byte value="xd"/>
+<byte value="xd"/>
+Would you like to open it for viewing? (opens a local temporary copy)</source>
+        <translation>Le fichier est en lecture seule.<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous l’ouvrir en consultation ? (ouvre une copie temporaire locale)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is read-only.<byte value="xd"/>
+<byte value="xd"/>
+The file will not be saved.</source>
+        <translation>Le fichier « %1 » est en lecture seule.<byte value="xd"/>
+<byte value="xd"/>
+Le fichier ne sera pas enregistré.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has just been recovered from a save that did not finish, so it is not replaced.<byte value="xd"/>
+<byte value="xd"/>
+The file will not be saved.</source>
+        <translation>Le fichier « %1 » vient d’être récupéré d’un enregistrement inachevé ; il n’est donc pas remplacé.<byte value="xd"/>
+<byte value="xd"/>
+Le fichier ne sera pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Error opening timeline.<byte value="xd"/>
+(%1)</source>
+        <translation>Erreur à l’ouverture de la frise.<byte value="xd"/>
+(%1)</translation>
+    </message>
+    <message>
+        <source>Please contact the vendor (%1) quoting error 888b4.<byte value="xd"/>
+<byte value="xd"/>
+Details----------<byte value="xd"/>
+%2</source>
+        <translation>Veuillez contacter l’éditeur (%1) en indiquant l’erreur 888b4.<byte value="xd"/>
+<byte value="xd"/>
+Détails----------<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Could not copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Impossible de copier « %1 » vers « %2 ».</translation>
+    </message>
+    <message>
+        <source>Loading (reading data)...</source>
+        <translation>Chargement (lecture des données)...</translation>
+    </message>
+    <message>
+        <source>The member &quot;%1&quot; is missing.</source>
+        <translation>L’élément « %1 » est manquant.</translation>
+    </message>
+    <message>
+        <source>Saving (storing data)...</source>
+        <translation>Enregistrement (stockage des données)...</translation>
+    </message>
+    <message>
+        <source>Saving (finishing off)...</source>
+        <translation>Enregistrement (finalisation)...</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Enregistrement...</translation>
+    </message>
+    <message>
+        <source>No timeline is open.</source>
+        <translation>Aucune frise n’est ouverte.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Le dossier « %1 » n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>The file is already being used.</source>
+        <translation>Le fichier est déjà utilisé.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineFormats</name>
+    <message>
+        <source>the year %1 is beyond what a timeline holds</source>
+        <translation>l’année %1 dépasse ce qu’une frise peut contenir</translation>
+    </message>
+    <message>
+        <source>%1-%2-%3 %4:%5:%6 is no date</source>
+        <translation>%1-%2-%3 %4:%5:%6 n’est pas une date</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date</source>
+        <translation>« %1 » n’est pas une date</translation>
+    </message>
+    <message>
+        <source>The timeline measures time as &quot;%1&quot;; only calendar dates (gregoriantime) can be imported.</source>
+        <translation>La frise mesure le temps en « %1 » ; seules les dates du calendrier (gregoriantime) peuvent être importées.</translation>
+    </message>
+    <message>
+        <source>its name is an entity the file does not define</source>
+        <translation>son nom est une entité que le fichier ne définit pas</translation>
+    </message>
+    <message>
+        <source>it has no start</source>
+        <translation>il n’a pas de début</translation>
+    </message>
+    <message>
+        <source>event &quot;%1&quot; (%2)</source>
+        <translation>événement « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>The file is not a readable .timeline file (%1, line %2).</source>
+        <translation>Le fichier n’est pas un fichier .timeline lisible (%1, ligne %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a .timeline file (it has no &lt;timeline&gt; element).</source>
+        <translation>Le fichier n’est pas un fichier .timeline (il n’a pas d’élément &lt;timeline&gt;).</translation>
+    </message>
+    <message>
+        <source>a date without a year</source>
+        <translation>une date sans année</translation>
+    </message>
+    <message>
+        <source>its %1 is no number</source>
+        <translation>sa valeur « %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>The file is not readable JSON (%1 at byte %2).</source>
+        <translation>Le fichier n’est pas du JSON lisible (%1 à l’octet %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a TimelineJS file (it has no &quot;events&quot; list).</source>
+        <translation>Le fichier n’est pas un fichier TimelineJS (il n’a pas de liste « events »).</translation>
+    </message>
+    <message>
+        <source>Untitled event</source>
+        <translation>Événement sans titre</translation>
+    </message>
+    <message>
+        <source>it has no start date</source>
+        <translation>il n’a pas de date de début</translation>
+    </message>
+    <message>
+        <source>The file is not a timeline of a known program.</source>
+        <translation>Le fichier n’est pas une frise d’un programme connu.</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineJsExport</name>
+    <message>
+        <source>without a start date</source>
+        <translation>sans date de début</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineMerge</name>
+    <message>
+        <source>Error importing timeline (code 4429981).<byte value="xd"/>
+(%1)</source>
+        <translation>Erreur lors de l’importation de la frise (code 4429981).<byte value="xd"/>
+(%1)</translation>
+    </message>
+    <message>
+        <source>Vezizivu to import - DB error - tables could not be made active. Details: %1</source>
+        <translation>Fichier Vezizivu à importer – erreur de base de données – les tables n’ont pas pu être ouvertes. Détails : %1</translation>
+    </message>
+    <message>
+        <source>Could not copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Impossible de copier « %1 » vers « %2 ».</translation>
+    </message>
+    <message>
+        <source>The timeline has no table &quot;%1&quot;.</source>
+        <translation>La frise n’a pas de table « %1 ».</translation>
+    </message>
+    <message>
+        <source>Import from Vezizivu</source>
+        <translation>Importer depuis Vezizivu</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t import groups. %1</source>
+        <translation>Impossible d’importer les groupes. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t import events. %1</source>
+        <translation>Impossible d’importer les événements. %1</translation>
+    </message>
+    <message>
+        <source>Timelines (*.tml)|*.TML|Any file (*.*)|*.*</source>
+        <translation>Frises chronologiques (*.tml)|*.TML|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importation...</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineSettings</name>
+    <message>
+        <source>Some settings in &quot;%1&quot; could not be used and were replaced by their defaults or limits: %2</source>
+        <translation>Certains paramètres de « %1 » n’ont pas pu être utilisés et ont été remplacés par leurs valeurs par défaut ou leurs limites : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineXmlExport</name>
+    <message>
+        <source>without a start date</source>
+        <translation>sans date de début</translation>
+    </message>
+</context>
+<context>
+    <name>TtlEvent</name>
+    <message>
+        <source>Blow Away Event</source>
+        <translation>Masquer l’événement</translation>
+    </message>
+    <message>
+        <source>Move Event</source>
+        <translation>Déplacer l’événement</translation>
+    </message>
 </context>
 <context>
     <name>TtlGraphAccessible</name>
     <message>
         <source>Timeline</source>
         <translation>Frise chronologique</translation>
+    </message>
+</context>
+<context>
+    <name>TtlRender</name>
+    <message>
+        <source>Could not write &quot;%1&quot;.</source>
+        <translation>Impossible d’écrire « %1 ».</translation>
+    </message>
+    <message>
+        <source>File extension not recognised: %1</source>
+        <translation>Extension de fichier non reconnue : %1</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TtlTitle</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+</context>
+<context>
+    <name>TtlViews</name>
+    <message>
+        <source>Invalid view name &quot;%1&quot;.</source>
+        <translation>Nom de vue non valide « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -4111,6 +5609,58 @@ Double-cliquez sur un élément pour le modifier ou l’examiner.</translation>
         <source>Centimetre</source>
         <translation>Centimètre</translation>
     </message>
+    <message>
+        <source>Calendar Dates</source>
+        <translation>Dates du calendrier</translation>
+    </message>
+    <message>
+        <source>Years and Months</source>
+        <translation>Années et mois</translation>
+    </message>
+    <message>
+        <source>Years and Weeks</source>
+        <translation>Années et semaines</translation>
+    </message>
+    <message>
+        <source>Days and Hours</source>
+        <translation>Jours et heures</translation>
+    </message>
+    <message>
+        <source>Hours and Minutes</source>
+        <translation>Heures et minutes</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Kilometres and Metres</source>
+        <translation>Kilomètres et mètres</translation>
+    </message>
+    <message>
+        <source>Metres and Centimetres</source>
+        <translation>Mètres et centimètres</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Kilometres</source>
+        <translation>Kilomètres</translation>
+    </message>
+    <message>
+        <source>Metres</source>
+        <translation>Mètres</translation>
+    </message>
 </context>
 <context>
     <name>UserFolders</name>
@@ -4124,10 +5674,167 @@ Double-cliquez sur un élément pour le modifier ou l’examiner.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>The web page part &quot;%1&quot; is missing.</source>
+        <translation>La partie de page Web « %1 » est manquante.</translation>
+    </message>
+    <message>
+        <source>The web page frame has no place for %1.</source>
+        <translation>Le cadre de la page Web n’a pas de place pour %1.</translation>
+    </message>
+    <message>
+        <source>Making the web page...</source>
+        <translation>Création de la page Web...</translation>
+    </message>
+    <message>
+        <source>Saving the web page...</source>
+        <translation>Enregistrement de la page Web...</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;. %2</source>
+        <translation>Impossible d’écrire « %1 ». %2</translation>
+    </message>
+</context>
+<context>
     <name>WebPageExport</name>
     <message>
         <source>Reading the views (%1 of %2)...</source>
         <translation>Lecture des vues (%1 sur %2)...</translation>
+    </message>
+</context>
+<context>
+    <name>XlsReader</name>
+    <message>
+        <source>The file is not a readable .xls workbook (%1).</source>
+        <translation>Le fichier n’est pas un classeur .xls lisible (%1).</translation>
+    </message>
+    <message>
+        <source>a record is cut short</source>
+        <translation>un enregistrement est tronqué</translation>
+    </message>
+    <message>
+        <source>a record reaches past the end of the workbook</source>
+        <translation>un enregistrement dépasse la fin du classeur</translation>
+    </message>
+    <message>
+        <source>a text is cut short</source>
+        <translation>un texte est tronqué</translation>
+    </message>
+    <message>
+        <source>it is not an Excel 97 or later workbook</source>
+        <translation>ce n’est pas un classeur Excel 97 ou ultérieur</translation>
+    </message>
+    <message>
+        <source>The workbook is protected with a password; save it without one and import it again.</source>
+        <translation>Le classeur est protégé par un mot de passe ; enregistrez-le sans mot de passe et importez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot; lies outside the workbook</source>
+        <translation>la feuille « %1 » se trouve hors du classeur</translation>
+    </message>
+    <message>
+        <source>a cell of sheet &quot;%1&quot; lies outside the sheet</source>
+        <translation>une cellule de la feuille « %1 » se trouve hors de la feuille</translation>
+    </message>
+    <message>
+        <source>The workbook holds more than %1 cells; such a workbook cannot be imported.</source>
+        <translation>Le classeur contient plus de %1 cellules ; un tel classeur ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot; does not start where the workbook says</source>
+        <translation>la feuille « %1 » ne commence pas là où le classeur l’indique</translation>
+    </message>
+    <message>
+        <source>a cell of sheet &quot;%1&quot; names a text the workbook does not have</source>
+        <translation>une cellule de la feuille « %1 » renvoie à un texte absent du classeur</translation>
+    </message>
+    <message>
+        <source>The workbook is larger than %1 MB; such a file cannot be imported.</source>
+        <translation>Le classeur dépasse %1 Mo ; un tel fichier ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>The workbook is in the format of Excel 95 or older; save it as a newer workbook and import it again.</source>
+        <translation>Le classeur est au format Excel 95 ou antérieur ; enregistrez-le dans un format plus récent et importez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>The file is not a readable .xls workbook (it holds no workbook).</source>
+        <translation>Le fichier n’est pas un classeur .xls lisible (il ne contient aucun classeur).</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReader</name>
+    <message>
+        <source>The workbook cannot be read: %1</source>
+        <translation>Le classeur ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>The file is not an .xlsx workbook (not a readable ZIP archive: %1).</source>
+        <translation>Le fichier n’est pas un classeur .xlsx (pas une archive ZIP lisible : %1).</translation>
+    </message>
+    <message>
+        <source>the part &quot;%1&quot; cannot be opened (%2)</source>
+        <translation>la partie « %1 » ne peut pas être ouverte (%2)</translation>
+    </message>
+    <message>
+        <source>the part &quot;%1&quot; has no readable size</source>
+        <translation>la partie « %1 » n’a pas de taille lisible</translation>
+    </message>
+    <message>
+        <source>The workbook&apos;s part &quot;%1&quot; unpacks to more than %2 MB; such a file cannot be imported.</source>
+        <translation>La partie « %1 » du classeur dépasse %2 Mo une fois décompressée ; un tel fichier ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>the part &quot;%1&quot; is damaged</source>
+        <translation>la partie « %1 » est endommagée</translation>
+    </message>
+    <message>
+        <source>the part &quot;%1&quot; is not well-formed XML (%2, line %3)</source>
+        <translation>la partie « %1 » n’est pas du XML bien formé (%2, ligne %3)</translation>
+    </message>
+    <message>
+        <source>The workbook holds a text of more than %1 characters; such a file cannot be imported.</source>
+        <translation>Le classeur contient un texte de plus de %1 caractères ; un tel fichier ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>too many cell styles</source>
+        <translation>trop de styles de cellule</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot; has a row numbered &quot;%2&quot;</source>
+        <translation>la feuille « %1 » a une ligne numérotée « %2 »</translation>
+    </message>
+    <message>
+        <source>the part &quot;%1&quot; is longer than it says</source>
+        <translation>la partie « %1 » est plus longue qu’annoncé</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot; has a cell &quot;%2&quot; outside the sheet</source>
+        <translation>la feuille « %1 » a une cellule « %2 » hors de la feuille</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot; has more than %2 columns</source>
+        <translation>la feuille « %1 » a plus de %2 colonnes</translation>
+    </message>
+    <message>
+        <source>The workbook holds a text of more than %1 characters (cell %2 of sheet &quot;%3&quot;); such a file cannot be imported.</source>
+        <translation>Le classeur contient un texte de plus de %1 caractères (cellule %2 de la feuille « %3 ») ; un tel fichier ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>cell %1 of sheet &quot;%2&quot; refers to shared text %3, but the workbook has %4</source>
+        <translation>la cellule %1 de la feuille « %2 » renvoie au texte partagé %3, mais le classeur en a %4</translation>
+    </message>
+    <message>
+        <source>The file is not an .xlsx workbook (it has no workbook part).</source>
+        <translation>Le fichier n’est pas un classeur .xlsx (il n’a pas de partie classeur).</translation>
+    </message>
+    <message>
+        <source>too many sheets</source>
+        <translation>trop de feuilles</translation>
+    </message>
+    <message>
+        <source>sheet &quot;%1&quot; is missing</source>
+        <translation>la feuille « %1 » est manquante</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@ int RunLegend(const TCliArgs& args) {
     doc.SearchFlow().ShowView(view ? CliViewName(doc, *view) : TtlViews::HomeView());
     const TLegend& legend = doc.Timeline().Decorations().Legend();
     if (legend.Items().empty())
-        CliOut(TLegend::NoGroupsText);
+        CliOut(TLegend::NoGroupsText());
     for (const auto& item : legend.Items())
         CliOut(item->Name() + QLatin1Char('\t') + ColorToText(item->Colour()));
     return 0;

@@ -3,6 +3,8 @@
 
 #include "common/Errors.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
@@ -126,7 +128,9 @@ TColor TextToColor(const QString& text) {
         return colour;
     qint64 value = 0;
     if (!ReadIntegerText(text, value))
-        throw EVzError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw EVzError(
+            QCoreApplication::translate("ColourText", "'%1' is not a valid integer value")
+                .arg(text));
     return TColor(quint32(value));
 }
 

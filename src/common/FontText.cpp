@@ -4,13 +4,15 @@
 #include "common/ColourText.h"
 #include "common/Errors.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 int ReadSize(const QString& text) {
     qint64 value = 0;
     if (!ReadIntegerText(text, value))
-        throw EVzError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw EVzError(
+            QCoreApplication::translate("FontText", "'%1' is not a valid integer value").arg(text));
     return int(value);
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/Errors.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,11 +18,12 @@
 
 namespace {
 QString CopyFailedText(const QString& source, const QString& target) {
-    return QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(source, target);
+    return QCoreApplication::translate("MiscUtils", "Could not copy \"%1\" to \"%2\".")
+        .arg(source, target);
 }
 
 QString DeleteFailedText(const QString& path) {
-    return QStringLiteral("Could not delete \"%1\".").arg(path);
+    return QCoreApplication::translate("MiscUtils", "Could not delete \"%1\".").arg(path);
 }
 
 // Copies through a temporary file beside the target, so a failed copy leaves the target intact.
@@ -76,21 +78,24 @@ bool DeleteFileReported(const QString& path, QStringList* report) {
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, file.errorString()));
+        throw EVzError(QCoreApplication::translate("MiscUtils", "Could not write \"%1\": %2")
+                           .arg(path, file.errorString()));
 }
 
 QByteArray ReadWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(path, file.errorString()));
+        throw EVzError(QCoreApplication::translate("MiscUtils", "Could not read \"%1\": %2")
+                           .arg(path, file.errorString()));
     return file.readAll();
 }
 
 void RenameReplacing(const QString& source, const QString& target) {
     if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) !=
         0) {
-        throw EVzError(QStringLiteral("Could not rename \"%1\" to \"%2\": %3")
-                           .arg(source, target, QString::fromLocal8Bit(std::strerror(errno))));
+        throw EVzError(
+            QCoreApplication::translate("MiscUtils", "Could not rename \"%1\" to \"%2\": %3")
+                .arg(source, target, QString::fromLocal8Bit(std::strerror(errno))));
     }
     SyncFolder(QFileInfo(target).absolutePath());
 }

@@ -22,7 +22,7 @@ const QFontMetrics& TLegend::Metrics() {
 
 void TLegend::ResetPanel() {
     const QFontMetrics& metrics = Metrics();
-    m_panel = QRect(0, 0, std::max(kStartWidth, metrics.horizontalAdvance(NoGroupsText) + 16),
+    m_panel = QRect(0, 0, std::max(kStartWidth, metrics.horizontalAdvance(NoGroupsText()) + 16),
                     metrics.height() + 12);
 }
 
@@ -132,7 +132,7 @@ void TLegend::Paint(QPainter& painter, QPoint origin) const {
     const QColor text = ToQColor(m_font.Color);
     if (m_items.empty()) {
         painter.setPen(text);
-        painter.drawText(panel, Qt::AlignCenter, NoGroupsText);
+        painter.drawText(panel, Qt::AlignCenter, NoGroupsText());
     }
     for (const auto& item : m_items)
         item->Paint(painter, panel.topLeft(), background, text);

@@ -9,6 +9,7 @@
 #include "common/FontDef.h"
 #include "display/TLegendItem.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRect>
 #include <QString>
@@ -26,7 +27,9 @@ class TDataSet;
 class TLegend {
 public:
     static constexpr int Edge = 1;
-    static inline const QString NoGroupsText = QStringLiteral("No groups used");
+    static QString NoGroupsText() {
+        return QCoreApplication::translate("TLegend", "No groups used");
+    }
 
     // Frees every item; the caption becomes "No groups used".
     void Clear();
@@ -40,7 +43,7 @@ public:
     bool AddItem(const QString& name, TColor colour, const QImage& picture);
 
     const std::vector<std::unique_ptr<TLegendItem>>& Items() const { return m_items; }
-    QString Caption() const { return m_items.empty() ? NoGroupsText : QString(); }
+    QString Caption() const { return m_items.empty() ? NoGroupsText() : QString(); }
 
     TColor Colour() const { return m_colour; }
     void SetColour(TColor colour) { m_colour = colour; }

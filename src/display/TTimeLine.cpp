@@ -26,6 +26,7 @@
 #include "time/UnitTable.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -33,12 +34,14 @@
 #include <cmath>
 
 namespace {
-const QString kAxisError =
-    QStringLiteral("Error creating axis.\r\n"
-                   "* Check dates \u2013 check End value is greater than Start Value.\r\n"
-                   "* Don't use numbers larger than 9 digits.\r\n"
-                   "* You can have a start date only, but not an end date only.\r\n"
-                   "* Don't use commas.");
+QString AxisErrorText() {
+    return QCoreApplication::translate(
+        "TTimeLine", "Error creating axis.\r\n"
+                     "* Check dates – check End value is greater than Start Value.\r\n"
+                     "* Don't use numbers larger than 9 digits.\r\n"
+                     "* You can have a start date only, but not an end date only.\r\n"
+                     "* Don't use commas.");
+}
 } // namespace
 
 TTimeLine::TTimeLine(const TTimelineState& state)
@@ -116,7 +119,7 @@ void TTimeLine::SetDataModule(TdtmMain* dm) {
 
 void TTimeLine::UnitsChanged() {
     if (m_ctx.m_settings.CaptionFollowsUnits)
-        m_axis->SetCaption(MajorLongName(m_ctx.m_state.Units) + QLatin1Char('s'));
+        m_axis->SetCaption(UnitPluralName(m_ctx.m_state.Units));
 }
 
 void TTimeLine::MarkModified() {
@@ -191,7 +194,7 @@ void TTimeLine::SetRange(const TTimeRange& range) {
         m_axis->AdjustRange(
             {range.Start, Units() == usCalendarDates ? range.End + 1 : range.End});
     } catch (const std::exception&) {
-        throw EVzError(kAxisError);
+        throw EVzError(AxisErrorText());
     }
     if (BuildUnlessHeld())
         m_graph->Repaint();
@@ -247,7 +250,7 @@ void TTimeLine::ClearPositions() {
         return;
     m_events->ForgetKeptPositions();
     TBusyCursor busy;
-    TUndoScope scope(m_ctx.m_dm, QStringLiteral("Clear Positions"));
+    TUndoScope scope(m_ctx.m_dm, QCoreApplication::translate("TTimeLine", "Clear Positions"));
     if (auto* stored = dynamic_cast<TTable*>(table); stored && !stored->ReadOnly()) {
         // Every record with an X has it cleared: one statement instead of an edit and a post
         // per record, with the same outcome.
@@ -308,7 +311,7 @@ std::unique_ptr<TtlEvent> TTimeLine::InsertNewEvent(const TTimeRange& axisRange)
     TDataSet* table = EventTableDataSource();
     if (!table || !table->Active())
         return {};
-    TUndoScope scope(m_ctx.m_dm, QStringLiteral("New Event"));
+    TUndoScope scope(m_ctx.m_dm, QCoreApplication::translate("TTimeLine", "New Event"));
     double value = (axisRange.Start + axisRange.End) / 2;
     std::optional<TSkipDateEntryScope> skip;
     if (m_ctx.m_dm)
@@ -321,7 +324,7 @@ std::unique_ptr<TtlEvent> TTimeLine::InsertNewEvent(const TTimeRange& axisRange)
     } else {
         startText = GeneralFloatText(value);
     }
-    const int newID = InsertEventRecord(QStringLiteral("New Event"), startText, {}, {}, {}, {},
+    const int newID = InsertEventRecord(QCoreApplication::translate("TTimeLine", "New Event"), startText, {}, {}, {}, {},
                                         false, {}, {}, {});
     if (m_ctx.m_dm)
         m_ctx.m_dm->UpdateDateBoxes();
@@ -346,7 +349,7 @@ std::unique_ptr<TtlEvent> TTimeLine::InsertNewEvent(const TTimeRange& axisRange)
 
 TTimeLine::TNewEvent TTimeLine::FinishNewEvent(TtlEvent& event, bool accepted) {
     TDataSet* table = EventTableDataSource();
-    TUndoScope scope(m_ctx.m_dm, QStringLiteral("New Event"));
+    TUndoScope scope(m_ctx.m_dm, QCoreApplication::translate("TTimeLine", "New Event"));
     std::optional<TSkipDateEntryScope> skip;
     if (m_ctx.m_dm)
         skip.emplace(*m_ctx.m_dm);
@@ -357,31 +360,35 @@ TTimeLine::TNewEvent TTimeLine::FinishNewEvent(TtlEvent& event, bool accepted) {
         return TNewEvent::Cancelled;
     }
     TProgressHider hide;
-    SetStage(QStringLiteral("Adding event..."));
+    SetStage(QCoreApplication::translate("TTimeLine", "Adding event..."));
     // The new event takes its place from the layout, which keeps it off the events already
     // there; a fixed offset would draw two events of one date over each other.
-    SetStage(QStringLiteral("Saving..."));
+    SetStage(QCoreApplication::translate("TTimeLine", "Saving..."));
     if (table && table->Active() && table->Locate(EventField::ID, id)) {
         table->Edit();
         table->SetNull(EventField::X);
         table->Post();
     }
-    SetStage(QStringLiteral("Refreshing display..."));
+    SetStage(QCoreApplication::translate("TTimeLine", "Refreshing display..."));
     RebuildDisplay();
-    SetStage(QStringLiteral("Final checks..."));
+    SetStage(QCoreApplication::translate("TTimeLine", "Final checks..."));
     return m_events->HasID(id) ? TNewEvent::Shown : TNewEvent::NotShown;
 }
 
 QString TTimeLine::NotShownText() {
-    return QStringLiteral("The event will not be shown in the current View / search results.\r\n\r\n"
-                          "Check your search / View criteria (maybe you are only showing certain groups or "
-                          "keyword-containing events). Try the Home View or Show All for quick way to see "
-                          "event.");
+    return QCoreApplication::translate(
+        "TTimeLine",
+        "The event will not be shown in the current View / search results.\r\n\r\n"
+        "Check your search / View criteria (maybe you are only showing certain groups or "
+        "keyword-containing events). Try the Home View or Show All for quick way to see "
+        "event.");
 }
 
 std::optional<TTimeLine::TBackgroundFile> TTimeLine::ReadBackground(const QString& path) {
     if (!QFileInfo(path).isFile())
-        throw EUserMessage(TMsgKind::Error, QStringLiteral("File not found: %1").arg(path), QStringLiteral("Vezizivu"));
+        throw EUserMessage(TMsgKind::Error,
+                           QCoreApplication::translate("TTimeLine", "File not found: %1").arg(path),
+                           QStringLiteral("Vezizivu"));
     const QString ext = QFileInfo(path).suffix();
     const QChar kind = ext.isEmpty() ? QChar() : ext[0].toUpper();
     const char* format = PictureFormatOfSuffix(ext);
@@ -390,7 +397,8 @@ std::optional<TTimeLine::TBackgroundFile> TTimeLine::ReadBackground(const QStrin
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EVzError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        throw EVzError(QCoreApplication::translate("TTimeLine", "Cannot open file \"%1\". %2")
+                           .arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     TBackgroundFile read;
     if (bytes.isEmpty())
@@ -398,9 +406,10 @@ std::optional<TTimeLine::TBackgroundFile> TTimeLine::ReadBackground(const QStrin
     const bool bitmap = kind == QLatin1Char('B');
     read.Picture = DecodePicture(bytes, bitmap ? "BMP" : png ? "PNG" : "JPEG");
     if (read.Picture.isNull())
-        throw EVzError(bitmap ? QStringLiteral("Bitmap image is not valid")
-                       : png  ? QStringLiteral("PNG image is not valid")
-                              : QStringLiteral("JPEG image is not valid"));
+        throw EVzError(bitmap
+                           ? QCoreApplication::translate("TTimeLine", "Bitmap image is not valid")
+                       : png ? QCoreApplication::translate("TTimeLine", "PNG image is not valid")
+                             : QCoreApplication::translate("TTimeLine", "JPEG image is not valid"));
     if (png)
         read.Picture = OnWhite(read.Picture);
     // A bitmap is kept as it was read, so a save never encodes it again.
@@ -415,7 +424,8 @@ QByteArray TTimeLine::BitmapFile(const QImage& picture) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
-        throw EVzError(QStringLiteral("Could not write the background picture."));
+        throw EVzError(
+            QCoreApplication::translate("TTimeLine", "Could not write the background picture."));
     return bytes;
 }
 

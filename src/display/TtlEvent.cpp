@@ -18,6 +18,8 @@
 #include "storage/TUndoScope.h"
 #include "time/ReadableText.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -275,7 +277,7 @@ TSurfaceAction TtlEvent::Click(QPoint where) {
         const QRect before = VisibleRect();
         if (m_list.Selected() == this)
             m_list.Select(nullptr);
-        TUndoScope scope(m_ctx.DataModule(), QStringLiteral("Blow Away Event"));
+        TUndoScope scope(m_ctx.DataModule(), QCoreApplication::translate("TtlEvent", "Blow Away Event"));
         SetState(2);
         UpdateVisibility();
         m_ctx.Graph().Invalidate(before);
@@ -377,7 +379,7 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
     const int layout = m_ctx.Bays().Layout();
     if (layout == 2 || layout == 3) {
         try {
-            TUndoScope scope(m_ctx.DataModule(), QStringLiteral("Move Event"));
+            TUndoScope scope(m_ctx.DataModule(), QCoreApplication::translate("TtlEvent", "Move Event"));
             SaveX();
         } catch (...) {
             // The record keeps its position (a protected timeline): so does the drawing.

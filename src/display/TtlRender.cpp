@@ -6,6 +6,7 @@
 #include "display/TTimeLine.h"
 #include "display/TtlGraph.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageLayout>
@@ -46,7 +47,8 @@ void SaveSurfaceArea(TTimeLine& timeline, const QRect& area, const QString& path
         writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw EVzError(QStringLiteral("Could not write \"%1\".").arg(path));
+            throw EVzError(
+                QCoreApplication::translate("TtlRender", "Could not write \"%1\".").arg(path));
         PaintSurfaceArea(timeline, painter, area);
         painter.end();
         return;
@@ -59,13 +61,13 @@ void SaveSurfaceArea(TTimeLine& timeline, const QRect& area, const QString& path
     else if (ext == QLatin1String("bmp"))
         format = "BMP";
     else
-        throw EVzError(
-            QStringLiteral("File extension not recognised: %1").arg(QFileInfo(path).suffix()));
+        throw EVzError(QCoreApplication::translate("TtlRender", "File extension not recognised: %1")
+                           .arg(QFileInfo(path).suffix()));
     QImage image = RenderSurfaceArea(timeline, area);
     if (ext == QLatin1String("bmp"))
         image = image.convertToFormat(QImage::Format_RGB888);
     QImageWriter writer(path, format);
     if (!writer.write(image))
-        throw EVzError(
-            QStringLiteral("Could not write \"%1\": %2").arg(path, writer.errorString()));
+        throw EVzError(QCoreApplication::translate("TtlRender", "Could not write \"%1\": %2")
+                           .arg(path, writer.errorString()));
 }

@@ -3,11 +3,12 @@
 
 #include "common/ColourText.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
 void TtlTitle::Reset() {
-    m_text = QStringLiteral("Title");
+    m_text = QCoreApplication::translate("TtlTitle", "Title");
     m_visible = false;
     m_colour = clWhite;
     m_pos = ResetPos;

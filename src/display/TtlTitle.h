@@ -6,6 +6,7 @@
 #include "common/Colour.h"
 #include "common/FontDef.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -38,7 +39,7 @@ public:
     void Paint(QPainter& painter) const;
 
 private:
-    QString m_text = QStringLiteral("Title");
+    QString m_text = QCoreApplication::translate("TtlTitle", "Title");
     bool m_visible = false;
     QPoint m_pos = ResetPos;
     // MS Sans Serif at 24 pixels.

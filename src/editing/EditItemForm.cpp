@@ -12,6 +12,7 @@
 #include "time/TimeEntry.h"
 #include "time/TimeValues.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,8 @@ QString NormaliseSearchTags(const QString& text) {
 }
 
 QString ParentLoopText() {
-    return QStringLiteral("An event cannot be its own parent or the parent of an event above it.");
+    return QCoreApplication::translate(
+        "EditItemForm", "An event cannot be its own parent or the parent of an event above it.");
 }
 
 void ApplyEventChanges(TDataSet& row, const TEventChanges& c) {
@@ -127,7 +129,9 @@ QVariant MileageValue(const QString& text) {
     if (!ok)
         value = QLocale::c().toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value))
-        throw EVzError(QStringLiteral("'%1' is not a valid floating point value").arg(trimmed));
+        throw EVzError(
+            QCoreApplication::translate("EditItemForm", "'%1' is not a valid floating point value")
+                .arg(trimmed));
     return value;
 }
 
@@ -138,17 +142,25 @@ void LoadPictureField(TDataSet& row, const QString& field, const QString& path) 
 QByteArray ReadPictureFile(const QString& path) {
     // A device or a pipe would never end, or never begin.
     if (!QFileInfo(path).isFile())
-        throw EVzError(QStringLiteral("Could not read the picture \"%1\": it is not a file.").arg(path));
+        throw EVzError(QCoreApplication::translate(
+                           "EditItemForm", "Could not read the picture \"%1\": it is not a file.")
+                           .arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EVzError(QStringLiteral("Could not read the picture \"%1\".").arg(path));
+        throw EVzError(
+            QCoreApplication::translate("EditItemForm", "Could not read the picture \"%1\".")
+                .arg(path));
     if (file.size() > PictureFileLimit)
-        throw EVzError(QStringLiteral("The picture \"%1\" is too large: pictures of up to %2 MB are taken.")
+        throw EVzError(QCoreApplication::translate(
+                           "EditItemForm",
+                           "The picture \"%1\" is too large: pictures of up to %2 MB are taken.")
                            .arg(path)
                            .arg(PictureFileLimit / (1024 * 1024)));
     const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() != file.size())
-        throw EVzError(QStringLiteral("Could not read the picture \"%1\".").arg(path));
+        throw EVzError(
+            QCoreApplication::translate("EditItemForm", "Could not read the picture \"%1\".")
+                .arg(path));
     return bytes;
 }
 

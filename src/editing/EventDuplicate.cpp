@@ -13,6 +13,7 @@
 #include "time/TimeValues.h"
 #include "time/UnitTable.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -20,6 +21,19 @@
 #include <cmath>
 
 namespace {
+// The unit names RepeatUnitName builds from the unit tables, listed for the catalogues.
+[[maybe_unused]] constexpr const char* kRepeatUnitNames[] = {
+    QT_TRANSLATE_NOOP("EventDuplicate", "hours"),
+    QT_TRANSLATE_NOOP("EventDuplicate", "minutes"),
+    QT_TRANSLATE_NOOP("EventDuplicate", "steps"),
+    QT_TRANSLATE_NOOP("EventDuplicate", "kilometres"),
+    QT_TRANSLATE_NOOP("EventDuplicate", "metres"),
+    QT_TRANSLATE_NOOP("EventDuplicate", "centimetres")};
+
+QString Translated(const QString& english) {
+    return QCoreApplication::translate("EventDuplicate", english.toUtf8().constData());
+}
+
 // 1 January 1900: typed dates are never earlier.
 constexpr double kFirstCalendarValue = 2.0;
 
@@ -109,15 +123,21 @@ std::vector<TRepeatUnit> RepeatUnitsFor(TUnitSystem units) {
 
 QString RepeatUnitName(TRepeatUnit unit, TUnitSystem units) {
     switch (unit) {
-    case TRepeatUnit::Day: return QStringLiteral("days");
-    case TRepeatUnit::Week: return QStringLiteral("weeks");
-    case TRepeatUnit::Month: return QStringLiteral("months");
-    case TRepeatUnit::Year: return QStringLiteral("years");
+    case TRepeatUnit::Day:
+        return QCoreApplication::translate("EventDuplicate", "days");
+    case TRepeatUnit::Week:
+        return QCoreApplication::translate("EventDuplicate", "weeks");
+    case TRepeatUnit::Month:
+        return QCoreApplication::translate("EventDuplicate", "months");
+    case TRepeatUnit::Year:
+        return QCoreApplication::translate("EventDuplicate", "years");
     case TRepeatUnit::Minor: {
         const QString name = MinorLongName(units);
-        return name.isEmpty() ? QStringLiteral("sub-steps") : name.toLower() + QLatin1Char('s');
+        return name.isEmpty() ? QCoreApplication::translate("EventDuplicate", "sub-steps")
+                              : Translated(name.toLower() + QLatin1Char('s'));
     }
-    case TRepeatUnit::Major: return MajorLongName(units).toLower() + QLatin1Char('s');
+    case TRepeatUnit::Major:
+        return Translated(MajorLongName(units).toLower() + QLatin1Char('s'));
     }
     return {};
 }
@@ -134,16 +154,23 @@ std::optional<TRepeatUnit> RepeatUnitFromText(const QString& text) {
 
 void CheckDuplicateRequest(TUnitSystem units, const TDuplicateRequest& request) {
     if (request.Copies < 1 || request.Copies > kMaxDuplicateCopies)
-        throw EVzError(QStringLiteral("The number of copies must be from 1 to %1.").arg(kMaxDuplicateCopies));
+        throw EVzError(QCoreApplication::translate("EventDuplicate",
+                                                   "The number of copies must be from 1 to %1.")
+                           .arg(kMaxDuplicateCopies));
     if (request.Every < 1 || request.Every > kMaxDuplicateEvery)
-        throw EVzError(QStringLiteral("The step between copies must be from 1 to %1.").arg(kMaxDuplicateEvery));
+        throw EVzError(QCoreApplication::translate("EventDuplicate",
+                                                   "The step between copies must be from 1 to %1.")
+                           .arg(kMaxDuplicateEvery));
     const std::vector<TRepeatUnit> offered = RepeatUnitsFor(units);
     if (std::find(offered.begin(), offered.end(), request.Unit) == offered.end())
-        throw EVzError(units == usCalendarDates
-                           ? QStringLiteral("Calendar Dates repeat by days, weeks, months or years.")
-                           : QStringLiteral("This timeline repeats by minor or major units (%1 or %2).")
-                                 .arg(RepeatUnitName(TRepeatUnit::Minor, units),
-                                      RepeatUnitName(TRepeatUnit::Major, units)));
+        throw EVzError(
+            units == usCalendarDates
+                ? QCoreApplication::translate(
+                      "EventDuplicate", "Calendar Dates repeat by days, weeks, months or years.")
+                : QCoreApplication::translate(
+                      "EventDuplicate", "This timeline repeats by minor or major units (%1 or %2).")
+                      .arg(RepeatUnitName(TRepeatUnit::Minor, units),
+                           RepeatUnitName(TRepeatUnit::Major, units)));
 }
 
 std::optional<TTimeValue> RepeatTime(TTimeValue value, TUnitSystem units, TRepeatUnit unit, qint64 steps) {
@@ -162,9 +189,11 @@ TDuplicateOutcome DuplicateEvent(TdtmMain& dm, TUnitSystem units, int id, const 
     TSqlStatement read = db.Prepare(QStringLiteral("SELECT Start, \"End\" FROM Event WHERE ID = ?1"));
     read.Bind(1, id);
     if (!read.Step())
-        throw EVzError(QStringLiteral("There is no event with ID %1.").arg(id));
+        throw EVzError(
+            QCoreApplication::translate("EventDuplicate", "There is no event with ID %1.").arg(id));
     if (read.ColumnIsNull(0))
-        throw EVzError(QStringLiteral("The event has no start, so it cannot be repeated in time."));
+        throw EVzError(QCoreApplication::translate(
+            "EventDuplicate", "The event has no start, so it cannot be repeated in time."));
     const TTimeValue start = read.ColumnDouble(0);
     // A plain value and a flag: an optional here made the optimiser warn of an unset value.
     const bool hasEnd = !read.ColumnIsNull(1);
@@ -175,7 +204,7 @@ TDuplicateOutcome DuplicateEvent(TdtmMain& dm, TUnitSystem units, int id, const 
     outcome.Requested = request.Copies;
     const qint64 sign = request.Direction == TShiftDirection::Backwards ? -1 : 1;
     const QStringList fields = CopiedFields();
-    TUndoScope scope(dm, QStringLiteral("Duplicate Event"));
+    TUndoScope scope(dm, QCoreApplication::translate("EventDuplicate", "Duplicate Event"));
     TTransaction transaction(db);
     TSqlStatement maxId = db.Prepare(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM Event"));
     maxId.Step();
@@ -219,13 +248,21 @@ TDuplicateOutcome DuplicateEvent(TdtmMain& dm, TUnitSystem units, int id, const 
 }
 
 QString DuplicateStoppedText(const TDuplicateOutcome& outcome, TUnitSystem units) {
-    const QString range = units == usCalendarDates
-                              ? QStringLiteral("dates from 1 January 1900 to 31 December 9999")
-                              : QStringLiteral("values from -%1 to %1").arg(QLocale::c().toString(LargestPlainValue, 'f', 0));
+    const QString range =
+        units == usCalendarDates
+            ? QCoreApplication::translate("EventDuplicate",
+                                          "dates from 1 January 1900 to 31 December 9999")
+            : QCoreApplication::translate("EventDuplicate", "values from -%1 to %1")
+                  .arg(QLocale::c().toString(LargestPlainValue, 'f', 0));
     const int made = int(outcome.IDs.size());
-    return QStringLiteral("%1 of the %2 copies %3 made: the next would fall outside the %4 this timeline holds.")
+    return (made == 1
+                ? QCoreApplication::translate("EventDuplicate",
+                                              "%1 of the %2 copies was made: the next would fall "
+                                              "outside the %3 this timeline holds.")
+                : QCoreApplication::translate("EventDuplicate",
+                                              "%1 of the %2 copies were made: the next would fall "
+                                              "outside the %3 this timeline holds."))
         .arg(made)
         .arg(outcome.Requested)
-        .arg(made == 1 ? QStringLiteral("was") : QStringLiteral("were"))
         .arg(range);
 }

@@ -15,13 +15,24 @@
 #include "time/DateNumbers.h"
 #include "time/UnitTable.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
 #include <vector>
 
 namespace {
-constexpr QChar kGrave(0x60);
+// The names ShiftUnitNames builds from the unit tables, listed for the catalogues.
+[[maybe_unused]] constexpr const char* kShiftUnitNames[] = {
+    QT_TRANSLATE_NOOP("EventShifter", "year(s)"),
+    QT_TRANSLATE_NOOP("EventShifter", "month(s)"),
+    QT_TRANSLATE_NOOP("EventShifter", "week(s)"),
+    QT_TRANSLATE_NOOP("EventShifter", "hour(s)"),
+    QT_TRANSLATE_NOOP("EventShifter", "minute(s)"),
+    QT_TRANSLATE_NOOP("EventShifter", "step(s)"),
+    QT_TRANSLATE_NOOP("EventShifter", "kilometre(s)"),
+    QT_TRANSLATE_NOOP("EventShifter", "metre(s)"),
+    QT_TRANSLATE_NOOP("EventShifter", "centimetre(s)")};
 constexpr int kWarnedEvents = 5;
 
 // The statements write past the event table, so its read-only state is checked here.
@@ -93,16 +104,21 @@ int ShiftWithoutStartIndexes(TdtmMain& dm, const QString& shift) {
 
 QStringList ShiftUnitNames(TUnitSystem units) {
     if (units == usCalendarDates)
-        return {QStringLiteral("day(s)")};
-    return {MinorLongName(units).toLower() + QStringLiteral("(s)"),
-            MajorLongName(units).toLower() + QStringLiteral("(s)")};
+        return {QCoreApplication::translate("EventShifter", "day(s)")};
+    const auto name = [](const QString& unit) {
+        return QCoreApplication::translate(
+            "EventShifter", (unit.toLower() + QStringLiteral("(s)")).toUtf8().constData());
+    };
+    return {name(MinorLongName(units)), name(MajorLongName(units))};
 }
 
 int ShiftAmountFromText(const QString& text) {
     bool ok = false;
     const int amount = text.trimmed().toInt(&ok);
     if (!ok)
-        throw EVzError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw EVzError(
+            QCoreApplication::translate("EventShifter", "'%1' is not a valid integer value")
+                .arg(text));
     return amount;
 }
 
@@ -122,7 +138,8 @@ double ShiftBoundFromText(TUnitSystem units, const QString& text) {
     if (!date.isValid())
         date = QDate::fromString(text.trimmed(), Qt::ISODate);
     if (!date.isValid())
-        throw EVzError(QStringLiteral("'%1' is not a valid date").arg(text));
+        throw EVzError(
+            QCoreApplication::translate("EventShifter", "'%1' is not a valid date").arg(text));
     return DateToValue(date);
 }
 
@@ -154,7 +171,7 @@ int ShiftEventRange(TdtmMain& dm, TUnitSystem units, const TShiftRequest& reques
     if (!ShiftAllowed(units, shift, range.From))
         throw EVzError(OutOfRangeText());
     RefuseProtected(dm);
-    TUndoScope scope(dm, QStringLiteral("Shift Events"));
+    TUndoScope scope(dm, QCoreApplication::translate("EventShifter", "Shift Events"));
     const QString sql = ShiftRangeSql(shift, range);
     const int moved = EventsInRange(dm, range) >= kRebuildIndexesFrom ? ShiftWithoutStartIndexes(dm, sql)
                                                                       : dm.ffDB.Execute(sql);
@@ -168,7 +185,7 @@ TShiftOutcome ShiftEventList(TdtmMain& dm, TUnitSystem units, const TShiftReques
     RefuseProtected(dm);
     TShiftOutcome outcome;
     int refused = 0;
-    TUndoScope scope(dm, QStringLiteral("Shift Events"));
+    TUndoScope scope(dm, QCoreApplication::translate("EventShifter", "Shift Events"));
     for (const TShiftTarget& t : targets) {
         if (!ShiftAllowed(units, shift, t.Start)) {
             ++refused;
@@ -188,27 +205,32 @@ TShiftOutcome ShiftEventList(TdtmMain& dm, TUnitSystem units, const TShiftReques
 }
 
 QString OutOfRangeText() {
-    return QStringLiteral("Operation cannot be done - out of range (the mode you are in doesn") + kGrave +
-           QStringLiteral("t go further back than 1900).");
+    return QCoreApplication::translate(
+        "EventShifter", "Operation cannot be done - out of range (the mode you are in "
+                        "doesn`t go further back than 1900).");
 }
 
 QString EventOutOfRangeText(const QString& label) {
-    return QStringLiteral("Event ") + kGrave + label + kGrave +
-           QStringLiteral(" cannot be moved - out of range (the mode you are in doesn") + kGrave +
-           QStringLiteral("t go further back than 1900).");
+    return QCoreApplication::translate(
+               "EventShifter", "Event `%1` cannot be moved - out of range (the mode you are "
+                               "in doesn`t go further back than 1900).")
+        .arg(label);
 }
 
 QString MoreOutOfRangeText() {
-    return QStringLiteral("Other events also could not be moved. No more message boxes regarding this will be "
-                          "shown though (to save irritation).");
+    return QCoreApplication::translate(
+        "EventShifter",
+        "Other events also could not be moved. No more message boxes regarding this will be "
+        "shown though (to save irritation).");
 }
 
 QString MinorShiftErrorText() {
-    return QStringLiteral("A minor error has occurred (code 5340009).");
+    return QCoreApplication::translate("EventShifter",
+                                       "A minor error has occurred (code 5340009).");
 }
 
 QString MovedText(int count) {
-    return QString::number(count) + QStringLiteral(" event(s) moved.");
+    return QCoreApplication::translate("EventShifter", "%1 event(s) moved.").arg(count);
 }
 
 QString ShiftListText(const TtlEvent& event) {
@@ -230,7 +252,7 @@ std::vector<TtlEvent*> BlownAwayEvents(const TTimeLine& timeline) {
 void RestoreEvents(TdtmMain& dm, TTimeLine& timeline, const std::vector<int>& ids) {
     if (ids.empty())
         return;
-    TUndoScope scope(dm, QStringLiteral("Restore Events"));
+    TUndoScope scope(dm, QCoreApplication::translate("EventShifter", "Restore Events"));
     TtlEventList& list = timeline.Events();
     for (int id : ids) {
         TtlEvent* event = list.EventByID(id);

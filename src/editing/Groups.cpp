@@ -11,6 +11,7 @@
 #include "storage/TUndoScope.h"
 #include "storage/TableFields.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 
@@ -23,12 +24,13 @@ void RequireWritable(const TdtmMain& dm) {
 
 void RequireName(const QString& name) {
     if (name.trimmed().isEmpty())
-        throw EVzError(QStringLiteral("A group needs a name."));
+        throw EVzError(QCoreApplication::translate("Groups", "A group needs a name."));
 }
 
 void LocateGroup(TTable& groups, int id) {
     if (!groups.Active() || !groups.Locate(GroupField::ID, id))
-        throw EVzError(QStringLiteral("There is no group with ID %1.").arg(id));
+        throw EVzError(
+            QCoreApplication::translate("Groups", "There is no group with ID %1.").arg(id));
 }
 
 // Writes `change` into the row being edited or inserted.
@@ -64,7 +66,8 @@ void CheckChange(const TGroupChange& change) {
     if (change.Name)
         RequireName(*change.Name);
     if (change.BarWidth && (*change.BarWidth < 0 || *change.BarWidth > 2))
-        throw EVzError(QStringLiteral("The bar width must be 0 (thin), 1 (medium) or 2 (thick)."));
+        throw EVzError(QCoreApplication::translate(
+            "Groups", "The bar width must be 0 (thin), 1 (medium) or 2 (thick)."));
     if (change.Colour && !change.Colour->isEmpty())
         TextToColor(*change.Colour);
     if (change.Font && !change.Font->trimmed().isEmpty())
@@ -92,7 +95,7 @@ int AddGroup(TdtmMain& dm, const QString& name, const TGroupChange& change) {
     RequireName(name);
     CheckChange(change);
     TTable& groups = dm.tblCategory;
-    TUndoScope scope(dm, QStringLiteral("Add Group"));
+    TUndoScope scope(dm, QCoreApplication::translate("Groups", "Add Group"));
     groups.CheckBrowseMode();
     const int id = dm.NextGroupID();
     groups.Insert();
@@ -116,7 +119,7 @@ void EditGroup(TdtmMain& dm, int id, const TGroupChange& change) {
     groups.CheckBrowseMode();
     TKeepGroupRow keep(groups);
     LocateGroup(groups, id);
-    TUndoScope scope(dm, QStringLiteral("Edit Group"));
+    TUndoScope scope(dm, QCoreApplication::translate("Groups", "Edit Group"));
     groups.Edit();
     try {
         ApplyChange(groups, change);
@@ -134,7 +137,7 @@ void DeleteGroup(TdtmMain& dm, int id) {
     groups.CheckBrowseMode();
     TKeepGroupRow keep(groups);
     LocateGroup(groups, id);
-    TUndoScope scope(dm, QStringLiteral("Delete Group"));
+    TUndoScope scope(dm, QCoreApplication::translate("Groups", "Delete Group"));
     groups.Delete();
     MarkModified(dm);
 }
@@ -148,7 +151,10 @@ QString ColourOptionText(const QString& text) {
         for (qsizetype i = 1; ok && i < t.size(); ++i)
             ok = QStringLiteral("0123456789abcdefABCDEF").contains(t[i]);
         if (!ok)
-            throw EVzError(QStringLiteral("'%1' is not a colour: give #RRGGBB with six hexadecimal digits.").arg(text));
+            throw EVzError(
+                QCoreApplication::translate(
+                    "Groups", "'%1' is not a colour: give #RRGGBB with six hexadecimal digits.")
+                    .arg(text));
         const uint rgb = t.mid(1).toUInt(nullptr, 16);
         return ColorToText(RgbColour(int(rgb >> 16), int(rgb >> 8), int(rgb)));
     }
@@ -158,13 +164,20 @@ QString ColourOptionText(const QString& text) {
 QByteArray ReadIconFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EVzError(QStringLiteral("Could not read \"%1\".").arg(path));
+        throw EVzError(QCoreApplication::translate("Groups", "Could not read \"%1\".").arg(path));
     if (file.size() > MaxIconFileBytes)
-        throw EVzError(QStringLiteral("The picture \"%1\" is larger than %2 MB.").arg(path).arg(MaxIconFileBytes / (1024 * 1024)));
+        throw EVzError(
+            QCoreApplication::translate("Groups", "The picture \"%1\" is larger than %2 MB.")
+                .arg(path)
+                .arg(MaxIconFileBytes / (1024 * 1024)));
     const QByteArray bytes = file.read(MaxIconFileBytes + 1);
     if (bytes.size() > MaxIconFileBytes)
-        throw EVzError(QStringLiteral("The picture \"%1\" is larger than %2 MB.").arg(path).arg(MaxIconFileBytes / (1024 * 1024)));
+        throw EVzError(
+            QCoreApplication::translate("Groups", "The picture \"%1\" is larger than %2 MB.")
+                .arg(path)
+                .arg(MaxIconFileBytes / (1024 * 1024)));
     if (bytes.isEmpty() || DecodePicture(bytes).isNull())
-        throw EVzError(QStringLiteral("\"%1\" is not a picture file.").arg(path));
+        throw EVzError(
+            QCoreApplication::translate("Groups", "\"%1\" is not a picture file.").arg(path));
     return bytes;
 }

@@ -118,7 +118,9 @@ private:
 
 QStringList PictureFilesIn(const QString& folder, bool recursive) {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        throw EVzError(QStringLiteral("The folder \"%1\" does not exist.").arg(folder));
+        throw EVzError(
+            QCoreApplication::translate("PictureFolderImport", "The folder \"%1\" does not exist.")
+                .arg(folder));
     QStringList files;
     QDirIterator it(folder, {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png")},
                     QDir::Files | QDir::Readable | QDir::Hidden,
@@ -212,7 +214,7 @@ TPictureImportOutcome ImportPictures(TdtmMain& dm, TUnitSystem units, const TPic
         return outcome;
 
     TDatabase& db = dm.ffDB;
-    TUndoScope scope(dm, QStringLiteral("Import Pictures"));
+    TUndoScope scope(dm, QCoreApplication::translate("PictureFolderImport", "Import Pictures"));
     QVariant group;
     if (!options.Group.trimmed().isEmpty())
         if (const std::optional<int> id = FindOrCreateGroup(dm, options.Group.trimmed()))
@@ -226,10 +228,14 @@ TPictureImportOutcome ImportPictures(TdtmMain& dm, TUnitSystem units, const TPic
         "VALUES (?1, ?2, '', '', ?3, ?4, ?5, 0, '')"));
 
     TProgressHider hider;
-    TStoppableWork stoppable(QStringLiteral("Importing pictures..."));
+    TStoppableWork stoppable(
+        QCoreApplication::translate("PictureFolderImport", "Importing pictures..."));
     TPictureDecoders decoders(files);
     const auto stage = [&](int index) {
-        Progress().SetStage(QStringLiteral("Importing pictures: %1 of %2").arg(index + 1).arg(files.size()));
+        Progress().SetStage(
+            QCoreApplication::translate("PictureFolderImport", "Importing pictures: %1 of %2")
+                .arg(index + 1)
+                .arg(files.size()));
         Progress().SetMeter(index, files.size());
     };
     for (int i = 0; i < int(files.size()); ++i) {
@@ -265,14 +271,22 @@ TPictureImportOutcome ImportPictures(TdtmMain& dm, TUnitSystem units, const TPic
 
 QString PictureImportReport(const TPictureImportOutcome& outcome) {
     if (outcome.Files == 0)
-        return QStringLiteral("The folder holds no JPEG or PNG pictures.");
-    QString text = outcome.IDs.size() == 1 ? QStringLiteral("1 event added")
-                                           : QStringLiteral("%1 events added").arg(outcome.IDs.size());
+        return QCoreApplication::translate("PictureFolderImport",
+                                           "The folder holds no JPEG or PNG pictures.");
+    QString text = outcome.IDs.size() == 1
+                       ? QCoreApplication::translate("PictureFolderImport", "1 event added")
+                       : QCoreApplication::translate("PictureFolderImport", "%1 events added")
+                             .arg(outcome.IDs.size());
     if (!outcome.Skipped.isEmpty())
-        text += outcome.Skipped.size() == 1
-                    ? QStringLiteral("; 1 file skipped (not a picture that could be read)")
-                    : QStringLiteral("; %1 files skipped (not pictures that could be read)").arg(outcome.Skipped.size());
+        text +=
+            outcome.Skipped.size() == 1
+                ? QCoreApplication::translate("PictureFolderImport",
+                                              "; 1 file skipped (not a picture that could be read)")
+                : QCoreApplication::translate(
+                      "PictureFolderImport", "; %1 files skipped (not pictures that could be read)")
+                      .arg(outcome.Skipped.size());
     if (outcome.Cancelled)
-        text += QStringLiteral("; the import was stopped before the end");
+        text += QCoreApplication::translate("PictureFolderImport",
+                                            "; the import was stopped before the end");
     return text + QLatin1Char('.');
 }

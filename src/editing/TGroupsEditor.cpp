@@ -11,6 +11,8 @@
 #include "storage/TUndoScope.h"
 #include "storage/TableFields.h"
 
+#include <QCoreApplication>
+
 TGroupsEditor::TGroupsEditor(TdtmMain& dm, TTimeLine& timeline) : m_dm(dm), m_timeline(timeline) {}
 
 TTable& TGroupsEditor::Groups() const {
@@ -108,7 +110,7 @@ void TGroupsEditor::PostPending() {
         groups.Cancel();
         return;
     }
-    TUndoScope scope(m_dm, QStringLiteral("Edit Group"));
+    TUndoScope scope(m_dm, QCoreApplication::translate("TGroupsEditor", "Edit Group"));
     groups.Post();
     MarkModified();
 }
@@ -128,7 +130,7 @@ int TGroupsEditor::New() {
         throw EVzError(ProtectedTimelineText());
     PostPending();
     TTable& groups = Groups();
-    TUndoScope scope(m_dm, QStringLiteral("Add Group"));
+    TUndoScope scope(m_dm, QCoreApplication::translate("TGroupsEditor", "Add Group"));
     const int id = m_dm.NextGroupID();
     groups.Insert();
     try {
@@ -148,7 +150,7 @@ bool TGroupsEditor::Delete() {
         return false;
     TTable& groups = Groups();
     try {
-        TUndoScope scope(m_dm, QStringLiteral("Delete Group"));
+        TUndoScope scope(m_dm, QCoreApplication::translate("TGroupsEditor", "Delete Group"));
         groups.Delete();
     } catch (const std::exception&) {
         return false;
@@ -161,7 +163,8 @@ void TGroupsEditor::BeginEdit() {
     if (ReadOnly())
         throw EVzError(ProtectedTimelineText());
     if (!HasCurrent())
-        throw EVzError(QStringLiteral("There is no group to change."));
+        throw EVzError(
+            QCoreApplication::translate("TGroupsEditor", "There is no group to change."));
     if (!Groups().Editing())
         Groups().Edit();
 }
@@ -185,7 +188,8 @@ void TGroupsEditor::SetFont(const TFontDef& font) {
 
 void TGroupsEditor::SetBarWidth(int ordinal) {
     if (ordinal < 0 || ordinal > 2)
-        throw EVzError(QStringLiteral("The bar width must be 0 (thin), 1 (medium) or 2 (thick)."));
+        throw EVzError(QCoreApplication::translate(
+            "TGroupsEditor", "The bar width must be 0 (thin), 1 (medium) or 2 (thick)."));
     BeginEdit();
     TGroupFormat format(Groups().AsString(GroupField::Format));
     format.SetBarWidth(ordinal);

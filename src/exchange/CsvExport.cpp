@@ -3,6 +3,7 @@
 
 #include "exchange/ExportTimes.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -64,7 +65,8 @@ TExportResult CsvExport(const TExportSnapshot& snapshot) {
         const QString start = ValueText(e.Start, units, unwritable);
         const QString end = ValueText(e.End, units, unwritable);
         if (unwritable) {
-            result.LeaveOut(QStringLiteral("with a date outside the years 1 to 9999"));
+            result.LeaveOut(QCoreApplication::translate("CsvExport",
+                                                        "with a date outside the years 1 to 9999"));
             continue;
         }
         const TExportedGroup* group = snapshot.GroupOf(e);

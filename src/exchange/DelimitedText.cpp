@@ -4,6 +4,7 @@
 #include "common/TextEncoding.h"
 #include "exchange/ImportError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstring>
 #include <deque>
@@ -15,8 +16,11 @@ char AsciiOf(const QString& box, char fallback, const char* what) {
         return fallback;
     const QChar c = box.front();
     if (c.unicode() == 0 || c.unicode() > 0x7F)
-        throw EImportError(QStringLiteral("The custom %1 \"%2\" is not a plain (ASCII) character; choose another.")
-                               .arg(QLatin1String(what), QString(c)));
+        throw EImportError(
+            QCoreApplication::translate(
+                "DelimitedText",
+                "The custom %1 \"%2\" is not a plain (ASCII) character; choose another.")
+                .arg(QLatin1String(what), QString(c)));
     return char(c.unicode());
 }
 
@@ -73,7 +77,7 @@ private:
 constexpr qint64 kMaxLeadingBlankBytes = qint64(1) << 20;
 
 QString NoRowsMessage() {
-    return QStringLiteral("The source holds no rows.");
+    return QCoreApplication::translate("DelimitedText", "The source holds no rows.");
 }
 
 class TDelimitedParser {
@@ -201,9 +205,12 @@ private:
 
     void Append(char c) {
         if (m_field.size() >= kMaxFieldBytes)
-            throw EImportError(QStringLiteral("Line %1 holds a field of more than %2 MB; such a file cannot be imported.")
-                                   .arg(m_line)
-                                   .arg(kMaxFieldBytes >> 20));
+            throw EImportError(
+                QCoreApplication::translate(
+                    "DelimitedText",
+                    "Line %1 holds a field of more than %2 MB; such a file cannot be imported.")
+                    .arg(m_line)
+                    .arg(kMaxFieldBytes >> 20));
         m_field.append(c);
     }
 
@@ -214,9 +221,12 @@ private:
 
     void AppendCell(const QString& text) {
         if (m_row.size() >= kMaxColumns)
-            throw EImportError(QStringLiteral("Line %1 holds more than %2 fields; such a file cannot be imported.")
-                                   .arg(m_line)
-                                   .arg(kMaxColumns));
+            throw EImportError(
+                QCoreApplication::translate(
+                    "DelimitedText",
+                    "Line %1 holds more than %2 fields; such a file cannot be imported.")
+                    .arg(m_line)
+                    .arg(kMaxColumns));
         m_row.append(text);
     }
 
@@ -235,11 +245,14 @@ private:
 };
 
 QString NotTextMessage() {
-    return QStringLiteral("The file is not a delimited text file (it holds binary data).");
+    return QCoreApplication::translate(
+        "DelimitedText", "The file is not a delimited text file (it holds binary data).");
 }
 
 [[noreturn]] void CannotRead(const QString& path, const QFile& file) {
-    throw EImportError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()));
+    throw EImportError(
+        QCoreApplication::translate("DelimitedText", "The file \"%1\" cannot be read: %2")
+            .arg(path, file.errorString()));
 }
 
 constexpr qsizetype kBlock = 1024;
@@ -260,9 +273,12 @@ public:
         if (!m_file.open(QIODevice::ReadOnly))
             CannotRead(path, m_file);
         if (m_file.size() > kMaxTextFileBytes)
-            throw EImportError(QStringLiteral("The file \"%1\" is larger than %2 MB; split it and import the parts.")
-                                   .arg(path)
-                                   .arg(kMaxTextFileBytes >> 20));
+            throw EImportError(
+                QCoreApplication::translate(
+                    "DelimitedText",
+                    "The file \"%1\" is larger than %2 MB; split it and import the parts.")
+                    .arg(path)
+                    .arg(kMaxTextFileBytes >> 20));
         m_size = m_file.size();
         // First pass: the encoding (and whether it is text at all) and the line end.
         TTextCheck check;

@@ -8,6 +8,7 @@
 #include "exchange/TimelineXmlExport.h"
 #include "time/UnitTable.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -19,10 +20,15 @@ struct TFormatDef {
     const char* Files;       // in messages
 };
 constexpr TFormatDef kFormats[] = {
-    {TExportFormat::Csv, ".csv", "CSV for spreadsheets", "CSV files"},
-    {TExportFormat::TimelineXml, ".timeline", "Timeline program", "Files of the Timeline program"},
-    {TExportFormat::TimelineJs, ".json", "TimelineJS", "TimelineJS files"},
-    {TExportFormat::ICalendar, ".ics", "iCalendar", "Calendar files"},
+    {TExportFormat::Csv, ".csv", QT_TRANSLATE_NOOP("ExportFormats", "CSV for spreadsheets"),
+     QT_TRANSLATE_NOOP("ExportFormats", "CSV files")},
+    {TExportFormat::TimelineXml, ".timeline",
+     QT_TRANSLATE_NOOP("ExportFormats", "Timeline program"),
+     QT_TRANSLATE_NOOP("ExportFormats", "Files of the Timeline program")},
+    {TExportFormat::TimelineJs, ".json", "TimelineJS",
+     QT_TRANSLATE_NOOP("ExportFormats", "TimelineJS files")},
+    {TExportFormat::ICalendar, ".ics", "iCalendar",
+     QT_TRANSLATE_NOOP("ExportFormats", "Calendar files")},
 };
 
 const TFormatDef& Def(TExportFormat format) {
@@ -52,7 +58,8 @@ QString ExportFilter(TExportFormat first, std::optional<TUnitSystem> units) {
             continue;
         const QStringList part{
             QStringLiteral("%1 (*%2)")
-                .arg(QLatin1String(def.Description), QLatin1String(def.Extension)),
+                .arg(QCoreApplication::translate("ExportFormats", def.Description),
+                     QLatin1String(def.Extension)),
             QLatin1Char('*') + QLatin1String(def.Extension)};
         if (def.Format == first)
             parts = part + parts;
@@ -67,13 +74,16 @@ std::optional<QString> ExportRefusal(TExportFormat format, TUnitSystem units) {
                       (format == TExportFormat::TimelineJs && units == usYearsAndMonths);
     if (fits)
         return std::nullopt;
-    const QString holds = format == TExportFormat::TimelineJs
-                              ? QStringLiteral("calendar dates or years and months")
-                              : QStringLiteral("calendar dates");
-    return QStringLiteral("%1 (%2) hold %3; this timeline measures time in %4. Export it as CSV "
-                          "(.csv) instead.")
-        .arg(QLatin1String(Def(format).Files), QLatin1String(Def(format).Extension), holds,
-             UnitSystemListName(units));
+    const QString holds =
+        format == TExportFormat::TimelineJs
+            ? QCoreApplication::translate("ExportFormats", "calendar dates or years and months")
+            : QCoreApplication::translate("ExportFormats", "calendar dates");
+    return QCoreApplication::translate(
+               "ExportFormats",
+               "%1 (%2) hold %3; this timeline measures time in %4. Export it as CSV "
+               "(.csv) instead.")
+        .arg(QCoreApplication::translate("ExportFormats", Def(format).Files),
+             QLatin1String(Def(format).Extension), holds, UnitSystemListName(units));
 }
 
 TExportResult BuildExport(TExportFormat format, const TExportSnapshot& snapshot) {
@@ -89,7 +99,7 @@ TExportResult BuildExport(TExportFormat format, const TExportSnapshot& snapshot)
     case TExportFormat::ICalendar:
         return ICalendarExport(snapshot, QDateTime::currentDateTimeUtc());
     }
-    throw EExportRefused(QStringLiteral("Unknown export format."));
+    throw EExportRefused(QCoreApplication::translate("ExportFormats", "Unknown export format."));
 }
 
 TExportResult WriteExport(TExportFormat format, const TExportSnapshot& snapshot,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/ExportResult.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 void TExportResult::LeaveOut(const QString& reason) {
@@ -22,15 +23,18 @@ int TExportResult::LeftOut() const {
 QStringList TExportResult::Notes() const {
     QStringList notes;
     for (const auto& [reason, count] : m_leftOut)
-        notes << (count == 1 ? QStringLiteral("1 event %1 was left out.").arg(reason)
-                             : QStringLiteral("%1 events %2 were left out.")
-                                   .arg(QLocale().toString(count), reason));
+        notes << (count == 1
+                      ? QCoreApplication::translate("ExportResult", "1 event %1 was left out.")
+                            .arg(reason)
+                      : QCoreApplication::translate("ExportResult", "%1 events %2 were left out.")
+                            .arg(QLocale().toString(count), reason));
     return notes;
 }
 
 QString TExportResult::WrittenText() const {
-    return Written == 1 ? QStringLiteral("1 event exported.")
-                        : QStringLiteral("%1 events exported.").arg(QLocale().toString(Written));
+    return Written == 1 ? QCoreApplication::translate("ExportResult", "1 event exported.")
+                        : QCoreApplication::translate("ExportResult", "%1 events exported.")
+                              .arg(QLocale().toString(Written));
 }
 
 QString TExportResult::Summary() const {

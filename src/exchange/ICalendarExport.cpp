@@ -3,6 +3,7 @@
 
 #include "exchange/ExportTimes.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -101,7 +102,7 @@ TExportResult ICalendarExport(const TExportSnapshot& snapshot, const QDateTime& 
         const std::optional<TCalendarMoment> start =
             e.Start ? CalendarMoment(*e.Start) : std::nullopt;
         if (!start) {
-            result.LeaveOut(QStringLiteral("without a start date"));
+            result.LeaveOut(QCoreApplication::translate("ICalendarExport", "without a start date"));
             continue;
         }
         std::optional<TCalendarMoment> end = e.End ? CalendarMoment(*e.End) : std::nullopt;

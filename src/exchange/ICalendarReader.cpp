@@ -4,6 +4,7 @@
 #include "exchange/ImportError.h"
 #include "exchange/TimelineFormats.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 
@@ -73,7 +74,8 @@ constexpr int kMaxMessages = 10;
 
 void AddMessage(TSourceNotes& notes, int& count, const QString& message) {
     if (count++ < kMaxMessages)
-        notes.Messages << QStringLiteral("The calendar file: %1").arg(message.left(200));
+        notes.Messages << QCoreApplication::translate("ICalendarReader", "The calendar file: %1")
+                              .arg(message.left(200));
 }
 
 // The time as this machine's wall clock, marked UTC; nothing for a null or impossible time.
@@ -242,7 +244,9 @@ private:
     void Occurrence(TCalendarEvent e, const icaltimetype& start, const icaldurationtype& length, bool hasEnd) {
         const std::optional<QDateTime> s = WallClock(start);
         if (!s) {
-            m_notes.Skip(QStringLiteral("event \"%1\" (its start is no date)").arg(e.Summary.left(60)));
+            m_notes.Skip(QCoreApplication::translate("ICalendarReader",
+                                                     "event \"%1\" (its start is no date)")
+                             .arg(e.Summary.left(60)));
             return;
         }
         e.Start = *s;
@@ -279,7 +283,8 @@ void ReadICalendar(const QByteArray& bytes, const std::function<void(const TCale
         TErrorCapture capture;
         std::unique_ptr<icalparser, TIcalFree> parser(icalparser_new());
         if (!parser)
-            throw EImportError(QStringLiteral("The calendar file cannot be read (out of memory)."));
+            throw EImportError(QCoreApplication::translate(
+                "ICalendarReader", "The calendar file cannot be read (out of memory)."));
         // Unfolding: a line that starts with a blank or a tab continues the one before it.
         QByteArray line;
         qint64 lineNumber = 0;
@@ -308,9 +313,12 @@ void ReadICalendar(const QByteArray& bytes, const std::function<void(const TCale
                 flush();
             const qsizetype from = continued ? i + 1 : i;
             if (line.size() + (stop - from) > kMaxCalendarLine)
-                throw EImportError(QStringLiteral("Line %1 of the calendar file is longer than %2 MB; such a file cannot be imported.")
-                                       .arg(lineNumber)
-                                       .arg(kMaxCalendarLine >> 20));
+                throw EImportError(
+                    QCoreApplication::translate("ICalendarReader",
+                                                "Line %1 of the calendar file is longer than %2 "
+                                                "MB; such a file cannot be imported.")
+                        .arg(lineNumber)
+                        .arg(kMaxCalendarLine >> 20));
             const qsizetype at = line.size();
             line.append(bytes.constData() + from, stop - from);
             // A NUL byte would end the text libical sees.
@@ -326,7 +334,10 @@ void ReadICalendar(const QByteArray& bytes, const std::function<void(const TCale
             AddMessage(notes, reader.MessageCount(), message);
     }
     if (!reader.SawEvent() && !sawBegin)
-        throw EImportError(QStringLiteral("The file is not an iCalendar file (it has no calendar)."));
+        throw EImportError(QCoreApplication::translate(
+            "ICalendarReader", "The file is not an iCalendar file (it has no calendar)."));
     if (reader.MessageCount() > kMaxMessages)
-        notes.Messages << QStringLiteral("The calendar file: %1 more messages.").arg(reader.MessageCount() - kMaxMessages);
+        notes.Messages << QCoreApplication::translate("ICalendarReader",
+                                                      "The calendar file: %1 more messages.")
+                              .arg(reader.MessageCount() - kMaxMessages);
 }

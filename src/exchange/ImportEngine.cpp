@@ -343,34 +343,49 @@ std::optional<TTimeCellReader::TCellTime> TTimeCellReader::ReadTime(const QVaria
 }
 
 QString TImportReport::Summary() const {
-    return QStringLiteral("%1 events added, %2 updated, %3 groups created").arg(Added).arg(Updated).arg(GroupsCreated);
+    return QCoreApplication::translate("ImportEngine",
+                                       "%1 events added, %2 updated, %3 groups created")
+        .arg(Added)
+        .arg(Updated)
+        .arg(GroupsCreated);
 }
 
 QStringList TImportReport::Details() const {
     QStringList lines;
     const QLocale locale;
     if (TextsShortened > 0)
-        lines << QStringLiteral("%1 texts were shortened to fit their fields.").arg(locale.toString(TextsShortened));
+        lines << QCoreApplication::translate("ImportEngine",
+                                             "%1 texts were shortened to fit their fields.")
+                     .arg(locale.toString(TextsShortened));
     if (Notes.RowsSkipped > 0) {
-        QString line = QStringLiteral("%1 rows skipped: %2").arg(locale.toString(Notes.RowsSkipped), Notes.Skipped.join(QStringLiteral("; ")));
+        QString line =
+            QCoreApplication::translate("ImportEngine", "%1 rows skipped: %2")
+                .arg(locale.toString(Notes.RowsSkipped), Notes.Skipped.join(QStringLiteral("; ")));
         if (Notes.RowsSkipped > Notes.Skipped.size())
             line += QStringLiteral("; ...");
         lines << line;
     }
     if (Notes.RepeatsCut > 0)
-        lines << QStringLiteral("%1 recurring events were cut short (at most %2 occurrences each, %3 in all).")
+        lines << QCoreApplication::translate(
+                     "ImportEngine",
+                     "%1 recurring events were cut short (at most %2 occurrences each, %3 in all).")
                      .arg(locale.toString(Notes.RepeatsCut), locale.toString(kMaxRepeatsPerEvent),
                           locale.toString(kMaxRepeatsPerFile));
     if (Notes.ErasSkipped > 0)
-        lines << QStringLiteral("%1 eras skipped: their times cannot be read or lie outside this timeline's range.").arg(locale.toString(Notes.ErasSkipped));
+        lines << QCoreApplication::translate("ImportEngine",
+                                             "%1 eras skipped: their times cannot be read or lie "
+                                             "outside this timeline's range.")
+                     .arg(locale.toString(Notes.ErasSkipped));
     for (const QString& message : Notes.Messages)
         lines << message;
     return lines;
 }
 
 QString NumberTooBigText(const QString& written) {
-    return QStringLiteral("Number too big (%1). Make sure no numbers are more than %2 digits long.\r\n"
-                          "Alter the source file and try again.")
+    return QCoreApplication::translate(
+               "ImportEngine",
+               "Number too big (%1). Make sure no numbers are more than %2 digits long.\r\n"
+               "Alter the source file and try again.")
         .arg(written)
         .arg(kMaxImportDigits);
 }
@@ -497,8 +512,8 @@ std::optional<std::optional<double>> TRowImporter::TimeValue(const QVariant& cel
     if (!value) {
         const bool dated = m_options.Units == usCalendarDates || m_options.Units == usYearsAndMonths ||
                            m_options.Units == usYearsAndWeeks;
-        m_skipReason = (dated ? QStringLiteral("%1 lies outside what a %2 timeline holds")
-                              : QStringLiteral("%1 is a date; this timeline measures %2"))
+        m_skipReason = (dated ? QCoreApplication::translate("ImportEngine", "%1 lies outside what a %2 timeline holds")
+                              : QCoreApplication::translate("ImportEngine", "%1 is a date; this timeline measures %2"))
                            .arg(DateMessageText(*time->Date), UnitSystemListName(m_options.Units));
         return std::nullopt;
     }
@@ -581,8 +596,8 @@ bool TRowImporter::PutTimes(TRowValues& v) {
     if (!m_skipReason.isEmpty()) {
         const QString name = m_nameColumns[0] >= 0 ? CellText(Cell(m_nameColumns[0])) : QString();
         m_report.Notes.Skip(name.isEmpty()
-                                ? QStringLiteral("row %1 (%2)").arg(m_r).arg(m_skipReason)
-                                : QStringLiteral("row %1 \"%2\" (%3)").arg(m_r).arg(name.left(60), m_skipReason));
+                                ? QCoreApplication::translate("ImportEngine", "row %1 (%2)").arg(m_r).arg(m_skipReason)
+                                : QCoreApplication::translate("ImportEngine", "row %1 \"%2\" (%3)").arg(m_r).arg(name.left(60), m_skipReason));
         return false;
     }
     v.Put(fStart, *start ? **start : Checked(0.0, m_options.NudgeWholeNumbers));
@@ -667,11 +682,12 @@ TImportReport RunImport(TdtmMain& dm, TImportRows& rows, const TColumnMap& colum
     dm.tblEvent.CheckBrowseMode();
     dm.tblCategory.CheckBrowseMode();
 
-    TUndoScope undo(dm, QStringLiteral("Import"));
+    TUndoScope undo(dm, QCoreApplication::translate("ImportEngine", "Import"));
     TRowImporter(dm, rows, columns, options, report).Run();
 
     const int imported = report.Added + report.Updated;
-    undo.SetCaption(QStringLiteral("Import (%1 events)").arg(QLocale().toString(imported)));
+    undo.SetCaption(QCoreApplication::translate("ImportEngine", "Import (%1 events)")
+                        .arg(QLocale().toString(imported)));
     if (imported > 0 || report.GroupsCreated > 0) {
         dm.tblCategory.Refresh();
         dm.tblEvent.Refresh();

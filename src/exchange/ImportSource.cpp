@@ -11,6 +11,7 @@
 #include "search/TtlViews.h"
 #include "time/UnitTable.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,14 +23,21 @@ QString Suffix(const QString& path) {
 QByteArray ReadBounded(const QString& path, qint64 limit) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EImportError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()));
+        throw EImportError(
+            QCoreApplication::translate("ImportSource", "The file \"%1\" cannot be read: %2")
+                .arg(path, file.errorString()));
     if (file.size() > limit)
-        throw EImportError(QStringLiteral("The file \"%1\" is larger than %2 MB; such a file cannot be imported.")
-                               .arg(path)
-                               .arg(limit >> 20));
+        throw EImportError(
+            QCoreApplication::translate(
+                "ImportSource",
+                "The file \"%1\" is larger than %2 MB; such a file cannot be imported.")
+                .arg(path)
+                .arg(limit >> 20));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EImportError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()));
+        throw EImportError(
+            QCoreApplication::translate("ImportSource", "The file \"%1\" cannot be read: %2")
+                .arg(path, file.errorString()));
     return bytes;
 }
 
@@ -98,7 +106,9 @@ TEraList ErasInUnits(const std::vector<TImportEra>& eras, TUnitSystem units, int
 
 TImportSource ReadImportSource(const QString& path, const TDelimitedSettings& settings, TUnitSystem units) {
     if (!QFileInfo(path).isFile())
-        throw EImportError(QStringLiteral("The file \"%1\" does not exist.").arg(path));
+        throw EImportError(
+            QCoreApplication::translate("ImportSource", "The file \"%1\" does not exist.")
+                .arg(path));
     TImportSource source;
     source.Kind = ImportSourceKind(path);
     switch (source.Kind) {
@@ -109,9 +119,12 @@ TImportSource ReadImportSource(const QString& path, const TDelimitedSettings& se
         break;
     case TImportSourceKind::TimelineFile: {
         if (!HoldsDates(units))
-            throw EImportError(QStringLiteral("The events of \"%1\" are dated by the calendar; this timeline measures %2. "
-                                              "Import them into a timeline of Calendar Dates or Years and Months.")
-                                   .arg(QFileInfo(path).fileName(), UnitSystemListName(units)));
+            throw EImportError(
+                QCoreApplication::translate(
+                    "ImportSource",
+                    "The events of \"%1\" are dated by the calendar; this timeline measures %2. "
+                    "Import them into a timeline of Calendar Dates or Years and Months.")
+                    .arg(QFileInfo(path).fileName(), UnitSystemListName(units)));
         TTimelineEvents events = ReadTimelineFormat(TimelineFormatOf(path), ReadBounded(path, kMaxTimelineFileBytes));
         source.Table = std::move(events.Table);
         source.GroupColours = std::move(events.GroupColours);

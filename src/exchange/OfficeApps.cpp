@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "storage/Container.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
@@ -62,16 +63,19 @@ QString ExportFolder() {
 void WritePrivateFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw EVzError(QStringLiteral("Could not write \"%1\".").arg(path));
+        throw EVzError(
+            QCoreApplication::translate("OfficeApps", "Could not write \"%1\".").arg(path));
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!file.commit())
-        throw EVzError(QStringLiteral("Could not write \"%1\".").arg(path));
+        throw EVzError(
+            QCoreApplication::translate("OfficeApps", "Could not write \"%1\".").arg(path));
 }
 
 void OpenWithDesktop(const QString& path) {
     const bool opened = Opener() ? Opener()(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     if (!opened)
-        throw EVzError(QStringLiteral("Could not open \"%1\".").arg(path));
+        throw EVzError(
+            QCoreApplication::translate("OfficeApps", "Could not open \"%1\".").arg(path));
 }
 
 void SetDesktopOpener(std::function<bool(const QString&)> opener) {

@@ -97,7 +97,7 @@ void ReportBlock(TDocxWriter& doc, const QString& date, const QString& label,
 
 void Check(lxw_error error, const QString& path) {
     if (error != LXW_NO_ERROR)
-        throw EVzError(QStringLiteral("Could not write \"%1\": %2")
+        throw EVzError(QCoreApplication::translate("OfficeExport", "Could not write \"%1\": %2")
                            .arg(path, QString::fromUtf8(lxw_strerror(error))));
 }
 
@@ -176,11 +176,13 @@ void WriteWorkbook(const std::vector<TExportEvent>& events, TUnitSystem units,
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook* book = workbook_new(file.constData());
     if (!book)
-        throw EVzError(QStringLiteral("Could not write \"%1\".").arg(path));
+        throw EVzError(
+            QCoreApplication::translate("OfficeExport", "Could not write \"%1\".").arg(path));
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     if (!sheet) {
         workbook_close(book);
-        throw EVzError(QStringLiteral("Could not write \"%1\".").arg(path));
+        throw EVzError(
+            QCoreApplication::translate("OfficeExport", "Could not write \"%1\".").arg(path));
     }
     lxw_error error = LXW_NO_ERROR;
     auto put = [&](lxw_row_t row, lxw_col_t col, const QString& text) {
@@ -307,7 +309,8 @@ void WriteOfficeExport(TTimeLine& timeline, TOfficeExport kind, const QString& p
     case TOfficeExport::ReportOnScreen: TypeScreenReport(ExportEvents(timeline), doc); break;
     case TOfficeExport::ReportAllEvents:
         if (!timeline.DataModule())
-            throw EVzError(QStringLiteral("There is no timeline open."));
+            throw EVzError(
+                QCoreApplication::translate("OfficeExport", "There is no timeline open."));
         TypeAllEventsReport(timeline.DataModule()->tblEvent, doc);
         break;
     case TOfficeExport::Excel: break;
@@ -319,8 +322,9 @@ std::optional<TOfficeExportResult> RunOfficeExport(TTimeLine& timeline, TOfficeE
     const bool workbook = kind == TOfficeExport::Excel;
     TFileDialogOptions options;
     options.Title = OfficeExportCaption(kind);
-    options.Filter = workbook ? QStringLiteral("Excel Workbook (*.xlsx)|*.xlsx")
-                              : QStringLiteral("Word Document (*.docx)|*.docx");
+    options.Filter =
+        workbook ? QCoreApplication::translate("OfficeExport", "Excel Workbook (*.xlsx)|*.xlsx")
+                 : QCoreApplication::translate("OfficeExport", "Word Document (*.docx)|*.docx");
     options.DefaultExt = workbook ? QStringLiteral("xlsx") : QStringLiteral("docx");
     options.InitialFolder = OfficeExportFolder(timeline);
     options.FileName = DocumentName(timeline, kind);
@@ -351,6 +355,7 @@ std::optional<TOfficeExportResult> RunOfficeExport(TTimeLine& timeline, TOfficeE
 }
 
 QString OfficeNotOpenedText(const QString& path) {
-    return QStringLiteral("Saved as \"%1\". No program on this computer opens %2 files.")
+    return QCoreApplication::translate(
+               "OfficeExport", "Saved as \"%1\". No program on this computer opens %2 files.")
         .arg(QDir::toNativeSeparators(path), QLatin1Char('.') + QFileInfo(path).suffix().toLower());
 }

@@ -3,6 +3,7 @@
 
 #include "common/Errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -20,15 +21,19 @@ QString Suffix(const QString& path) {
 }
 
 [[noreturn]] void CannotWrite(const QString& path, const QString& why = {}) {
-    throw EVzError(why.isEmpty() ? QStringLiteral("Could not write \"%1\".").arg(path)
-                                 : QStringLiteral("Could not write \"%1\": %2").arg(path, why));
+    throw EVzError(
+        why.isEmpty()
+            ? QCoreApplication::translate("PictureFile", "Could not write \"%1\".").arg(path)
+            : QCoreApplication::translate("PictureFile", "Could not write \"%1\": %2")
+                  .arg(path, why));
 }
 } // namespace
 
 QString SaveImageFilter() {
-    return QStringLiteral("JPEG Image File (*.jpg;)|*.jpg;|Bitmaps (*.bmp)|*.bmp|"
-                          "PNG Image File (*.png)|*.png|PDF Document (*.pdf)|*.pdf|"
-                          "SVG Drawing (*.svg)|*.svg");
+    return QCoreApplication::translate("PictureFile",
+                                       "JPEG Image File (*.jpg;)|*.jpg;|Bitmaps (*.bmp)|*.bmp|"
+                                       "PNG Image File (*.png)|*.png|PDF Document (*.pdf)|*.pdf|"
+                                       "SVG Drawing (*.svg)|*.svg");
 }
 
 bool IsPictureExtension(const QString& suffixWithDot) {
@@ -41,9 +46,11 @@ bool IsPictureExtension(const QString& suffixWithDot) {
 void SavePicture(const QString& path, const QSize& size, const TPicturePainter& paint) {
     const QString ext = Suffix(path);
     if (!IsPictureExtension(ext))
-        throw EVzError(QStringLiteral("File extension not recognised: %1").arg(ext));
+        throw EVzError(
+            QCoreApplication::translate("PictureFile", "File extension not recognised: %1")
+                .arg(ext));
     if (size.isEmpty())
-        throw EVzError(QStringLiteral("The picture is empty."));
+        throw EVzError(QCoreApplication::translate("PictureFile", "The picture is empty."));
     QPainter painter;
     if (ext == QLatin1String(".pdf")) {
         QPdfWriter writer(path);
@@ -78,7 +85,7 @@ void SavePicture(const QString& path, const QSize& size, const TPicturePainter& 
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     if (!painter.begin(&image))
-        throw EVzError(QStringLiteral("The picture is too large."));
+        throw EVzError(QCoreApplication::translate("PictureFile", "The picture is too large."));
     paint(painter);
     painter.end();
     const char* format = ext == QLatin1String(".bmp")   ? "BMP"

@@ -12,6 +12,7 @@
 #include "display/TtlGraph.h"
 #include "display/TtlRender.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -70,10 +71,12 @@ void PrintPicturePage(QPagedPaintDevice& device, const QSize& picture,
                       const TPicturePainter& paint) {
     QPainter painter;
     if (!painter.begin(&device))
-        throw EVzError(QStringLiteral("The printer could not be started."));
+        throw EVzError(
+            QCoreApplication::translate("PrintLayout", "The printer could not be started."));
     PaintScaled(painter, PrintPictureRect(QSize(device.width(), device.height()), picture), picture, paint);
     if (!painter.end())
-        throw EVzError(QStringLiteral("The page could not be printed."));
+        throw EVzError(
+            QCoreApplication::translate("PrintLayout", "The page could not be printed."));
 }
 
 namespace {
@@ -185,10 +188,12 @@ void PrintPoster(QPagedPaintDevice& device, TTimeLine& timeline, const TPosterSi
     const int rows = std::max(poster.Rows, 1);
     QPainter painter;
     if (!painter.begin(&device))
-        throw EVzError(QStringLiteral("The printer could not be started."));
+        throw EVzError(
+            QCoreApplication::translate("PrintLayout", "The printer could not be started."));
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage())
-            throw EVzError(QStringLiteral("The page could not be printed."));
+            throw EVzError(
+                QCoreApplication::translate("PrintLayout", "The page could not be printed."));
         const TPosterPage& page = pages[i];
         auto paintPart = [&](const QRect& part, const QRectF& target) {
             PaintScaled(painter, target, part.size(),
@@ -228,5 +233,6 @@ void PrintPoster(QPagedPaintDevice& device, TTimeLine& timeline, const TPosterSi
             hMark(pages[i + size_t(cols)].Tile.top());
     }
     if (!painter.end())
-        throw EVzError(QStringLiteral("The pages could not be printed."));
+        throw EVzError(
+            QCoreApplication::translate("PrintLayout", "The pages could not be printed."));
 }

@@ -12,6 +12,7 @@
 #include "storage/TableDef.h"
 #include "storage/TableFields.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,6 @@
 #include <vector>
 
 namespace {
-constexpr QChar kGrave(0x60);
 const QString kGeneral = QStringLiteral("General");
 const QString kSettings = QStringLiteral("Vezizivu.ini");
 const QString kBackdrop = QStringLiteral("Backdrop.bmp");
@@ -107,7 +107,9 @@ void PackInto(const QString& folder, const QStringList& members, const QString& 
     const QString partial = t.absolutePath() + QStringLiteral("/.") + t.fileName() +
                             QStringLiteral(".part-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     if (!QFile::copy(zipPath, partial))
-        throw EVzError(QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(zipPath, partial));
+        throw EVzError(
+            QCoreApplication::translate("SmartExchange", "Could not copy \"%1\" to \"%2\".")
+                .arg(zipPath, partial));
     try {
         RenameReplacing(partial, target);
     } catch (...) {
@@ -121,7 +123,9 @@ void CopyFileReplacing(const QString& from, const QString& to) {
         return;
     QFile::remove(to);
     if (!QFile::copy(from, to))
-        throw EVzError(QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(from, to));
+        throw EVzError(
+            QCoreApplication::translate("SmartExchange", "Could not copy \"%1\" to \"%2\".")
+                .arg(from, to));
 }
 
 void RefreshLive(TdtmMain& dm) {
@@ -131,9 +135,11 @@ void RefreshLive(TdtmMain& dm) {
 }
 
 QString IdentityTail(const QString& timelineID, const QString& sourceID) {
-    return QStringLiteral("\r\n\r\nTimeline id = ") + kGrave + timelineID + kGrave +
-           QStringLiteral(", timeline to be imported came from timeline of id ") + kGrave + sourceID + kGrave +
-           QStringLiteral(".\r\n\r\nOperation abandoned.");
+    return QCoreApplication::translate(
+               "SmartExchange",
+               "\r\n\r\nTimeline id = `%1`, timeline to be imported came from timeline of id `%2`."
+               "\r\n\r\nOperation abandoned.")
+        .arg(timelineID, sourceID);
 }
 } // namespace
 
@@ -213,7 +219,9 @@ TSmartResult SmartExport(TdtmMain& dm, const TSmartExportSource& source, const Q
                     "FROM Category ORDER BY rowid"));
                 t.Commit();
             } catch (const std::exception& e) {
-                result.Warnings << QStringLiteral("Couldn't export groups. ") + ErrorMessage(e);
+                result.Warnings << QCoreApplication::translate("SmartExchange",
+                                                               "Couldn't export groups. %1")
+                                       .arg(ErrorMessage(e));
             }
             try {
                 TTransaction t(dm.ffDB);
@@ -227,7 +235,9 @@ TSmartResult SmartExport(TdtmMain& dm, const TSmartExportSource& source, const Q
                 }
                 t.Commit();
             } catch (const std::exception& e) {
-                result.Warnings << QStringLiteral("Couldn't export events. ") + ErrorMessage(e);
+                result.Warnings << QCoreApplication::translate("SmartExchange",
+                                                               "Couldn't export events. %1")
+                                       .arg(ErrorMessage(e));
             }
             staging.SaveAs(gather.Path());
         }
@@ -268,7 +278,8 @@ TSmartResult SmartImport(TdtmMain& dm, const QString& timelineID, const QString&
         TStagingTables staging(dm, TStagingTables::TIndexes::Without);
         staging.CopyFrom(unpacked.Folder(), TableName::Group, {});
         staging.CopyFrom(unpacked.Folder(), TableName::Event, {});
-        TUndoScope scope(dm, QStringLiteral("Import Back To Vezizivu"));
+        TUndoScope scope(dm,
+                         QCoreApplication::translate("SmartExchange", "Import Back To Vezizivu"));
         AssignMissingGlobalIDs(dm.ffDB);
         try {
             TTransaction t(dm.ffDB);
@@ -311,7 +322,9 @@ TSmartResult SmartImport(TdtmMain& dm, const QString& timelineID, const QString&
         } catch (const std::exception& e) {
             dm.ffDB.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.SmartGroupIds"));
             result.Groups = 0;
-            result.Warnings << QStringLiteral("Couldn't import groups. ") + ErrorMessage(e);
+            result.Warnings << QCoreApplication::translate("SmartExchange",
+                                                           "Couldn't import groups. %1")
+                                   .arg(ErrorMessage(e));
         }
         try {
             TTransaction t(dm.ffDB);
@@ -353,7 +366,9 @@ TSmartResult SmartImport(TdtmMain& dm, const QString& timelineID, const QString&
             t.Commit();
         } catch (const std::exception& e) {
             result.Added = result.Updated = 0;
-            result.Warnings << QStringLiteral("Couldn't import events (code 6653460). ") + ErrorMessage(e);
+            result.Warnings << QCoreApplication::translate(
+                                   "SmartExchange", "Couldn't import events (code 6653460). %1")
+                                   .arg(ErrorMessage(e));
         }
         dm.SetModified(true);
     } catch (const ENotATimeline&) {
@@ -368,30 +383,41 @@ TSmartResult SmartImport(TdtmMain& dm, const QString& timelineID, const QString&
 }
 
 QString SmartExportErrorText(const QString& detail) {
-    return QStringLiteral("Error exporting timeline. Code 6554428. \r\n(") + detail + QLatin1Char(')');
+    return QCoreApplication::translate("SmartExchange",
+                                       "Error exporting timeline. Code 6554428. \r\n(%1)")
+        .arg(detail);
 }
 
 QString SmartImportErrorText(const QString& detail) {
-    return QStringLiteral("Error importing timeline (code 4522660).\r\n(") + detail + QLatin1Char(')');
+    return QCoreApplication::translate("SmartExchange",
+                                       "Error importing timeline (code 4522660).\r\n(%1)")
+        .arg(detail);
 }
 
 QString SameFolderText() {
-    return QStringLiteral("Smart-export should be to a different folder than that of the current open timeline. "
-                          "\r\n\r\nOperation abandoned.");
+    return QCoreApplication::translate(
+        "SmartExchange",
+        "Smart-export should be to a different folder than that of the current open timeline. "
+        "\r\n\r\nOperation abandoned.");
 }
 
 QString BlankIdText(const QString& timelineID, const QString& sourceID) {
-    return QStringLiteral("Blank ID or Source ID (code 2288998). Timelines must be identifiable to ensure valid "
-                          "smart-import. Only timelines that were smart-exported can be smart-imported back in.") +
+    return QCoreApplication::translate("SmartExchange",
+                                       "Blank ID or Source ID (code 2288998). Timelines must be "
+                                       "identifiable to ensure valid "
+                                       "smart-import. Only timelines that were smart-exported can "
+                                       "be smart-imported back in.") +
            IdentityTail(timelineID, sourceID);
 }
 
 QString NotFromHereText(const QString& timelineID, const QString& sourceID) {
-    return QStringLiteral("That timeline did not come from the current open one. Only timelines that were ") + kGrave +
-           QStringLiteral("smart-exported") + kGrave + QStringLiteral(" can be ") + kGrave +
-           QStringLiteral("smart-imported") + kGrave + QStringLiteral(" back in.") + IdentityTail(timelineID, sourceID);
+    return QCoreApplication::translate(
+               "SmartExchange",
+               "That timeline did not come from the current open one. Only timelines that were "
+               "`smart-exported` can be `smart-imported` back in.") +
+           IdentityTail(timelineID, sourceID);
 }
 
 QString GlobalIdErrorText(const QString& detail) {
-    return QStringLiteral("Minor error (code 84894). ") + detail;
+    return QCoreApplication::translate("SmartExchange", "Minor error (code 84894). %1").arg(detail);
 }

@@ -7,6 +7,7 @@
 #include "exchange/ImportError.h"
 #include "storage/TLinksList.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -55,13 +56,15 @@ std::optional<QDateTime> ToDateTime(const TFileDate& d, TYearCount count, QStrin
     if (year <= 0)
         year = count == TYearCount::ZeroIsOneBc ? year - 1 : (year == 0 ? -1 : year);
     if (year < -999999999 || year > 999999999) {
-        reason = QStringLiteral("the year %1 is beyond what a timeline holds").arg(d.Year);
+        reason = QCoreApplication::translate("TimelineFormats",
+                                             "the year %1 is beyond what a timeline holds")
+                     .arg(d.Year);
         return std::nullopt;
     }
     const QDate date(int(year), d.Month, d.Day);
     const QTime time(d.Hour, d.Minute, d.Second);
     if (!date.isValid() || !time.isValid()) {
-        reason = QStringLiteral("%1-%2-%3 %4:%5:%6 is no date")
+        reason = QCoreApplication::translate("TimelineFormats", "%1-%2-%3 %4:%5:%6 is no date")
                      .arg(d.Year)
                      .arg(d.Month)
                      .arg(d.Day)
@@ -166,7 +169,8 @@ TTimelineEvents ReadTimelineXml(const QByteArray& bytes) {
     auto date = [&](const QString& text, QString& reason) -> std::optional<QDateTime> {
         const std::optional<TFileDate> d = ReadIsoDate(text);
         if (!d) {
-            reason = QStringLiteral("\"%1\" is no date").arg(text.left(40));
+            reason = QCoreApplication::translate("TimelineFormats", "\"%1\" is no date")
+                         .arg(text.left(40));
             return std::nullopt;
         }
         return ToDateTime(*d, TYearCount::ZeroIsOneBc, reason);
@@ -182,8 +186,11 @@ TTimelineEvents ReadTimelineXml(const QByteArray& bytes) {
         } else if (name == QLatin1String("timetype")) {
             timeType = ElementText(xml).trimmed();
             if (timeType != QLatin1String("gregoriantime"))
-                throw EImportError(QStringLiteral("The timeline measures time as \"%1\"; only calendar dates (gregoriantime) can be imported.")
-                                       .arg(timeType.left(40)));
+                throw EImportError(
+                    QCoreApplication::translate("TimelineFormats",
+                                                "The timeline measures time as \"%1\"; only "
+                                                "calendar dates (gregoriantime) can be imported.")
+                        .arg(timeType.left(40)));
         } else if (name == QLatin1String("category")) {
             QString catName, colour;
             while (xml.readNextStartElement()) {
@@ -241,13 +248,15 @@ TTimelineEvents ReadTimelineXml(const QByteArray& bytes) {
             QString reason;
             std::optional<QDateTime> s, e;
             if (unresolved && marked.Name.trimmed().isEmpty())
-                reason = QStringLiteral("its name is an entity the file does not define");
+                reason = QCoreApplication::translate(
+                    "TimelineFormats", "its name is an entity the file does not define");
             else if (start.trimmed().isEmpty())
-                reason = QStringLiteral("it has no start");
+                reason = QCoreApplication::translate("TimelineFormats", "it has no start");
             else if ((s = date(start, reason)) && !milestone && !end.trimmed().isEmpty())
                 e = date(end, reason);
             if (!reason.isEmpty()) {
-                out.Notes.Skip(QStringLiteral("event \"%1\" (%2)").arg(marked.Name.left(60), reason));
+                out.Notes.Skip(QCoreApplication::translate("TimelineFormats", "event \"%1\" (%2)")
+                                   .arg(marked.Name.left(60), reason));
                 continue;
             }
             QList<TLink> links;
@@ -262,11 +271,14 @@ TTimelineEvents ReadTimelineXml(const QByteArray& bytes) {
         }
     }
     if (xml.hasError())
-        throw EImportError(QStringLiteral("The file is not a readable .timeline file (%1, line %2).")
-                               .arg(xml.errorString())
-                               .arg(xml.lineNumber()));
+        throw EImportError(
+            QCoreApplication::translate("TimelineFormats",
+                                        "The file is not a readable .timeline file (%1, line %2).")
+                .arg(xml.errorString())
+                .arg(xml.lineNumber()));
     if (!sawRoot)
-        throw EImportError(QStringLiteral("The file is not a .timeline file (it has no <timeline> element)."));
+        throw EImportError(QCoreApplication::translate(
+            "TimelineFormats", "The file is not a .timeline file (it has no <timeline> element)."));
     for (const auto& [row, container] : members)
         if (const auto it = containerRow.constFind(container); it != containerRow.constEnd())
             out.Table.Rows[row][kTimelineParentColumn] = it.value();
@@ -295,7 +307,7 @@ std::optional<QDateTime> JsonDate(const QJsonValue& value, bool& present, QStrin
         return std::nullopt;
     const QJsonObject o = value.toObject();
     if (!o.contains(QLatin1String("year"))) {
-        reason = QStringLiteral("a date without a year");
+        reason = QCoreApplication::translate("TimelineFormats", "a date without a year");
         return std::nullopt;
     }
     const char* keys[] = {"year", "month", "day", "hour", "minute", "second"};
@@ -304,7 +316,8 @@ std::optional<QDateTime> JsonDate(const QJsonValue& value, bool& present, QStrin
     for (int i = 0; i < 6; ++i) {
         const std::optional<qint64> v = JsonNumber(o.value(QLatin1String(keys[i])), fallbacks[i]);
         if (!v || (i > 0 && (*v < 0 || *v > 99))) {
-            reason = QStringLiteral("its %1 is no number").arg(QLatin1String(keys[i]));
+            reason = QCoreApplication::translate("TimelineFormats", "its %1 is no number")
+                         .arg(QLatin1String(keys[i]));
             return std::nullopt;
         }
         n[i] = *v;
@@ -334,9 +347,13 @@ TTimelineEvents ReadTimelineJs(const QByteArray& bytes) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (doc.isNull())
-        throw EImportError(QStringLiteral("The file is not readable JSON (%1 at byte %2).").arg(error.errorString()).arg(error.offset));
+        throw EImportError(QCoreApplication::translate(
+                               "TimelineFormats", "The file is not readable JSON (%1 at byte %2).")
+                               .arg(error.errorString())
+                               .arg(error.offset));
     if (!doc.isObject() || !doc.object().value(QLatin1String("events")).isArray())
-        throw EImportError(QStringLiteral("The file is not a TimelineJS file (it has no \"events\" list)."));
+        throw EImportError(QCoreApplication::translate(
+            "TimelineFormats", "The file is not a TimelineJS file (it has no \"events\" list)."));
     TTimelineEvents out;
     out.Table = NewTable();
     const QJsonObject title = doc.object().value(QLatin1String("title")).toObject().value(QLatin1String("text")).toObject();
@@ -354,7 +371,7 @@ TTimelineEvents ReadTimelineJs(const QByteArray& bytes) {
         if (name.isEmpty())
             name = FirstWords(caption);
         if (name.isEmpty())
-            name = QStringLiteral("Untitled event");
+            name = QCoreApplication::translate("TimelineFormats", "Untitled event");
         bool present = false, hasEnd = false;
         QString reason;
         const std::optional<QDateTime> start = JsonDate(e.value(QLatin1String("start_date")), present, reason);
@@ -362,9 +379,10 @@ TTimelineEvents ReadTimelineJs(const QByteArray& bytes) {
         if (start)
             end = JsonDate(e.value(QLatin1String("end_date")), hasEnd, reason);
         if (!present && reason.isEmpty())
-            reason = QStringLiteral("it has no start date");
+            reason = QCoreApplication::translate("TimelineFormats", "it has no start date");
         if (!reason.isEmpty()) {
-            out.Notes.Skip(QStringLiteral("event \"%1\" (%2)").arg(name.left(60), reason));
+            out.Notes.Skip(QCoreApplication::translate("TimelineFormats", "event \"%1\" (%2)")
+                               .arg(name.left(60), reason));
             continue;
         }
         QList<TLink> links;
@@ -420,5 +438,6 @@ TTimelineEvents ReadTimelineFormat(TTimelineFormat format, const QByteArray& byt
     case TTimelineFormat::ICalendar: return ReadICalendarFile(bytes);
     case TTimelineFormat::None: break;
     }
-    throw EImportError(QStringLiteral("The file is not a timeline of a known program."));
+    throw EImportError(QCoreApplication::translate(
+        "TimelineFormats", "The file is not a timeline of a known program."));
 }

@@ -3,6 +3,7 @@
 
 #include "exchange/ExportTimes.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,7 +88,8 @@ TExportResult TimelineJsExport(const TExportSnapshot& snapshot) {
         const std::optional<QJsonObject> start =
             e.Start ? DateObject(*e.Start, units, cosmological) : std::nullopt;
         if (!start) {
-            result.LeaveOut(QStringLiteral("without a start date"));
+            result.LeaveOut(
+                QCoreApplication::translate("TimelineJsExport", "without a start date"));
             continue;
         }
         QJsonObject slide;

@@ -15,6 +15,7 @@
 #include "storage/TableFields.h"
 #include "storage/TimelineFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,7 +96,9 @@ int MergeGroups(TdtmMain& dm) {
 } // namespace
 
 QString MergeErrorText(const QString& detail) {
-    return QStringLiteral("Error importing timeline (code 4429981).\r\n(") + detail + QLatin1Char(')');
+    return QCoreApplication::translate("TimelineMerge",
+                                       "Error importing timeline (code 4429981).\r\n(%1)")
+        .arg(detail);
 }
 
 TUnpackedTimeline::TUnpackedTimeline(const QString& path, const QStringList& members) {
@@ -130,8 +133,11 @@ TStagingTables::TStagingTables(TdtmMain& dm, TIndexes indexes) : m_dm(dm), m_fol
         }
     } catch (const std::exception& e) {
         Remove();
-        throw EVzError(QStringLiteral("Vezizivu to import - DB error - tables could not be made active. Details: ") +
-                       ErrorMessage(e));
+        throw EVzError(
+            QCoreApplication::translate(
+                "TimelineMerge",
+                "Vezizivu to import - DB error - tables could not be made active. Details: %1")
+                .arg(ErrorMessage(e)));
     }
 }
 
@@ -162,7 +168,9 @@ void TStagingTables::SaveAs(const QString& folder) {
         const QString to = QDir(folder).filePath(table.chopped(1) + QStringLiteral(".ff2"));
         QFile::remove(to);
         if (!QFile::copy(from, to))
-            throw EVzError(QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(from, to));
+            throw EVzError(
+                QCoreApplication::translate("TimelineMerge", "Could not copy \"%1\" to \"%2\".")
+                    .arg(from, to));
     }
     TDatabase saved;
     saved.Open(folder);
@@ -177,7 +185,9 @@ int TStagingTables::CopyFrom(const QString& folder, const QString& table, const 
     TDatabase other;
     other.Open(folder);
     if (!other.HasTable(table))
-        throw EVzError(QStringLiteral("The timeline has no table \"%1\".").arg(table));
+        throw EVzError(
+            QCoreApplication::translate("TimelineMerge", "The timeline has no table \"%1\".")
+                .arg(table));
     TSqlStatement read = other.Prepare(QStringLiteral("SELECT * FROM %1").arg(QuoteIdentifier(table)));
     // The columns both tables have, by name.
     std::vector<int> from;
@@ -226,7 +236,7 @@ TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeO
         staging.CopyFrom(unpacked.Folder(), TableName::Group, options.Progress);
         staging.CopyFrom(unpacked.Folder(), TableName::Event, options.Progress);
 
-        TUndoScope scope(dm, QStringLiteral("Import from Vezizivu"));
+        TUndoScope scope(dm, QCoreApplication::translate("TimelineMerge", "Import from Vezizivu"));
         try {
             TTransaction t(dm.ffDB);
             result.Groups = MergeGroups(dm);
@@ -234,7 +244,9 @@ TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeO
         } catch (const std::exception& e) {
             dm.ffDB.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.MergeGroups"));
             dm.ffDB.Execute(QStringLiteral("CREATE TEMP TABLE MergeGroups (Old INTEGER PRIMARY KEY, New INTEGER)"));
-            result.Warnings << QStringLiteral("Couldn't import groups. ") + ErrorMessage(e);
+            result.Warnings << QCoreApplication::translate("TimelineMerge",
+                                                           "Couldn't import groups. %1")
+                                   .arg(ErrorMessage(e));
         }
         try {
             TTransaction t(dm.ffDB);
@@ -249,7 +261,9 @@ TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeO
             t.Commit();
         } catch (const std::exception& e) {
             dm.ffDB.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.MergeIds"));
-            result.Warnings << QStringLiteral("Couldn't import events. ") + ErrorMessage(e);
+            result.Warnings << QCoreApplication::translate("TimelineMerge",
+                                                           "Couldn't import events. %1")
+                                   .arg(ErrorMessage(e));
         }
         dm.ffDB.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.MergeGroups"));
         if (result.Groups + result.Events > 0)
@@ -266,7 +280,8 @@ TMergeResult MergeTimeline(TdtmMain& dm, const QString& otherPath, const TMergeO
 }
 
 QString TimelinesFilter() {
-    return QStringLiteral("Timelines (*.tml)|*.TML|Any file (*.*)|*.*");
+    return QCoreApplication::translate("TimelineMerge",
+                                       "Timelines (*.tml)|*.TML|Any file (*.*)|*.*");
 }
 
 std::optional<TMergeResult> ImportFromVezizivu(TdtmMain& dm, const QString& initialFolder) {
@@ -277,7 +292,7 @@ std::optional<TMergeResult> ImportFromVezizivu(TdtmMain& dm, const QString& init
     if (!path)
         return std::nullopt;
     TProgressHider hider;
-    SetStage(QStringLiteral("Importing..."));
+    SetStage(QCoreApplication::translate("TimelineMerge", "Importing..."));
     TMergeOptions merge;
     merge.Progress = [](int rows) {
         if (rows % 2000 == 0)

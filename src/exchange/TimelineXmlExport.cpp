@@ -4,6 +4,7 @@
 #include "common/ColourText.h"
 #include "exchange/ExportTimes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -12,7 +13,9 @@
 #include <algorithm>
 
 namespace {
-const QString kNoStart = QStringLiteral("without a start date");
+QString NoStartText() {
+    return QCoreApplication::translate("TimelineXmlExport", "without a start date");
+}
 constexpr qint64 kSecondsPerDay = 86400;
 
 QString Rgb(const QColor& c) {
@@ -105,7 +108,7 @@ TExportResult TimelineXmlExport(const TExportSnapshot& snapshot) {
         const std::optional<TCalendarMoment> start =
             e.Start ? CalendarMoment(*e.Start) : std::nullopt;
         if (!start) {
-            result.LeaveOut(kNoStart);
+            result.LeaveOut(NoStartText());
             continue;
         }
         const std::optional<TCalendarMoment> end = e.End ? CalendarMoment(*e.End) : std::nullopt;

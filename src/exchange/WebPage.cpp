@@ -26,6 +26,7 @@
 #include "time/UnitTable.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
@@ -445,7 +446,9 @@ namespace {
 QByteArray Resource(const QString& name) {
     QFile file(QStringLiteral(":/webpage/") + name);
     if (!file.open(QIODevice::ReadOnly))
-        throw EVzError(QStringLiteral("The web page part \"%1\" is missing.").arg(name));
+        throw EVzError(
+            QCoreApplication::translate("WebPage", "The web page part \"%1\" is missing.")
+                .arg(name));
     return file.readAll();
 }
 
@@ -460,15 +463,16 @@ QByteArray HtmlEscaped(const QString& text) {
 void Fill(QByteArray& page, const QByteArray& marker, const QByteArray& text) {
     const qsizetype at = page.indexOf(marker);
     if (at < 0)
-        throw EVzError(QStringLiteral("The web page frame has no place for %1.")
-                           .arg(QString::fromLatin1(marker)));
+        throw EVzError(
+            QCoreApplication::translate("WebPage", "The web page frame has no place for %1.")
+                .arg(QString::fromLatin1(marker)));
     page.replace(at, marker.size(), text);
 }
 } // namespace
 
 QByteArray BuildWebPage(TTimeLine& timeline, const TWebPageOptions& options) {
     InitWebPageResources();
-    SetStage(QStringLiteral("Making the web page..."));
+    SetStage(QCoreApplication::translate("WebPage", "Making the web page..."));
     const QByteArray data = ScriptSafeJson(WebPageData(timeline, options));
     Progress().SetMeter(0, 0);
     const QByteArray style = Resource(QStringLiteral("page.css"));
@@ -494,8 +498,9 @@ QByteArray BuildWebPage(TTimeLine& timeline, const TWebPageOptions& options) {
 
 void WriteWebPage(TTimeLine& timeline, const TWebPageOptions& options, const QString& path) {
     const QByteArray page = BuildWebPage(timeline, options);
-    SetStage(QStringLiteral("Saving the web page..."));
+    SetStage(QCoreApplication::translate("WebPage", "Saving the web page..."));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size() || !file.commit())
-        throw EVzError(QStringLiteral("Could not write \"%1\". %2").arg(path, file.errorString()));
+        throw EVzError(QCoreApplication::translate("WebPage", "Could not write \"%1\". %2")
+                           .arg(path, file.errorString()));
 }

@@ -4,6 +4,7 @@
 #include "exchange/CompoundFile.h"
 #include "exchange/ImportError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QtEndian>
 
@@ -33,7 +34,9 @@ enum TRecord : quint16 {
 };
 
 [[noreturn]] void Damaged(const QString& what) {
-    throw EImportError(QStringLiteral("The file is not a readable .xls workbook (%1).").arg(what));
+    throw EImportError(
+        QCoreApplication::translate("XlsReader", "The file is not a readable .xls workbook (%1).")
+            .arg(what));
 }
 
 struct TRecordView {
@@ -41,17 +44,17 @@ struct TRecordView {
     QByteArrayView Data;
     quint16 U16(qsizetype at) const {
         if (at + 2 > Data.size())
-            Damaged(QStringLiteral("a record is cut short"));
+            Damaged(QCoreApplication::translate("XlsReader", "a record is cut short"));
         return qFromLittleEndian<quint16>(Data.data() + at);
     }
     quint32 U32(qsizetype at) const {
         if (at + 4 > Data.size())
-            Damaged(QStringLiteral("a record is cut short"));
+            Damaged(QCoreApplication::translate("XlsReader", "a record is cut short"));
         return qFromLittleEndian<quint32>(Data.data() + at);
     }
     double F64(qsizetype at) const {
         if (at + 8 > Data.size())
-            Damaged(QStringLiteral("a record is cut short"));
+            Damaged(QCoreApplication::translate("XlsReader", "a record is cut short"));
         quint64 bits = qFromLittleEndian<quint64>(Data.data() + at);
         double d;
         std::memcpy(&d, &bits, sizeof d);
@@ -69,7 +72,8 @@ public:
         record.Type = qFromLittleEndian<quint16>(m_stream.constData() + m_at);
         const quint16 size = qFromLittleEndian<quint16>(m_stream.constData() + m_at + 2);
         if (m_at + 4 + size > m_stream.size())
-            Damaged(QStringLiteral("a record reaches past the end of the workbook"));
+            Damaged(QCoreApplication::translate("XlsReader",
+                                                "a record reaches past the end of the workbook"));
         record.Data = QByteArrayView(m_stream.constData() + m_at + 4, size);
         m_at += 4 + size;
         return true;
@@ -130,7 +134,7 @@ public:
             const qsizetype width = wide ? 2 : 1;
             const qsizetype fits = std::min<qsizetype>(count, (piece.size() - m_at) / width);
             if (fits == 0)
-                Damaged(QStringLiteral("a text is cut short"));
+                Damaged(QCoreApplication::translate("XlsReader", "a text is cut short"));
             if (wide)
                 out.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(piece.data() + m_at), fits));
             else
@@ -163,13 +167,13 @@ private:
             m_at = 0;
         }
         if (m_piece >= m_pieces.size())
-            Damaged(QStringLiteral("a text is cut short"));
+            Damaged(QCoreApplication::translate("XlsReader", "a text is cut short"));
     }
     void NextPiece() {
         ++m_piece;
         m_at = 0;
         if (m_piece >= m_pieces.size())
-            Damaged(QStringLiteral("a text is cut short"));
+            Damaged(QCoreApplication::translate("XlsReader", "a text is cut short"));
     }
     std::vector<QByteArrayView> m_pieces;
     size_t m_piece = 0;
@@ -208,12 +212,15 @@ public:
         TRecordReader globals(m_stream, 0);
         TRecordView r;
         if (!globals.Next(r) || r.Type != rBof || r.U16(0) != 0x0600)
-            Damaged(QStringLiteral("it is not an Excel 97 or later workbook"));
+            Damaged(QCoreApplication::translate("XlsReader",
+                                                "it is not an Excel 97 or later workbook"));
         while (globals.Next(r)) {
             switch (r.Type) {
             case rEof: goto done;
             case rFilePass:
-                throw EImportError(QStringLiteral("The workbook is protected with a password; save it without one and import it again."));
+                throw EImportError(QCoreApplication::translate(
+                    "XlsReader", "The workbook is protected with a password; save it without one "
+                                 "and import it again."));
             case rDateMode: m_date1904 = r.U16(0) == 1; break;
             case rFormat: m_customFormats.insert(r.U16(0), IsDateFormatCode(ShortString(r, 2))); break;
             case rXf: m_xfFormats.push_back(r.U16(2)); break;
@@ -240,7 +247,9 @@ public:
         TWorkbook workbook;
         for (const TSheetStart& s : sheets) {
             if (s.Offset >= quint32(m_stream.size()))
-                Damaged(QStringLiteral("sheet \"%1\" lies outside the workbook").arg(s.Name));
+                Damaged(QCoreApplication::translate("XlsReader",
+                                                    "sheet \"%1\" lies outside the workbook")
+                            .arg(s.Name));
             workbook.Sheets.push_back(ReadSheet(s.Offset, s.Name));
         }
         return workbook;
@@ -282,18 +291,24 @@ private:
         auto put = [&](const TRecordView& r, quint16 column, QVariant value) {
             const quint16 row = r.U16(0);
             if (column >= kMaxSheetColumns)
-                Damaged(QStringLiteral("a cell of sheet \"%1\" lies outside the sheet").arg(name));
+                Damaged(QCoreApplication::translate("XlsReader",
+                                                    "a cell of sheet \"%1\" lies outside the sheet")
+                            .arg(name));
             if (!value.isValid())
                 return;
             if (++m_cells > kMaxXlsCells)
-                throw EImportError(QStringLiteral("The workbook holds more than %1 cells; such a workbook cannot be imported.")
+                throw EImportError(QCoreApplication::translate(
+                                       "XlsReader", "The workbook holds more than %1 cells; such a "
+                                                    "workbook cannot be imported.")
                                        .arg(kMaxXlsCells));
             cells[row][column] = std::move(value);
         };
         TRecordReader records(m_stream, offset);
         TRecordView r;
         if (!records.Next(r) || r.Type != rBof)
-            Damaged(QStringLiteral("sheet \"%1\" does not start where the workbook says").arg(name));
+            Damaged(QCoreApplication::translate(
+                        "XlsReader", "sheet \"%1\" does not start where the workbook says")
+                        .arg(name));
         while (records.Next(r) && r.Type != rEof) {
             switch (r.Type) {
             case rNumber: put(r, r.U16(2), Number(r.F64(6), r.U16(4))); break;
@@ -308,7 +323,10 @@ private:
             case rLabelSst: {
                 const quint32 index = r.U32(6);
                 if (index >= quint32(m_shared.size()))
-                    Damaged(QStringLiteral("a cell of sheet \"%1\" names a text the workbook does not have").arg(name));
+                    Damaged(QCoreApplication::translate(
+                                "XlsReader",
+                                "a cell of sheet \"%1\" names a text the workbook does not have")
+                                .arg(name));
                 put(r, r.U16(2), m_shared[index]);
                 break;
             }
@@ -321,7 +339,7 @@ private:
                 // The result the file stores: a number, or a marker for a text (in the STRING
                 // record that follows), a boolean, an error or an empty text.
                 if (r.Data.size() < 14)
-                    Damaged(QStringLiteral("a record is cut short"));
+                    Damaged(QCoreApplication::translate("XlsReader", "a record is cut short"));
                 const bool special = quint8(r.Data[12]) == 0xFF && quint8(r.Data[13]) == 0xFF;
                 if (!special) {
                     put(r, r.U16(2), Number(r.F64(6), r.U16(4)));
@@ -363,12 +381,18 @@ private:
 
 TWorkbook ReadXlsWorkbook(const QByteArray& bytes) {
     if (bytes.size() > kMaxXlsBytes)
-        throw EImportError(QStringLiteral("The workbook is larger than %1 MB; such a file cannot be imported.").arg(kMaxXlsBytes >> 20));
+        throw EImportError(
+            QCoreApplication::translate(
+                "XlsReader", "The workbook is larger than %1 MB; such a file cannot be imported.")
+                .arg(kMaxXlsBytes >> 20));
     std::optional<QByteArray> stream = ReadCompoundStream(bytes, QStringLiteral("Workbook"));
     if (!stream) {
         if (ReadCompoundStream(bytes, QStringLiteral("Book")))
-            throw EImportError(QStringLiteral("The workbook is in the format of Excel 95 or older; save it as a newer workbook and import it again."));
-        throw EImportError(QStringLiteral("The file is not a readable .xls workbook (it holds no workbook)."));
+            throw EImportError(QCoreApplication::translate(
+                "XlsReader", "The workbook is in the format of Excel 95 or older; save it as a "
+                             "newer workbook and import it again."));
+        throw EImportError(QCoreApplication::translate(
+            "XlsReader", "The file is not a readable .xls workbook (it holds no workbook)."));
     }
     return TBiffReader(*stream).Read();
 }

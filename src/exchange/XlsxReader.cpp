@@ -4,6 +4,7 @@
 #include "exchange/ImportError.h"
 #include "time/DateNumbers.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QIODevice>
 #include <QXmlStreamReader>
@@ -15,7 +16,8 @@
 
 namespace {
 [[noreturn]] void Damaged(const QString& detail) {
-    throw EImportError(QStringLiteral("The workbook cannot be read: %1").arg(detail));
+    throw EImportError(
+        QCoreApplication::translate("XlsxReader", "The workbook cannot be read: %1").arg(detail));
 }
 
 struct TZipCloser {
@@ -75,7 +77,11 @@ public:
             zip_source_free(source);
             const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
             zip_error_fini(&error);
-            throw EImportError(QStringLiteral("The file is not an .xlsx workbook (not a readable ZIP archive: %1).").arg(text));
+            throw EImportError(
+                QCoreApplication::translate(
+                    "XlsxReader",
+                    "The file is not an .xlsx workbook (not a readable ZIP archive: %1).")
+                    .arg(text));
         }
         zip_error_fini(&error);
         m_zip.reset(archive);
@@ -91,8 +97,9 @@ public:
         const qint64 size = CheckedSize(name, index);
         zip_file_t* file = zip_fopen_index(m_zip.get(), zip_uint64_t(index), 0);
         if (!file)
-            Damaged(QStringLiteral("the part \"%1\" cannot be opened (%2)")
-                        .arg(name, QString::fromLocal8Bit(zip_strerror(m_zip.get()))));
+            Damaged(
+                QCoreApplication::translate("XlsxReader", "the part \"%1\" cannot be opened (%2)")
+                    .arg(name, QString::fromLocal8Bit(zip_strerror(m_zip.get()))));
         m_total += size;
         return std::make_unique<TZipMemberDevice>(file, size);
     }
@@ -101,9 +108,13 @@ public:
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(m_zip.get(), zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            Damaged(QStringLiteral("the part \"%1\" has no readable size").arg(name));
+            Damaged(
+                QCoreApplication::translate("XlsxReader", "the part \"%1\" has no readable size")
+                    .arg(name));
         if (st.size > zip_uint64_t(kMaxXlsxPartBytes) || m_total + qint64(st.size) > kMaxXlsxTotalBytes)
-            throw EImportError(QStringLiteral("The workbook's part \"%1\" unpacks to more than %2 MB; such a file cannot be imported.")
+            throw EImportError(QCoreApplication::translate(
+                                   "XlsxReader", "The workbook's part \"%1\" unpacks to more than "
+                                                 "%2 MB; such a file cannot be imported.")
                                    .arg(name)
                                    .arg(kMaxXlsxPartBytes >> 20));
         return qint64(st.size);
@@ -116,7 +127,8 @@ public:
             return false;
         out = device->readAll();
         if (device->TooLong() || device->Failed())
-            Damaged(QStringLiteral("the part \"%1\" is damaged").arg(name));
+            Damaged(
+                QCoreApplication::translate("XlsxReader", "the part \"%1\" is damaged").arg(name));
         return true;
     }
 
@@ -132,7 +144,8 @@ private:
 
 void CheckXml(const QXmlStreamReader& xml, const QString& part) {
     if (xml.hasError())
-        Damaged(QStringLiteral("the part \"%1\" is not well-formed XML (%2, line %3)")
+        Damaged(QCoreApplication::translate("XlsxReader",
+                                            "the part \"%1\" is not well-formed XML (%2, line %3)")
                     .arg(part, xml.errorString())
                     .arg(xml.lineNumber()));
 }
@@ -153,8 +166,11 @@ QString ReadStringItem(QXmlStreamReader& xml, const QString& part) {
                 text += xml.readElementText();
                 --depth;
                 if (text.size() > kMaxCellChars)
-                    throw EImportError(QStringLiteral("The workbook holds a text of more than %1 characters; such a file cannot be imported.")
-                                           .arg(kMaxCellChars));
+                    throw EImportError(
+                        QCoreApplication::translate("XlsxReader",
+                                                    "The workbook holds a text of more than %1 "
+                                                    "characters; such a file cannot be imported.")
+                            .arg(kMaxCellChars));
             }
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
@@ -197,7 +213,7 @@ std::vector<char> ReadDateStyles(TPackage& package, const QString& part) {
                 inCellXfs = true;
             } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
                 if (styles.size() >= 65536)
-                    Damaged(QStringLiteral("too many cell styles"));
+                    Damaged(QCoreApplication::translate("XlsxReader", "too many cell styles"));
                 const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
                 styles.push_back(custom.contains(id) ? custom.value(id) : IsBuiltInDateFormat(id));
             }
@@ -250,7 +266,9 @@ public:
                     bool ok = false;
                     const qint64 number = r.toLongLong(&ok);
                     if (!ok || number < 1 || number > kMaxSheetRows)
-                        Damaged(QStringLiteral("sheet \"%1\" has a row numbered \"%2\"").arg(sheet.Name, r.toString()));
+                        Damaged(QCoreApplication::translate(
+                                    "XlsxReader", "sheet \"%1\" has a row numbered \"%2\"")
+                                    .arg(sheet.Name, r.toString()));
                     row.Row = int(number - 1);
                 } else {
                     row.Row = nextRow;
@@ -265,9 +283,12 @@ public:
             }
         }
         if (device.TooLong())
-            Damaged(QStringLiteral("the part \"%1\" is longer than it says").arg(part));
+            Damaged(
+                QCoreApplication::translate("XlsxReader", "the part \"%1\" is longer than it says")
+                    .arg(part));
         if (device.Failed())
-            Damaged(QStringLiteral("the part \"%1\" is damaged").arg(part));
+            Damaged(
+                QCoreApplication::translate("XlsxReader", "the part \"%1\" is damaged").arg(part));
         CheckXml(xml, part);
         std::stable_sort(sheet.Rows.begin(), sheet.Rows.end(),
                          [](const TSheetRow& a, const TSheetRow& b) { return a.Row < b.Row; });
@@ -286,9 +307,14 @@ private:
             int column = nextColumn, r = row.Row;
             const auto ref = a.value(QLatin1String("r"));
             if (!ref.isEmpty() && !ParseReference(ref, column, r))
-                Damaged(QStringLiteral("sheet \"%1\" has a cell \"%2\" outside the sheet").arg(m_sheet->Name, ref.toString()));
+                Damaged(QCoreApplication::translate(
+                            "XlsxReader", "sheet \"%1\" has a cell \"%2\" outside the sheet")
+                            .arg(m_sheet->Name, ref.toString()));
             if (column >= kMaxSheetColumns)
-                Damaged(QStringLiteral("sheet \"%1\" has more than %2 columns").arg(m_sheet->Name).arg(kMaxSheetColumns));
+                Damaged(QCoreApplication::translate("XlsxReader",
+                                                    "sheet \"%1\" has more than %2 columns")
+                            .arg(m_sheet->Name)
+                            .arg(kMaxSheetColumns));
             nextColumn = column + 1;
             const QString type = a.value(QLatin1String("t")).toString();
             const int style = a.value(QLatin1String("s")).toInt();
@@ -313,9 +339,13 @@ private:
                 v = xml.readElementText();
                 haveV = true;
                 if (v.size() > kMaxCellChars)
-                    throw EImportError(QStringLiteral("The workbook holds a text of more than %1 characters (cell %2 of sheet \"%3\"); such a file cannot be imported.")
-                                           .arg(kMaxCellChars)
-                                           .arg(ref, m_sheet->Name));
+                    throw EImportError(
+                        QCoreApplication::translate(
+                            "XlsxReader",
+                            "The workbook holds a text of more than %1 characters (cell %2 of "
+                            "sheet \"%3\"); such a file cannot be imported.")
+                            .arg(kMaxCellChars)
+                            .arg(ref, m_sheet->Name));
             } else if (xml.name() == QLatin1String("is")) {
                 inlineText = ReadStringItem(xml, m_part);
                 haveInline = true;
@@ -331,9 +361,12 @@ private:
             bool ok = false;
             const qint64 index = v.trimmed().toLongLong(&ok);
             if (!ok || index < 0 || index >= m_shared.size())
-                Damaged(QStringLiteral("cell %1 of sheet \"%2\" refers to shared text %3, but the workbook has %4")
-                            .arg(ref, m_sheet->Name, v.trimmed())
-                            .arg(m_shared.size()));
+                Damaged(
+                    QCoreApplication::translate(
+                        "XlsxReader",
+                        "cell %1 of sheet \"%2\" refers to shared text %3, but the workbook has %4")
+                        .arg(ref, m_sheet->Name, v.trimmed())
+                        .arg(m_shared.size()));
             return m_shared[qsizetype(index)];
         }
         if (type == QLatin1String("b"))
@@ -371,7 +404,8 @@ TWorkbook ReadXlsxWorkbook(const QByteArray& bytes) {
     const QString workbookPart = QStringLiteral("xl/workbook.xml");
     QByteArray data;
     if (!package.Read(workbookPart, data))
-        throw EImportError(QStringLiteral("The file is not an .xlsx workbook (it has no workbook part)."));
+        throw EImportError(QCoreApplication::translate(
+            "XlsxReader", "The file is not an .xlsx workbook (it has no workbook part)."));
 
     struct TSheetRef {
         QString Name, RelId;
@@ -392,7 +426,7 @@ TWorkbook ReadXlsxWorkbook(const QByteArray& bytes) {
                     if (a.name() == QLatin1String("id"))
                         rel = a.value().toString();
                 if (sheetRefs.size() >= 4096)
-                    Damaged(QStringLiteral("too many sheets"));
+                    Damaged(QCoreApplication::translate("XlsxReader", "too many sheets"));
                 sheetRefs.push_back({xml.attributes().value(QLatin1String("name")).toString(), rel});
             }
         }
@@ -427,7 +461,8 @@ TWorkbook ReadXlsxWorkbook(const QByteArray& bytes) {
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si"))
                 shared << ReadStringItem(xml, sharedPart);
         if (device->TooLong() || device->Failed())
-            Damaged(QStringLiteral("the part \"%1\" is damaged").arg(sharedPart));
+            Damaged(QCoreApplication::translate("XlsxReader", "the part \"%1\" is damaged")
+                        .arg(sharedPart));
         CheckXml(xml, sharedPart);
     }
     const std::vector<char> dateStyles = ReadDateStyles(package, stylesPart);
@@ -441,7 +476,8 @@ TWorkbook ReadXlsxWorkbook(const QByteArray& bytes) {
             part = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1);
         const std::unique_ptr<TZipMemberDevice> device = package.Open(part);
         if (!device)
-            Damaged(QStringLiteral("sheet \"%1\" is missing").arg(ref.Name));
+            Damaged(
+                QCoreApplication::translate("XlsxReader", "sheet \"%1\" is missing").arg(ref.Name));
         TSheet sheet;
         sheet.Name = ref.Name;
         parser.Parse(*device, part, sheet);

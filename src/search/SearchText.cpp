@@ -3,6 +3,7 @@
 
 #include "time/ReadableText.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -240,17 +241,17 @@ QString SearchDescription(const QString& nameText, const QString& descText, cons
         d += QLatin1Char('"') + nameText + QLatin1Char('"');
     if (!descText.isEmpty()) {
         separate();
-        d += QStringLiteral("(description) \"") + descText + QLatin1Char('"');
+        d += QCoreApplication::translate("SearchText", "(description) \"%1\"").arg(descText);
     }
     if (rangeUsed) {
         separate();
-        d += QStringLiteral("date range");
+        d += QCoreApplication::translate("SearchText", "date range");
     }
     if (!groups.isEmpty()) {
         separate();
-        d += QStringLiteral("group(s)");
+        d += QCoreApplication::translate("SearchText", "group(s)");
     }
-    return d.isEmpty() ? d : QStringLiteral("Search: ") + d;
+    return d.isEmpty() ? d : QCoreApplication::translate("SearchText", "Search: %1").arg(d);
 }
 
 double PixelsToCm(int pixels, double dpi) {

@@ -7,6 +7,7 @@
 #include "common/TextEncoding.h"
 #include "storage/IniFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -80,7 +81,8 @@ void TtlViews::SaveView(const QString& name, bool savePositions, const TSearchRe
                         const std::vector<TViewEventPosition>& events) {
     // A view without a valid name would land in a section no list shows, or in the ordering.
     if (!IsValidViewName(name))
-        throw EVzError(QStringLiteral("Invalid view name \"%1\".").arg(name));
+        throw EVzError(
+            QCoreApplication::translate("TtlViews", "Invalid view name \"%1\".").arg(name));
     TIniFile& ini = *m_ini;
     ini.WriteString(name, QStringLiteral("Keywords"), r.Keywords);
     ini.WriteString(name, QStringLiteral("DescKeywords"), r.DescKeywords);
@@ -119,7 +121,8 @@ void TtlViews::WriteDecorations(const QString& name, const TViewDecorations& d) 
 
 void TtlViews::SaveDecorations(const QString& name, const TViewDecorations& decorations) {
     if (!IsValidViewName(name))
-        throw EVzError(QStringLiteral("Invalid view name \"%1\".").arg(name));
+        throw EVzError(
+            QCoreApplication::translate("TtlViews", "Invalid view name \"%1\".").arg(name));
     WriteDecorations(name, decorations);
     m_ini->UpdateFile();
 }
@@ -212,7 +215,8 @@ void TtlViews::RenameView(const QString& oldName, const QString& newName) {
     if (oldName == newName)
         return;
     if (!IsValidViewName(newName))
-        throw EVzError(QStringLiteral("Invalid view name \"%1\".").arg(newName));
+        throw EVzError(
+            QCoreApplication::translate("TtlViews", "Invalid view name \"%1\".").arg(newName));
     QFile file(m_path);
     QString text = file.open(QIODevice::ReadOnly) ? DecodeTextFile(file.readAll()) : QString();
     file.close();

@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -126,30 +127,36 @@ void UnscrambleFile(const QString& path) {
 void UnscrambleFileInto(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(source, in.errorString()));
+        throw EVzError(QCoreApplication::translate("Container", "Could not read \"%1\": %2")
+                           .arg(source, in.errorString()));
     const qint64 free = FreeBytesOf(QFileInfo(target).absolutePath());
     if (free >= 0 && in.size() > free)
-        throw EVzError(QStringLiteral("Not enough space to unpack \"%1\" (%2 bytes) into \"%3\".")
+        throw EVzError(QCoreApplication::translate(
+                           "Container", "Not enough space to unpack \"%1\" (%2 bytes) into \"%3\".")
                            .arg(source)
                            .arg(in.size())
                            .arg(QFileInfo(target).absolutePath()));
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+        throw EVzError(QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                           .arg(target, out.errorString()));
     TScrambler scrambler;
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(buffer.data(), buffer.size());
         if (n < 0)
-            throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(source, in.errorString()));
+            throw EVzError(QCoreApplication::translate("Container", "Could not read \"%1\": %2")
+                               .arg(source, in.errorString()));
         if (n == 0)
             break;
         scrambler.Unscramble(buffer.data(), n);
         if (out.write(buffer.constData(), n) != n)
-            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+            throw EVzError(QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                               .arg(target, out.errorString()));
     }
     if (!out.flush())
-        throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+        throw EVzError(QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                           .arg(target, out.errorString()));
 }
 
 bool IsBareMemberName(const QString& name) {
@@ -229,7 +236,9 @@ qint64 TZipReader::DeclaredSize(qint64 index, const QString& member, qint64 limi
         throw ENotATimeline();
     // Checked before anything is allocated or written: a declared size is only a claim.
     if (st.size > zip_uint64_t(limit))
-        throw EVzError(QStringLiteral("The member \"%1\" is larger than the %2 allowed.").arg(member, SizeText(limit)));
+        throw EVzError(QCoreApplication::translate(
+                           "Container", "The member \"%1\" is larger than the %2 allowed.")
+                           .arg(member, SizeText(limit)));
     return qint64(st.size);
 }
 
@@ -266,7 +275,8 @@ void TZipReader::Stream(qint64 index, qint64 size, const std::function<void(cons
 QByteArray TZipReader::Read(const QString& member, qint64 limit) const {
     const zip_int64_t index = zip_name_locate(m_zip, member.toUtf8().constData(), ZIP_FL_ENC_GUESS);
     if (index < 0)
-        throw EVzError(QStringLiteral("The member \"%1\" is missing.").arg(member));
+        throw EVzError(
+            QCoreApplication::translate("Container", "The member \"%1\" is missing.").arg(member));
     const qint64 size = DeclaredSize(index, member, limit);
     QByteArray data;
     data.reserve(qsizetype(size));
@@ -277,7 +287,8 @@ QByteArray TZipReader::Read(const QString& member, qint64 limit) const {
 void TZipReader::Verify(const QString& member, qint64 limit) const {
     const zip_int64_t index = zip_name_locate(m_zip, member.toUtf8().constData(), ZIP_FL_ENC_GUESS);
     if (index < 0)
-        throw EVzError(QStringLiteral("The member \"%1\" is missing.").arg(member));
+        throw EVzError(
+            QCoreApplication::translate("Container", "The member \"%1\" is missing.").arg(member));
     Stream(index, DeclaredSize(index, member, limit), [](const char*, qint64) {});
 }
 
@@ -296,20 +307,26 @@ QStringList TZipReader::ExtractTo(const QString& folder, const QString& mask) co
         const qint64 size = DeclaredSize(i, member, limits.Of(member));
         const qint64 free = FreeBytesOf(folder);
         if (free >= 0 && size > free)
-            throw EVzError(QStringLiteral("Not enough space to unpack \"%1\" (%2 bytes) into \"%3\".")
-                               .arg(member)
-                               .arg(size)
-                               .arg(folder));
+            throw EVzError(
+                QCoreApplication::translate(
+                    "Container", "Not enough space to unpack \"%1\" (%2 bytes) into \"%3\".")
+                    .arg(member)
+                    .arg(size)
+                    .arg(folder));
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+            throw EVzError(QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                               .arg(target, out.errorString()));
         written << target;
         Stream(i, size, [&](const char* bytes, qint64 n) {
             if (out.write(bytes, n) != n)
-                throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+                throw EVzError(
+                    QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                        .arg(target, out.errorString()));
         });
         if (!out.flush())
-            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(target, out.errorString()));
+            throw EVzError(QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                               .arg(target, out.errorString()));
     }
     return written;
 }
@@ -322,7 +339,8 @@ TZipWriter::TZipWriter(const QString& path) : m_path(path) {
         zip_error_init_with_code(&e, error);
         const QString text = QString::fromUtf8(zip_error_strerror(&e));
         zip_error_fini(&e);
-        throw EVzError(QStringLiteral("Could not create \"%1\": %2").arg(path, text));
+        throw EVzError(QCoreApplication::translate("Container", "Could not create \"%1\": %2")
+                           .arg(path, text));
     }
 }
 
@@ -334,19 +352,24 @@ TZipWriter::~TZipWriter() {
 void TZipWriter::AddFile(const QString& folder, const QString& name) {
     const QString path = WithTrailingSlash(folder) + name;
     if (!QFileInfo(path).isFile())
-        throw EVzError(QStringLiteral("Could not add \"%1\": the file is missing.").arg(path));
+        throw EVzError(
+            QCoreApplication::translate("Container", "Could not add \"%1\": the file is missing.")
+                .arg(path));
     zip_source_t* source = zip_source_file(m_zip, QFile::encodeName(path).constData(), 0, -1);
     if (!source)
-        throw EVzError(QStringLiteral("Could not add \"%1\": %2").arg(path, ZipError(m_zip)));
+        throw EVzError(QCoreApplication::translate("Container", "Could not add \"%1\": %2")
+                           .arg(path, ZipError(m_zip)));
     const zip_int64_t index = zip_file_add(m_zip, name.toUtf8().constData(), source,
                                            ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
         zip_source_free(source);
-        throw EVzError(QStringLiteral("Could not add \"%1\": %2").arg(path, ZipError(m_zip)));
+        throw EVzError(QCoreApplication::translate("Container", "Could not add \"%1\": %2")
+                           .arg(path, ZipError(m_zip)));
     }
     // A fast deflate level: the tables compress well and saving stays quick.
     if (zip_set_file_compression(m_zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 3) != 0)
-        throw EVzError(QStringLiteral("Could not add \"%1\": %2").arg(path, ZipError(m_zip)));
+        throw EVzError(QCoreApplication::translate("Container", "Could not add \"%1\": %2")
+                           .arg(path, ZipError(m_zip)));
 }
 
 void TZipWriter::AddBytes(const QString& name, const QByteArray& bytes, bool stored) {
@@ -357,10 +380,12 @@ void TZipWriter::AddBytes(const QString& name, const QByteArray& bytes, bool sto
     if (index < 0) {
         if (source)
             zip_source_free(source);
-        throw EVzError(QStringLiteral("Could not add \"%1\": %2").arg(name, ZipError(m_zip)));
+        throw EVzError(QCoreApplication::translate("Container", "Could not add \"%1\": %2")
+                           .arg(name, ZipError(m_zip)));
     }
     if (zip_set_file_compression(m_zip, zip_uint64_t(index), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0)
-        throw EVzError(QStringLiteral("Could not add \"%1\": %2").arg(name, ZipError(m_zip)));
+        throw EVzError(QCoreApplication::translate("Container", "Could not add \"%1\": %2")
+                           .arg(name, ZipError(m_zip)));
 }
 
 void TZipWriter::Close(const std::function<void(double)>& progress) {
@@ -372,12 +397,14 @@ void TZipWriter::Close(const std::function<void(double)>& progress) {
                 (*static_cast<std::function<void(double)>*>(state))(fraction);
             },
             nullptr, &callback) != 0)
-        throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(m_path, ZipError(m_zip)));
+        throw EVzError(QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                           .arg(m_path, ZipError(m_zip)));
     if (zip_close(m_zip) != 0) {
         const QString text = ZipError(m_zip);
         zip_discard(m_zip);
         m_zip = nullptr;
-        throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(m_path, text));
+        throw EVzError(QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                           .arg(m_path, text));
     }
     m_zip = nullptr;
 }
@@ -404,13 +431,15 @@ QString WriteIntermediate(const QString& plainZip, const QString& tmlPath) {
     QByteArray pattern = QFile::encodeName(folder + QLatin1Char('/') + IntermediatePrefix(tmlPath) + QStringLiteral("XXXXXX"));
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
-        throw EVzError(QStringLiteral("Could not write in \"%1\": %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+        throw EVzError(QCoreApplication::translate("Container", "Could not write in \"%1\": %2")
+                           .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
     const QString path = QFile::decodeName(pattern);
     try {
         QFile out;
         if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
-            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, out.errorString()));
+            throw EVzError(QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                               .arg(path, out.errorString()));
         }
         // The new .tml keeps the permissions of the one it replaces (mkstemp makes it 0600).
         struct stat st = {};
@@ -418,27 +447,34 @@ QString WriteIntermediate(const QString& plainZip, const QString& tmlPath) {
                                 ? (st.st_mode & 07777)
                                 : 0644;
         if (::fchmod(fd, mode) != 0)
-            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+            throw EVzError(QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                               .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         QFile in(plainZip);
         if (!in.open(QIODevice::ReadOnly))
-            throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(plainZip, in.errorString()));
+            throw EVzError(QCoreApplication::translate("Container", "Could not read \"%1\": %2")
+                               .arg(plainZip, in.errorString()));
         TScrambler scrambler;
         QByteArray buffer(1 << 20, Qt::Uninitialized);
         for (;;) {
             const qint64 n = in.read(buffer.data(), buffer.size());
             if (n < 0)
-                throw EVzError(QStringLiteral("Could not read \"%1\": %2").arg(plainZip, in.errorString()));
+                throw EVzError(QCoreApplication::translate("Container", "Could not read \"%1\": %2")
+                                   .arg(plainZip, in.errorString()));
             if (n == 0)
                 break;
             scrambler.Scramble(buffer.data(), n);
             if (out.write(buffer.constData(), n) != n)
-                throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, out.errorString()));
+                throw EVzError(
+                    QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                        .arg(path, out.errorString()));
         }
         if (!out.flush() || ::fsync(out.handle()) != 0)
-            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, out.errorString()));
+            throw EVzError(QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                               .arg(path, out.errorString()));
         out.close();
         if (out.error() != QFileDevice::NoError)
-            throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, out.errorString()));
+            throw EVzError(QCoreApplication::translate("Container", "Could not write \"%1\": %2")
+                               .arg(path, out.errorString()));
     } catch (...) {
         QFile::remove(path);
         throw;
@@ -501,7 +537,8 @@ QString OpenCopyForReading(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const QString copy = folder + name;
     if (!QFile::copy(path, copy))
-        throw EVzError(QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(path, copy));
+        throw EVzError(QCoreApplication::translate("Container", "Could not copy \"%1\" to \"%2\".")
+                           .arg(path, copy));
     const QString zipPath = ChangeFileExt(copy, QStringLiteral(".zip"));
     if (const QString failure = MoveFileReplacing(copy, zipPath); !failure.isEmpty())
         throw EVzError(failure);

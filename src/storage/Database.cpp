@@ -5,6 +5,7 @@
 #include "storage/DataSet.h"
 #include "storage/TableFields.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,7 +109,9 @@ TDatabase::~TDatabase() {
 void TDatabase::Open(const QString& folder) {
     Close();
     if (!QFileInfo(folder).isDir())
-        throw EDatabaseError(QStringLiteral("The folder \"%1\" does not exist.").arg(folder));
+        throw EDatabaseError(
+            QCoreApplication::translate("Database", "The folder \"%1\" does not exist.")
+                .arg(folder));
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
@@ -214,7 +217,8 @@ bool TDatabase::HasTable(const QString& name) const {
 
 void TDatabase::CreateTableFile(const QString& path, const TTableDef& def) {
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw EDatabaseError(QStringLiteral("Could not replace \"%1\".").arg(path));
+        throw EDatabaseError(
+            QCoreApplication::translate("Database", "Could not replace \"%1\".").arg(path));
     sqlite3* db = nullptr;
     const QByteArray name = QFile::encodeName(path);
     if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -335,25 +339,31 @@ int TDatabase::Authorize(void* self, int action, const char* a, const char* b, c
         if (readable.contains(table, Qt::CaseInsensitive) &&
             (!schema || table.compare(QString::fromUtf8(schema), Qt::CaseInsensitive) == 0))
             return SQLITE_OK;
-        return refuse(QStringLiteral("it reads the table \"%1\"").arg(table));
+        return refuse(
+            QCoreApplication::translate("Database", "it reads the table \"%1\"").arg(table));
     }
     case SQLITE_FUNCTION: {
         const QString function = QString::fromUtf8(b ? b : "").toLower();
         if (AllowedFunctions().contains(function))
             return SQLITE_OK;
-        return refuse(QStringLiteral("it calls the function \"%1\"").arg(function));
+        return refuse(
+            QCoreApplication::translate("Database", "it calls the function \"%1\"").arg(function));
     }
     case SQLITE_ATTACH:
     case SQLITE_DETACH:
-        return refuse(QStringLiteral("it attaches or detaches a database"));
+        return refuse(
+            QCoreApplication::translate("Database", "it attaches or detaches a database"));
     case SQLITE_PRAGMA:
-        return refuse(QStringLiteral("it changes or reads a setting of the engine"));
+        return refuse(
+            QCoreApplication::translate("Database", "it changes or reads a setting of the engine"));
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
     case SQLITE_DELETE:
-        return refuse(QStringLiteral("it changes the table \"%1\"").arg(QString::fromUtf8(a ? a : "")));
+        return refuse(QCoreApplication::translate("Database", "it changes the table \"%1\"")
+                          .arg(QString::fromUtf8(a ? a : "")));
     default:
-        return refuse(QStringLiteral("it is not a plain search of the events"));
+        return refuse(
+            QCoreApplication::translate("Database", "it is not a plain search of the events"));
     }
 }
 
@@ -374,10 +384,12 @@ TSqlStatement TDatabase::PrepareUntrusted(const QString& sql) const {
     if (!statement)
         throw EDatabaseError(QStringLiteral("Empty SQL statement"));
     if (tail && !OnlyBlanksAndComments(tail))
-        throw EUnsafeSqlError(QStringLiteral("it holds more than one statement"));
+        throw EUnsafeSqlError(
+            QCoreApplication::translate("Database", "it holds more than one statement"));
     if (!sqlite3_stmt_readonly(statement) || sqlite3_stmt_isexplain(statement) != 0 ||
         sqlite3_column_count(statement) == 0)
-        throw EUnsafeSqlError(QStringLiteral("it is not a plain search of the events"));
+        throw EUnsafeSqlError(
+            QCoreApplication::translate("Database", "it is not a plain search of the events"));
     return st;
 }
 
@@ -412,8 +424,9 @@ void TDatabase::EndRun(TSqlMeter* meter, TSqlMeter* outer) const {
 
 void TDatabase::ThrowIfStopped(const TSqlMeter* meter) const {
     if (meter && meter->Exceeded())
-        throw ESqlBudgetError(QStringLiteral("The query was stopped: it needs more work than a query "
-                                             "from a file may take."));
+        throw ESqlBudgetError(QCoreApplication::translate(
+            "Database", "The query was stopped: it needs more work than a query "
+                        "from a file may take."));
     if (m_stopped)
         throw EAbort();
 }

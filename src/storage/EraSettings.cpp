@@ -7,6 +7,7 @@
 #include "storage/TimelineSettings.h"
 #include "time/TimeValues.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -28,15 +29,21 @@ std::optional<double> ReadNumber(const QString& text) {
 
 std::optional<QString> EraProblem(const TEra& era, TUnitSystem unit) {
     if (era.Name.trimmed().isEmpty())
-        return QStringLiteral("An era needs a name.");
+        return QCoreApplication::translate("EraSettings", "An era needs a name.");
     if (era.Name.contains(QLatin1Char('\n')) || era.Name.contains(QLatin1Char('\r')))
-        return QStringLiteral("The name of an era is one line.");
+        return QCoreApplication::translate("EraSettings", "The name of an era is one line.");
     if (era.Name.size() > kMaxEraNameLength)
-        return QStringLiteral("The name of an era is at most %1 characters long.").arg(kMaxEraNameLength);
+        return QCoreApplication::translate("EraSettings",
+                                           "The name of an era is at most %1 characters long.")
+            .arg(kMaxEraNameLength);
     if (!IsValueInUnitRange(era.Range.Start, unit) || !IsValueInUnitRange(era.Range.End, unit))
-        return QStringLiteral("The era \"%1\" lies outside the times this timeline can hold.").arg(era.Name);
+        return QCoreApplication::translate(
+                   "EraSettings", "The era \"%1\" lies outside the times this timeline can hold.")
+            .arg(era.Name);
     if (era.Range.End < era.Range.Start)
-        return QStringLiteral("The end of the era \"%1\" must not be before its start.").arg(era.Name);
+        return QCoreApplication::translate(
+                   "EraSettings", "The end of the era \"%1\" must not be before its start.")
+            .arg(era.Name);
     return std::nullopt;
 }
 

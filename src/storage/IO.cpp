@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/MiscUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -32,7 +33,8 @@ void WriteUserValue(const QString& name, const QString& text) {
     settings.setValue(name, text);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw EVzError(QStringLiteral("Error opening/creating key : ") + UserKeyPath());
+        throw EVzError(QCoreApplication::translate("IO", "Error opening/creating key : %1")
+                           .arg(UserKeyPath()));
 }
 
 QString PersonalFolder() {

@@ -6,6 +6,7 @@
 #include "common/MiscUtils.h"
 #include "common/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ TIniFile::TIniFile(const QString& path) : m_path(path), m_impl(std::make_unique<
     // would lose every key it holds.
     const std::string text = Utf8(BlankUnclosedSectionLines(DecodeTextFile(ReadWholeFile(path))));
     if (m_impl->Ini.LoadData(text.data(), text.size()) < 0)
-        throw EVzError(QStringLiteral("Could not read \"%1\".").arg(path));
+        throw EVzError(QCoreApplication::translate("IniFile", "Could not read \"%1\".").arg(path));
 }
 
 TIniFile::~TIniFile() = default;
@@ -170,7 +171,8 @@ void TIniFile::DeleteKey(const QString& section, const QString& key) {
 QByteArray TIniFile::ToBytes() const {
     std::string out;
     if (m_impl->Ini.Save(out, false) < 0)
-        throw EVzError(QStringLiteral("Could not write \"%1\".").arg(m_path));
+        throw EVzError(
+            QCoreApplication::translate("IniFile", "Could not write \"%1\".").arg(m_path));
     QByteArray bytes = QByteArray::fromStdString(out);
     bytes.replace("\r\n", "\n");
     bytes.replace("\n", "\r\n");
@@ -180,6 +182,7 @@ QByteArray TIniFile::ToBytes() const {
 void TIniFile::UpdateFile() {
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
-        throw EVzError(QStringLiteral("Could not create the folder \"%1\".").arg(folder));
+        throw EVzError(QCoreApplication::translate("IniFile", "Could not create the folder \"%1\".")
+                           .arg(folder));
     WriteFileAtomically(m_path, ToBytes());
 }

@@ -19,7 +19,9 @@ QString MakeFolder(const QString& prefix) {
     const QString base = PrivateFolderBase();
     QByteArray pattern = QFile::encodeName(base + prefix + QStringLiteral("-XXXXXX"));
     if (!::mkdtemp(pattern.data())) // mode 0700
-        throw EVzError(QStringLiteral("Could not create a private folder in \"%1\".").arg(base));
+        throw EVzError(QCoreApplication::translate("PrivateFolders",
+                                                   "Could not create a private folder in \"%1\".")
+                           .arg(base));
     return WithTrailingSlash(QFile::decodeName(pattern));
 }
 
@@ -38,10 +40,14 @@ QString PrivateFolderBase() {
     const QByteArray encoded = QFile::encodeName(base);
     QDir().mkpath(cache);
     if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
-        throw EVzError(QStringLiteral("Could not create the folder \"%1\".").arg(base));
+        throw EVzError(
+            QCoreApplication::translate("PrivateFolders", "Could not create the folder \"%1\".")
+                .arg(base));
     struct stat st = {};
     if (::lstat(encoded.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        throw EVzError(QStringLiteral("The folder \"%1\" is not the program's own.").arg(base));
+        throw EVzError(QCoreApplication::translate("PrivateFolders",
+                                                   "The folder \"%1\" is not the program's own.")
+                           .arg(base));
     if ((st.st_mode & 0077) != 0)
         ::chmod(encoded.constData(), 0700);
     return base + QLatin1Char('/');

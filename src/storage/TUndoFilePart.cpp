@@ -3,6 +3,7 @@
 
 #include "common/Errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,7 +19,8 @@ std::shared_ptr<const TUndoStatePart::TImage> TUndoFilePart::Capture() {
         if (file.open(QIODevice::ReadOnly))
             image.Bytes = file.readAll();
         else if (QFileInfo::exists(image.Path))
-            throw EVzError(QStringLiteral("Could not read \"%1\".").arg(image.Path));
+            throw EVzError(QCoreApplication::translate("TUndoFilePart", "Could not read \"%1\".")
+                               .arg(image.Path));
     }
     const qint64 bytes = image.Bytes ? image.Bytes->size() : 0;
     return std::make_shared<TImageType>(std::move(image), bytes);
@@ -30,12 +32,14 @@ void TUndoFilePart::Restore(const TImage& image) {
         return;
     if (!file.Bytes) {
         if (QFileInfo::exists(file.Path) && !QFile::remove(file.Path))
-            throw EVzError(QStringLiteral("Could not remove \"%1\".").arg(file.Path));
+            throw EVzError(QCoreApplication::translate("TUndoFilePart", "Could not remove \"%1\".")
+                               .arg(file.Path));
     } else {
         QSaveFile out(file.Path);
         if (!out.open(QIODevice::WriteOnly) || out.write(*file.Bytes) != file.Bytes->size() ||
             !out.commit())
-            throw EVzError(QStringLiteral("Could not write \"%1\".").arg(file.Path));
+            throw EVzError(QCoreApplication::translate("TUndoFilePart", "Could not write \"%1\".")
+                               .arg(file.Path));
     }
     if (m_restored)
         m_restored();

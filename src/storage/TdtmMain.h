@@ -16,6 +16,8 @@
 #include "time/TTimeEntrySet.h"
 #include "time/TimeTypes.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 struct TTimelineState;
@@ -94,7 +96,9 @@ public:
 
     // The initial text of the event query.
     static QString DefaultEventSql();
-    static QString RecordExistsText() { return QStringLiteral("That record already exists."); }
+    static QString RecordExistsText() {
+        return QCoreApplication::translate("MainDataMod", "That record already exists.");
+    }
 
 private:
     TUnitSystem Units() const;

@@ -34,7 +34,8 @@ void EnsureFile(const QString& path) {
         return;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
-        throw EVzError(QStringLiteral("Could not write \"%1\": %2").arg(path, f.errorString()));
+        throw EVzError(QCoreApplication::translate("TimelineFile", "Could not write \"%1\": %2")
+                           .arg(path, f.errorString()));
 }
 
 qint64 Kilo(const QString& path) {
@@ -71,32 +72,43 @@ void TTimelineFile::ReleaseEverything() noexcept {
 }
 
 QString TTimelineFile::NotValidFileText() {
-    return QStringLiteral("There was a problem opening the file, it is not a valid Vezizivu \r\nfile.\r\n\r\n"
-                          "If you are sure it really is a Vezizivu file, send it to us and we'll \r\n"
-                          "take a look. See the website for contact details or just send to \r\n") +
-           VendorSalesEmail() + QLatin1Char('.');
+    return QCoreApplication::translate(
+               "TimelineFile",
+               "There was a problem opening the file, it is not a valid Vezizivu \r\nfile.\r\n\r\n"
+               "If you are sure it really is a Vezizivu file, send it to us and we'll \r\n"
+               "take a look. See the website for contact details or just send to \r\n%1.")
+        .arg(VendorSalesEmail());
 }
 
 QString TTimelineFile::InUseQuestion() {
-    return QStringLiteral("The file is already being used.\r\n\r\nWould you like to open it for viewing? "
-                          "(opens a local temporary copy)");
+    return QCoreApplication::translate(
+        "TimelineFile",
+        "The file is already being used.\r\n\r\nWould you like to open it for viewing? "
+        "(opens a local temporary copy)");
 }
 
 QString TTimelineFile::NotEnoughSpaceText() {
-    return QStringLiteral("Not enough space on drive.\r\n\r\nThe file will not be saved.");
+    return QCoreApplication::translate(
+        "TimelineFile", "Not enough space on drive.\r\n\r\nThe file will not be saved.");
 }
 
 QString TTimelineFile::InUseNotSavedText(const QString& path) {
-    return QStringLiteral("The file \"%1\" is open in another program.\r\n\r\nThe file will not be saved.").arg(path);
+    return QCoreApplication::translate(
+               "TimelineFile",
+               "The file \"%1\" is open in another program.\r\n\r\nThe file will not be saved.")
+        .arg(path);
 }
 
 QString TTimelineFile::ReadOnlyQuestion() {
-    return QStringLiteral("The file is read-only.\r\n\r\nWould you like to open it for viewing? "
-                          "(opens a local temporary copy)");
+    return QCoreApplication::translate(
+        "TimelineFile", "The file is read-only.\r\n\r\nWould you like to open it for viewing? "
+                        "(opens a local temporary copy)");
 }
 
 QString TTimelineFile::ReadOnlyNotSavedText(const QString& path) {
-    return QStringLiteral("The file \"%1\" is read-only.\r\n\r\nThe file will not be saved.").arg(path);
+    return QCoreApplication::translate(
+               "TimelineFile", "The file \"%1\" is read-only.\r\n\r\nThe file will not be saved.")
+        .arg(path);
 }
 
 bool TTimelineFile::IsReadOnlyFile(const QString& path) {
@@ -109,18 +121,23 @@ bool TTimelineFile::IsReadOnlyFile(const QString& path) {
 }
 
 QString TTimelineFile::RecoveredNotSavedText(const QString& path) {
-    return QStringLiteral("The file \"%1\" has just been recovered from a save that did not finish, "
-                          "so it is not replaced.\r\n\r\nThe file will not be saved.")
+    return QCoreApplication::translate(
+               "TimelineFile",
+               "The file \"%1\" has just been recovered from a save that did not finish, "
+               "so it is not replaced.\r\n\r\nThe file will not be saved.")
         .arg(path);
 }
 
 QString TTimelineFile::ErrorOpeningText(const QString& detail) {
-    return QStringLiteral("Error opening timeline.\r\n(") + detail + QLatin1Char(')');
+    return QCoreApplication::translate("TimelineFile", "Error opening timeline.\r\n(%1)")
+        .arg(detail);
 }
 
 QString TTimelineFile::VendorErrorText(const QString& detail) {
-    return QStringLiteral("Please contact the vendor (") + VendorSupportEmail() +
-           QStringLiteral(") quoting error 888b4.\r\n\r\n") + QStringLiteral("Details----------\r\n") + detail;
+    return QCoreApplication::translate(
+               "TimelineFile",
+               "Please contact the vendor (%1) quoting error 888b4.\r\n\r\nDetails----------\r\n%2")
+        .arg(VendorSupportEmail(), detail);
 }
 
 QString TTimelineFile::SaveChangesQuestion(const QString& fileName) {
@@ -160,7 +177,9 @@ void TTimelineFile::UseCopy(TSource& source) {
     const QString copy = folder + QFileInfo(source.File).fileName();
     if (!QFile::copy(source.File, copy)) {
         RemoveTempFolder(folder);
-        throw EVzError(QStringLiteral("Could not copy \"%1\" to \"%2\".").arg(source.File, copy));
+        throw EVzError(
+            QCoreApplication::translate("TimelineFile", "Could not copy \"%1\" to \"%2\".")
+                .arg(source.File, copy));
     }
     source.File = copy;
     source.CopyFolder = folder;
@@ -185,10 +204,12 @@ void TTimelineFile::Unpack(const QString& file) {
         work = MakePrivateWorkFolder();
         UnscrambleFileInto(file, work + kPlainArchive);
         std::unique_ptr<TZipReader> archive = TZipReader::FromFile(work + kPlainArchive);
-        SetStage(QStringLiteral("Loading (reading data)..."));
+        SetStage(QCoreApplication::translate("TimelineFile", "Loading (reading data)..."));
         for (const QString& table : {kEvent, kCategory})
             if (!archive->Contains(table))
-                throw EVzError(QStringLiteral("The member \"%1\" is missing.").arg(table));
+                throw EVzError(
+                    QCoreApplication::translate("TimelineFile", "The member \"%1\" is missing.")
+                        .arg(table));
         archive->ExtractTo(work);
         archive.reset();
         QFile::remove(work + kPlainArchive);
@@ -249,7 +270,7 @@ void TTimelineFile::WriteArchive(const QString& folder, const QString& zipPath,
     WriteFileAtomically(folder + kDummy, QByteArrayLiteral("dummy"));
     TZipWriter zip(zipPath);
     if (settings)
-        SetStage(QStringLiteral("Saving (storing data)..."));
+        SetStage(QCoreApplication::translate("TimelineFile", "Saving (storing data)..."));
     zip.AddFile(folder, kDummy);
     zip.AddFile(folder, kEvent);
     zip.AddFile(folder, kCategory);
@@ -264,7 +285,7 @@ void TTimelineFile::WriteArchive(const QString& folder, const QString& zipPath,
         WriteFileAtomically(folder + kBackdrop, background);
     zip.AddFile(folder, kBackdrop);
     if (settings)
-        SetStage(QStringLiteral("Saving (finishing off)..."));
+        SetStage(QCoreApplication::translate("TimelineFile", "Saving (finishing off)..."));
     zip.Close([](double fraction) { Progress().SetMeter(qint64(fraction * 1000), 1000); });
     Progress().SetMeter(0, 0);
 }
@@ -311,11 +332,11 @@ std::optional<TTimelineFile::TWriteResult> TTimelineFile::LockForWriting(const Q
 TTimelineFile::TWriteResult TTimelineFile::Write(const QString& path, const TSettingsParts& settings,
                                                  const QByteArray& background) {
     TProgressHider hider;
-    SetStage(QStringLiteral("Saving..."));
+    SetStage(QCoreApplication::translate("TimelineFile", "Saving..."));
     const QString file = QFileInfo(path).absoluteFilePath();
     const QString target = FolderOf(file);
     if (m_workFolder.isEmpty())
-        throw EVzError(QStringLiteral("No timeline is open."));
+        throw EVzError(QCoreApplication::translate("TimelineFile", "No timeline is open."));
     // The .tml is written only under its lock: the one held while it is open, or one taken now.
     bool held = false;
     std::unique_ptr<TTimelineLock> lock;
@@ -327,7 +348,9 @@ TTimelineFile::TWriteResult TTimelineFile::Write(const QString& path, const TSet
     m_dm.CloseDatabase();
     try {
         if (!QFileInfo(target).isDir())
-            throw EVzError(QStringLiteral("The folder \"%1\" does not exist.").arg(target));
+            throw EVzError(
+                QCoreApplication::translate("TimelineFile", "The folder \"%1\" does not exist.")
+                    .arg(target));
         Checkpoint("working-files-ready");
         QFile::remove(plainZip);
         WriteArchive(m_workFolder, plainZip, &settings, background);
@@ -346,7 +369,7 @@ TTimelineFile::TWriteResult TTimelineFile::Write(const QString& path, const TSet
 
 TTimelineFile::TWriteResult TTimelineFile::PackTimelineFolder(const QString& folder, const QString& path) {
     TProgressHider hider;
-    SetStage(QStringLiteral("Please wait..."));
+    SetStage(QCoreApplication::translate("TimelineFile", "Please wait..."));
     const QString source = WithTrailingSlash(folder);
     const QString file = QFileInfo(path).absoluteFilePath();
     bool held = false;

@@ -17,6 +17,7 @@
 #include "storage/TimelineLock.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -101,7 +102,9 @@ public:
     // The program's texts.
     static QString NotValidFileText();
     static QString InUseQuestion();
-    static QString InUseText() { return QStringLiteral("The file is already being used."); }
+    static QString InUseText() {
+        return QCoreApplication::translate("TimelineFile", "The file is already being used.");
+    }
     static QString ReadOnlyQuestion();
     static QString ReadOnlyNotSavedText(const QString& path);
     // A .tml that exists and is marked read-only (its owner may not write it) or that this user

@@ -9,6 +9,7 @@
 #include "storage/IniFile.h"
 #include "storage/SettingKeys.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -155,8 +156,10 @@ QString BadSettingsText(const QString& path, const std::vector<TBadSetting>& bad
     QStringList items;
     for (const TBadSetting& b : bad)
         items << QStringLiteral("%1=%2").arg(b.Key, b.Value.left(200));
-    return QStringLiteral("Some settings in \"%1\" could not be used and were replaced by their "
-                          "defaults or limits: %2")
+    return QCoreApplication::translate(
+               "TimelineSettings",
+               "Some settings in \"%1\" could not be used and were replaced by their "
+               "defaults or limits: %2")
         .arg(QFileInfo(path).fileName(), items.join(QStringLiteral(", ")));
 }
 

@@ -50,9 +50,9 @@ TStartEnd StoreStartEnd(const QString& startMajor, const QString& startMinor,
                      EntryValue(endMajor, endMinor, unit)};
     if (result.Start && result.End &&
         RoundToHundredths(*result.End) < RoundToHundredths(*result.Start))
-        throw EVzError(QStringLiteral("End must be after Start. Start: ") +
-                       GeneralFloatText(*result.Start) + QStringLiteral(", End: ") +
-                       GeneralFloatText(*result.End));
+        throw EVzError(
+            QCoreApplication::translate("TimeEntry", "End must be after Start. Start: %1, End: %2")
+                .arg(GeneralFloatText(*result.Start), GeneralFloatText(*result.End)));
     return result;
 }
 
@@ -77,8 +77,9 @@ std::optional<QString> NumberLengthProblem(double value) {
         std::isfinite(value) ? QString::number(std::round(value), 'f', 0) : QString::number(value);
     if (std::isfinite(value) && printed.size() <= NumberLengthLimit)
         return std::nullopt;
-    return QStringLiteral("Number too big (%1). Make sure no numbers are more than %2 digits "
-                          "long.\r\nAlter the source file and try again.")
+    return QCoreApplication::translate(
+               "TimeEntry", "Number too big (%1). Make sure no numbers are more than %2 digits "
+                            "long.\r\nAlter the source file and try again.")
         .arg(printed)
         .arg(NumberLengthLimit);
 }
@@ -89,7 +90,8 @@ void CheckNumberLength(double value, const std::function<void()>& cancelPending)
         return;
     if (cancelPending)
         cancelPending();
-    throw EUserMessage(TMsgKind::Warning, *problem, QStringLiteral("Oops!"));
+    throw EUserMessage(TMsgKind::Warning, *problem,
+                       QCoreApplication::translate("TimeEntry", "Oops!"));
 }
 
 QString MajorUnitCaption(TUnitSystem unit) {
@@ -105,20 +107,23 @@ QString MinorUnitCaption(TUnitSystem unit) {
 }
 
 QString MajorBoxHint() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "TimeEntry",
         "Use negative or positive numbers.\r\nCheck dates are at least 10 yrs apart and that the "
         "2nd date is greater than the first.\r\nDon't use numbers larger than 10 digits.\r\nYou "
         "can have a start date only, but not an end date only.\r\nDon't use commas.");
 }
 
 QString PostTimeErrorText(const QString& errorMessage) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "TimeEntry",
                "Oops! There was a problem. This event hasn't updated but no damage has been "
                "done.\r\n\r\nMake sure you check the following:\r\n%1\r\n\r\n(The actual error "
                "was:\r\n%2)")
-        .arg(QStringLiteral("* Check dates \u2013 check End value is greater than Start "
-                            "Value.\r\n* Don't use numbers larger than 9 digits.\r\n* You can "
-                            "have a start date only, but not an end date only.\r\n* Don't use "
-                            "commas."),
+        .arg(QCoreApplication::translate(
+                 "TimeEntry", "* Check dates – check End value is greater than Start "
+                              "Value.\r\n* Don't use numbers larger than 9 digits.\r\n* You can "
+                              "have a start date only, but not an end date only.\r\n* Don't use "
+                              "commas."),
              errorMessage);
 }

@@ -60,8 +60,12 @@ constexpr bool IsMultiUnit(TUnitSystem unit) {
     return unit != usCalendarDates;
 }
 
-// "Years and Months" style list name: "%ss and %ss", or "%ss" without a minor unit.
+// "Years and Months" style list name: "%ss and %ss", or "%ss" without a minor unit, in the
+// user's language.
 QString UnitSystemListName(TUnitSystem unit);
+
+// The plural of the major unit ("Years", "Kilometres"), in the user's language.
+QString UnitPluralName(TUnitSystem unit);
 
 // Clears `list` and adds the eight list names in UnitSystemOrder.
 void UnitSystemNames(QStringList& list);

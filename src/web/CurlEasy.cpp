@@ -3,6 +3,8 @@
 
 #include "web/EWebError.h"
 
+#include <QCoreApplication>
+
 #include <mutex>
 
 namespace {
@@ -11,13 +13,15 @@ void GlobalInit() {
     static CURLcode result = CURLE_OK;
     std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
     if (result != CURLE_OK)
-        throw EWebError(QStringLiteral("The network library could not be started."));
+        throw EWebError(
+            QCoreApplication::translate("CurlEasy", "The network library could not be started."));
 }
 
 template <typename T>
 void Set(CURL* curl, CURLoption option, T value) {
     if (curl_easy_setopt(curl, option, value) != CURLE_OK)
-        throw EWebError(QStringLiteral("The network library refused a setting."));
+        throw EWebError(
+            QCoreApplication::translate("CurlEasy", "The network library refused a setting."));
 }
 } // namespace
 
@@ -32,7 +36,8 @@ TCurlEasy::TCurlEasy(const char* protocols) {
     GlobalInit();
     m_curl = curl_easy_init();
     if (!m_curl)
-        throw EWebError(QStringLiteral("The network library could not be started."));
+        throw EWebError(
+            QCoreApplication::translate("CurlEasy", "The network library could not be started."));
     Set(m_curl, CURLOPT_ERRORBUFFER, m_error);
     Set(m_curl, CURLOPT_PROTOCOLS_STR, protocols);
     Set(m_curl, CURLOPT_NOSIGNAL, 1L);
@@ -68,7 +73,7 @@ CURLcode TCurlEasy::TryPerform() {
 EWebError TCurlEasy::Failure(const QString& what, CURLcode code) const {
     const QString reason = m_error[0] ? QString::fromUtf8(m_error).trimmed()
                                       : QString::fromUtf8(curl_easy_strerror(code));
-    return EWebError(what + QStringLiteral(": ") + reason);
+    return EWebError(QCoreApplication::translate("CurlEasy", "%1: %2").arg(what, reason));
 }
 
 void TCurlEasy::Perform(const QString& what) {

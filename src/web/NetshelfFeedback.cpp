@@ -6,6 +6,7 @@
 #include "web/EWebError.h"
 #include "web/TUploader.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 QString FeedbackText(const QString& message, const QString& email, const QString& name) {
@@ -18,13 +19,16 @@ QString FeedbackFileName(const QDateTime& when) {
 }
 
 QString FeedbackFailedText(const QString& supportEmail) {
-    return QStringLiteral("Failed to send message, possible problem with internet connection.\r\n"
-                          "\r\nPlease send to ") +
-           supportEmail + QStringLiteral(". Thank you.");
+    return QCoreApplication::translate(
+               "NetshelfFeedback",
+               "Failed to send message, possible problem with internet connection.\r\n"
+               "\r\nPlease send to %1. Thank you.")
+        .arg(supportEmail);
 }
 
 QString FeedbackEmptyText() {
-    return QStringLiteral("Please enter some feedback. If you do not wish to just press Cancel.");
+    return QCoreApplication::translate(
+        "NetshelfFeedback", "Please enter some feedback. If you do not wish to just press Cancel.");
 }
 
 namespace {
@@ -43,14 +47,16 @@ private:
 
 void SendFeedback(const TNetshelfConfig& config, const QString& text, const QDateTime& when) {
     if (config.FtpHost.isEmpty())
-        throw EWebError(QStringLiteral("No FTP host is configured."));
+        throw EWebError(
+            QCoreApplication::translate("NetshelfFeedback", "No FTP host is configured."));
     const TFolderGuard folder(MakePrivateWorkFolder());
     const QString name = FeedbackFileName(when);
     const QString path = folder.Folder() + name;
     QSaveFile file(path);
     const QByteArray bytes = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EVzError(QStringLiteral("Could not write \"%1\".").arg(path));
+        throw EVzError(
+            QCoreApplication::translate("NetshelfFeedback", "Could not write \"%1\".").arg(path));
     TUploader(config.FtpHost, config.FtpUser, config.FtpPassword)
         .Upload(path, FeedbackFolder(), name);
 }

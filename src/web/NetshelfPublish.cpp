@@ -44,11 +44,13 @@ QString PublishToNetshelf(const TNetshelfConfig& config, const TPublishRequest& 
         if (progress)
             progress(text);
     };
-    append(QStringLiteral("Identifying timeline in Netshelf, registering as new if necessary...\r\n"));
+    append(QCoreApplication::translate(
+        "NetshelfPublish",
+        "Identifying timeline in Netshelf, registering as new if necessary...\r\n"));
     const int timelineId = wrapper.TimelineId(request.User, request.Password, request.TimelineKey);
-    append(QStringLiteral("Uploading views...\r\n"));
+    append(QCoreApplication::translate("NetshelfPublish", "Uploading views...\r\n"));
     wrapper.PublishViews(request.User, request.Password, request.PictureFolder, timelineId,
                          request.ViewNames);
-    append(QStringLiteral("Done."));
+    append(QCoreApplication::translate("NetshelfPublish", "Done."));
     return text;
 }

@@ -4,6 +4,8 @@
 #include "web/CurlEasy.h"
 #include "web/EWebError.h"
 
+#include <QCoreApplication>
+
 namespace {
 struct TBody {
     QByteArray Bytes;
@@ -23,7 +25,7 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
 }
 
 QString TooLongText() {
-    return QStringLiteral("Netshelf sent an answer longer than an ID.");
+    return QCoreApplication::translate("THttpClient", "Netshelf sent an answer longer than an ID.");
 }
 } // namespace
 
@@ -41,12 +43,15 @@ std::optional<int> THttpClient::AnswerNumber(const QByteArray& body) {
 
 int THttpClient::ReadAnswer(long status, const QByteArray& body) {
     if (status < 200 || status > 299)
-        throw EWebError(QStringLiteral("Netshelf answered with the HTTP status %1.").arg(status));
+        throw EWebError(
+            QCoreApplication::translate("THttpClient", "Netshelf answered with the HTTP status %1.")
+                .arg(status));
     if (body.size() > MaxBody)
         throw EWebError(TooLongText());
     const std::optional<int> number = AnswerNumber(body);
     if (!number)
-        throw EWebError(QStringLiteral("Netshelf did not answer with a number."));
+        throw EWebError(
+            QCoreApplication::translate("THttpClient", "Netshelf did not answer with a number."));
     return *number;
 }
 
@@ -62,14 +67,17 @@ int THttpClient::Get(const QString& url) const {
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &body) != CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxBody)) != CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L) != CURLE_OK)
-        throw EWebError(QStringLiteral("The Netshelf address is not valid."));
+        throw EWebError(
+            QCoreApplication::translate("THttpClient", "The Netshelf address is not valid."));
     const CURLcode code = curl.TryPerform();
     if (body.TooLong || code == CURLE_FILESIZE_EXCEEDED)
         throw EWebError(TooLongText());
     if (code != CURLE_OK)
-        throw curl.Failure(QStringLiteral("Netshelf could not be reached"), code);
+        throw curl.Failure(
+            QCoreApplication::translate("THttpClient", "Netshelf could not be reached"), code);
     long status = 0;
     if (curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK)
-        throw EWebError(QStringLiteral("Netshelf could not be reached: no HTTP status."));
+        throw EWebError(QCoreApplication::translate(
+            "THttpClient", "Netshelf could not be reached: no HTTP status."));
     return ReadAnswer(status, body.Bytes);
 }

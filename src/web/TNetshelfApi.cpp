@@ -3,6 +3,7 @@
 
 #include "web/EWebError.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace {
@@ -11,10 +12,10 @@ const QString AddTimelinePath = QStringLiteral("/main/api/tmln/addtmln.php");
 const QString FindViewPath = QStringLiteral("/main/api/view/getviewidifthere.php");
 const QString AddViewPath = QStringLiteral("/main/api/view/addview.php");
 
-// An ID the service has just made is never 0 (its word for "none").
-int NewId(int id, const char* what) {
+// An ID the service has just made is never 0 (its word for "none"); `refusal` says so when it is.
+int NewId(int id, const QString& refusal) {
     if (id <= 0)
-        throw EWebError(QStringLiteral("Netshelf gave the new %1 no ID.").arg(QLatin1String(what)));
+        throw EWebError(refusal);
     return id;
 }
 } // namespace
@@ -47,9 +48,10 @@ int TNetshelfApi::FindTimeline(const QString& user, const QString& password,
 
 int TNetshelfApi::AddTimeline(const QString& user, const QString& password,
                               const QString& timelineKey) const {
-    return NewId(m_http.Get(Address(AddTimelinePath,
-                                    {{"user", user}, {"pwd", password}, {"tlfn", timelineKey}})),
-                 "timeline");
+    return NewId(
+        m_http.Get(
+            Address(AddTimelinePath, {{"user", user}, {"pwd", password}, {"tlfn", timelineKey}})),
+        QCoreApplication::translate("TNetshelfApi", "Netshelf gave the new timeline no ID."));
 }
 
 int TNetshelfApi::FindView(const QString& user, const QString& password, int timelineId,
@@ -66,5 +68,5 @@ int TNetshelfApi::AddView(const QString& user, const QString& password, int time
                                                   {"pwd", password},
                                                   {"tmlnid", QString::number(timelineId)},
                                                   {"viewname", viewKey}})),
-                 "view");
+                 QCoreApplication::translate("TNetshelfApi", "Netshelf gave the new view no ID."));
 }

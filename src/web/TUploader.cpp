@@ -4,6 +4,7 @@
 #include "web/CurlEasy.h"
 #include "web/EWebError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
 
@@ -48,12 +49,14 @@ void TUploader::Upload(const QString& localFile, const QString& remoteFolder,
         throw EWebError(QStringLiteral("\"%1\" is not a file name.").arg(remoteName));
     QFile file(localFile);
     if (!file.open(QIODevice::ReadOnly))
-        throw EWebError(QStringLiteral("Could not read \"%1\".").arg(localFile));
+        throw EWebError(
+            QCoreApplication::translate("TUploader", "Could not read \"%1\".").arg(localFile));
     if (file.size() > MaxFileSize)
         throw EWebError(QStringLiteral("\"%1\" is too large to send.").arg(localFile));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EWebError(QStringLiteral("Could not read \"%1\".").arg(localFile));
+        throw EWebError(
+            QCoreApplication::translate("TUploader", "Could not read \"%1\".").arg(localFile));
 
     // The folder's leading "/" is sent as "%2F": libcurl then changes to the absolute folder in
     // one CWD instead of to a folder below the login folder.
@@ -81,9 +84,10 @@ void TUploader::Upload(const QString& localFile, const QString& remoteFolder,
             CURLE_OK ||
         curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD)) !=
             CURLE_OK)
-        throw EWebError(QStringLiteral("The FTP host is not valid."));
+        throw EWebError(QCoreApplication::translate("TUploader", "The FTP host is not valid."));
     if (m_host.startsWith(QLatin1String("ftps://"), Qt::CaseInsensitive) &&
         curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL)) != CURLE_OK)
-        throw EWebError(QStringLiteral("The FTP host is not valid."));
-    curl.Perform(QStringLiteral("Could not upload \"%1\"").arg(remoteName));
+        throw EWebError(QCoreApplication::translate("TUploader", "The FTP host is not valid."));
+    curl.Perform(
+        QCoreApplication::translate("TUploader", "Could not upload \"%1\"").arg(remoteName));
 }

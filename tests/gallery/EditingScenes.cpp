@@ -25,6 +25,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QImageWriter>
@@ -228,8 +229,11 @@ void RepeatedEventsAndPictures(TGallery& g) {
     QPixmap shot;
     QTimer watcher;
     watcher.setInterval(0);
+    // The stage of the 20th picture, in the language pictured.
+    const QString twentieth =
+        QCoreApplication::translate("PictureFolderImport", "Importing pictures: %1 of %2").arg(20).arg(60);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (!shot.isNull() || !progress.isVisible() || !progress.StageText().contains(QStringLiteral(" 20 of ")))
+        if (!shot.isNull() || !progress.isVisible() || progress.StageText() != twentieth)
             return;
         shot = w.grab();
         QPainter p(&shot);

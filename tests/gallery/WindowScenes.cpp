@@ -26,6 +26,7 @@
 #include "search/TSearchRequest.h"
 #include "search/SearchFormPersistence.h"
 #include "search/TtlViews.h"
+#include "common/Errors.h"
 #include "common/ui/TModalHookScope.h"
 #include "search/ui/TRangeEntryPanel.h"
 #include "search/ui/TViewsListWidget.h"
@@ -34,7 +35,9 @@
 #include "search/ui/TfrmViews.h"
 #include "storage/IO.h"
 #include "storage/TdtmMain.h"
+#include "storage/TimelineFile.h"
 #include "storage/TimelineSettings.h"
+#include "time/TimeEntry.h"
 #include "support/TimelineFiles.h"
 #include "support/WindowParts.h"
 
@@ -45,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +132,26 @@ void MainScreens(TGallery& g) {
     g.Save(error, "error.png");
     TfrmErrorDialog locked(PasswordProtectedText(), &w);
     g.Save(locked, "error-password.png");
+
+    // Messages of the layers below the window, in message boxes as the window shows them.
+    QString refusedTime;
+    try {
+        StoreStartEnd("5", "", "1", "", usSteps);
+    } catch (const EVzError& e) {
+        refusedTime = PostTimeErrorText(e.Message());
+    }
+    const struct {
+        QMessageBox::Icon Icon;
+        QString Text;
+        const char* Name;
+    } boxes[] = {{QMessageBox::Critical, TTimelineFile::NotValidFileText(), "message-not-a-timeline.png"},
+                 {QMessageBox::Warning, refusedTime, "message-refused-time.png"},
+                 {QMessageBox::Information, TTimeLine::NotShownText(), "message-not-shown.png"}};
+    for (const auto& b : boxes) {
+        QMessageBox box(b.Icon, QStringLiteral("Vezizivu"), QString(b.Text).replace("\r\n", "\n"),
+                        QMessageBox::Ok, &w);
+        g.Save(box, b.Name);
+    }
 
     TfrmProperties properties(w.Document(), &w);
     g.Save(properties, "properties.png");

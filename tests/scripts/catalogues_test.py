@@ -4,7 +4,10 @@
 # sources into copies of the catalogues, and the copies must have no unfinished message (a text
 # added or changed without its translation) and no vanished one (a translation of a text the
 # sources no longer have). A caption that is also a help topic must be translated alike in both
-# places, or the dialog's Help link would not find its page.
+# places, or the dialog's Help link would not find its page. A translation keeps the arguments of
+# its source (%1, %L2, %n): one lost or added would drop a file name from a message or show a
+# raw "%2".
+import re
 import shutil
 import subprocess
 import sys
@@ -23,6 +26,10 @@ def text_of(element):
             text += chr(int(child.get("value").lstrip("x"), 16))
         text += child.tail or ""
     return text
+
+
+def arguments(text):
+    return sorted(re.findall(r"%L?(?:\d{1,2}|n)", text))
 
 
 lupdate, source_dir = sys.argv[1], Path(sys.argv[2])
@@ -47,6 +54,9 @@ with tempfile.TemporaryDirectory() as tmp:
                 if kind in ("unfinished", "vanished", "obsolete") or (kind == "" and not text_of(translation)):
                     failures.append(f"{ts.name}: {kind or 'empty'} in {name}: {source!r}")
                     continue
+                if kind == "" and arguments(text_of(translation)) != arguments(source):
+                    failures.append(f"{ts.name}: {name} translates {source!r} with the arguments "
+                                    f"{arguments(text_of(translation))}, the source has {arguments(source)}")
                 if name == "THelpTopics":
                     topics[source] = text_of(translation)
                 else:
