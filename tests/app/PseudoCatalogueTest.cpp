@@ -8,7 +8,11 @@
 #include "app/ui/TfrmErrorDialog.h"
 #include "app/ui/TfrmHelp.h"
 #include "common/Errors.h"
+#include "editing/ui/TEventDetailPage.h"
 #include "common/ui/TModalHookScope.h"
+#include "display/TTimeLine.h"
+#include "display/TtlEvent.h"
+#include "display/TtlEventList.h"
 #include "display/ui/TfrmLegend2.h"
 #include "display/ui/TfrmTitle.h"
 #include "display/ui/TtlGraphWidget.h"
@@ -26,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
@@ -256,17 +261,33 @@ protected:
         const std::unique_ptr<QMenu> legendMenu(legend->CreateMenu(nullptr));
         walk.Menu(QStringLiteral("legend menu"), *legendMenu);
 
-        // The tools' menu runs its own loop: it is walked and closed once it shows.
+        WalkPopup(*Part(w, "pnlTimelineTools"), QStringLiteral("tools menu"));
+    }
+    // A menu that `owner` runs in a loop of its own on a right-click: walked and closed once it
+    // shows.
+    void WalkPopup(QWidget& owner, const QString& where) {
         QTimer shown;
         shown.setInterval(0);
-        QObject::connect(&shown, &QTimer::timeout, [this] {
+        QObject::connect(&shown, &QTimer::timeout, [this, &where] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                walk.Menu(QStringLiteral("tools menu"), *menu);
+                walk.Menu(where, *menu);
                 menu->close();
             }
         });
         shown.start();
-        Q_EMIT Part(w, "pnlTimelineTools")->customContextMenuRequested(QPoint(2, 2));
+        Q_EMIT owner.customContextMenuRequested(QPoint(2, 2));
+    }
+    // An event's page, its tools and the menu of its text, then back to the timeline.
+    void WalkEventPage(TfrmMain& w) {
+        TtlEvent* event = w.Document().Timeline().Events().EventByID(1);
+        ASSERT_NE(event, nullptr);
+        w.SurfaceAction(event->Click({}));
+        Settle();
+        TEventDetailPage* page = w.ActiveDetailPage();
+        ASSERT_NE(page, nullptr);
+        walk.Walk(&w);
+        WalkPopup(*page->memDescription, QStringLiteral("event text menu"));
+        ASSERT_TRUE(w.Actions().Trigger(actBack));
     }
     // The error window of an unexpected failure and of a protected timeline, with its text.
     void WalkErrorWindow(TfrmMain& w) {
@@ -372,12 +393,14 @@ TEST_F(PseudoCatalogueTest, WindowAndEveryDialogShowOnlyMarkedTexts) {
     ExpectOnlyMarkedTexts({"frmOptions", "frmEditItem", "frmCategory", "frmAdvSearch", "frmNewTmlnWizV1"});
 }
 
-TEST_F(PseudoCatalogueTest, MenusErrorWindowAndHelpShowOnlyMarkedTexts) {
+TEST_F(PseudoCatalogueTest, MenusEventPageErrorWindowAndHelpShowOnlyMarkedTexts) {
     TfrmMain& w = OpenWalkTimeline();
     WalkContextMenus(w);
+    WalkEventPage(w);
     WalkErrorWindow(w);
     WalkHelpWindow(w);
-    ExpectOnlyMarkedTexts({"event menu", "title menu", "legend menu", "tools menu", "frmErrorDialog", "frmHelp"});
+    ExpectOnlyMarkedTexts(
+        {"event menu", "title menu", "legend menu", "tools menu", "event text menu", "frmErrorDialog", "frmHelp"});
 }
 
 TEST_F(PseudoCatalogueTest, CommandsThatLeaveOrChangeTheWindowShowOnlyMarkedTexts) {
