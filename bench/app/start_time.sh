@@ -4,10 +4,11 @@
 # ended: the program is asked to close (SIGTERM) as soon as it has its handler for the signal, so
 # it starts, reads its catalogues, makes and shows its window and closes at its first idle moment.
 # Runs offscreen in a private home made by a first start; prints the median, the fastest and the
-# slowest of RUNS starts for each language (milliseconds).
+# slowest of RUNS starts for each language (milliseconds), of the wall time and of the processor
+# time the program used (user and system; steadier on a busy machine).
 #   bench/app/start_time.sh PATH_TO_vezizivu [RUNS] [LANGUAGE...]   (default: 20 runs, en de fr)
 set -euo pipefail
-program=${1:?usage: start_time.sh PATH_TO_vezizivu [RUNS] [LANGUAGE...]}
+program=$(realpath "${1:?usage: start_time.sh PATH_TO_vezizivu [RUNS] [LANGUAGE...]}")
 runs=${2:-20}
 shift $(( $# < 2 ? $# : 2 ))
 languages=("$@")
@@ -21,14 +22,22 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen VZ_SCRIPTED_DIALOGS=1
 unset LC_ALL LC_MESSAGES
 
-# Whether process $1 has its own handler for SIGTERM (bit 15 of SigCgt in /proc/PID/status).
+# Whether process $1 runs the program (the shell that starts it has run it in its place) and has
+# its own handler for SIGTERM (bit 15 of SigCgt in /proc/PID/status).
 catches_term() {
     local mask
+    [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$program" ] || return 1
     mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
     [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
 }
 
-# Milliseconds from the start of one process to its end.
+# The processor time (user and system, milliseconds) of this shell's ended children, from what
+# the builtin `times` wrote to file $1.
+children_cpu() {
+    awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60000 + p[2] * 1000 } printf "%d", t }' "$1"
+}
+
+# Milliseconds from the start of one process to its end, and the processor time it used.
 start_once() {
     local language=$1 begin end pid
     begin=$(date +%s%N)
@@ -42,19 +51,31 @@ start_once() {
         fi
         sleep 0.001
     done
+    times >"$work/before" # builtins: no process of their own between the two
     kill -TERM "$pid"
-    wait "$pid" || { echo "start_time: the program failed:" >&2; cat "$work/stderr" >&2; exit 1; }
+    local status=0
+    wait "$pid" || status=$?
+    times >"$work/after"
+    if [ "$status" -ne 0 ]; then
+        echo "start_time: the program ended with status $status:" >&2
+        cat "$work/stderr" >&2
+        exit 1
+    fi
     end=$(date +%s%N)
-    echo $(( (end - begin) / 1000000 ))
+    echo "$(( (end - begin) / 1000000 )) $(( $(children_cpu "$work/after") - $(children_cpu "$work/before") ))"
+}
+
+# "median M ms, fastest F ms, slowest S ms" of the numbers on standard input.
+spread() {
+    sort -n | awk '{a[NR] = $1} END {m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2
+                                     printf "median %s ms, fastest %s ms, slowest %s ms", m, a[1], a[NR]}'
 }
 
 start_once en >/dev/null # the first start makes the account's files
 for language in "${languages[@]}"; do
-    times=()
+    : >"$work/runs"
     for (( i = 0; i < runs; i++ )); do
-        times+=("$(start_once "$language")")
+        start_once "$language" >>"$work/runs"
     done
-    sorted=$(printf '%s\n' "${times[@]}" | sort -n)
-    median=$(echo "$sorted" | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}')
-    echo "$language: median $median ms, fastest $(echo "$sorted" | head -1) ms, slowest $(echo "$sorted" | tail -1) ms ($runs starts)"
+    echo "$language, $runs starts: wall $(cut -d' ' -f1 "$work/runs" | spread); processor $(cut -d' ' -f2 "$work/runs" | spread)"
 done
