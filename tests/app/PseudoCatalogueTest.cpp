@@ -35,6 +35,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QTranslator>
@@ -155,6 +156,12 @@ public:
                 Actions(where + QStringLiteral(" > ") + a->text(), a->menu()->actions());
         }
     }
+    void ComboBox(const QString& name, const QComboBox& box) {
+        Check(name + QStringLiteral(" placeholder"), box.placeholderText());
+        if (!HoldsData(&box))
+            for (int i = 0; i < box.count(); ++i)
+                Check(name + QStringLiteral(" item"), box.itemText(i));
+    }
     // The entries of a menu shown on its own (not a child of a walked window).
     void Menu(const QString& where, const QMenu& menu) {
         Walked.insert(where);
@@ -193,12 +200,15 @@ public:
             else if (auto* tree = qobject_cast<QTreeWidget*>(w))
                 for (int i = 0; i < tree->headerItem()->columnCount(); ++i)
                     Check(name + QStringLiteral(" column"), tree->headerItem()->text(i));
-            else if (auto* box = qobject_cast<QComboBox*>(w); box && !HoldsData(box))
-                for (int i = 0; i < box->count(); ++i)
-                    Check(name + QStringLiteral(" item"), box->itemText(i));
+            else if (auto* box = qobject_cast<QComboBox*>(w))
+                ComboBox(name, *box);
             else if (auto* list = qobject_cast<QListWidget*>(w); list && !HoldsData(list))
                 for (int i = 0; i < list->count(); ++i)
                     Check(name + QStringLiteral(" item"), list->item(i)->text());
+            else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+                Check(name + QStringLiteral(" placeholder"), plain->placeholderText());
+            else if (auto* rich = qobject_cast<QTextEdit*>(w))
+                Check(name + QStringLiteral(" placeholder"), rich->placeholderText());
             Actions(name, w->actions());
         }
     }
