@@ -4,10 +4,16 @@
 # axis style and the list display, so the display can be looked at; then pictures the program's
 # windows and dialogs (the gallery program, tests/gallery: `vz_gallery --list` names its scenes),
 # with help and the ribbon once more at twice the size. The pictures go to build/gallery (or the
-# folder given as the first argument).
-#   scripts/gallery.sh [OUT_FOLDER] [PATH_TO_vezizivu-cli] [PATH_TO_vz_gallery]
+# folder given as the first argument). With --language de or fr the windows and dialogs speak that
+# language.
+#   scripts/gallery.sh [--language de|fr] [OUT_FOLDER] [PATH_TO_vezizivu-cli] [PATH_TO_vz_gallery]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+language=()
+if [ "${1:-}" = "--language" ]; then
+    language=(--language "${2:?gallery: --language needs de or fr}")
+    shift 2
+fi
 out=${1:-$top/build/gallery}
 cli=${2:-}
 gallery=${3:-}
@@ -203,11 +209,11 @@ render "$top/examples/History.tml" "history-1024.png" --width 1024 --height 700
 render "$top/examples/History.tml" "history-space-race.png" --view "The Space Race"
 
 # The windows and dialogs; help and the ribbon once more at twice the size (names end in @2x).
-if ! "$gallery" "$out"; then
+if ! "$gallery" "${language[@]}" "$out"; then
     echo "gallery: vz_gallery failed" >&2
     exit 1
 fi
-if ! QT_SCALE_FACTOR=2 "$gallery" "$out" help; then
+if ! QT_SCALE_FACTOR=2 "$gallery" "${language[@]}" "$out" help; then
     echo "gallery: vz_gallery help at twice the size failed" >&2
     exit 1
 fi

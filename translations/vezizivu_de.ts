@@ -319,18 +319,14 @@ Wenn Sie das Passwort kennen, heben Sie den Schutz unter Datei | Eigenschaften a
 <byte value="xd"/>
 The exact error was : [%1]<byte value="xd"/>
 <byte value="xd"/>
-Please take a screen shot by pressing the Print Screen button on your keyboard, press ctrl+V to paste it into an email and send it to </source>
+Please take a screen shot by pressing the Print Screen button on your keyboard, press ctrl+V to paste it into an email and send it to %2 together with the task you were attempting when the error occurred.<byte value="xd"/>
+<byte value="xd"/>
+Please accept our apologies. Corvane is stringently tested and widely used however, as with any software problems occur from time to time with various situations / system setups. We will look into it immediately and respond within 24hrs.</source>
         <translation>Es ist ein Problem aufgetreten.<byte value="xd"/>
 <byte value="xd"/>
 Der genaue Fehler war: [%1]<byte value="xd"/>
 <byte value="xd"/>
-Bitte machen Sie ein Bildschirmfoto mit der Taste „Druck“ auf Ihrer Tastatur, fügen Sie es mit Strg+V in eine E-Mail ein und senden Sie diese an </translation>
-    </message>
-    <message>
-        <source> together with the task you were attempting when the error occurred.<byte value="xd"/>
-<byte value="xd"/>
-Please accept our apologies. Corvane is stringently tested and widely used however, as with any software problems occur from time to time with various situations / system setups. We will look into it immediately and respond within 24hrs.</source>
-        <translation>, zusammen mit der Aufgabe, an der Sie gerade gearbeitet haben, als der Fehler auftrat.<byte value="xd"/>
+Bitte machen Sie ein Bildschirmfoto mit der Taste „Druck“ auf Ihrer Tastatur, fügen Sie es mit Strg+V in eine E-Mail ein und senden Sie diese an %2, zusammen mit der Aufgabe, an der Sie gerade gearbeitet haben, als der Fehler auftrat.<byte value="xd"/>
 <byte value="xd"/>
 Bitte entschuldigen Sie. Corvane wird gründlich getestet und vielfach eingesetzt, doch wie bei jeder Software treten bei bestimmten Situationen oder Systemeinrichtungen gelegentlich Probleme auf. Wir kümmern uns sofort darum und antworten innerhalb von 24 Stunden.</translation>
     </message>
@@ -3399,6 +3395,70 @@ Prüfen Sie Ihre Such- bzw. Ansichtskriterien (vielleicht zeigen Sie nur bestimm
         <source>Font</source>
         <translation>Schrift</translation>
     </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
 </context>
 <context>
     <name>TdlgLabelStyle</name>
@@ -3469,6 +3529,34 @@ Prüfen Sie Ihre Such- bzw. Ansichtskriterien (vielleicht zeigen Sie nur bestimm
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
     </message>
 </context>
 <context>
@@ -4198,6 +4286,10 @@ Prüfen Sie Ihre Such- bzw. Ansichtskriterien (vielleicht zeigen Sie nur bestimm
     <message>
         <source>Size now</source>
         <translation>Jetzige Größe</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
     </message>
 </context>
 <context>

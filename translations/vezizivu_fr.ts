@@ -319,18 +319,14 @@ Si vous connaissez le mot de passe, levez la protection dans Fichier | Propriét
 <byte value="xd"/>
 The exact error was : [%1]<byte value="xd"/>
 <byte value="xd"/>
-Please take a screen shot by pressing the Print Screen button on your keyboard, press ctrl+V to paste it into an email and send it to </source>
+Please take a screen shot by pressing the Print Screen button on your keyboard, press ctrl+V to paste it into an email and send it to %2 together with the task you were attempting when the error occurred.<byte value="xd"/>
+<byte value="xd"/>
+Please accept our apologies. Corvane is stringently tested and widely used however, as with any software problems occur from time to time with various situations / system setups. We will look into it immediately and respond within 24hrs.</source>
         <translation>Un problème est survenu.<byte value="xd"/>
 <byte value="xd"/>
 L’erreur exacte était : [%1]<byte value="xd"/>
 <byte value="xd"/>
-Veuillez faire une capture d’écran avec la touche Impr écran de votre clavier, la coller avec Ctrl+V dans un courriel et l’envoyer à </translation>
-    </message>
-    <message>
-        <source> together with the task you were attempting when the error occurred.<byte value="xd"/>
-<byte value="xd"/>
-Please accept our apologies. Corvane is stringently tested and widely used however, as with any software problems occur from time to time with various situations / system setups. We will look into it immediately and respond within 24hrs.</source>
-        <translation>, avec la tâche que vous effectuiez lorsque l’erreur s’est produite.<byte value="xd"/>
+Veuillez faire une capture d’écran avec la touche Impr écran de votre clavier, la coller avec Ctrl+V dans un courriel et l’envoyer à %2, avec la tâche que vous effectuiez lorsque l’erreur s’est produite.<byte value="xd"/>
 <byte value="xd"/>
 Veuillez nous excuser. Corvane est rigoureusement testé et largement utilisé ; cependant, comme pour tout logiciel, des problèmes surviennent de temps à autre selon les situations ou les configurations. Nous examinerons le problème immédiatement et vous répondrons sous 24 heures.</translation>
     </message>
@@ -3399,6 +3395,70 @@ Vérifiez vos critères de recherche ou de vue (peut-être n’affichez-vous que
         <source>Font</source>
         <translation>Police</translation>
     </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Citron vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
 </context>
 <context>
     <name>TdlgLabelStyle</name>
@@ -3469,6 +3529,34 @@ Vérifiez vos critères de recherche ou de vue (peut-être n’affichez-vous que
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>miles</source>
+        <translation>miles</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
     </message>
 </context>
 <context>
@@ -4198,6 +4286,10 @@ Vérifiez vos critères de recherche ou de vue (peut-être n’affichez-vous que
     <message>
         <source>Size now</source>
         <translation>Taille actuelle</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
     </message>
 </context>
 <context>

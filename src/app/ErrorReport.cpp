@@ -22,15 +22,15 @@ QString PasswordProtectedText() {
 }
 
 QString ProblemText(const QString& message) {
+    // One text with the error and the address as arguments: a translation may place them anywhere.
     return QCoreApplication::translate("ErrorReport", "There has been a problem.\r\n\r\nThe exact error was : [%1]\r\n\r\n"
                           "Please take a screen shot by pressing the Print Screen button on your keyboard, "
-                          "press ctrl+V to paste it into an email and send it to ")
-               .arg(message) +
-           VendorSupportEmail() +
-           QCoreApplication::translate("ErrorReport", " together with the task you were attempting when the error occurred.\r\n\r\n"
+                          "press ctrl+V to paste it into an email and send it to %2"
+                          " together with the task you were attempting when the error occurred.\r\n\r\n"
                           "Please accept our apologies. Corvane is stringently tested and widely used however, "
                           "as with any software problems occur from time to time with various situations / "
-                          "system setups. We will look into it immediately and respond within 24hrs.");
+                          "system setups. We will look into it immediately and respond within 24hrs.")
+        .arg(message, VendorSupportEmail());
 }
 
 QString ErrorReportText(const std::exception& error) {

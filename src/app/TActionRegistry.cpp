@@ -261,7 +261,12 @@ bool TActionRegistry::InSet(const TCommandDef& def) const {
 
 void TActionRegistry::Refresh() {
     for (const TCommandDef& def : kCommands) {
-        QAction* action = m_actions[std::size_t(def.Id)];
+        const std::size_t i = std::size_t(def.Id);
+        QAction* action = m_actions[i];
+        const THintSource source{action->shortcut(), bool(m_handlers[i]), true};
+        if (m_hintSources[i] == source)
+            continue;
+        m_hintSources[i] = source;
         const QString hint = HintText(def.Id);
         if (action->toolTip() != hint) {
             action->setToolTip(hint);

@@ -116,6 +116,15 @@ private:
     std::array<QAction*, N> m_actions{};
     std::array<std::function<void()>, N> m_handlers;
     std::array<bool, N> m_allowed{};
+    // What a command's hint was made from: it is made again only when one of them changes, not
+    // on every refresh (a translated hint costs catalogue look-ups).
+    struct THintSource {
+        QKeySequence Key;
+        bool Handled = false;
+        bool Made = false;
+        bool operator==(const THintSource&) const = default;
+    };
+    std::array<THintSource, N> m_hintSources;
     std::vector<std::pair<int, QActionGroup*>> m_groups;
     std::function<void(const std::exception&)> m_errorHandler;
     TRibbonSet m_set = TRibbonSet::None;

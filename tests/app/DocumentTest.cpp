@@ -181,6 +181,8 @@ TEST(ErrorReport, Texts) {
     EXPECT_TRUE(ErrorReportText(EDatabaseError("no such table")).contains("[no such table]"))
         << "other database errors get the general text";
     EXPECT_TRUE(ErrorReportText(std::runtime_error("plain")).contains("[plain]"));
+    EXPECT_TRUE(ErrorReportText(std::runtime_error("50%2 done")).contains("[50%2 done]"))
+        << "a message is not a pattern for the address";
 }
 
 TEST_F(DocumentTest, SaveCloseOpenReturnsEverythingTheTimelineHolds) {

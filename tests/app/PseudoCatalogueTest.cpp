@@ -5,7 +5,17 @@
 #include "AppFixture.h"
 
 #include "app/TActionRegistry.h"
+#include "app/ui/TfrmErrorDialog.h"
+#include "app/ui/TfrmHelp.h"
+#include "common/Errors.h"
+#include "editing/ui/TEventDetailPage.h"
 #include "common/ui/TModalHookScope.h"
+#include "display/TTimeLine.h"
+#include "display/TtlEvent.h"
+#include "display/TtlEventList.h"
+#include "display/ui/TfrmLegend2.h"
+#include "display/ui/TfrmTitle.h"
+#include "display/ui/TtlGraphWidget.h"
 #include "storage/TimelineSettings.h"
 
 #include <QAbstractButton>
@@ -18,15 +28,21 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
+
+#include <stdexcept>
 
 using enum TCommandId;
 
@@ -113,6 +129,15 @@ bool InsideDrawing(const QWidget* w) {
     return false;
 }
 
+// Lists whose entries are data (window/list): fonts, the saved views ("Home" is a view's name
+// in the files too) and the pictures that come with the program, by file name.
+// frmEventShifter/cmbUnit shows the names ShiftUnitNames (editing) makes of the unit system's.
+bool HoldsData(const QWidget* list) {
+    static const QSet<QString> data = {"frmMain/cmbViews", "frmMain/cmbKioskViews", "frmViews/lstViews",
+                                       "frmNewTmlnWizV1/cmbStandardImage", "frmEventShifter/cmbUnit"};
+    return list->inherits("QFontComboBox") || data.contains(list->window()->objectName() + QLatin1Char('/') + list->objectName());
+}
+
 class TTextWalk {
 public:
     void Check(const QString& where, const QString& text) {
@@ -130,6 +155,17 @@ public:
             if (a->menu())
                 Actions(where + QStringLiteral(" > ") + a->text(), a->menu()->actions());
         }
+    }
+    void ComboBox(const QString& name, const QComboBox& box) {
+        Check(name + QStringLiteral(" placeholder"), box.placeholderText());
+        if (!HoldsData(&box))
+            for (int i = 0; i < box.count(); ++i)
+                Check(name + QStringLiteral(" item"), box.itemText(i));
+    }
+    // The entries of a menu shown on its own (not a child of a walked window).
+    void Menu(const QString& where, const QMenu& menu) {
+        Walked.insert(where);
+        Actions(where, menu.actions());
     }
     void Walk(QWidget* top) {
         Walked.insert(top->objectName());
@@ -164,6 +200,15 @@ public:
             else if (auto* tree = qobject_cast<QTreeWidget*>(w))
                 for (int i = 0; i < tree->headerItem()->columnCount(); ++i)
                     Check(name + QStringLiteral(" column"), tree->headerItem()->text(i));
+            else if (auto* box = qobject_cast<QComboBox*>(w))
+                ComboBox(name, *box);
+            else if (auto* list = qobject_cast<QListWidget*>(w); list && !HoldsData(list))
+                for (int i = 0; i < list->count(); ++i)
+                    Check(name + QStringLiteral(" item"), list->item(i)->text());
+            else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+                Check(name + QStringLiteral(" placeholder"), plain->placeholderText());
+            else if (auto* rich = qobject_cast<QTextEdit*>(w))
+                Check(name + QStringLiteral(" placeholder"), rich->placeholderText());
             Actions(name, w->actions());
         }
     }
@@ -182,6 +227,134 @@ protected:
         AppFixture::TearDown();
         QCoreApplication::removeTranslator(&pseudo);
     }
+    // Every dialog run through the modal hook is walked and cancelled.
+    TModalRunner::THook WalkAndCancel() {
+        return [this](QDialog& dialog) {
+            walk.Walk(&dialog);
+            return int(QDialog::Rejected);
+        };
+    }
+    // The welcome page, then the window on a made timeline of three events, both walked.
+    TfrmMain& OpenWalkTimeline() {
+        TfrmMain& w = Open();
+        w.resize(1180, 720);
+        w.show();
+        Settle();
+        walk.Walk(&w);
+        MakeTimelineFile(folder + "Walk.tml", 3);
+        dialogs.QueueFileName(folder + "Walk.tml");
+        EXPECT_TRUE(w.Actions().Trigger(actOpen));
+        Settle();
+        walk.Walk(&w);
+        return w;
+    }
+    void WalkOtherWindows(const TfrmMain& w) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &w && top->isVisible() && !qobject_cast<QMenu*>(top))
+                walk.Walk(top);
+    }
+    // The menus of an event, of the title and of the legend on the surface, and the one of the
+    // tools above it.
+    void WalkContextMenus(TfrmMain& w) {
+        auto* surface = w.findChild<TtlGraphWidget*>();
+        ASSERT_NE(surface, nullptr);
+        ASSERT_FALSE(surface->EventsInTimeOrder().empty());
+        surface->ExecMenu = [this](QMenu& menu, QPoint) -> QAction* {
+            walk.Menu(QStringLiteral("event menu"), menu);
+            return nullptr;
+        };
+        surface->ShowMenuOf(*surface->EventsInTimeOrder().front());
+        const std::unique_ptr<QMenu> title(surface->Title()->CreateMenu(nullptr));
+        walk.Menu(QStringLiteral("title menu"), *title);
+        auto* legend = w.findChild<TfrmLegend2*>();
+        ASSERT_NE(legend, nullptr);
+        const std::unique_ptr<QMenu> legendMenu(legend->CreateMenu(nullptr));
+        walk.Menu(QStringLiteral("legend menu"), *legendMenu);
+
+        WalkPopup(*Part(w, "pnlTimelineTools"), QStringLiteral("tools menu"));
+    }
+    // A menu that `owner` runs in a loop of its own on a right-click: walked and closed once it
+    // shows.
+    void WalkPopup(QWidget& owner, const QString& where) {
+        QTimer shown;
+        shown.setInterval(0);
+        QObject::connect(&shown, &QTimer::timeout, [this, &where] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                walk.Menu(where, *menu);
+                menu->close();
+            }
+        });
+        shown.start();
+        Q_EMIT owner.customContextMenuRequested(QPoint(2, 2));
+    }
+    // An event's page, its tools and the menu of its text, then back to the timeline.
+    void WalkEventPage(TfrmMain& w) {
+        TtlEvent* event = w.Document().Timeline().Events().EventByID(1);
+        ASSERT_NE(event, nullptr);
+        w.SurfaceAction(event->Click({}));
+        Settle();
+        TEventDetailPage* page = w.ActiveDetailPage();
+        ASSERT_NE(page, nullptr);
+        walk.Walk(&w);
+        WalkPopup(*page->memDescription, QStringLiteral("event text menu"));
+        ASSERT_TRUE(w.Actions().Trigger(actBack));
+    }
+    // The error window of an unexpected failure and of a protected timeline, with its text.
+    void WalkErrorWindow(TfrmMain& w) {
+        w.SetErrorPresenter({});
+        const TModalHookScope hook([this](QDialog& dialog) {
+            walk.Walk(&dialog);
+            if (auto* error = qobject_cast<TfrmErrorDialog*>(&dialog))
+                walk.Check(QStringLiteral("error text"), error->Text());
+            return int(QDialog::Rejected);
+        });
+        w.HandleError(std::runtime_error("0"));
+        w.HandleError(EReadOnlyError(QStringLiteral("0")));
+    }
+    // The help window's own parts; the page it shows is the help page of the language.
+    void WalkHelpWindow(TfrmMain& w) {
+        ASSERT_TRUE(w.Actions().Trigger(actHelp));
+        Settle();
+        auto* help = w.findChild<TfrmHelp*>();
+        ASSERT_NE(help, nullptr);
+        walk.Walk(help);
+        help->close();
+    }
+    // Kiosk mode after a wrong code, then on (the window walked) and off again.
+    void WalkKioskMode(TfrmMain& w) {
+        dialogs.QueueInput(QStringLiteral("wrong"));
+        ASSERT_TRUE(w.Actions().Trigger(actToggleToKioskMode));
+        dialogs.QueueInput(QStringLiteral("kiosk"));
+        ASSERT_TRUE(w.Actions().Trigger(actToggleToKioskMode));
+        ASSERT_TRUE(w.Document().Timeline().KioskMode());
+        Settle();
+        walk.Walk(&w);
+        dialogs.QueueInput(QStringLiteral("kiosk"));
+        ASSERT_TRUE(w.Actions().Trigger(actToggleToKioskMode));
+        ASSERT_FALSE(w.Document().Timeline().KioskMode());
+    }
+    // The recent files' menu: its entries are file names, its only text the empty list's.
+    void WalkRecentFiles(TfrmMain& w) {
+        ASSERT_TRUE(w.Actions().Trigger(actOpenRecent));
+        auto* menu = Part<QMenu>(w, "mnuRecentFiles");
+        for (const QAction* item : menu->actions())
+            walk.Check(QStringLiteral("recent files"), item->text());
+        walk.Walked.insert(QStringLiteral("recent files"));
+        menu->close();
+    }
+    // Close and Exit of a changed timeline ask, and the answer Cancel keeps the window as it is.
+    void WalkCloseAndExit(TfrmMain& w) {
+        w.Document().SetModified(true);
+        const size_t asked = dialogs.Questions().size();
+        dialogs.QueueAnswer(TMsgButton::Cancel);
+        ASSERT_TRUE(w.Actions().Trigger(actClose));
+        dialogs.QueueAnswer(TMsgButton::Cancel);
+        ASSERT_TRUE(w.Actions().Trigger(FileExit1));
+        Settle();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.Document().State().FileName.isEmpty());
+        EXPECT_EQ(dialogs.Questions().size(), asked + 2) << "Close and Exit ask before the changes go";
+    }
     void CheckMessages() {
         for (const TScriptedDialogs::TShown& shown : dialogs.Shown()) {
             walk.Check(QStringLiteral("message"), shown.Text);
@@ -194,28 +367,26 @@ protected:
         for (const TFileDialogOptions& options : dialogs.FileDialogs())
             walk.Check(QStringLiteral("file dialog"), options.Title);
     }
+    // The messages shown are checked too; every one of `walked` was reached.
+    void ExpectOnlyMarkedTexts(std::initializer_list<const char*> walked) {
+        CheckMessages();
+        for (const char* seen : walked)
+            EXPECT_TRUE(walk.Walked.contains(QLatin1String(seen))) << seen << " was not opened";
+        QStringList faults(walk.Faults.begin(), walk.Faults.end());
+        faults.sort();
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts without translation:\n"
+                                      << faults.join(QLatin1Char('\n')).toStdString();
+    }
     TPseudoTranslator pseudo{QStringLiteral(VZ_SOURCE_DIR "/translations/vezizivu_de.ts")};
     TTextWalk walk;
 };
 } // namespace
 
 TEST_F(PseudoCatalogueTest, WindowAndEveryDialogShowOnlyMarkedTexts) {
-    TfrmMain& w = Open();
-    w.show();
-    Settle();
-    walk.Walk(&w); // the welcome page and the ribbon with no timeline
-
-    MakeTimelineFile(folder + "Walk.tml", 3);
-    dialogs.QueueFileName(folder + "Walk.tml");
-    ASSERT_TRUE(w.Actions().Trigger(actOpen));
-    Settle();
-    walk.Walk(&w);
-
-    const TModalHookScope hook([this](QDialog& dialog) {
-        walk.Walk(&dialog);
-        return int(QDialog::Rejected);
-    });
-    // Commands that end the program or leave it in a state the others cannot run from.
+    TfrmMain& w = OpenWalkTimeline();
+    const TModalHookScope hook(WalkAndCancel());
+    // Commands that end the program or leave it in a state the others cannot run from have a
+    // test of their own.
     const QSet<TCommandId> skipped = {FileExit1, actClose, actToggleToKioskMode, actNew, actOpen, actOpenRecent,
                                       actPrint, FilePrintSetup1};
     for (const TCommandDef& def : TActionRegistry::Commands()) {
@@ -223,19 +394,38 @@ TEST_F(PseudoCatalogueTest, WindowAndEveryDialogShowOnlyMarkedTexts) {
             continue;
         w.Actions().Trigger(def.Id);
         Settle();
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != &w && top->isVisible())
-                walk.Walk(top);
+        WalkOtherWindows(w);
     }
     // The new-timeline wizard, every page of it.
     WriteWizardOption(DefaultSettingsPath(), true); // New reads the options again
     w.Actions().Trigger(actNew);
     Settle();
-    CheckMessages();
-    for (const char* seen : {"frmOptions", "frmEditItem", "frmCategory", "frmAdvSearch", "frmNewTmlnWizV1"})
-        EXPECT_TRUE(walk.Walked.contains(QLatin1String(seen))) << seen << " was not opened";
-    QStringList faults(walk.Faults.begin(), walk.Faults.end());
-    faults.sort();
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts without translation:\n"
-                                  << faults.join(QLatin1Char('\n')).toStdString();
+    ExpectOnlyMarkedTexts({"frmOptions", "frmEditItem", "frmCategory", "frmAdvSearch", "frmNewTmlnWizV1"});
+}
+
+TEST_F(PseudoCatalogueTest, MenusEventPageErrorWindowAndHelpShowOnlyMarkedTexts) {
+    TfrmMain& w = OpenWalkTimeline();
+    WalkContextMenus(w);
+    WalkEventPage(w);
+    WalkErrorWindow(w);
+    WalkHelpWindow(w);
+    ExpectOnlyMarkedTexts(
+        {"event menu", "title menu", "legend menu", "tools menu", "event text menu", "frmErrorDialog", "frmHelp"});
+}
+
+TEST_F(PseudoCatalogueTest, CommandsThatLeaveOrChangeTheWindowShowOnlyMarkedTexts) {
+    TfrmMain& w = OpenWalkTimeline();
+    const TModalHookScope hook([this](QDialog& dialog) {
+        walk.Walk(&dialog);
+        walk.Walked.insert(QString::fromLatin1(dialog.metaObject()->className()));
+        return int(QDialog::Rejected);
+    });
+    WalkKioskMode(w);
+    WalkRecentFiles(w);
+    dialogs.QueueFileCancel();
+    ASSERT_TRUE(w.Actions().Trigger(actOpen));
+    ASSERT_TRUE(w.Actions().Trigger(actPrint));
+    ASSERT_TRUE(w.Actions().Trigger(FilePrintSetup1));
+    WalkCloseAndExit(w);
+    ExpectOnlyMarkedTexts({"recent files", "QPrintDialog", "QPageSetupDialog"});
 }

@@ -311,6 +311,7 @@ QWidget* TfrmNewTmlnWizV1::BuildDisplayPage() {
     auto* standard = new QWidget(pgcImage);
     auto* s = new QHBoxLayout(standard);
     cmbStandardImage = new QComboBox(standard);
+    cmbStandardImage->setObjectName(QStringLiteral("cmbStandardImage"));
     cmbStandardImage->setMinimumWidth(200);
     imgPreview = new QLabel(standard);
     imgPreview->setFixedSize(kPreviewSize);

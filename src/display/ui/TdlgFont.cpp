@@ -13,10 +13,20 @@
 #include <QVBoxLayout>
 
 namespace {
-// The colours a font dialog offers by name.
-const char* const kNamed[] = {"clBlack", "clMaroon", "clGreen",  "clOlive", "clNavy", "clPurple",
-                              "clTeal",  "clGray",   "clSilver", "clRed",   "clLime", "clYellow",
-                              "clBlue",  "clFuchsia", "clAqua",  "clWhite"};
+// The colours a font dialog offers by name, with the names it shows.
+struct TNamedColour {
+    const char* Text;
+    const char* Caption;
+};
+const TNamedColour kNamed[] = {
+    {"clBlack", QT_TRANSLATE_NOOP("TdlgFont", "Black")},   {"clMaroon", QT_TRANSLATE_NOOP("TdlgFont", "Maroon")},
+    {"clGreen", QT_TRANSLATE_NOOP("TdlgFont", "Green")},   {"clOlive", QT_TRANSLATE_NOOP("TdlgFont", "Olive")},
+    {"clNavy", QT_TRANSLATE_NOOP("TdlgFont", "Navy")},     {"clPurple", QT_TRANSLATE_NOOP("TdlgFont", "Purple")},
+    {"clTeal", QT_TRANSLATE_NOOP("TdlgFont", "Teal")},     {"clGray", QT_TRANSLATE_NOOP("TdlgFont", "Gray")},
+    {"clSilver", QT_TRANSLATE_NOOP("TdlgFont", "Silver")}, {"clRed", QT_TRANSLATE_NOOP("TdlgFont", "Red")},
+    {"clLime", QT_TRANSLATE_NOOP("TdlgFont", "Lime")},     {"clYellow", QT_TRANSLATE_NOOP("TdlgFont", "Yellow")},
+    {"clBlue", QT_TRANSLATE_NOOP("TdlgFont", "Blue")},     {"clFuchsia", QT_TRANSLATE_NOOP("TdlgFont", "Fuchsia")},
+    {"clAqua", QT_TRANSLATE_NOOP("TdlgFont", "Aqua")},     {"clWhite", QT_TRANSLATE_NOOP("TdlgFont", "White")}};
 
 QIcon Swatch(TColor colour) {
     QPixmap pixmap(16, 12);
@@ -27,8 +37,11 @@ QIcon Swatch(TColor colour) {
     return QIcon(pixmap);
 }
 
-// "clMaroon" shown as "Maroon".
+// "clMaroon" shown as "Maroon" in the user's language; another colour by its text ("$00C08040").
 QString ColourCaption(const QString& text) {
+    for (const TNamedColour& named : kNamed)
+        if (text == QLatin1String(named.Text))
+            return TdlgFont::tr(named.Caption);
     return text.startsWith(QLatin1String("cl")) ? text.mid(2) : text;
 }
 } // namespace
@@ -44,9 +57,9 @@ TdlgFont::TdlgFont(QWidget* parent) : QDialog(parent) {
 
     cmbColour = new QComboBox(this);
     cmbColour->setObjectName(QStringLiteral("cmbColour"));
-    for (const char* name : kNamed) {
-        const TColor colour = TextToColor(QString::fromLatin1(name));
-        cmbColour->addItem(Swatch(colour), ColourCaption(QString::fromLatin1(name)), QVariant::fromValue(colour));
+    for (const TNamedColour& named : kNamed) {
+        const TColor colour = TextToColor(QString::fromLatin1(named.Text));
+        cmbColour->addItem(Swatch(colour), tr(named.Caption), QVariant::fromValue(colour));
     }
     auto* colourLabel = new QLabel(tr("Colour:"), this);
     colourLabel->setBuddy(cmbColour);

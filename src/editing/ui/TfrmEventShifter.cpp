@@ -48,6 +48,7 @@ TfrmEventShifter::TfrmEventShifter(TdtmMain& dm, const TTimeLine& timeline, QWid
     edtAmount = new QLineEdit(QStringLiteral("10"), shiftBox);
     edtAmount->setMaximumWidth(70);
     cmbUnit = new QComboBox(shiftBox);
+    cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
     cmbUnit->addItems(ShiftUnitNames(m_units));
     cmbUnit->setCurrentIndex(0);
     rbForwards = new QRadioButton(tr("forwards"), shiftBox);

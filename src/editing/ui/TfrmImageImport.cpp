@@ -47,7 +47,7 @@ TfrmImageImport::TfrmImageImport(const QString& sourcePath, QWidget* parent)
     chkLimitDimensions = new QCheckBox(tr("Limit Image Dimensions"), this);
     chkLimitDimensions->setChecked(true);
     settings->addWidget(chkLimitDimensions, 0, 0, 1, 2);
-    settings->addWidget(new QLabel(QStringLiteral("Width:"), this), 1, 0);
+    settings->addWidget(new QLabel(tr("Width:"), this), 1, 0);
     edtWidth = new QSpinBox(this);
     edtWidth->setObjectName(QStringLiteral("edtWidth"));
     edtWidth->setRange(0, 20000);

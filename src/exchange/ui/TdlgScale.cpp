@@ -25,10 +25,9 @@ TdlgScale::TdlgScale(QWidget* parent) : QDialog(parent) {
     cmbUnit = new QComboBox(this);
     cmbUnit->setObjectName(QStringLiteral("cmbUnit"));
     cmbUnit->setEditable(true);
-    cmbUnit->addItems({QStringLiteral("miles"), QStringLiteral("km"), QStringLiteral("m"),
-                       QStringLiteral("cm"), QStringLiteral("inches"), QStringLiteral("ft"),
-                       QStringLiteral("mm")});
-    cmbUnit->setCurrentText(QStringLiteral("cm"));
+    // The unit is only written into the report beside the size: it is said in the user's language.
+    cmbUnit->addItems({tr("miles"), tr("km"), tr("m"), tr("cm"), tr("inches"), tr("ft"), tr("mm")});
+    cmbUnit->setCurrentText(tr("cm"));
     row->addWidget(edtSize);
     row->addWidget(cmbUnit, 1);
     layout->addLayout(row);
