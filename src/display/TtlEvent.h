@@ -26,6 +26,7 @@
 
 class TDataSet;
 class TDisplayContext;
+class TRowReader;
 class TtlEventList;
 class TtlItem;
 
@@ -52,9 +53,16 @@ public:
             Formatting, GroupName, GroupID, Icon, Colour, Format, ParentID, X;
         quint64 Generation; // the record set's FieldsGeneration when found
         explicit TFields(const TDataSet& record);
+        // Every field read is one of the record's data fields (or absent), the date text aside:
+        // the event can be read with a row reader.
+        bool ReadableByRow(const TDataSet& record) const;
     };
     void LoadFromRecord(TDataSet& record, const TFields& fields, TMouseMode mouseMode,
                         TUnitSystem units, TColor defaultBarColour);
+    // The same from the current row of a query's row reader; a calculated date text is made
+    // from the times.
+    void LoadFromRow(const TRowReader& row, const TFields& fields, TMouseMode mouseMode,
+                     TUnitSystem units, TColor defaultBarColour);
 
     // Readers.
     int ID() const { return m_id; }
@@ -148,6 +156,9 @@ public:
     QRect VisibleRect() const;
 
 private:
+    template <class TRow>
+    void Load(const TRow& row, const TFields& fields, TMouseMode mouseMode, TUnitSystem units,
+              TColor defaultBarColour);
     // During a drag the event is drawn where the mouse has taken it (unsnapped); only its old
     // and its new rectangles are repainted.
     void Follow(TtlItem& item, QPoint where);

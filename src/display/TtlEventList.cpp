@@ -18,6 +18,8 @@
 #include "display/TtlPositionWriter.h"
 #include "storage/DataSet.h"
 #include "storage/Database.h"
+#include "storage/Query.h"
+#include "storage/RowReader.h"
 #include "storage/TableFields.h"
 #include "time/TimeValues.h"
 
@@ -104,6 +106,14 @@ bool IsDisplayableTime(const QVariant& value, TUnitSystem units) {
 }
 
 namespace {
+bool IsDisplayableTime(const TRowReader& row, int field, TUnitSystem units) {
+    if (row.IsNull(field))
+        return true;
+    bool ok = false;
+    const double v = row.Double(field, &ok);
+    return ok && IsValueInUnitRange(v, units);
+}
+
 std::atomic<quint64> g_buildsInProcess{0};
 } // namespace
 
@@ -196,36 +206,60 @@ void TtlEventList::Build() {
             }
             unplaced.clear();
         };
+        // An event joins the list once its record has loaded; a failing record ends the build
+        // with the events before it. `storedX` gives the row's stored X, null when it has none.
+        auto addEvent = [&](auto&& load, auto&& storedX) {
+            auto loaded = std::make_unique<TtlEvent>(tl, *this);
+            load(*loaded);
+            m_events.push_back(std::move(loaded));
+            TtlEvent& event = *m_events.back();
+            AddToMaps(event);
+            event.SetListIndex(Count() - 1);
+            const QVariant x = storedX();
+            double stored = 0;
+            if (x.isValid()) {
+                stored = x.toDouble();
+            } else if (const auto kept = m_keptX.constFind(event.ID()); kept != m_keptX.cend()) {
+                stored = *kept;
+            } else {
+                unplaced.push_back(&event);
+                return;
+            }
+            // A stored position far off the surface is kept within pixel arithmetic.
+            event.SetX(std::isfinite(stored) ? int(std::clamp(stored, -kLargestX, kLargestX)) : 0);
+            positioned.push_back(&event);
+            event.Reposition(true);
+        };
         try {
-            for (query->First(); !query->Eof(); query->Next()) {
-                host.ProcessEvents();
-                // A Start or End the unit system cannot hold (a damaged or foreign file) is not
-                // shown: the axis and the bars could not place it.
-                if ((startField >= 0 && !IsDisplayableTime(query->ValueRef(startField), tl.Units())) ||
-                    (endField >= 0 && !IsDisplayableTime(query->ValueRef(endField), tl.Units())))
-                    continue;
-                // An event joins the list once its record has loaded; a failing record ends the
-                // build with the events before it.
-                auto loaded = std::make_unique<TtlEvent>(tl, *this);
-                loaded->LoadFromRecord(*query, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
-                m_events.push_back(std::move(loaded));
-                TtlEvent& event = *m_events.back();
-                AddToMaps(event);
-                event.SetListIndex(Count() - 1);
-                const QVariant x = xField < 0 ? query->Value(EventField::X) : query->ValueRef(xField);
-                double stored = 0;
-                if (x.isValid()) {
-                    stored = x.toDouble();
-                } else if (const auto kept = m_keptX.constFind(event.ID()); kept != m_keptX.cend()) {
-                    stored = *kept;
-                } else {
-                    unplaced.push_back(&event);
-                    continue;
+            auto* rowQuery = dynamic_cast<TQuery*>(query);
+            if (rowQuery && fields.ReadableByRow(*rowQuery)) {
+                // The rows are read in their own types, and the query's current row stays.
+                TRowReader row(*rowQuery);
+                while (row.Next()) {
+                    host.ProcessEvents();
+                    // A Start or End the unit system cannot hold (a damaged or foreign file) is
+                    // not shown: the axis and the bars could not place it.
+                    if ((startField >= 0 && !IsDisplayableTime(row, startField, tl.Units())) ||
+                        (endField >= 0 && !IsDisplayableTime(row, endField, tl.Units())))
+                        continue;
+                    addEvent(
+                        [&](TtlEvent& event) {
+                            event.LoadFromRow(row, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
+                        },
+                        [&] { return xField < 0 ? query->Value(EventField::X) : row.Value(xField); });
                 }
-                // A stored position far off the surface is kept within pixel arithmetic.
-                event.SetX(std::isfinite(stored) ? int(std::clamp(stored, -kLargestX, kLargestX)) : 0);
-                positioned.push_back(&event);
-                event.Reposition(true);
+            } else {
+                for (query->First(); !query->Eof(); query->Next()) {
+                    host.ProcessEvents();
+                    if ((startField >= 0 && !IsDisplayableTime(query->ValueRef(startField), tl.Units())) ||
+                        (endField >= 0 && !IsDisplayableTime(query->ValueRef(endField), tl.Units())))
+                        continue;
+                    addEvent(
+                        [&](TtlEvent& event) {
+                            event.LoadFromRecord(*query, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
+                        },
+                        [&] { return xField < 0 ? query->Value(EventField::X) : query->ValueRef(xField); });
+                }
             }
         } catch (...) {
             placeUnplaced();
