@@ -14,6 +14,7 @@
 #include "display/TtlGraph.h"
 #include "display/TtlHost.h"
 #include "storage/DataSet.h"
+#include "storage/Query.h"
 #include "storage/RowReader.h"
 #include "storage/TdtmMain.h"
 #include "storage/TUndoScope.h"
@@ -127,6 +128,51 @@ void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, TMouseMode mou
 void TtlEvent::LoadFromRow(const TRowReader& row, const TFields& f, TMouseMode mouseMode,
                            TUnitSystem units, TColor defaultBarColour) {
     Load(TReaderRow(row), f, mouseMode, units, defaultBarColour);
+    m_row = row.Row();
+}
+
+TtlEvent::TDetails TtlEvent::Details() const {
+    TDetails details;
+    auto fill = [&details](const auto& row, const TFields& f) {
+        details.Description = row.Text(f.Description);
+        details.Links = row.Text(f.Links);
+        details.Boo1 = row.Bool(f.Boo1);
+        details.Boo2 = row.Bool(f.Boo2);
+        details.Dbl1 = row.Double(f.Dbl1);
+        details.Dbl2 = row.Double(f.Dbl2);
+        details.TextStyle = row.Bool(f.TextStyle);
+    };
+    auto* query = dynamic_cast<TQuery*>(m_timeline.DataSource());
+    const TFields* fields = m_list.BuildFields();
+    if (m_row >= 0 && query && query->Active() && fields &&
+        fields->Generation == query->FieldsGeneration()) {
+        TRowReader reader(*query);
+        if (reader.Seek(m_row) && reader.Int(fields->ID) == m_id) {
+            fill(TReaderRow(reader), *fields);
+            return details;
+        }
+    }
+    TDataSet* table = m_timeline.EventTableDataSource();
+    if (!table || !table->Active() || table->Editing())
+        return details;
+    // The table's current row is put back afterwards.
+    struct TControlsOff {
+        TDataSet& Records;
+        int Position;
+        ~TControlsOff() {
+            try {
+                if (Position > 0)
+                    Records.SetRecNo(Position);
+            } catch (...) {
+            }
+            Records.EnableControls();
+        }
+    };
+    table->DisableControls();
+    TControlsOff restore{*table, table->RecNo()};
+    if (table->Locate(EventField::ID, m_id))
+        fill(TRecordRow(*table), TFields(*table));
+    return details;
 }
 
 template <class TRow>
@@ -151,15 +197,8 @@ void TtlEvent::Load(const TRow& row, const TFields& f, TMouseMode mouseMode, TUn
     m_name = row.Text(f.Name);
     m_label.SetCaption(m_name);
 
-    m_description = row.Text(f.Description);
-    m_links = row.Text(f.Links);
-    m_boo1 = row.Bool(f.Boo1);
-    m_boo2 = row.Bool(f.Boo2);
-    m_dbl1 = row.Double(f.Dbl1);
-    m_dbl2 = row.Double(f.Dbl2);
-    m_textStyle = row.Bool(f.TextStyle);
-    m_formatting = SplitMemoLines(row.Text(f.Formatting));
-    m_groupName = row.Text(f.GroupName);
+    m_formatting = m_list.MemoLines(row.Text(f.Formatting));
+    m_groupName = m_list.SharedText(row.Text(f.GroupName));
 
     // Pictures are read once per group and build.
     if (f.Icon >= 0)
@@ -171,9 +210,11 @@ void TtlEvent::Load(const TRow& row, const TFields& f, TMouseMode mouseMode, TUn
     m_bar.ApplyEventFormatting();
     m_label.ApplyEventFormatting();
 
-    m_groupFormat = SplitMemoLines(row.Text(f.Format));
+    m_groupFormat = m_list.MemoLines(row.Text(f.Format));
     m_bar.ApplyGroupFormatting();
     m_label.ApplyGroupFormatting();
+    // Events of a group mostly end with the same formatting lines.
+    m_formatting = m_list.SharedLines(m_formatting);
 
     m_parentID = row.Int(f.ParentID);
     SetMouseMode(mouseMode);

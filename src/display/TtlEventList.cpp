@@ -16,6 +16,7 @@
 #include "display/TtlGraph.h"
 #include "display/TtlHost.h"
 #include "display/TtlPositionWriter.h"
+#include "display/NameValueLines.h"
 #include "storage/DataSet.h"
 #include "storage/Database.h"
 #include "storage/Query.h"
@@ -167,6 +168,9 @@ void TtlEventList::Build() {
     m_bays->Clear();
     m_icons.clear();
     m_colours.clear();
+    m_sharedTexts.clear();
+    m_sharedLines.clear();
+    m_memoLines.clear();
     host.ProcessEvents();
     host.ProcessEvents();
 
@@ -454,4 +458,35 @@ const QString& TtlEventList::BarWidthLine(int ordinal) {
     if (it == m_barWidthLines.end())
         it = m_barWidthLines.insert(ordinal, QStringLiteral("BarWidth=") + QString::number(ordinal));
     return *it;
+}
+
+QString TtlEventList::SharedText(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    if (const auto it = m_sharedTexts.constFind(text); it != m_sharedTexts.cend())
+        return *it;
+    if (m_sharedTexts.size() < kSharedLimit)
+        m_sharedTexts.insert(text);
+    return text;
+}
+
+QStringList TtlEventList::SharedLines(const QStringList& lines) {
+    if (lines.isEmpty())
+        return lines;
+    if (const auto it = m_sharedLines.constFind(lines); it != m_sharedLines.cend())
+        return *it;
+    if (m_sharedLines.size() < kSharedLimit)
+        m_sharedLines.insert(lines);
+    return lines;
+}
+
+QStringList TtlEventList::MemoLines(const QString& memo) {
+    if (memo.isEmpty())
+        return {};
+    if (const auto it = m_memoLines.constFind(memo); it != m_memoLines.cend())
+        return *it;
+    const QStringList lines = SplitMemoLines(memo);
+    if (m_memoLines.size() < kSharedLimit)
+        m_memoLines.insert(memo, lines);
+    return lines;
 }

@@ -32,6 +32,16 @@ bool TRowReader::Next() {
     return false;
 }
 
+bool TRowReader::Seek(int row) {
+    if (row < 0)
+        return false;
+    while (row >= m_query.m_rowCount)
+        if (!m_query.FetchOne())
+            return false;
+    m_row = row;
+    return true;
+}
+
 bool TRowReader::IsDataField(int field) const {
     return m_query.IsDataField(field);
 }

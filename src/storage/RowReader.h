@@ -20,6 +20,8 @@ public:
 
     // Moves to the next row; false after the last one.
     bool Next();
+    // Moves to row `row` (from 0), reading the rows up to it; false when there is no such row.
+    bool Seek(int row);
     // The number of the current row, from 0.
     int Row() const { return m_row; }
 
