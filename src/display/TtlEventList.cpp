@@ -74,7 +74,6 @@ void TtlEventList::Clear() {
     m_selected = nullptr;
     m_events.clear();
     m_parentMap.clear();
-    m_idMap.clear();
     m_byId.clear();
     m_children.clear();
     ++m_clearCount;
@@ -87,7 +86,6 @@ void TtlEventList::AddToMaps(TtlEvent& event) {
             {QStringLiteral("%1=%2").arg(event.ParentID()).arg(event.ID()), &event});
         m_children[event.ParentID()].push_back(&event);
     }
-    m_idMap.push_back({QString::number(event.ID()), &event});
     if (!m_byId.contains(event.ID()))
         m_byId.insert(event.ID(), &event);
 }
@@ -179,7 +177,6 @@ void TtlEventList::Build() {
             tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == TAxisPosition::Bottom;
         const int rows = query->RecordCount();
         m_events.reserve(size_t(rows));
-        m_idMap.reserve(size_t(rows));
         m_byId.reserve(rows);
         // Fields by position, found once for each opening of the set.
         if (!m_fields || m_fields->Generation != query->FieldsGeneration())

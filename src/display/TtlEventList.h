@@ -46,7 +46,7 @@ public:
         QString Key; // names the font in the label text cache
         std::shared_ptr<TtlTextWidths> Widths; // measures labels for the layout
     };
-    // An entry of ParentMap ("parentID=ID") or IdMap ("ID") with its event.
+    // An entry of ParentMap ("parentID=ID") with its event.
     struct TMapEntry {
         QString Name;
         TtlEvent* Event;
@@ -118,7 +118,6 @@ public:
     void SetMouseMode(TMouseMode mode);
 
     const std::vector<TMapEntry>& ParentMap() const { return m_parentMap; }
-    const std::vector<TMapEntry>& IdMap() const { return m_idMap; }
     bool HasChildren(int id) const { return m_children.contains(id); }
     bool HasID(int id) const { return m_byId.contains(id); }
     // The displayed events whose parent is `id`, in list order.
@@ -176,7 +175,6 @@ private:
     TMouseMode m_mouseMode = TMouseMode::Normal;
     bool m_building = false;
     std::vector<TMapEntry> m_parentMap;
-    std::vector<TMapEntry> m_idMap;
     QHash<int, TtlEvent*> m_byId;
     QHash<int, std::vector<TtlEvent*>> m_children;
     // Keyed by the font without its colour, which does not change the layout.

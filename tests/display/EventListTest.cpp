@@ -46,7 +46,7 @@ TEST_F(EventListTest, MoreRowsThanMaxEventsBuildNothing) {
     Show();
     EXPECT_EQ(tl.Events().Count(), 150);
     EXPECT_EQ(tl.Events().At(149).ListIndex(), 149);
-    EXPECT_EQ(tl.Events().IdMap().size(), 150u);
+    EXPECT_EQ(tl.Events().EventByID(150), &tl.Events().At(149));
 }
 
 TEST_F(EventListTest, EventsReadByRowEqualThoseReadThroughTheRecord) {
