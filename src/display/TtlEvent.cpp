@@ -23,6 +23,21 @@
 #include <optional>
 
 namespace {
+// Controls of a record set kept off while its current row is moved to read another; the row
+// is put back and the controls enabled again on the way out.
+struct TControlsOff {
+    TDataSet& Records;
+    int Position;
+    ~TControlsOff() {
+        try {
+            if (Position > 0)
+                Records.SetRecNo(Position);
+        } catch (...) {
+        }
+        Records.EnableControls();
+    }
+};
+
 // Posts made by the display keep the record's own Start and End.
 void SkipDateEntry(std::optional<TSkipDateEntryScope>& scope, TDisplayContext& context) {
     if (TdtmMain* dm = context.DataModule())
@@ -155,19 +170,6 @@ TtlEvent::TDetails TtlEvent::Details() const {
     TDataSet* table = m_timeline.EventTableDataSource();
     if (!table || !table->Active() || table->Editing())
         return details;
-    // The table's current row is put back afterwards.
-    struct TControlsOff {
-        TDataSet& Records;
-        int Position;
-        ~TControlsOff() {
-            try {
-                if (Position > 0)
-                    Records.SetRecNo(Position);
-            } catch (...) {
-            }
-            Records.EnableControls();
-        }
-    };
     table->DisableControls();
     TControlsOff restore{*table, table->RecNo()};
     if (table->Locate(EventField::ID, m_id))
@@ -488,18 +490,6 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
 QString TtlEvent::EventNameByID(int id, TDataSet& records) {
     if (!records.Active())
         return {};
-    struct TControlsOff {
-        TDataSet& Records;
-        int Position;
-        ~TControlsOff() {
-            try {
-                if (Position > 0)
-                    Records.SetRecNo(Position);
-            } catch (...) {
-            }
-            Records.EnableControls();
-        }
-    };
     records.DisableControls();
     TControlsOff restore{records, records.RecNo()};
     if (records.Locate(EventField::ID, id))

@@ -63,7 +63,7 @@ protected:
 
 private:
     friend class TRowReader;
-    // One stored value: its kind (TCellKind) and where its bytes are.
+    // One stored value: the engine's type code (SQLITE_INTEGER …) and where its bytes are.
     struct TCell {
         int Kind = 0;
         const char* Data = nullptr;
