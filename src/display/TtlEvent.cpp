@@ -157,7 +157,7 @@ TtlEvent::TDetails TtlEvent::Details() const {
         details.Dbl2 = row.Double(f.Dbl2);
         details.TextStyle = row.Bool(f.TextStyle);
     };
-    auto* query = dynamic_cast<TQuery*>(m_timeline.DataSource());
+    auto* query = dynamic_cast<TQuery*>(m_ctx.DataSource());
     const TFields* fields = m_list.BuildFields();
     if (m_row >= 0 && query && query->Active() && fields &&
         fields->Generation == query->FieldsGeneration()) {
@@ -167,7 +167,7 @@ TtlEvent::TDetails TtlEvent::Details() const {
             return details;
         }
     }
-    TDataSet* table = m_timeline.EventTableDataSource();
+    TDataSet* table = m_ctx.EventTableDataSource();
     if (!table || !table->Active() || table->Editing())
         return details;
     table->DisableControls();

@@ -81,7 +81,7 @@ TEST_F(EventListTest, EventsReadByRowEqualThoseReadThroughTheRecord) {
             continue;
         ASSERT_LT(k, built.size());
         const TtlEvent& e = *built[k++];
-        TtlEvent r(tl, tl.Events());
+        TtlEvent r(tl.Context(), tl.Events());
         r.LoadFromRecord(q, fields, tl.Events().MouseMode(), tl.Units(), tl.Events().DefaultBarColor());
         SCOPED_TRACE(QStringLiteral("ID %1").arg(r.ID()).toStdString());
         EXPECT_EQ(e.ID(), r.ID());
