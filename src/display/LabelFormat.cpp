@@ -74,6 +74,9 @@ QString FormatLabel(const QString& format, const QString& name, const QString& d
         out += value;
         next = index + 1;
     }
+    // A label that is just the name (the usual format) shares the name's text.
+    if (out == name)
+        return name;
     return out;
 }
 

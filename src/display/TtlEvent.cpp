@@ -14,6 +14,8 @@
 #include "display/TtlGraph.h"
 #include "display/TtlHost.h"
 #include "storage/DataSet.h"
+#include "storage/Query.h"
+#include "storage/RowReader.h"
 #include "storage/TdtmMain.h"
 #include "storage/TUndoScope.h"
 #include "time/ReadableText.h"
@@ -23,6 +25,21 @@
 #include <optional>
 
 namespace {
+// Controls of a record set kept off while its current row is moved to read another; the row
+// is put back and the controls enabled again on the way out.
+struct TControlsOff {
+    TDataSet& Records;
+    int Position;
+    ~TControlsOff() {
+        try {
+            if (Position > 0)
+                Records.SetRecNo(Position);
+        } catch (...) {
+        }
+        Records.EnableControls();
+    }
+};
+
 // Posts made by the display keep the record's own Start and End.
 void SkipDateEntry(std::optional<TSkipDateEntryScope>& scope, TDisplayContext& context) {
     if (TdtmMain* dm = context.DataModule())
@@ -64,64 +81,146 @@ TtlEvent::TFields::TFields(const TDataSet& record)
       ParentID(record.FieldIndex(EventField::ParentID)), X(record.FieldIndex(EventField::X)),
       Generation(record.FieldsGeneration()) {}
 
+bool TtlEvent::TFields::ReadableByRow(const TDataSet& record) const {
+    for (const int field : {ID, Start, End, Name, Description, Links, Boo1, Boo2, Dbl1, Dbl2,
+                            TextStyle, Formatting, GroupName, GroupID, Icon, Colour, Format,
+                            ParentID, X})
+        if (field >= 0 && !record.IsDataField(field))
+            return false;
+    return true;
+}
+
 void TtlEvent::LoadFromRecord(TDataSet& record, TMouseMode mouseMode, TUnitSystem units,
                               TColor defaultBarColour) {
     LoadFromRecord(record, TFields(record), mouseMode, units, defaultBarColour);
 }
 
+namespace {
+// The current row of a data set, read through its values.
+class TRecordRow {
+public:
+    explicit TRecordRow(TDataSet& record) : m_record(record) {}
+    const QVariant& Ref(int field) const {
+        static const QVariant null;
+        return field < 0 ? null : m_record.ValueRef(field);
+    }
+    bool IsNull(int field) const { return !Ref(field).isValid(); }
+    int Int(int field) const { return Ref(field).toInt(); }
+    double Double(int field) const { return Ref(field).toDouble(); }
+    bool Bool(int field) const { return Ref(field).toBool(); }
+    QString Text(int field) const { return Ref(field).toString(); }
+    QByteArray Picture(int field) const { return m_record.Value(field).toByteArray(); }
+    QVariant Key(int field) const { return Ref(field); }
+    // Calculated fields are read like the others.
+    bool HasText(int field) const { return field >= 0; }
+
+private:
+    TDataSet& m_record;
+};
+
+// A row of a query's row reader.
+class TReaderRow {
+public:
+    explicit TReaderRow(const TRowReader& reader) : m_reader(reader) {}
+    bool IsNull(int field) const { return m_reader.IsNull(field); }
+    int Int(int field) const { return m_reader.Int(field); }
+    double Double(int field) const { return m_reader.Double(field); }
+    bool Bool(int field) const { return m_reader.Bool(field); }
+    QString Text(int field) const { return m_reader.Text(field); }
+    QByteArray Picture(int field) const { return m_reader.Value(field).toByteArray(); }
+    QVariant Key(int field) const { return m_reader.Value(field); }
+    // A calculated date text is made from the times.
+    bool HasText(int field) const { return m_reader.IsDataField(field); }
+
+private:
+    const TRowReader& m_reader;
+};
+} // namespace
+
 void TtlEvent::LoadFromRecord(TDataSet& record, const TFields& f, TMouseMode mouseMode,
                               TUnitSystem units, TColor defaultBarColour) {
-    // A field of the record, or NULL when the record set has no such field.
-    static const QVariant null;
-    auto value = [&record](int field) -> const QVariant& {
-        return field < 0 ? null : record.ValueRef(field);
-    };
-    m_id = value(f.ID).toInt();
+    Load(TRecordRow(record), f, mouseMode, units, defaultBarColour);
+}
 
-    const QVariant start = value(f.Start);
-    const QVariant end = value(f.End);
+void TtlEvent::LoadFromRow(const TRowReader& row, const TFields& f, TMouseMode mouseMode,
+                           TUnitSystem units, TColor defaultBarColour) {
+    Load(TReaderRow(row), f, mouseMode, units, defaultBarColour);
+    m_row = row.Row();
+}
+
+TtlEvent::TDetails TtlEvent::Details() const {
+    TDetails details;
+    auto fill = [&details](const auto& row, const TFields& f) {
+        details.Description = row.Text(f.Description);
+        details.Links = row.Text(f.Links);
+        details.Boo1 = row.Bool(f.Boo1);
+        details.Boo2 = row.Bool(f.Boo2);
+        details.Dbl1 = row.Double(f.Dbl1);
+        details.Dbl2 = row.Double(f.Dbl2);
+        details.TextStyle = row.Bool(f.TextStyle);
+    };
+    auto* query = dynamic_cast<TQuery*>(m_ctx.DataSource());
+    const TFields* fields = m_list.BuildFields();
+    if (m_row >= 0 && query && query->Active() && fields &&
+        fields->Generation == query->FieldsGeneration()) {
+        TRowReader reader(*query);
+        if (reader.Seek(m_row) && reader.Int(fields->ID) == m_id) {
+            fill(TReaderRow(reader), *fields);
+            return details;
+        }
+    }
+    TDataSet* table = m_ctx.EventTableDataSource();
+    if (!table || !table->Active() || table->Editing())
+        return details;
+    table->DisableControls();
+    TControlsOff restore{*table, table->RecNo()};
+    if (table->Locate(EventField::ID, m_id))
+        fill(TRecordRow(*table), TFields(*table));
+    return details;
+}
+
+template <class TRow>
+void TtlEvent::Load(const TRow& row, const TFields& f, TMouseMode mouseMode, TUnitSystem units,
+                    TColor defaultBarColour) {
+    m_id = row.Int(f.ID);
+
+    const bool noStart = row.IsNull(f.Start);
+    const bool noEnd = row.IsNull(f.End);
     m_times = CreateDataHandler(units);
-    const double s = start.toDouble();
-    const double e = end.isValid() ? end.toDouble() : s;
+    const double s = row.Double(f.Start);
+    const double endValue = row.Double(f.End);
+    const double e = noEnd ? s : endValue;
     m_times->SetStartEnd({s, e});
     m_kind = 0;
 
-    if (f.Date >= 0)
-        m_dateText = record.ValueRef(f.Date).toString();
+    if (row.HasText(f.Date))
+        m_dateText = row.Text(f.Date);
     else
-        m_dateText = RangeText(!start.isValid(), !end.isValid(), units, s, end.toDouble());
+        m_dateText = RangeText(noStart, noEnd, units, s, endValue);
 
-    m_name = value(f.Name).toString();
+    m_name = row.Text(f.Name);
     m_label.SetCaption(m_name);
 
-    m_description = value(f.Description).toString();
-    m_links = value(f.Links).toString();
-    m_boo1 = value(f.Boo1).toBool();
-    m_boo2 = value(f.Boo2).toBool();
-    m_dbl1 = value(f.Dbl1).toDouble();
-    m_dbl2 = value(f.Dbl2).toDouble();
-    m_textStyle = value(f.TextStyle).toBool();
-    m_formatting = SplitMemoLines(value(f.Formatting).toString());
-    m_groupName = value(f.GroupName).toString();
+    m_formatting = m_list.MemoLines(row.Text(f.Formatting));
+    m_groupName = m_list.SharedText(row.Text(f.GroupName));
 
     // Pictures are read once per group and build.
-    if (f.Icon >= 0) {
-        const QVariant groupID = value(f.GroupID);
-        m_icon.SetPicture(
-            m_list.GroupIcon(groupID, [&] { return record.Value(f.Icon).toByteArray(); }));
-    }
+    if (f.Icon >= 0)
+        m_icon.SetPicture(m_list.GroupIcon(row.Key(f.GroupID), [&] { return row.Picture(f.Icon); }));
 
-    const QString colour = value(f.Colour).toString();
+    const QString colour = row.Text(f.Colour);
     m_bar.SetBarColor(colour.isEmpty() ? defaultBarColour : m_list.GroupColour(colour));
 
     m_bar.ApplyEventFormatting();
     m_label.ApplyEventFormatting();
 
-    m_groupFormat = SplitMemoLines(value(f.Format).toString());
+    m_groupFormat = m_list.MemoLines(row.Text(f.Format));
     m_bar.ApplyGroupFormatting();
     m_label.ApplyGroupFormatting();
+    // Events of a group mostly end with the same formatting lines.
+    m_formatting = m_list.SharedLines(m_formatting);
 
-    m_parentID = value(f.ParentID).toInt();
+    m_parentID = row.Int(f.ParentID);
     SetMouseMode(mouseMode);
 }
 
@@ -393,18 +492,6 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
 QString TtlEvent::EventNameByID(int id, TDataSet& records) {
     if (!records.Active())
         return {};
-    struct TControlsOff {
-        TDataSet& Records;
-        int Position;
-        ~TControlsOff() {
-            try {
-                if (Position > 0)
-                    Records.SetRecNo(Position);
-            } catch (...) {
-            }
-            Records.EnableControls();
-        }
-    };
     records.DisableControls();
     TControlsOff restore{records, records.RecNo()};
     if (records.Locate(EventField::ID, id))

@@ -26,6 +26,7 @@
 
 class TDataSet;
 class TDisplayContext;
+class TRowReader;
 class TtlEventList;
 class TtlItem;
 
@@ -52,9 +53,16 @@ public:
             Formatting, GroupName, GroupID, Icon, Colour, Format, ParentID, X;
         quint64 Generation; // the record set's FieldsGeneration when found
         explicit TFields(const TDataSet& record);
+        // Every field read is one of the record's data fields (or absent), the date text aside:
+        // the event can be read with a row reader.
+        bool ReadableByRow(const TDataSet& record) const;
     };
     void LoadFromRecord(TDataSet& record, const TFields& fields, TMouseMode mouseMode,
                         TUnitSystem units, TColor defaultBarColour);
+    // The same from the current row of a query's row reader; a calculated date text is made
+    // from the times.
+    void LoadFromRow(const TRowReader& row, const TFields& fields, TMouseMode mouseMode,
+                     TUnitSystem units, TColor defaultBarColour);
 
     // Readers.
     int ID() const { return m_id; }
@@ -68,13 +76,19 @@ public:
     // 0 normal, 1 selected, 2 blown away: the bar's state.
     int State() const;
     const QString& DateText() const { return m_dateText; }
-    const QString& Description() const { return m_description; }
-    const QString& Links() const { return m_links; }
-    bool Boo1() const { return m_boo1; }
-    bool Boo2() const { return m_boo2; }
-    double Dbl1() const { return m_dbl1; }
-    double Dbl2() const { return m_dbl2; }
-    bool TextStyle() const { return m_textStyle; }
+    // The values of the event's record the display does not use, read when asked for: from
+    // the row of the query the event was read from while the query holds it, otherwise from the
+    // event's record in the event table (empty when there is none).
+    struct TDetails {
+        QString Description;
+        QString Links;
+        bool Boo1 = false;
+        bool Boo2 = false;
+        double Dbl1 = 0;
+        double Dbl2 = 0;
+        bool TextStyle = false;
+    };
+    TDetails Details() const;
     const QString& GroupName() const { return m_groupName; }
     QStringList& Formatting() { return m_formatting; }
     const QStringList& Formatting() const { return m_formatting; }
@@ -148,6 +162,9 @@ public:
     QRect VisibleRect() const;
 
 private:
+    template <class TRow>
+    void Load(const TRow& row, const TFields& fields, TMouseMode mouseMode, TUnitSystem units,
+              TColor defaultBarColour);
     // During a drag the event is drawn where the mouse has taken it (unsnapped); only its old
     // and its new rectangles are repainted.
     void Follow(TtlItem& item, QPoint where);
@@ -162,18 +179,12 @@ private:
     TAxisPosition m_axisPos = TAxisPosition::Middle;
     std::unique_ptr<TAbstractDataHandler> m_times;
     int m_x = NoX;
+    int m_row = -1; // the row of the query the event was read from; -1 when not read by row
     QString m_name;
-    QString m_description;
-    QString m_links;
-    bool m_boo1 = false;
-    bool m_boo2 = false;
-    double m_dbl1 = 0;
-    double m_dbl2 = 0;
     mutable int m_kind = 0;
     TtlMover m_mover;
     int m_id = 0;
     QStringList m_formatting;
-    bool m_textStyle = false;
     QString m_groupName;
     QString m_dateText;
     QStringList m_groupFormat;

@@ -16,8 +16,11 @@
 #include "display/TtlGraph.h"
 #include "display/TtlHost.h"
 #include "display/TtlPositionWriter.h"
+#include "display/NameValueLines.h"
 #include "storage/DataSet.h"
 #include "storage/Database.h"
+#include "storage/Query.h"
+#include "storage/RowReader.h"
 #include "storage/TableFields.h"
 #include "time/TimeValues.h"
 
@@ -71,7 +74,6 @@ void TtlEventList::Clear() {
     m_selected = nullptr;
     m_events.clear();
     m_parentMap.clear();
-    m_idMap.clear();
     m_byId.clear();
     m_children.clear();
     ++m_clearCount;
@@ -84,7 +86,6 @@ void TtlEventList::AddToMaps(TtlEvent& event) {
             {QStringLiteral("%1=%2").arg(event.ParentID()).arg(event.ID()), &event});
         m_children[event.ParentID()].push_back(&event);
     }
-    m_idMap.push_back({QString::number(event.ID()), &event});
     if (!m_byId.contains(event.ID()))
         m_byId.insert(event.ID(), &event);
 }
@@ -104,6 +105,14 @@ bool IsDisplayableTime(const QVariant& value, TUnitSystem units) {
 }
 
 namespace {
+bool IsDisplayableTime(const TRowReader& row, int field, TUnitSystem units) {
+    if (row.IsNull(field))
+        return true;
+    bool ok = false;
+    const double v = row.Double(field, &ok);
+    return ok && IsValueInUnitRange(v, units);
+}
+
 std::atomic<quint64> g_buildsInProcess{0};
 } // namespace
 
@@ -157,6 +166,9 @@ void TtlEventList::Build() {
     m_bays->Clear();
     m_icons.clear();
     m_colours.clear();
+    m_sharedTexts.clear();
+    m_sharedLines.clear();
+    m_memoLines.clear();
     host.ProcessEvents();
     host.ProcessEvents();
 
@@ -165,7 +177,6 @@ void TtlEventList::Build() {
             tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == TAxisPosition::Bottom;
         const int rows = query->RecordCount();
         m_events.reserve(size_t(rows));
-        m_idMap.reserve(size_t(rows));
         m_byId.reserve(rows);
         // Fields by position, found once for each opening of the set.
         if (!m_fields || m_fields->Generation != query->FieldsGeneration())
@@ -196,36 +207,60 @@ void TtlEventList::Build() {
             }
             unplaced.clear();
         };
+        // An event joins the list once its record has loaded; a failing record ends the build
+        // with the events before it. `storedX` gives the row's stored X, null when it has none.
+        auto addEvent = [&](auto&& load, auto&& storedX) {
+            auto loaded = std::make_unique<TtlEvent>(tl, *this);
+            load(*loaded);
+            m_events.push_back(std::move(loaded));
+            TtlEvent& event = *m_events.back();
+            AddToMaps(event);
+            event.SetListIndex(Count() - 1);
+            const QVariant x = storedX();
+            double stored = 0;
+            if (x.isValid()) {
+                stored = x.toDouble();
+            } else if (const auto kept = m_keptX.constFind(event.ID()); kept != m_keptX.cend()) {
+                stored = *kept;
+            } else {
+                unplaced.push_back(&event);
+                return;
+            }
+            // A stored position far off the surface is kept within pixel arithmetic.
+            event.SetX(std::isfinite(stored) ? int(std::clamp(stored, -kLargestX, kLargestX)) : 0);
+            positioned.push_back(&event);
+            event.Reposition(true);
+        };
         try {
-            for (query->First(); !query->Eof(); query->Next()) {
-                host.ProcessEvents();
-                // A Start or End the unit system cannot hold (a damaged or foreign file) is not
-                // shown: the axis and the bars could not place it.
-                if ((startField >= 0 && !IsDisplayableTime(query->ValueRef(startField), tl.Units())) ||
-                    (endField >= 0 && !IsDisplayableTime(query->ValueRef(endField), tl.Units())))
-                    continue;
-                // An event joins the list once its record has loaded; a failing record ends the
-                // build with the events before it.
-                auto loaded = std::make_unique<TtlEvent>(tl, *this);
-                loaded->LoadFromRecord(*query, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
-                m_events.push_back(std::move(loaded));
-                TtlEvent& event = *m_events.back();
-                AddToMaps(event);
-                event.SetListIndex(Count() - 1);
-                const QVariant x = xField < 0 ? query->Value(EventField::X) : query->ValueRef(xField);
-                double stored = 0;
-                if (x.isValid()) {
-                    stored = x.toDouble();
-                } else if (const auto kept = m_keptX.constFind(event.ID()); kept != m_keptX.cend()) {
-                    stored = *kept;
-                } else {
-                    unplaced.push_back(&event);
-                    continue;
+            auto* rowQuery = dynamic_cast<TQuery*>(query);
+            if (rowQuery && fields.ReadableByRow(*rowQuery)) {
+                // The rows are read in their own types, and the query's current row stays.
+                TRowReader row(*rowQuery);
+                while (row.Next()) {
+                    host.ProcessEvents();
+                    // A Start or End the unit system cannot hold (a damaged or foreign file) is
+                    // not shown: the axis and the bars could not place it.
+                    if ((startField >= 0 && !IsDisplayableTime(row, startField, tl.Units())) ||
+                        (endField >= 0 && !IsDisplayableTime(row, endField, tl.Units())))
+                        continue;
+                    addEvent(
+                        [&](TtlEvent& event) {
+                            event.LoadFromRow(row, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
+                        },
+                        [&] { return xField < 0 ? query->Value(EventField::X) : row.Value(xField); });
                 }
-                // A stored position far off the surface is kept within pixel arithmetic.
-                event.SetX(std::isfinite(stored) ? int(std::clamp(stored, -kLargestX, kLargestX)) : 0);
-                positioned.push_back(&event);
-                event.Reposition(true);
+            } else {
+                for (query->First(); !query->Eof(); query->Next()) {
+                    host.ProcessEvents();
+                    if ((startField >= 0 && !IsDisplayableTime(query->ValueRef(startField), tl.Units())) ||
+                        (endField >= 0 && !IsDisplayableTime(query->ValueRef(endField), tl.Units())))
+                        continue;
+                    addEvent(
+                        [&](TtlEvent& event) {
+                            event.LoadFromRecord(*query, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
+                        },
+                        [&] { return xField < 0 ? query->Value(EventField::X) : query->ValueRef(xField); });
+                }
             }
         } catch (...) {
             placeUnplaced();
@@ -420,4 +455,35 @@ const QString& TtlEventList::BarWidthLine(int ordinal) {
     if (it == m_barWidthLines.end())
         it = m_barWidthLines.insert(ordinal, QStringLiteral("BarWidth=") + QString::number(ordinal));
     return *it;
+}
+
+QString TtlEventList::SharedText(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    if (const auto it = m_sharedTexts.constFind(text); it != m_sharedTexts.cend())
+        return *it;
+    if (m_sharedTexts.size() < kSharedLimit)
+        m_sharedTexts.insert(text);
+    return text;
+}
+
+QStringList TtlEventList::SharedLines(const QStringList& lines) {
+    if (lines.isEmpty())
+        return lines;
+    if (const auto it = m_sharedLines.constFind(lines); it != m_sharedLines.cend())
+        return *it;
+    if (m_sharedLines.size() < kSharedLimit)
+        m_sharedLines.insert(lines);
+    return lines;
+}
+
+QStringList TtlEventList::MemoLines(const QString& memo) {
+    if (memo.isEmpty())
+        return {};
+    if (const auto it = m_memoLines.constFind(memo); it != m_memoLines.cend())
+        return *it;
+    const QStringList lines = SplitMemoLines(memo);
+    if (m_memoLines.size() < kSharedLimit)
+        m_memoLines.insert(memo, lines);
+    return lines;
 }

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -45,7 +46,7 @@ public:
         QString Key; // names the font in the label text cache
         std::shared_ptr<TtlTextWidths> Widths; // measures labels for the layout
     };
-    // An entry of ParentMap ("parentID=ID") or IdMap ("ID") with its event.
+    // An entry of ParentMap ("parentID=ID") with its event.
     struct TMapEntry {
         QString Name;
         TtlEvent* Event;
@@ -117,7 +118,6 @@ public:
     void SetMouseMode(TMouseMode mode);
 
     const std::vector<TMapEntry>& ParentMap() const { return m_parentMap; }
-    const std::vector<TMapEntry>& IdMap() const { return m_idMap; }
     bool HasChildren(int id) const { return m_children.contains(id); }
     bool HasID(int id) const { return m_byId.contains(id); }
     // The displayed events whose parent is `id`, in list order.
@@ -139,6 +139,16 @@ public:
     // value.
     const QString& BarColorLine(TColor colour);
     const QString& BarWidthLine(int ordinal);
+    // Texts and line lists that repeat from event to event (a group's name and formatting, an
+    // event's formatting lines), held once per build: the events share one copy. At most
+    // kSharedLimit of each are kept; others are given back as they are.
+    static constexpr int kSharedLimit = 4096;
+    QString SharedText(const QString& text);
+    QStringList SharedLines(const QStringList& lines);
+    // SplitMemoLines of `memo`, split once per text.
+    QStringList MemoLines(const QString& memo);
+    // The fields of the set last built from; null before a build.
+    const TtlEvent::TFields* BuildFields() const { return m_fields ? &*m_fields : nullptr; }
 
     bool Building() const { return m_building; }
     // The rectangles or visibility of items changed (hit-testing builds its index again).
@@ -165,7 +175,6 @@ private:
     TMouseMode m_mouseMode = TMouseMode::Normal;
     bool m_building = false;
     std::vector<TMapEntry> m_parentMap;
-    std::vector<TMapEntry> m_idMap;
     QHash<int, TtlEvent*> m_byId;
     QHash<int, std::vector<TtlEvent*>> m_children;
     // Keyed by the font without its colour, which does not change the layout.
@@ -177,6 +186,9 @@ private:
     QHash<qint64, QImage> m_icons;
     QHash<QString, TColor> m_colours;
     QHash<TColor, QString> m_barColorLines;
+    QSet<QString> m_sharedTexts;
+    QSet<QStringList> m_sharedLines;
+    QHash<QString, QStringList> m_memoLines;
     QHash<int, QString> m_barWidthLines;
     std::optional<TtlEvent::TFields> m_fields; // of the set last built from
     quint64 m_layoutGeneration = 0;

@@ -143,18 +143,19 @@ std::vector<TExportEvent> ExportEvents(const TTimeLine& timeline) {
     TLinksList links;
     for (const auto& e : timeline.Events().Items()) {
         TExportEvent x;
+        const TtlEvent::TDetails details = e->Details();
         x.Label = e->Label().Text();
-        x.Description = e->Description();
+        x.Description = details.Description;
         x.DateText = e->DateText();
         x.Start = e->Start();
         x.End = e->End();
-        links.LoadFromText(e->Links());
+        links.LoadFromText(details.Links);
         for (const TLink& link : links.Links())
             x.LinkAddresses << link.Address;
-        x.Boo1 = e->Boo1();
-        x.Boo2 = e->Boo2();
-        x.Dbl1 = e->Dbl1();
-        x.Dbl2 = e->Dbl2();
+        x.Boo1 = details.Boo1;
+        x.Boo2 = details.Boo2;
+        x.Dbl1 = details.Dbl1;
+        x.Dbl2 = details.Dbl2;
         x.BlownAway = e->State() == 2;
         out.push_back(std::move(x));
     }

@@ -367,7 +367,8 @@ QByteArray WebPageData(TTimeLine& timeline, const TWebPageOptions& options) {
             label.Text(), font, label.Transparent() ? QJsonValue() : QJsonValue(Html(label.Color())),
             label.WordWrap() ? 1 : 0, RectJson(icon.Rect()),
             icon.Visible() ? icons.Add(icon.Picture()) : -1});
-        details.append(QJsonArray{e->Description(), extras.Tags(e->ID()), LinksJson(e->Links()),
+        const TtlEvent::TDetails record = e->Details();
+        details.append(QJsonArray{record.Description, extras.Tags(e->ID()), LinksJson(record.Links),
                                   options.Pictures ? extras.Pictures(e->ID()) : QJsonArray()});
     }
 

@@ -109,6 +109,8 @@ public:
     // a reader may keep field positions while it stays the same.
     quint64 FieldsGeneration() const { return m_fieldsGeneration; }
     int FieldIndex(const QString& name) const;
+    // A data field: read from the rows, not calculated or looked up.
+    bool IsDataField(int field) const { return field >= 0 && field < m_dataFieldCount; }
     bool HasField(const QString& name) const { return FieldIndex(name) >= 0; }
     QStringList FieldNames() const;
 

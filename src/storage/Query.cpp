@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 #include <sqlite3.h>
 
@@ -165,9 +165,12 @@ void TQuery::DoOpen(std::vector<TFieldDef>& dataFields) {
         }
     }
     m_readColumns.clear();
+    m_readSlot.assign(size_t(m_columnCount), -1);
     for (int c = 0; c < m_columnCount; ++c)
-        if (m_deferred[size_t(c)].Table.isEmpty())
+        if (m_deferred[size_t(c)].Table.isEmpty()) {
+            m_readSlot[size_t(c)] = int(m_readColumns.size());
             m_readColumns.push_back(c);
+        }
 }
 
 void TQuery::DoClose() {
@@ -189,16 +192,59 @@ void TQuery::ClearRows() {
     m_blocks.clear();
     m_free = nullptr;
     m_freeCount = 0;
+    m_offsetsRow = -1;
 }
 
-const QVariant& TQuery::Cell(int row, int column) const {
-    static const QVariant null;
-    const TRow& r = m_rows[size_t(row)];
-    if (column < kSparseColumns) {
-        const quint64 bit = quint64(1) << column;
-        return (r.Present & bit) ? r.Values[std::popcount(r.Present & (bit - 1))] : null;
+TQuery::TCell TQuery::CellAt(int row, int column) const {
+    const int slot = m_readSlot[size_t(column)];
+    if (slot < 0)
+        return {};
+    const char* data = m_rows[size_t(row)];
+    if (m_offsetsRow != row) {
+        m_offsets.resize(m_readColumns.size());
+        quint32 at = 0;
+        for (size_t k = 0; k < m_readColumns.size(); ++k) {
+            m_offsets[k] = at;
+            const int kind = data[at++];
+            if (kind == SQLITE_INTEGER || kind == SQLITE_FLOAT) {
+                at += 8;
+            } else if (kind == SQLITE_TEXT || kind == SQLITE_BLOB) {
+                quint32 size = 0;
+                std::memcpy(&size, data + at, sizeof size);
+                at += sizeof size + size;
+            }
+        }
+        m_offsetsRow = row;
     }
-    return r.Values[std::popcount(r.Present) + (column - kSparseColumns)];
+    const char* cell = data + m_offsets[size_t(slot)];
+    return {cell[0], cell + 1};
+}
+
+QVariant TQuery::CellValue(const TCell& cell) {
+    switch (cell.Kind) {
+    case SQLITE_INTEGER: {
+        qint64 v = 0;
+        std::memcpy(&v, cell.Data, sizeof v);
+        return QVariant(qlonglong(v));
+    }
+    case SQLITE_FLOAT: {
+        double v = 0;
+        std::memcpy(&v, cell.Data, sizeof v);
+        return QVariant(v);
+    }
+    case SQLITE_TEXT: {
+        quint32 size = 0;
+        std::memcpy(&size, cell.Data, sizeof size);
+        return QVariant(QString::fromUtf8(cell.Data + sizeof size, qsizetype(size)));
+    }
+    case SQLITE_BLOB: {
+        quint32 size = 0;
+        std::memcpy(&size, cell.Data, sizeof size);
+        return size == 0 ? QVariant(QByteArray()) : QVariant(QByteArray(cell.Data + sizeof size, qsizetype(size)));
+    }
+    default:
+        return QVariant();
+    }
 }
 
 bool TQuery::FetchOne() {
@@ -218,28 +264,66 @@ bool TQuery::FetchOne() {
         m_statement.Finalize();
         return false;
     }
-    if (m_freeCount < size_t(m_columnCount)) {
-        const size_t size = std::max(kValuesPerBlock, size_t(m_columnCount));
-        m_blocks.push_back(std::make_unique<QVariant[]>(size));
+    // The row's values and their size first, then the row is copied in one piece.
+    sqlite3_stmt* st = m_statement.Handle();
+    size_t bytes = 0;
+    m_scratch.resize(m_readColumns.size());
+    for (size_t k = 0; k < m_readColumns.size(); ++k) {
+        const int c = m_readColumns[k];
+        TScratch& v = m_scratch[k];
+        v.Kind = sqlite3_column_type(st, c);
+        v.Data = nullptr;
+        v.Size = 0;
+        bytes += 1;
+        switch (v.Kind) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            bytes += 8;
+            break;
+        case SQLITE_TEXT:
+            v.Data = sqlite3_column_text(st, c);
+            v.Size = v.Data ? sqlite3_column_bytes(st, c) : 0;
+            bytes += sizeof(quint32) + size_t(std::max(0, v.Size));
+            break;
+        case SQLITE_BLOB:
+            v.Data = sqlite3_column_blob(st, c);
+            v.Size = v.Data ? sqlite3_column_bytes(st, c) : 0;
+            bytes += sizeof(quint32) + size_t(std::max(0, v.Size));
+            break;
+        default:
+            v.Kind = SQLITE_NULL;
+        }
+    }
+    if (m_freeCount < bytes) {
+        const size_t size = std::max(kBytesPerBlock, bytes);
+        m_blocks.push_back(std::make_unique<char[]>(size));
         m_free = m_blocks.back().get();
         m_freeCount = size;
     }
-    TRow row{m_free, 0};
-    QVariant* next = m_free;
-    for (const int c : m_readColumns) {
-        if (c >= kSparseColumns)
-            break;
-        if (m_statement.ColumnIsNull(c))
-            continue;
-        row.Present |= quint64(1) << c;
-        *next++ = m_statement.ColumnValue(c);
+    char* out = m_free;
+    for (size_t k = 0; k < m_readColumns.size(); ++k) {
+        const TScratch& v = m_scratch[k];
+        *out++ = char(v.Kind);
+        if (v.Kind == SQLITE_INTEGER) {
+            const qint64 i = sqlite3_column_int64(st, m_readColumns[k]);
+            std::memcpy(out, &i, 8);
+            out += 8;
+        } else if (v.Kind == SQLITE_FLOAT) {
+            const double d = sqlite3_column_double(st, m_readColumns[k]);
+            std::memcpy(out, &d, 8);
+            out += 8;
+        } else if (v.Kind == SQLITE_TEXT || v.Kind == SQLITE_BLOB) {
+            const quint32 size = quint32(std::max(0, v.Size));
+            std::memcpy(out, &size, sizeof size);
+            out += sizeof size;
+            if (size > 0)
+                std::memcpy(out, v.Data, size);
+            out += size;
+        }
     }
-    for (int c = kSparseColumns; c < m_columnCount; ++c, ++next)
-        if (m_deferred[size_t(c)].Table.isEmpty())
-            *next = m_statement.ColumnValue(c);
-    m_freeCount -= size_t(next - m_free);
-    m_free = next;
-    m_rows.push_back(row);
+    m_rows.push_back(m_free);
+    m_freeCount -= bytes;
+    m_free += bytes;
     ++m_rowCount;
     return true;
 }
@@ -283,17 +367,15 @@ bool TQuery::DoSeek(int row) {
     return true;
 }
 
-const QVariant* TQuery::DoPeek(int field) const {
-    if (m_row < 0 || m_row >= m_rowCount || !m_deferred[size_t(field)].Table.isEmpty())
-        return nullptr;
-    return &Cell(m_row, field);
+QVariant TQuery::DoRead(int field) {
+    return ReadCell(m_row, field);
 }
 
-QVariant TQuery::DoRead(int field) {
+QVariant TQuery::ReadCell(int row, int field) {
     const TDeferred& deferred = m_deferred[size_t(field)];
     if (deferred.Table.isEmpty())
-        return Cell(m_row, field);
-    const QVariant key = Cell(m_row, deferred.KeyColumn);
+        return CellValue(CellAt(row, field));
+    const QVariant key = CellValue(CellAt(row, deferred.KeyColumn));
     if (!key.isValid() || !Database().HasTable(deferred.Table))
         return QVariant();
     TSqlStatement st = Database().Prepare(QStringLiteral("SELECT %1 FROM %2.%2 WHERE \"ID\" = ?1 LIMIT 1")

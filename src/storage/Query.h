@@ -59,10 +59,15 @@ protected:
     bool DoHasMoreRowsThan(int count) override;
     bool DoSeek(int row) override;
     QVariant DoRead(int field) override;
-    const QVariant* DoPeek(int field) const override;
     void DoDatabaseWillWrite(bool orderMayChange) override;
 
 private:
+    friend class TRowReader;
+    // One stored value: the engine's type code (SQLITE_INTEGER …) and where its bytes are.
+    struct TCell {
+        int Kind = 0;
+        const char* Data = nullptr;
+    };
     void BindParams(TSqlStatement& statement) const;
     bool FetchOne();
     TSqlMeter* Meter() { return m_meter.Budget().Limited() ? &m_meter : nullptr; }
@@ -82,23 +87,31 @@ private:
     TSqlStatement m_statement;
     bool m_done = true;
     int m_columnCount = 0;
-    // The rows read. A row keeps the values of its first 64 columns that are not NULL, in
-    // column order and marked in `Present`, then one value for every further column; values
-    // are kept in blocks, so a growing result is never moved.
-    struct TRow {
-        QVariant* Values;
-        quint64 Present;
-    };
-    static constexpr int kSparseColumns = 64;
-    static constexpr size_t kValuesPerBlock = 4096;
-    const QVariant& Cell(int row, int column) const;
+    // The rows read, each as the engine gave it: for every column read with the row, one kind
+    // byte, then 8 bytes of integer or real, or a 4-byte length and the text's UTF-8 or the
+    // blob's bytes. Rows are kept in blocks, so a growing result is never moved.
+    static constexpr size_t kBytesPerBlock = size_t(1) << 18;
+    TCell CellAt(int row, int column) const;
+    // A stored cell as the engine's value (what TSqlStatement::ColumnValue gives).
+    static QVariant CellValue(const TCell& cell);
+    QVariant ReadCell(int row, int field);
     void ClearRows();
-    std::vector<TRow> m_rows;
+    std::vector<const char*> m_rows;
     int m_rowCount = 0;
-    std::vector<std::unique_ptr<QVariant[]>> m_blocks;
-    QVariant* m_free = nullptr; // the next unused value of the last block
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_free = nullptr; // the next unused byte of the last block
     size_t m_freeCount = 0;
     std::vector<int> m_readColumns; // the columns read with the row
+    std::vector<int> m_readSlot;    // per column: its place among them, -1 when deferred
+    // Where each column of one row starts, found once for the row.
+    mutable int m_offsetsRow = -1;
+    mutable std::vector<quint32> m_offsets;
+    struct TScratch {
+        int Kind;
+        const void* Data;
+        int Size;
+    };
+    std::vector<TScratch> m_scratch;
     std::vector<TDeferred> m_deferred; // per column; Table empty when read with the row
     int m_count = -1;                  // counted rows while not all are read
     QStringList m_tablesUsed;

@@ -46,7 +46,78 @@ TEST_F(EventListTest, MoreRowsThanMaxEventsBuildNothing) {
     Show();
     EXPECT_EQ(tl.Events().Count(), 150);
     EXPECT_EQ(tl.Events().At(149).ListIndex(), 149);
-    EXPECT_EQ(tl.Events().IdMap().size(), 150u);
+    EXPECT_EQ(tl.Events().EventByID(150), &tl.Events().At(149));
+}
+
+TEST_F(EventListTest, EventsReadByRowEqualThoseReadThroughTheRecord) {
+    AddGroup(QStringLiteral("Wars"), QStringLiteral("clRed"), QStringLiteral("BarWidth=3"));
+    AddGroup(QStringLiteral("Ünïcödé"), {}, {}, QByteArray("not a picture"));
+    // ID, Name, Description, Start, End, X, CategoryID, ParentID, Formatting, Links, boo1, dbl1:
+    // ordinary rows, NULLs, unicode, huge and negative values, and damaged rows (values not of
+    // their column's type; times the unit system cannot hold, which are not shown).
+    const char* rows[] = {
+        "1, 'Plain', 'A description.', 10, 20, NULL, 1, NULL, '', 'https://example.org', 1, 2.5",
+        "2, NULL, NULL, 15, NULL, 40, NULL, 1, 'BarColor=clBlue' || char(13, 10) || 'BlownAway=1', NULL, NULL, NULL",
+        "3, 'Zoë – 東京 🎉', 'two' || char(13, 10) || 'lines', -50, -10, -30, 2, NULL, 'BarLabelColor=clYellow', '', 0, -0.0",
+        "4, 42, x'00ff', '12.5', 60, 9.9e15, 1, 2147483648, 'x', 'a', 'yes', '3e2'",
+        "5, 'damaged start', '', 'abc', NULL, -9e15, 99, -5, NULL, NULL, 2, 'two'",
+        "6, 'beyond the units', '', 1e300, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL",
+        "7, '', '', -9223372036854775808, 9223372036854775807, 1.5, 2, 2, 'BarWidth=2', NULL, -1, 1e308",
+    };
+    for (const char* row : rows)
+        dm.ffDB.Execute(QStringLiteral("INSERT INTO Event (ID, Name, Description, Start, \"End\", X, "
+                                       "CategoryID, ParentID, Formatting, Links, boo1, dbl1) VALUES (") +
+                        QString::fromUtf8(row) + QLatin1Char(')'));
+    Show(-100, 100);
+    const auto& built = tl.Events().Items();
+    ASSERT_FALSE(built.empty());
+    // The same rows read through the query's record, one after the other.
+    TQuery& q = dm.qryEvent;
+    const TtlEvent::TFields fields(q);
+    size_t k = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (!IsDisplayableTime(q.Value(fields.Start), tl.Units()) ||
+            !IsDisplayableTime(q.Value(fields.End), tl.Units()))
+            continue;
+        ASSERT_LT(k, built.size());
+        const TtlEvent& e = *built[k++];
+        TtlEvent r(tl.Context(), tl.Events());
+        r.LoadFromRecord(q, fields, tl.Events().MouseMode(), tl.Units(), tl.Events().DefaultBarColor());
+        SCOPED_TRACE(QStringLiteral("ID %1").arg(r.ID()).toStdString());
+        EXPECT_EQ(e.ID(), r.ID());
+        EXPECT_EQ(e.Name(), r.Name());
+        EXPECT_EQ(e.Name().isNull(), r.Name().isNull());
+        EXPECT_EQ(e.Start(), r.Start());
+        EXPECT_EQ(e.End(), r.End());
+        EXPECT_EQ(e.EventKind(), r.EventKind());
+        EXPECT_EQ(e.DateText(), r.DateText());
+        EXPECT_EQ(e.GroupName(), r.GroupName());
+        EXPECT_EQ(e.Formatting(), r.Formatting());
+        EXPECT_EQ(e.GroupFormat(), r.GroupFormat());
+        EXPECT_EQ(e.ParentID(), r.ParentID());
+        EXPECT_EQ(e.State(), r.State());
+        EXPECT_EQ(e.HasIcon(), r.HasIcon());
+        EXPECT_EQ(e.Bar().BarColor(), r.Bar().BarColor());
+        EXPECT_EQ(e.Bar().FillColor(), r.Bar().FillColor());
+        EXPECT_EQ(e.Bar().Thickness(), r.Bar().Thickness());
+        EXPECT_EQ(e.Label().Text(), r.Label().Text());
+        EXPECT_EQ(e.Label().Font(), r.Label().Font());
+        EXPECT_EQ(e.Label().Color(), r.Label().Color());
+        // The record's other values: from the query's row and from the event table alike.
+        const TtlEvent::TDetails a = e.Details(), b = r.Details();
+        EXPECT_EQ(a.Description, b.Description);
+        EXPECT_EQ(a.Links, b.Links);
+        EXPECT_EQ(a.Boo1, b.Boo1);
+        EXPECT_EQ(a.Boo2, b.Boo2);
+        EXPECT_EQ(a.Dbl1, b.Dbl1);
+        EXPECT_EQ(a.Dbl2, b.Dbl2);
+        EXPECT_EQ(a.TextStyle, b.TextStyle);
+    }
+    EXPECT_EQ(k, built.size());
+    EXPECT_EQ(k, std::size(rows) - 2) << "rows with a Start or End beyond the units are left out";
+    EXPECT_EQ(Event(3).Details().Description, QStringLiteral("two\r\nlines"));
+    EXPECT_EQ(Event(1).Details().Links, QStringLiteral("https://example.org"));
+    EXPECT_EQ(Event(3).Name(), QStringLiteral("Zoë – 東京 🎉"));
 }
 
 TEST_F(EventListTest, APlacedPositionIsStoredOnceAndAProtectedTimelineKeepsItInMemory) {

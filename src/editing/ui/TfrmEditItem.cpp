@@ -480,7 +480,7 @@ void TfrmEditItem::FillFromRow() {
     for (int page = 1; page <= 3; ++page)
         m_pictureImages[page - 1] = ReadPictureField(row.AsBytes(PictureFieldName(page)));
     SetFitToBox(chkFit->isChecked());
-    m_links.LoadFromText(m_event.Links());
+    m_links.LoadFromText(row.AsString(EventField::Links));
     RedrawLinks();
 }
 
