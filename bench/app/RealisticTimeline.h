@@ -1,15 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A seeded generator of realistic timelines for benchmarks: whole-day calendar dates between
-// 1900 and 2050, seven in ten events spans of a day to thirty years, ten groups, names of about
-// twenty characters and descriptions of about two hundred.
+// Timeline files of realistic events (RealisticEvents.h) for the benchmarks of whole documents.
 #pragma once
 
 #include <QString>
-
-class TdtmMain;
-
-// Fills the open event and group tables of `dm` with `count` events made from `seed`.
-void FillRealisticEvents(TdtmMain& dm, int count, quint32 seed);
 
 // Writes a timeline file of `count` realistic events at `path` (replacing one there).
 void WriteRealisticTimeline(const QString& path, int count, quint32 seed);

@@ -5,6 +5,7 @@
 // view of each size is saved there as a PNG to be looked at.
 #include "BenchTables.h"
 #include "BenchTimeline.h"
+#include "RealisticEvents.h"
 #include "common/ScriptedDialogs.h"
 #include "display/TTimeLine.h"
 #include "display/TtlEventList.h"
@@ -17,7 +18,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <malloc.h>
 
@@ -34,60 +34,16 @@ TScriptedDialogs& Answers() {
     return dialogs;
 }
 
-const char* const kSyllables[] = {"ka", "lo", "ren", "di", "mar", "tu", "vel", "sa", "no", "bri",
-                                  "gan", "te", "or", "pha", "lis", "qu", "em", "dor", "ia", "zu"};
-
-// About twenty characters: capitalised words of syllables.
-QString EventName(QRandomGenerator& rng) {
-    QString name;
-    while (name.size() < 16 + int(rng.bounded(9))) {
-        if (!name.isEmpty())
-            name += QLatin1Char(' ');
-        QString word;
-        for (int s = 1 + int(rng.bounded(3)); s > 0; --s)
-            word += QLatin1String(kSyllables[rng.bounded(int(std::size(kSyllables)))]);
-        word[0] = word[0].toUpper();
-        name += word;
-    }
-    return name;
-}
-
-// `count` events between 1900 and 2050, seven in ten spans of a day to thirty years, in ten
-// coloured groups.
+// `count` realistic events (RealisticEvents.h) shown at 1600 × 1000 over their whole range.
 struct TLargeTimeline {
     explicit TLargeTimeline(int count) {
         Answers();
         dm.SetState(&timelineState);
         dm.OpenDatabase(tables.Folder());
-        {
-            TTransaction t(dm.ffDB);
-            const char* colours[] = {"clRed",  "clLime", "clYellow", "clFuchsia", "$00408080",
-                                     "clSilver", "clAqua", "$000080FF", "clTeal", "clOlive"};
-            for (int g = 1; g <= 10; ++g)
-                dm.ffDB.Execute(QStringLiteral("INSERT INTO Category (ID, Name, Colour) VALUES (?1, ?2, ?3)"),
-                                {g, QStringLiteral("Group %1").arg(g), QString::fromLatin1(colours[g - 1])});
-            TSqlStatement insert = dm.ffDB.Prepare(
-                QStringLiteral("INSERT INTO Event (ID, Name, Start, \"End\", CategoryID, "
-                               "Formatting) VALUES (?1, ?2, ?3, ?4, ?5, '')"));
-            QRandomGenerator rng(19);
-            for (int i = 1; i <= count; ++i) {
-                insert.Reset();
-                const double start = 2 + rng.bounded(55150);
-                const bool span = rng.bounded(10) < 7;
-                insert.Bind(1, i);
-                insert.Bind(2, EventName(rng));
-                insert.Bind(3, start);
-                insert.Bind(4, span ? QVariant(start + 1 + std::pow(rng.generateDouble(), 3) * 10957) : QVariant());
-                insert.Bind(5, 1 + int(rng.bounded(10)));
-                insert.Step();
-            }
-            t.Commit();
-        }
+        FillRealisticEvents(dm, count, 19);
         ShowTables(dm, tl, count);
         tl.SetClientSize(kView);
-        tl.SetRange({2, 55152});
-        tl.Events().Build();
-        tl.Graph().Layout();
+        tl.SetRange({2, 55152}); // builds and lays out
     }
     ~TLargeTimeline() { dm.CloseDatabase(); }
 
