@@ -60,6 +60,30 @@ QRect TtlEras::BandRect(const TEra& era) const {
 }
 
 std::vector<TtlEras::TNamePlace> TtlEras::NamePlaces(const std::vector<QRect>& avoid) const {
+    if (!Drawn())
+        return {};
+    // The rectangles to keep clear of, by their start along the axis, so each try looks only at
+    // those that reach its stretch of the axis.
+    const bool horizontal = m_ctx.Axis().Horizontal();
+    auto low = [horizontal](const QRect& r) { return horizontal ? r.left() : r.top(); };
+    std::vector<QRect> items = avoid;
+    std::sort(items.begin(), items.end(), [&low](const QRect& a, const QRect& b) { return low(a) < low(b); });
+    int longest = 0;
+    for (const QRect& r : items)
+        longest = std::max(longest, horizontal ? r.width() : r.height());
+    return NamePlacesClearOf([&](const QRect& r) {
+        const int from = low(r) - longest;
+        const int to = horizontal ? r.right() : r.bottom();
+        auto it = std::lower_bound(items.begin(), items.end(), from,
+                                   [&low](const QRect& a, int value) { return low(a) < value; });
+        for (; it != items.end() && low(*it) <= to; ++it)
+            if (it->intersects(r))
+                return true;
+        return false;
+    });
+}
+
+std::vector<TtlEras::TNamePlace> TtlEras::NamePlacesClearOf(const TBlocked& blocked) const {
     std::vector<TNamePlace> places;
     if (!Drawn())
         return places;
@@ -80,26 +104,10 @@ std::vector<TtlEras::TNamePlace> TtlEras::NamePlaces(const std::vector<QRect>& a
         m_nameWidths.insert(name, w);
         return w;
     };
-    // The rectangles to keep clear of, by their start along the axis, so each try looks only at
-    // those that reach its stretch of the axis; the names placed are few and looked at all.
     const bool horizontal = axis.Horizontal();
-    auto low = [horizontal](const QRect& r) { return horizontal ? r.left() : r.top(); };
-    std::vector<QRect> items = avoid;
-    std::sort(items.begin(), items.end(), [&low](const QRect& a, const QRect& b) { return low(a) < low(b); });
-    int longest = 0;
-    for (const QRect& r : items)
-        longest = std::max(longest, horizontal ? r.width() : r.height());
+    // The names placed are few and looked at all.
     std::vector<QRect> names;
-    auto meets = [&](const QRect& r) {
-        const int from = low(r) - longest;
-        const int to = horizontal ? r.right() : r.bottom();
-        auto it = std::lower_bound(items.begin(), items.end(), from,
-                                   [&low](const QRect& a, int value) { return low(a) < value; });
-        for (; it != items.end() && low(*it) <= to; ++it)
-            if (it->intersects(r))
-                return true;
-        return Meets(r, names);
-    };
+    auto meets = [&](const QRect& r) { return blocked(r) || Meets(r, names); };
     for (size_t i = 0; i < m_items.size(); ++i) {
         const TEra& era = m_items[i];
         if (!era.NameOnAxis || era.Name.isEmpty())
@@ -255,10 +263,10 @@ void TtlEras::PaintName(QPainter& painter, const TEra& era, const QRect& rect, b
     painter.restore();
 }
 
-void TtlEras::PaintNames(QPainter& painter, const QRect& area, const std::vector<QRect>& avoid) const {
+void TtlEras::PaintNames(QPainter& painter, const QRect& area, const TBlocked& blocked) const {
     if (!Drawn())
         return;
-    const std::vector<TNamePlace> places = NamePlaces(avoid);
+    const std::vector<TNamePlace> places = NamePlacesClearOf(blocked);
     if (places.empty())
         return;
     // On a raster device each name is drawn once into a picture kept for the next paints (a

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -41,11 +42,14 @@ public:
     // The names that are written, clear of the rectangles `avoid` (the events' items drawn) and
     // of each other; a name with no room is left out.
     std::vector<TNamePlace> NamePlaces(const std::vector<QRect>& avoid) const;
+    // The same, asking `blocked` whether a rectangle meets something to keep clear of.
+    using TBlocked = std::function<bool(const QRect&)>;
+    std::vector<TNamePlace> NamePlacesClearOf(const TBlocked& blocked) const;
 
     // The bands that meet `area`.
     void PaintBands(QPainter& painter, const QRect& area) const;
     // The names of NamePlaces that meet `area`.
-    void PaintNames(QPainter& painter, const QRect& area, const std::vector<QRect>& avoid) const;
+    void PaintNames(QPainter& painter, const QRect& area, const TBlocked& blocked) const;
 
     static QFont NameFont();
     // The colour a name is written in: the era's, darkened until it reads on the band.

@@ -118,7 +118,7 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
     const auto& events = m_ctx.Events().Items();
     PlaceLabels();
     if (!eras.Items().empty())
-        eras.PaintNames(painter, area, DrawnItemRects());
+        eras.PaintNames(painter, area, [this](const QRect& r) { return MeetsDrawnItem(r); });
 
     // Bars first, then icons, then labels, each in list order: a label's text stays readable
     // where it reaches over the bar of a neighbouring bay. Only what meets the area is looked at.
@@ -187,6 +187,19 @@ std::vector<QRect> TtlGraph::DrawnItemRects() {
             rects.push_back(e.Label().Rect());
     }
     return rects;
+}
+
+bool TtlGraph::MeetsDrawnItem(const QRect& rect) {
+    PlaceLabels();
+    m_paintIndex.Update(m_ctx.Events());
+    std::vector<int> found;
+    for (const auto layer : {TtlPaintIndex::TLayer::Bars, TtlPaintIndex::TLayer::Icons}) {
+        m_paintIndex.Find(layer, rect, found);
+        if (!found.empty())
+            return true;
+    }
+    m_paintIndex.Find(TtlPaintIndex::TLayer::Labels, rect, found);
+    return std::any_of(found.begin(), found.end(), [this](int i) { return !m_labelHidden[size_t(i)]; });
 }
 
 void TtlGraph::SetSurfaceBitmap(const QImage& bitmap) {

@@ -72,6 +72,8 @@ public:
     // The rectangles of the bars and icons drawn and of the labels shown (before the cover of
     // other labels is looked at): what the names of the eras keep clear of.
     std::vector<QRect> DrawnItemRects();
+    // Whether `rect` meets one of those, looking only at what lies there.
+    bool MeetsDrawnItem(const QRect& rect);
     // LabelShown of every event of the list, in list order, worked out at once.
     std::vector<bool> LabelsShown();
     bool Gridlines() const;

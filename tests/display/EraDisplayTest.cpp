@@ -140,10 +140,18 @@ TEST_F(EraDisplayTest, NamesLieBesideTheAxisAndKeepClearOfLabels) {
         EXPECT_FALSE(moved[0].Rect.intersects(places[0].Rect));
         EXPECT_TRUE(tl.Eras().NamePlaces({QRect(QPoint(0, 0), tl.Graph().Size())}).empty());
 
-        // With the events shown, no name meets a bar, icon or label that is drawn.
-        for (const auto& place : tl.Eras().NamePlaces(tl.Graph().DrawnItemRects()))
+        // With the events shown, no name meets a bar, icon or label that is drawn; a paint,
+        // which asks the surface about what lies where a name would go, places them alike.
+        const auto clear = tl.Eras().NamePlaces(tl.Graph().DrawnItemRects());
+        for (const auto& place : clear)
             for (const QRect& item : tl.Graph().DrawnItemRects())
                 EXPECT_FALSE(place.Rect.intersects(item));
+        const auto painted = tl.Eras().NamePlacesClearOf([this](const QRect& r) { return tl.Graph().MeetsDrawnItem(r); });
+        ASSERT_EQ(painted.size(), clear.size());
+        for (size_t i = 0; i < clear.size(); ++i) {
+            EXPECT_EQ(painted[i].Era, clear[i].Era);
+            EXPECT_EQ(painted[i].Rect, clear[i].Rect);
+        }
     }
 }
 
