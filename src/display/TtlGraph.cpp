@@ -15,9 +15,11 @@
 #include "display/TtlEvent.h"
 #include "display/TtlEventList.h"
 #include "display/TtlHost.h"
+#include "display/TtlOccupancy.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -239,9 +241,20 @@ void TtlGraph::PlaceLabels() {
     m_labelHidden.assign(events.size(), false);
     if (!HideOverlappingLabels())
         return;
-    // What is placed, by the cells of a coarse grid it touches: every bar and icon, then the
-    // labels that are shown, each with its event's index. A rectangle of very many cells is
-    // kept in a list every look-up checks.
+    // Bars and icons are counted per pixel, so a label's look-up costs the same however many
+    // bars pile up under it; the labels shown, which never overlap each other, are filed by the
+    // cells of a coarse grid they touch. A rectangle of very many cells is kept in a list every
+    // look-up checks. Bars and icons spread over too large a box for counting go into the grid.
+    auto drawnItems = [&events](size_t i) {
+        return std::array<const TtlItem*, 2>{&events[i]->Bar(), &events[i]->Icon()};
+    };
+    auto counted = [](const TtlItem* item) { return item->Visible() && !item->Rect().isEmpty(); };
+    QRect box;
+    for (size_t i = 0; i < events.size(); ++i)
+        for (const TtlItem* item : drawnItems(i))
+            if (counted(item))
+                box |= item->Rect();
+    TtlOccupancy occupancy(box);
     constexpr int kCell = 64;
     constexpr qint64 kMaxCells = 4096;
     struct TPlaced {
@@ -267,6 +280,14 @@ void TtlGraph::PlaceLabels() {
     };
     // Whether `r` meets something placed for another event than `event`.
     auto meets = [&](const QRect& r, size_t event) {
+        if (occupancy.Usable()) {
+            qint64 others = occupancy.Sum(r);
+            for (const TtlItem* item : drawnItems(event))
+                if (counted(item))
+                    others -= occupancy.Overlap(item->Rect(), r);
+            if (others > 0)
+                return true;
+        }
         auto other = [&](const TPlaced& p) { return p.Event != event && p.Rect.intersects(r); };
         for (const TPlaced& p : large)
             if (other(p))
@@ -282,10 +303,14 @@ void TtlGraph::PlaceLabels() {
     };
     // A label never covers another event's bar or icon: the event would not be seen.
     for (size_t i = 0; i < events.size(); ++i)
-        for (const TtlItem* item : {static_cast<const TtlItem*>(&events[i]->Bar()),
-                                    static_cast<const TtlItem*>(&events[i]->Icon())})
-            if (item->Visible() && !item->Rect().isEmpty())
-                add(item->Rect(), i);
+        for (const TtlItem* item : drawnItems(i))
+            if (counted(item)) {
+                if (occupancy.Usable())
+                    occupancy.Add(item->Rect());
+                else
+                    add(item->Rect(), i);
+            }
+    occupancy.Finish();
     auto place = [&](size_t index) {
         const TtlBarLabel& label = events[index]->Label();
         if (!label.Visible() || label.Rect().isEmpty())
