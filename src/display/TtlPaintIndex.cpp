@@ -5,14 +5,43 @@
 #include "display/TtlEventList.h"
 
 #include <algorithm>
+#include <climits>
 
 void TtlPaintIndex::Sort(TLayerIndex& layer) {
-    std::sort(layer.Entries.begin(), layer.Entries.end(), [](const TEntry& a, const TEntry& b) {
-        const qint64 ka = CellKey(a.Rect.left(), a.Rect.top());
-        const qint64 kb = CellKey(b.Rect.left(), b.Rect.top());
-        return ka != kb ? ka < kb : a.Event < b.Event;
-    });
-    layer.Entries.shrink_to_fit();
+    // Entries come in list order; a stable order by home cell keeps it within a cell. The cells
+    // of a surface are few: counted into place in two passes rather than compared.
+    std::vector<TEntry>& entries = layer.Entries;
+    if (entries.empty())
+        return;
+    int rowLow = INT_MAX, rowHigh = INT_MIN, columnLow = INT_MAX, columnHigh = INT_MIN;
+    for (const TEntry& e : entries) {
+        rowLow = std::min(rowLow, e.Rect.top() >> kCellShift);
+        rowHigh = std::max(rowHigh, e.Rect.top() >> kCellShift);
+        columnLow = std::min(columnLow, e.Rect.left() >> kCellShift);
+        columnHigh = std::max(columnHigh, e.Rect.left() >> kCellShift);
+    }
+    const qint64 columns = qint64(columnHigh) - columnLow + 1;
+    const qint64 cells = (qint64(rowHigh) - rowLow + 1) * columns;
+    if (cells > 4 * qint64(entries.size()) + 4096) {
+        std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+            return CellKey(a.Rect.left(), a.Rect.top()) < CellKey(b.Rect.left(), b.Rect.top());
+        });
+    } else {
+        auto cellOf = [&](const TEntry& e) {
+            return size_t(qint64((e.Rect.top() >> kCellShift) - rowLow) * columns +
+                          ((e.Rect.left() >> kCellShift) - columnLow));
+        };
+        std::vector<size_t> starts(size_t(cells) + 1, 0);
+        for (const TEntry& e : entries)
+            ++starts[cellOf(e) + 1];
+        for (size_t c = 1; c < starts.size(); ++c)
+            starts[c] += starts[c - 1];
+        std::vector<TEntry> sorted(entries.size());
+        for (const TEntry& e : entries)
+            sorted[starts[cellOf(e)]++] = e;
+        entries.swap(sorted);
+    }
+    entries.shrink_to_fit();
 }
 
 void TtlPaintIndex::Update(const TtlEventList& list) {
