@@ -51,16 +51,31 @@ void TtlOccupancy::Finish() {
     }
 }
 
+namespace {
+// The pixels `a` and `b` share as first and last columns and rows; false when none.
+bool Common(const QRect& a, const QRect& b, int& x0, int& y0, int& x1, int& y1) {
+    x0 = std::max(a.left(), b.left());
+    x1 = std::min(a.right(), b.right());
+    y0 = std::max(a.top(), b.top());
+    y1 = std::min(a.bottom(), b.bottom());
+    return x0 <= x1 && y0 <= y1 && !a.isEmpty() && !b.isEmpty();
+}
+} // namespace
+
 qint64 TtlOccupancy::Sum(const QRect& rect) const {
-    const QRect r = rect.intersected(m_box);
-    if (!Usable() || r.isEmpty())
+    int x0, y0, x1, y1;
+    if (!Usable() || !Common(rect, m_box, x0, y0, x1, y1))
         return 0;
-    const int x0 = r.left() - m_box.left() - 1, x1 = r.right() - m_box.left();
-    const int y0 = r.top() - m_box.top() - 1, y1 = r.bottom() - m_box.top();
+    x0 -= m_box.left() + 1;
+    x1 -= m_box.left();
+    y0 -= m_box.top() + 1;
+    y1 -= m_box.top();
     return At(x1, y1) - At(x0, y1) - At(x1, y0) + At(x0, y0);
 }
 
 qint64 TtlOccupancy::Overlap(const QRect& a, const QRect& b) const {
-    const QRect r = a.intersected(b).intersected(m_box);
-    return r.isEmpty() ? 0 : qint64(r.width()) * r.height();
+    int x0, y0, x1, y1, u0, v0, u1, v1;
+    if (!Common(a, b, x0, y0, x1, y1) || !Common(QRect(QPoint(x0, y0), QPoint(x1, y1)), m_box, u0, v0, u1, v1))
+        return 0;
+    return qint64(u1 - u0 + 1) * (v1 - v0 + 1);
 }
