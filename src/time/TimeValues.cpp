@@ -17,7 +17,7 @@ double RoundHalfEven(double x) {
         return lower + 1;
     if (rest < 0.5)
         return lower;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
+    return std::floor(lower * 0.5) * 2 == lower ? lower : lower + 1; // the even neighbour
 }
 
 double ReadDecimal(const QString& text, double fallback) {
