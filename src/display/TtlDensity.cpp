@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-constexpr int kDarkest = 1024; // bars from which the shade is darkest
+constexpr int kShades = 1 << 16; // counts whose shade is worked out once per picture
 } // namespace
 
 void TtlDensity::Reset(const QRect& area, bool horizontal) {
@@ -130,14 +130,19 @@ QImage TtlDensity::Picture() {
             row[x].B += above[x].B;
         }
     }
-    // One bar keeps its colour; each doubling of the count darkens it by a twentieth, to half
-    // its brightness at 1,024 bars and more, so the colours of the groups still show.
-    static const std::vector<double> shades = [] {
-        std::vector<double> table(kDarkest + 1, 1.0);
-        for (int n = 1; n <= kDarkest; ++n)
-            table[size_t(n)] = 1.0 - 0.5 * std::log2(double(n)) / std::log2(double(kDarkest));
-        return table;
-    }();
+    // One bar keeps its colour; more darken it by the logarithm of their count, measured
+    // against the densest pixel of the strip, which is drawn at Darkest of its brightness: the
+    // strip shows where bars crowd most even where thousands lie over every pixel.
+    int top = 1;
+    for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
+        const TCell* row = &At(0, y);
+        for (int x = left; x <= right; ++x)
+            top = std::max(top, row[x].N);
+    }
+    m_shades.resize(size_t(std::min(top, kShades)) + 1);
+    const double scale = (1.0 - Darkest) / std::log2(double(std::max(top, 2)));
+    for (size_t n = 1; n < m_shades.size(); ++n)
+        m_shades[n] = 1.0 - scale * std::log2(double(n));
     for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const TCell* row = &At(0, y);
@@ -145,10 +150,25 @@ QImage TtlDensity::Picture() {
             const TCell& cell = row[x];
             if (cell.N <= 0)
                 continue;
-            const double shade = shades[size_t(std::min(cell.N, kDarkest))] / cell.N;
+            const double darker = cell.N < kShades ? m_shades[size_t(cell.N)]
+                                                   : 1.0 - scale * std::log2(double(cell.N));
+            const double shade = darker / cell.N;
             line[x] = qRgb(int(cell.R * shade), int(cell.G * shade), int(cell.B * shade));
         }
     }
     // The values stay for Count; the next Reset clears the box and what lies past it.
     return image;
+}
+
+bool TtlDensity::Alone(const QRect& bar) const {
+    int x0, y0, x1, y1;
+    if (!m_cellsReady || !Clip(bar, x0, y0, x1, y1))
+        return false;
+    for (int y = y0; y <= y1; ++y) {
+        const TCell* row = &m_cells[size_t(y) * m_stride];
+        for (int x = x0; x <= x1; ++x)
+            if (!m_box.contains(x, y) || row[x].N != 1)
+                return false;
+    }
+    return true;
 }

@@ -37,6 +37,11 @@ public:
     int Count(QPoint p) const;
     // The strip: added bars' pixels shaded by their count, the rest transparent.
     QImage Picture();
+    // Whether `bar`, once added, is the only bar over each of its pixels in the area (after
+    // Picture): such a bar is drawn on its own, with its outline.
+    bool Alone(const QRect& bar) const;
+    // The brightness of the densest pixel of a strip against a single bar's.
+    static constexpr double Darkest = 0.45;
     qsizetype Added() const { return m_added; }
 
 private:
@@ -57,5 +62,6 @@ private:
     std::vector<TCell> m_cells;
     size_t m_stride = 0;
     QRect m_box; // area pixels
+    std::vector<double> m_shades; // by count
     qsizetype m_added = 0;
 };

@@ -163,15 +163,26 @@ void TtlGraph::PaintBars(QPainter& painter, const QRect& area, const std::vector
             density.CountAlong(events[size_t(i)]->Bar().Rect());
         density.FinishAlong(most);
     }
+    std::vector<int>& dense = m_denseBars;
+    dense.clear();
     for (int i : found) {
         const TtlBar& bar = events[size_t(i)]->Bar();
-        if (density.Dense(bar.Rect()))
+        if (density.Dense(bar.Rect())) {
             density.Add(bar.Rect(), bar.FillColor());
-        else
+            dense.push_back(i);
+        } else {
+            bar.Paint(painter);
+        }
+    }
+    if (density.Added() == 0)
+        return;
+    painter.drawImage(area.topLeft(), density.Picture());
+    // A bar of a dense line that no other bar touches is drawn as itself, with its outline.
+    for (int i : dense) {
+        const TtlBar& bar = events[size_t(i)]->Bar();
+        if (density.Alone(bar.Rect()))
             bar.Paint(painter);
     }
-    if (density.Added() > 0)
-        painter.drawImage(area.topLeft(), density.Picture());
 }
 
 std::vector<QRect> TtlGraph::DrawnItemRects() {

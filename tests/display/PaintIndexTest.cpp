@@ -126,10 +126,17 @@ TEST(DensityTest, CountsTheBarsOverEveryPixelAndShadesByCount) {
     EXPECT_EQ(pixel(-5, 10), qRgb(255, 255, 0));
     EXPECT_EQ(pixel(32, 37), qRgb(0, 255, 0));
     EXPECT_EQ(qAlpha(pixel(20, 30)), 0);
-    const QColor four = QColor::fromRgb(pixel(3, 14)); // red, red, blue, blue
-    EXPECT_LT(four.red(), 255);
+    const QColor four = QColor::fromRgb(pixel(3, 14)); // red, red, blue, blue: the densest
     EXPECT_EQ(four.red(), four.blue());
-    EXPECT_GT(four.red(), 0);
+    EXPECT_NEAR(four.red(), 127.5 * TtlDensity::Darkest, 1);
+    const QColor two = QColor::fromRgb(pixel(0, 12)); // red, red
+    EXPECT_GT(two.red(), four.red() * 2);
+    EXPECT_LT(two.red(), 255);
+    // Bars touched by no other bar in the area are told apart, to be drawn with their outlines.
+    const std::pair<QRect, bool> alone[] = {{bars[5].Rect, true}, {bars[3].Rect, true}, {bars[1].Rect, false},
+                                            {bars[2].Rect, false}, {bars[4].Rect, false}};
+    for (const auto& [rect, expected] : alone)
+        EXPECT_EQ(density.Alone(rect), expected) << rect.x() << ',' << rect.y();
 
     // Used again on the same area, nothing of the last counts stays.
     density.Reset(area, true);
@@ -197,6 +204,13 @@ TEST_F(DensityPaintTest, ManyBarsOverOneStretchPaintAsDensityAndFewAsBars) {
     lone.End = 990;
     lone.X = -60;
     const int loneID = Add(lone);
+    // Over the dense stretch too, but in a bay no other bar reaches.
+    TEventRow beside;
+    beside.Name = QStringLiteral("Beside");
+    beside.Start = 110;
+    beside.End = 150;
+    beside.X = -150;
+    const int besideID = Add(beside);
     tl.Events().SetMaxEvents(5000);
     Show(0, 1000);
     const QImage image = Render();
@@ -220,8 +234,11 @@ TEST_F(DensityPaintTest, ManyBarsOverOneStretchPaintAsDensityAndFewAsBars) {
     EXPECT_GT(covered, 500);
     EXPECT_EQ(black, 0);
     EXPECT_GT(shaded, covered / 2);
-    // The lone bar: outline and fill.
-    const QRect r = Event(loneID).Bar().Rect();
-    EXPECT_EQ(image.pixelColor(r.topLeft()), QColor(Qt::black));
-    EXPECT_EQ(image.pixelColor(r.center()), ToQColor(Event(loneID).Bar().FillColor()));
+    // The lone bars, beside the dense stretch and within it: outline and fill.
+    for (const int id : {loneID, besideID}) {
+        const QRect r = Event(id).Bar().Rect();
+        ASSERT_FALSE(r.intersects(box)) << id;
+        EXPECT_EQ(image.pixelColor(r.topLeft()), QColor(Qt::black)) << id;
+        EXPECT_EQ(image.pixelColor(r.center()), ToQColor(Event(id).Bar().FillColor())) << id;
+    }
 }
