@@ -130,19 +130,20 @@ QImage TtlDensity::Picture() {
             row[x].B += above[x].B;
         }
     }
-    // One bar keeps its colour; more darken it by the logarithm of their count, measured
-    // against the densest pixel of the strip, which is drawn at Darkest of its brightness: the
-    // strip shows where bars crowd most even where thousands lie over every pixel.
+    // One bar keeps its colour; more darken it by the square root of their share of the
+    // densest pixel of the strip, which is drawn at Darkest of its brightness: the strip shows
+    // where bars crowd most even where thousands lie over every pixel.
     int top = 1;
     for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
         const TCell* row = &At(0, y);
         for (int x = left; x <= right; ++x)
             top = std::max(top, row[x].N);
     }
+    const double scale = (1.0 - Darkest) / std::sqrt(double(std::max(top - 1, 1)));
+    auto darker = [scale](int n) { return 1.0 - scale * std::sqrt(double(n - 1)); };
     m_shades.resize(size_t(std::min(top, kShades)) + 1);
-    const double scale = (1.0 - Darkest) / std::log2(double(std::max(top, 2)));
     for (size_t n = 1; n < m_shades.size(); ++n)
-        m_shades[n] = 1.0 - scale * std::log2(double(n));
+        m_shades[n] = darker(int(n));
     for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const TCell* row = &At(0, y);
@@ -150,9 +151,7 @@ QImage TtlDensity::Picture() {
             const TCell& cell = row[x];
             if (cell.N <= 0)
                 continue;
-            const double darker = cell.N < kShades ? m_shades[size_t(cell.N)]
-                                                   : 1.0 - scale * std::log2(double(cell.N));
-            const double shade = darker / cell.N;
+            const double shade = (cell.N < kShades ? m_shades[size_t(cell.N)] : darker(cell.N)) / cell.N;
             line[x] = qRgb(int(cell.R * shade), int(cell.G * shade), int(cell.B * shade));
         }
     }
