@@ -57,6 +57,55 @@ TEST_F(SurfaceTest, ZoomGrowsTheSurfaceAlongTheAxisAndBack) {
     EXPECT_EQ(tl.Axis().AxisLength(), 1460);
 }
 
+// A zoom moves every item along the axis as a fresh build at the new size would place it: the
+// same rectangles, the same labels left out for overlaps, the same picture.
+TEST_F(SurfaceTest, AZoomDrawsWhatAFreshBuildAtThatSizeDraws) {
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        Surface(700, 450);
+        tl.SetAxisOrientation(horizontal);
+        tl.SetAxisPos(TAxisPosition::Middle);
+        dm.ffDB.Execute(QStringLiteral("DELETE FROM Event"));
+        std::vector<int> ids;
+        for (int i = 0; i < 14; ++i) // crowded spans and points, placed by the layout
+            ids.push_back(AddAt(QStringLiteral("Event number %1").arg(i), 3 * i, i % 3 ? std::optional<double>(3 * i + 9) : std::nullopt,
+                                std::nullopt));
+        ids.push_back(AddAt(QStringLiteral("Stored"), 50, 60, -125));
+        ids.push_back(AddAt(QStringLiteral("Stored too"), 52, std::nullopt, -125));
+        Show(0, 60);
+        struct TItems {
+            QRect Bar, Label, Icon;
+            bool BarShown, LabelShown;
+            bool operator==(const TItems&) const = default;
+        };
+        auto items = [&] {
+            std::vector<TItems> out;
+            for (const int id : ids) {
+                const TtlEvent& e = Event(id);
+                out.push_back({e.Bar().Rect(), e.Label().Rect(), e.Icon().Rect(), e.Bar().Visible(),
+                               tl.Graph().LabelShown(e)});
+            }
+            return out;
+        };
+        // The events' part of the picture: the axis line itself is left out, whose ends are
+        // drawn a little differently from paint to paint.
+        auto picture = [this] {
+            QImage image = Render();
+            QPainter(&image).fillRect(tl.Axis().Band(), Qt::black);
+            return image;
+        };
+        for (const int zoom : {20, 35, 10}) {
+            SCOPED_TRACE(zoom);
+            tl.ApplyZoom(zoom);
+            const std::vector<TItems> zoomed = items();
+            const QImage painted = picture();
+            tl.RebuildDisplay(); // the events read again, with the positions the first build stored
+            EXPECT_TRUE(items() == zoomed);
+            EXPECT_TRUE(picture() == painted);
+        }
+    }
+}
+
 // A zoomed surface repeats the background stretched over the visible area, so its fine lines
 // stay one pixel wide instead of being stretched into blurred bands.
 TEST_F(SurfaceTest, AZoomedSurfaceRepeatsTheBackgroundInsteadOfStretchingIt) {
