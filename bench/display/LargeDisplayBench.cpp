@@ -2,7 +2,8 @@
 // The display of 100,000 and 1,000,000 realistic events at 1600 × 1000: a build placing every
 // event (100,000) with the heap its events hold, and the repaint of the window's view as it pans along a surface zoomed to four
 // times its width and as it zooms in and out. With VZ_BENCH_PICTURES naming a folder, the first
-// view of each size is saved there as a PNG to be looked at.
+// view of each size is saved there as PNG pictures to be looked at, with a vertical and with a
+// horizontal axis.
 #include "BenchTables.h"
 #include "BenchTimeline.h"
 #include "RealisticEvents.h"
@@ -52,13 +53,24 @@ struct TLargeTimeline {
         QPainter painter(&image);
         PaintSurfaceArea(tl, painter, QRect(QPoint(left, 0), kView));
     }
-    void SavePicture(const QString& name) {
+    // The first view with a vertical and with a horizontal axis, as NAME-vertical.png and
+    // NAME-horizontal.png.
+    void SavePictures(const QString& name) {
         const QByteArray folder = qgetenv("VZ_BENCH_PICTURES");
         if (folder.isEmpty())
             return;
-        QImage image(kView, QImage::Format_RGB32);
-        PaintView(image, 0);
-        image.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name);
+        const bool horizontal = tl.AxisOrientation();
+        for (const bool h : {false, true}) {
+            tl.SetAxisOrientation(h);
+            tl.Graph().Layout();
+            QImage image(kView, QImage::Format_RGB32);
+            PaintView(image, 0);
+            image.save(QStringLiteral("%1/%2-%3.png")
+                           .arg(QString::fromLocal8Bit(folder), name,
+                                h ? QStringLiteral("horizontal") : QStringLiteral("vertical")));
+        }
+        tl.SetAxisOrientation(horizontal);
+        tl.Graph().Layout();
     }
 
     TBenchTables tables;
@@ -73,7 +85,7 @@ TLargeTimeline& Timeline(int count) {
     if (!slot) {
         timelines.clear(); // one large timeline in memory at a time
         timelines[count] = std::make_unique<TLargeTimeline>(count);
-        timelines[count]->SavePicture(QStringLiteral("view-%1.png").arg(count));
+        timelines[count]->SavePictures(QStringLiteral("view-%1").arg(count));
     }
     return *timelines[count];
 }
