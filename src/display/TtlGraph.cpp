@@ -255,17 +255,23 @@ void TtlGraph::PlaceLabels() {
     // Bars and icons are counted per pixel, so a label's look-up costs the same however many
     // bars pile up under it; the labels shown, which never overlap each other, are filed by the
     // cells of a coarse grid they touch. A rectangle of very many cells is kept in a list every
-    // look-up checks. Bars and icons spread over too large a box for counting go into the grid.
+    // look-up checks. A few bars and icons on a large box, or a box too large for counting, go
+    // into the grid.
     auto drawnItems = [&events](size_t i) {
         return std::array<const TtlItem*, 2>{&events[i]->Bar(), &events[i]->Icon()};
     };
     auto counted = [](const TtlItem* item) { return item->Visible() && !item->Rect().isEmpty(); };
     QRect box;
+    qint64 items = 0;
     for (size_t i = 0; i < events.size(); ++i)
         for (const TtlItem* item : drawnItems(i))
-            if (counted(item))
+            if (counted(item)) {
                 box |= item->Rect();
-    TtlOccupancy occupancy(box);
+                ++items;
+            }
+    // Counting costs a pass over the box's pixels: worth it where bars are many for the box.
+    constexpr qint64 kPixelsPerItem = 256;
+    TtlOccupancy occupancy(items * kPixelsPerItem >= qint64(box.width()) * box.height() ? box : QRect());
     constexpr int kCell = 64;
     constexpr qint64 kMaxCells = 4096;
     struct TPlaced {

@@ -242,3 +242,38 @@ TEST_F(DensityPaintTest, ManyBarsOverOneStretchPaintAsDensityAndFewAsBars) {
         EXPECT_EQ(image.pixelColor(r.center()), ToQColor(Event(id).Bar().FillColor())) << id;
     }
 }
+
+// Labels over a pile of bars are left out exactly as a look at every other item decides: each
+// label in list order, hidden where it meets another event's bar or icon or a label kept before.
+TEST_F(DensityPaintTest, LabelsOverAPileAreLeftOutAsALookAtEveryItemDecides) {
+    Surface(300, 220);
+    for (int i = 0; i < 400; ++i) {
+        TEventRow row;
+        row.Name = QStringLiteral("P%1").arg(i);
+        row.Start = (i * 37) % 100;
+        if (i % 3)
+            row.End = row.Start + (i % 7) * 4;
+        row.X = i % 5 == 0 ? std::optional<int>() : std::optional<int>((i % 9) * 25 - 100);
+        Add(row);
+    }
+    tl.Events().SetMaxEvents(1000);
+    Show(0, 130);
+    const TtlEventList& list = tl.Events();
+    std::vector<bool> expected(size_t(list.Count()));
+    std::vector<QRect> kept;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TtlBarLabel& label = list.At(i).Label();
+        if (!label.Visible() || label.Rect().isEmpty())
+            continue;
+        bool meets = std::any_of(kept.begin(), kept.end(), [&](const QRect& r) { return r.intersects(label.Rect()); });
+        for (int j = 0; j < list.Count() && !meets; ++j)
+            for (const TtlItem* item : {static_cast<const TtlItem*>(&list.At(j).Bar()), static_cast<const TtlItem*>(&list.At(j).Icon())})
+                meets = meets || (j != i && item->Visible() && item->Rect().intersects(label.Rect()));
+        expected[size_t(i)] = !meets;
+        if (!meets)
+            kept.push_back(label.Rect());
+    }
+    EXPECT_EQ(tl.Graph().LabelsShown(), expected);
+    EXPECT_GT(std::count(expected.begin(), expected.end(), true), 0);
+    EXPECT_GT(std::count(expected.begin(), expected.end(), false), 0);
+}
