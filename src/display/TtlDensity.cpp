@@ -110,8 +110,10 @@ QImage TtlDensity::Picture() {
     image.fill(Qt::transparent);
     if (m_box.isEmpty())
         return image;
-    // Differences to values within the box: sums along each row, then down each column.
+    // Differences to values within the box: sums along each row, then down each column; and
+    // the count of the densest pixel.
     const int left = m_box.left(), right = m_box.right();
+    int top = 1;
     for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
         TCell* row = &At(0, y);
         for (int x = left + 1; x <= right; ++x) {
@@ -120,25 +122,21 @@ QImage TtlDensity::Picture() {
             row[x].G += row[x - 1].G;
             row[x].B += row[x - 1].B;
         }
-        if (y == m_box.top())
-            continue;
-        const TCell* above = &At(0, y - 1);
-        for (int x = left; x <= right; ++x) {
-            row[x].N += above[x].N;
-            row[x].R += above[x].R;
-            row[x].G += above[x].G;
-            row[x].B += above[x].B;
+        if (y > m_box.top()) {
+            const TCell* above = &At(0, y - 1);
+            for (int x = left; x <= right; ++x) {
+                row[x].N += above[x].N;
+                row[x].R += above[x].R;
+                row[x].G += above[x].G;
+                row[x].B += above[x].B;
+            }
         }
+        for (int x = left; x <= right; ++x)
+            top = std::max(top, row[x].N);
     }
     // One bar keeps its colour; more darken it by the square root of their share of the
     // densest pixel of the strip, which is drawn at Darkest of its brightness: the strip shows
     // where bars crowd most even where thousands lie over every pixel.
-    int top = 1;
-    for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
-        const TCell* row = &At(0, y);
-        for (int x = left; x <= right; ++x)
-            top = std::max(top, row[x].N);
-    }
     const double scale = (1.0 - Darkest) / std::sqrt(double(std::max(top - 1, 1)));
     auto darker = [scale](int n) { return 1.0 - scale * std::sqrt(double(n - 1)); };
     m_shades.resize(size_t(std::min(top, kShades)) + 1);
