@@ -198,19 +198,9 @@ TEST_F(DensityPaintTest, ManyBarsOverOneStretchPaintAsDensityAndFewAsBars) {
         row.X = (i % 60) * 4 - 120;
         Add(row);
     }
-    TEventRow lone;
-    lone.Name = QStringLiteral("Lone");
-    lone.Start = 900;
-    lone.End = 990;
-    lone.X = -60;
-    const int loneID = Add(lone);
+    const int loneID = Add(TEventRow{QStringLiteral("Lone"), 900, 990, -60, 0, 0, {}});
     // Over the dense stretch too, but in a bay no other bar reaches.
-    TEventRow beside;
-    beside.Name = QStringLiteral("Beside");
-    beside.Start = 110;
-    beside.End = 150;
-    beside.X = -150;
-    const int besideID = Add(beside);
+    const int besideID = Add(TEventRow{QStringLiteral("Beside"), 110, 150, -150, 0, 0, {}});
     tl.Events().SetMaxEvents(5000);
     Show(0, 1000);
     const QImage image = Render();
