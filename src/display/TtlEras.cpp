@@ -225,13 +225,13 @@ void TtlEras::PaintBands(QPainter& painter, const QRect& area) const {
 }
 
 QImage TtlEras::NameImage(const TEra& era, const TNamePlace& place, qreal ratio) const {
-    const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4x%5\x1f%6")
-                            .arg(era.Name)
+    const QString key = QStringLiteral("%1\x1f%2\x1f%3x%4\x1f%5\x1f")
                             .arg(era.Colour)
                             .arg(int(place.Turned))
                             .arg(place.Rect.width())
                             .arg(place.Rect.height())
-                            .arg(ratio);
+                            .arg(ratio) +
+                        era.Name; // last: a name holding "%2" must not take the arguments after it
     if (const auto it = m_nameImages.constFind(key); it != m_nameImages.constEnd())
         return it.value();
     if (m_nameImages.size() > qsizetype(2 * m_items.size() + 16))
