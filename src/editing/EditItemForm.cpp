@@ -154,8 +154,7 @@ QByteArray ReadPictureFile(const QString& path) {
         throw EVzError(QCoreApplication::translate(
                            "EditItemForm",
                            "The picture \"%1\" is too large: pictures of up to %2 MB are taken.")
-                           .arg(path)
-                           .arg(PictureFileLimit / (1024 * 1024)));
+                           .arg(path, QString::number(PictureFileLimit / (1024 * 1024))));
     const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() != file.size())
         throw EVzError(

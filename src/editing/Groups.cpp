@@ -168,14 +168,12 @@ QByteArray ReadIconFile(const QString& path) {
     if (file.size() > MaxIconFileBytes)
         throw EVzError(
             QCoreApplication::translate("Groups", "The picture \"%1\" is larger than %2 MB.")
-                .arg(path)
-                .arg(MaxIconFileBytes / (1024 * 1024)));
+                .arg(path, QString::number(MaxIconFileBytes / (1024 * 1024))));
     const QByteArray bytes = file.read(MaxIconFileBytes + 1);
     if (bytes.size() > MaxIconFileBytes)
         throw EVzError(
             QCoreApplication::translate("Groups", "The picture \"%1\" is larger than %2 MB.")
-                .arg(path)
-                .arg(MaxIconFileBytes / (1024 * 1024)));
+                .arg(path, QString::number(MaxIconFileBytes / (1024 * 1024))));
     if (bytes.isEmpty() || DecodePicture(bytes).isNull())
         throw EVzError(
             QCoreApplication::translate("Groups", "\"%1\" is not a picture file.").arg(path));

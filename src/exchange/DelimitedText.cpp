@@ -277,8 +277,7 @@ public:
                 QCoreApplication::translate(
                     "DelimitedText",
                     "The file \"%1\" is larger than %2 MB; split it and import the parts.")
-                    .arg(path)
-                    .arg(kMaxTextFileBytes >> 20));
+                    .arg(path, QString::number(kMaxTextFileBytes >> 20)));
         m_size = m_file.size();
         // First pass: the encoding (and whether it is text at all) and the line end.
         TTextCheck check;

@@ -31,8 +31,7 @@ QByteArray ReadBounded(const QString& path, qint64 limit) {
             QCoreApplication::translate(
                 "ImportSource",
                 "The file \"%1\" is larger than %2 MB; such a file cannot be imported.")
-                .arg(path)
-                .arg(limit >> 20));
+                .arg(path, QString::number(limit >> 20)));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EImportError(

@@ -115,8 +115,7 @@ public:
             throw EImportError(QCoreApplication::translate(
                                    "XlsxReader", "The workbook's part \"%1\" unpacks to more than "
                                                  "%2 MB; such a file cannot be imported.")
-                                   .arg(name)
-                                   .arg(kMaxXlsxPartBytes >> 20));
+                                   .arg(name, QString::number(kMaxXlsxPartBytes >> 20)));
         return qint64(st.size);
     }
 
@@ -313,8 +312,7 @@ private:
             if (column >= kMaxSheetColumns)
                 Damaged(QCoreApplication::translate("XlsxReader",
                                                     "sheet \"%1\" has more than %2 columns")
-                            .arg(m_sheet->Name)
-                            .arg(kMaxSheetColumns));
+                            .arg(m_sheet->Name, QString::number(kMaxSheetColumns)));
             nextColumn = column + 1;
             const QString type = a.value(QLatin1String("t")).toString();
             const int style = a.value(QLatin1String("s")).toInt();

@@ -11,6 +11,9 @@
 #include "editing/Groups.h"
 #include "editing/TGroupsEditor.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 TEST(GroupFormat, ChangesOnlyTheFirstMatchingLineAndKeepsTheOthers) {
     const TFontDef strike{"Arial", 10, false, false, false, true, clRed};
     const struct {
@@ -71,6 +74,23 @@ TEST(GroupColourOption, HashColoursAreStoredAsTheColourDialogStoresThem) {
         ADD_FAILURE() << "pink accepted";
     } catch (const EVzError& e) {
         EXPECT_EQ(e.Message(), "'pink' is not a valid integer value");
+    }
+}
+
+// A file name is data: one holding "%1" or "%2" comes back in the refusal as it is, and the
+// limit still reads as a number.
+TEST(GroupIconFile, ATooLargePictureIsNamedAsItIs) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("50%1 off %2.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(MaxIconFileBytes + 1));
+    file.close();
+    try {
+        ReadIconFile(path);
+        ADD_FAILURE() << "a picture over the limit was read";
+    } catch (const EVzError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("The picture \"%1\" is larger than 8 MB.").arg(path));
     }
 }
 
