@@ -156,119 +156,129 @@ void TtlEventList::Build() {
     m_building = true;
     TGuard guard{*this, query, host, graph, TtlPositionWriter(tl)};
 
+    ResetForBuild();
+    if (query && query->Active() && !query->HasMoreRecordsThan(m_settings.MaxEvents))
+        LoadAndPlace(*query, guard.Positions);
+    tl.Decorations().RebuildLegend();
+}
+
+void TtlEventList::ResetForBuild() {
     Clear();
     ++m_buildCount;
     ++g_buildsInProcess;
     m_positionsWritten = 0;
-    const bool stores = tl.StoresPlacement();
-    m_buildSurface = graph.Size();
-    graph.SetBuilding(true);
+    m_buildSurface = m_ctx.Graph().Size();
+    m_ctx.Graph().SetBuilding(true);
     m_bays->Clear();
     m_icons.clear();
     m_colours.clear();
     m_sharedTexts.clear();
     m_sharedLines.clear();
     m_memoLines.clear();
-    host.ProcessEvents();
-    host.ProcessEvents();
+    m_ctx.Host().ProcessEvents();
+    m_ctx.Host().ProcessEvents();
+}
 
-    if (query && query->Active() && !query->HasMoreRecordsThan(m_settings.MaxEvents)) {
-        const bool bottom =
-            tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == TAxisPosition::Bottom;
-        const int rows = query->RecordCount();
-        m_events.reserve(size_t(rows));
-        m_byId.reserve(rows);
-        // Fields by position, found once for each opening of the set.
-        if (!m_fields || m_fields->Generation != query->FieldsGeneration())
-            m_fields.emplace(*query);
-        const TtlEvent::TFields& fields = *m_fields;
-        const int startField = fields.Start, endField = fields.End, xField = fields.X;
-        // Events without a stored position are placed once every stored one is known, so the
-        // bays keep them off the events already there (reserved only when something is placed).
-        std::vector<TtlEvent*> unplaced, positioned;
-        positioned.reserve(size_t(rows));
-        auto placeUnplaced = [&] {
-            if (!unplaced.empty())
-                for (const TtlEvent* event : positioned)
-                    m_bays->Reserve(*event, event->X());
-            for (TtlEvent* event : unplaced) {
-                if (TtlBay* bay = m_bays->PlaceEvent(*event)) {
-                    event->SetX(bottom ? -bay->X : bay->X);
-                    if (stores)
-                        guard.Positions.Add(event->ID(), event->X()); // the event's SaveX
-                    else
-                        m_keptX.insert(event->ID(), event->X());
-                } else {
-                    // No bay for this layout style: shown at the manual offset, not stored, so
-                    // it is placed properly once the style is valid again.
-                    event->SetX(TtlBayList::UnplacedX);
-                }
-                event->Reposition(true);
-            }
-            unplaced.clear();
-        };
-        // An event joins the list once its record has loaded; a failing record ends the build
-        // with the events before it. `storedX` gives the row's stored X, null when it has none.
-        auto addEvent = [&](auto&& load, auto&& storedX) {
-            auto loaded = std::make_unique<TtlEvent>(tl, *this);
-            load(*loaded);
-            m_events.push_back(std::move(loaded));
-            TtlEvent& event = *m_events.back();
-            AddToMaps(event);
-            event.SetListIndex(Count() - 1);
-            const QVariant x = storedX();
-            double stored = 0;
-            if (x.isValid()) {
-                stored = x.toDouble();
-            } else if (const auto kept = m_keptX.constFind(event.ID()); kept != m_keptX.cend()) {
-                stored = *kept;
+// Reads the rows of `source` into events, then places those without a stored position.
+void TtlEventList::LoadAndPlace(TDataSet& source, TtlPositionWriter& positions) {
+    TDisplayContext& tl = m_ctx;
+    TDataSet* query = &source;
+    TtlHost& host = tl.Host();
+    const bool stores = tl.StoresPlacement();
+    const bool bottom =
+        tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == TAxisPosition::Bottom;
+    const int rows = query->RecordCount();
+    m_events.reserve(size_t(rows));
+    m_byId.reserve(rows);
+    // Fields by position, found once for each opening of the set.
+    if (!m_fields || m_fields->Generation != query->FieldsGeneration())
+        m_fields.emplace(*query);
+    const TtlEvent::TFields& fields = *m_fields;
+    const int startField = fields.Start, endField = fields.End, xField = fields.X;
+    // Events without a stored position are placed once every stored one is known, so the
+    // bays keep them off the events already there (reserved only when something is placed).
+    std::vector<TtlEvent*> unplaced, positioned;
+    positioned.reserve(size_t(rows));
+    auto placeUnplaced = [&] {
+        if (!unplaced.empty())
+            for (const TtlEvent* event : positioned)
+                m_bays->Reserve(*event, event->X());
+        for (TtlEvent* event : unplaced) {
+            if (TtlBay* bay = m_bays->PlaceEvent(*event)) {
+                event->SetX(bottom ? -bay->X : bay->X);
+                if (stores)
+                    positions.Add(event->ID(), event->X()); // the event's SaveX
+                else
+                    m_keptX.insert(event->ID(), event->X());
             } else {
-                unplaced.push_back(&event);
-                return;
+                // No bay for this layout style: shown at the manual offset, not stored, so
+                // it is placed properly once the style is valid again.
+                event->SetX(TtlBayList::UnplacedX);
             }
-            // A stored position far off the surface is kept within pixel arithmetic.
-            event.SetX(std::isfinite(stored) ? int(std::clamp(stored, -kLargestX, kLargestX)) : 0);
-            positioned.push_back(&event);
-            event.Reposition(true);
-        };
-        try {
-            auto* rowQuery = dynamic_cast<TQuery*>(query);
-            if (rowQuery && fields.ReadableByRow(*rowQuery)) {
-                // The rows are read in their own types, and the query's current row stays.
-                TRowReader row(*rowQuery);
-                while (row.Next()) {
-                    host.ProcessEvents();
-                    // A Start or End the unit system cannot hold (a damaged or foreign file) is
-                    // not shown: the axis and the bars could not place it.
-                    if ((startField >= 0 && !IsDisplayableTime(row, startField, tl.Units())) ||
-                        (endField >= 0 && !IsDisplayableTime(row, endField, tl.Units())))
-                        continue;
-                    addEvent(
-                        [&](TtlEvent& event) {
-                            event.LoadFromRow(row, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
-                        },
-                        [&] { return xField < 0 ? query->Value(EventField::X) : row.Value(xField); });
-                }
-            } else {
-                for (query->First(); !query->Eof(); query->Next()) {
-                    host.ProcessEvents();
-                    if ((startField >= 0 && !IsDisplayableTime(query->ValueRef(startField), tl.Units())) ||
-                        (endField >= 0 && !IsDisplayableTime(query->ValueRef(endField), tl.Units())))
-                        continue;
-                    addEvent(
-                        [&](TtlEvent& event) {
-                            event.LoadFromRecord(*query, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
-                        },
-                        [&] { return xField < 0 ? query->Value(EventField::X) : query->ValueRef(xField); });
-                }
-            }
-        } catch (...) {
-            placeUnplaced();
-            throw;
+            event->Reposition(true);
         }
+        unplaced.clear();
+    };
+    // An event joins the list once its record has loaded; a failing record ends the build
+    // with the events before it. `storedX` gives the row's stored X, null when it has none.
+    auto addEvent = [&](auto&& load, auto&& storedX) {
+        auto loaded = std::make_unique<TtlEvent>(tl, *this);
+        load(*loaded);
+        m_events.push_back(std::move(loaded));
+        TtlEvent& event = *m_events.back();
+        AddToMaps(event);
+        event.SetListIndex(Count() - 1);
+        const QVariant x = storedX();
+        double stored = 0;
+        if (x.isValid()) {
+            stored = x.toDouble();
+        } else if (const auto kept = m_keptX.constFind(event.ID()); kept != m_keptX.cend()) {
+            stored = *kept;
+        } else {
+            unplaced.push_back(&event);
+            return;
+        }
+        // A stored position far off the surface is kept within pixel arithmetic.
+        event.SetX(std::isfinite(stored) ? int(std::clamp(stored, -kLargestX, kLargestX)) : 0);
+        positioned.push_back(&event);
+        event.Reposition(true);
+    };
+    try {
+        auto* rowQuery = dynamic_cast<TQuery*>(query);
+        if (rowQuery && fields.ReadableByRow(*rowQuery)) {
+            // The rows are read in their own types, and the query's current row stays.
+            TRowReader row(*rowQuery);
+            while (row.Next()) {
+                host.ProcessEvents();
+                // A Start or End the unit system cannot hold (a damaged or foreign file) is
+                // not shown: the axis and the bars could not place it.
+                if ((startField >= 0 && !IsDisplayableTime(row, startField, tl.Units())) ||
+                    (endField >= 0 && !IsDisplayableTime(row, endField, tl.Units())))
+                    continue;
+                addEvent(
+                    [&](TtlEvent& event) {
+                        event.LoadFromRow(row, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
+                    },
+                    [&] { return xField < 0 ? query->Value(EventField::X) : row.Value(xField); });
+            }
+        } else {
+            for (query->First(); !query->Eof(); query->Next()) {
+                host.ProcessEvents();
+                if ((startField >= 0 && !IsDisplayableTime(query->ValueRef(startField), tl.Units())) ||
+                    (endField >= 0 && !IsDisplayableTime(query->ValueRef(endField), tl.Units())))
+                    continue;
+                addEvent(
+                    [&](TtlEvent& event) {
+                        event.LoadFromRecord(*query, fields, m_mouseMode, tl.Units(), m_settings.BarColor);
+                    },
+                    [&] { return xField < 0 ? query->Value(EventField::X) : query->ValueRef(xField); });
+            }
+        }
+    } catch (...) {
         placeUnplaced();
+        throw;
     }
-    tl.Decorations().RebuildLegend();
+    placeUnplaced();
 }
 
 void TtlEventList::RepositionAll() {

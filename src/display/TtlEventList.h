@@ -30,6 +30,8 @@
 class TDisplayContext;
 class TtlBayList;
 class TtlEvent;
+class TtlPositionWriter;
+class TDataSet;
 
 // Whether a stored Start or End can be displayed: NULL, or a number inside the unit system's
 // range.
@@ -165,6 +167,8 @@ public:
 
 private:
     void AddToMaps(TtlEvent& event);
+    void ResetForBuild();
+    void LoadAndPlace(TDataSet& source, TtlPositionWriter& positions);
 
     TDisplayContext& m_ctx;
     TEventListSettings m_settings;

@@ -158,6 +158,68 @@ bool IsTrue(const QString& text) {
     return text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
+// A date of the file, or none with `reason` set.
+std::optional<QDateTime> TimelineDate(const QString& text, QString& reason) {
+    const std::optional<TFileDate> d = ReadIsoDate(text);
+    if (!d) {
+        reason = QCoreApplication::translate("TimelineFormats", "\"%1\" is no date").arg(text.left(40));
+        return std::nullopt;
+    }
+    return ToDateTime(*d, TYearCount::ZeroIsOneBc, reason);
+}
+
+// One <event>: a data row, or a note of why it is skipped. Its container marks are gathered for
+// the parent links made once every row is known.
+void ReadTimelineEvent(QXmlStreamReader& xml, TTimelineEvents& out, QHash<QString, qsizetype>& containerRow,
+                       std::vector<std::pair<qsizetype, QString>>& members) {
+    QString start, end, text, category, description, hyperlink;
+    bool milestone = false, unresolved = false;
+    while (xml.readNextStartElement()) {
+        const auto field = xml.name();
+        if (field == QLatin1String("start"))
+            start = ElementText(xml);
+        else if (field == QLatin1String("end"))
+            end = ElementText(xml);
+        else if (field == QLatin1String("text"))
+            text = ElementText(xml, unresolved);
+        else if (field == QLatin1String("category"))
+            category = ElementText(xml);
+        else if (field == QLatin1String("description"))
+            description = ElementText(xml);
+        else if (field == QLatin1String("hyperlink"))
+            hyperlink = ElementText(xml).trimmed();
+        else if (field == QLatin1String("milestone"))
+            milestone = IsTrue(ElementText(xml));
+        else
+            xml.skipCurrentElement();
+    }
+    const TMarkedName marked = ReadMarkers(text);
+    const qsizetype row = out.Table.DataRowCount() + 1;
+    QString reason;
+    std::optional<QDateTime> s, e;
+    if (unresolved && marked.Name.trimmed().isEmpty())
+        reason = QCoreApplication::translate(
+            "TimelineFormats", "its name is an entity the file does not define");
+    else if (start.trimmed().isEmpty())
+        reason = QCoreApplication::translate("TimelineFormats", "it has no start");
+    else if ((s = TimelineDate(start, reason)) && !milestone && !end.trimmed().isEmpty())
+        e = TimelineDate(end, reason);
+    if (!reason.isEmpty()) {
+        out.Notes.Skip(QCoreApplication::translate("TimelineFormats", "event \"%1\" (%2)")
+                           .arg(marked.Name.left(60), reason));
+        return;
+    }
+    QList<TLink> links;
+    if (!hyperlink.isEmpty())
+        links.append({hyperlink, hyperlink});
+    out.Table.Rows.append({marked.Name, TextOrNull(description), *s, e ? QVariant(*e) : QVariant(),
+                           TextOrNull(category), LinksMemo(links), QVariant()});
+    if (!marked.Container.isEmpty())
+        containerRow.insert(marked.Container, row);
+    if (!marked.MemberOf.isEmpty())
+        members.emplace_back(row, marked.MemberOf);
+}
+
 TTimelineEvents ReadTimelineXml(const QByteArray& bytes) {
     TTimelineEvents out;
     out.Table = NewTable();
@@ -166,15 +228,6 @@ TTimelineEvents ReadTimelineXml(const QByteArray& bytes) {
     QString timeType;
     QHash<QString, qsizetype> containerRow;          // N → data row
     std::vector<std::pair<qsizetype, QString>> members; // data row → N
-    auto date = [&](const QString& text, QString& reason) -> std::optional<QDateTime> {
-        const std::optional<TFileDate> d = ReadIsoDate(text);
-        if (!d) {
-            reason = QCoreApplication::translate("TimelineFormats", "\"%1\" is no date")
-                         .arg(text.left(40));
-            return std::nullopt;
-        }
-        return ToDateTime(*d, TYearCount::ZeroIsOneBc, reason);
-    };
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -219,63 +272,17 @@ TTimelineEvents ReadTimelineXml(const QByteArray& bytes) {
                     xml.skipCurrentElement();
             }
             QString reason;
-            const std::optional<QDateTime> s = date(start, reason), e = date(end, reason);
+            const std::optional<QDateTime> s = TimelineDate(start, reason), e = TimelineDate(end, reason);
             out.Eras.push_back({eraName, s.value_or(QDateTime()), e.value_or(QDateTime()), colour});
         } else if (name == QLatin1String("event")) {
-            QString start, end, text, category, description, hyperlink;
-            bool milestone = false, unresolved = false;
-            while (xml.readNextStartElement()) {
-                const auto field = xml.name();
-                if (field == QLatin1String("start"))
-                    start = ElementText(xml);
-                else if (field == QLatin1String("end"))
-                    end = ElementText(xml);
-                else if (field == QLatin1String("text"))
-                    text = ElementText(xml, unresolved);
-                else if (field == QLatin1String("category"))
-                    category = ElementText(xml);
-                else if (field == QLatin1String("description"))
-                    description = ElementText(xml);
-                else if (field == QLatin1String("hyperlink"))
-                    hyperlink = ElementText(xml).trimmed();
-                else if (field == QLatin1String("milestone"))
-                    milestone = IsTrue(ElementText(xml));
-                else
-                    xml.skipCurrentElement();
-            }
-            const TMarkedName marked = ReadMarkers(text);
-            const qsizetype row = out.Table.DataRowCount() + 1;
-            QString reason;
-            std::optional<QDateTime> s, e;
-            if (unresolved && marked.Name.trimmed().isEmpty())
-                reason = QCoreApplication::translate(
-                    "TimelineFormats", "its name is an entity the file does not define");
-            else if (start.trimmed().isEmpty())
-                reason = QCoreApplication::translate("TimelineFormats", "it has no start");
-            else if ((s = date(start, reason)) && !milestone && !end.trimmed().isEmpty())
-                e = date(end, reason);
-            if (!reason.isEmpty()) {
-                out.Notes.Skip(QCoreApplication::translate("TimelineFormats", "event \"%1\" (%2)")
-                                   .arg(marked.Name.left(60), reason));
-                continue;
-            }
-            QList<TLink> links;
-            if (!hyperlink.isEmpty())
-                links.append({hyperlink, hyperlink});
-            out.Table.Rows.append({marked.Name, TextOrNull(description), *s, e ? QVariant(*e) : QVariant(),
-                                   TextOrNull(category), LinksMemo(links), QVariant()});
-            if (!marked.Container.isEmpty())
-                containerRow.insert(marked.Container, row);
-            if (!marked.MemberOf.isEmpty())
-                members.emplace_back(row, marked.MemberOf);
+            ReadTimelineEvent(xml, out, containerRow, members);
         }
     }
     if (xml.hasError())
         throw EImportError(
             QCoreApplication::translate("TimelineFormats",
                                         "The file is not a readable .timeline file (%1, line %2).")
-                .arg(xml.errorString())
-                .arg(xml.lineNumber()));
+                .arg(xml.errorString(), QString::number(xml.lineNumber())));
     if (!sawRoot)
         throw EImportError(QCoreApplication::translate(
             "TimelineFormats", "The file is not a .timeline file (it has no <timeline> element)."));
