@@ -4609,6 +4609,38 @@ Prüfen Sie Ihre Such- bzw. Ansichtskriterien (vielleicht zeigen Sie nur bestimm
         <source>Web pages (*.html)</source>
         <translation>Webseiten (*.html)</translation>
     </message>
+    <message>
+        <source>years and months</source>
+        <translation>Jahre und Monate</translation>
+    </message>
+    <message>
+        <source>years and weeks (legacy)</source>
+        <translation>Jahre und Wochen (veraltet)</translation>
+    </message>
+    <message>
+        <source>days and hours</source>
+        <translation>Tage und Stunden</translation>
+    </message>
+    <message>
+        <source>hours and minutes</source>
+        <translation>Stunden und Minuten</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>kilometres and metres</source>
+        <translation>Kilometer und Meter</translation>
+    </message>
+    <message>
+        <source>metres and centimetres</source>
+        <translation>Meter und Zentimeter</translation>
+    </message>
+    <message>
+        <source>calendar dates</source>
+        <translation>Kalenderdaten</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNetshelf</name>

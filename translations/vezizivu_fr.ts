@@ -4609,6 +4609,38 @@ Vérifiez vos critères de recherche ou de vue (peut-être n’affichez-vous que
         <source>Web pages (*.html)</source>
         <translation>Pages web (*.html)</translation>
     </message>
+    <message>
+        <source>years and months</source>
+        <translation>années et mois</translation>
+    </message>
+    <message>
+        <source>years and weeks (legacy)</source>
+        <translation>années et semaines (ancien)</translation>
+    </message>
+    <message>
+        <source>days and hours</source>
+        <translation>jours et heures</translation>
+    </message>
+    <message>
+        <source>hours and minutes</source>
+        <translation>heures et minutes</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>étapes</translation>
+    </message>
+    <message>
+        <source>kilometres and metres</source>
+        <translation>kilomètres et mètres</translation>
+    </message>
+    <message>
+        <source>metres and centimetres</source>
+        <translation>mètres et centimètres</translation>
+    </message>
+    <message>
+        <source>calendar dates</source>
+        <translation>dates du calendrier</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNetshelf</name>

@@ -7,6 +7,8 @@
 #include "storage/TimelineSettings.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QTextDocumentFragment>
 #include <QCoreApplication>
 #include <QMap>
 
@@ -98,4 +100,29 @@ TEST_F(LanguageOptionTest, TheChoiceOutlivesTheDefaultsWrittenAtTheEnd) {
     window.reset();
     EXPECT_EQ(ReadLanguageOption(DefaultSettingsPath()), "de");
     EXPECT_EQ(TIniFile(DefaultSettingsPath()).ReadString("General", "NewTimelineWizard", {}).isEmpty(), false);
+}
+
+// The line naming the open timeline reads its unit system as a sentence of the language does, and
+// keeps a file name holding "%2" as it is.
+TEST_F(LanguageOptionTest, TheOpenTimelinesLineSpeaksTheLanguage) {
+    const TEnglishAfter english;
+    TfrmMain& w = OpenWindowOn(QStringLiteral("First.tml"), 3);
+    const struct {
+        const char* Language;
+        const char* Line;
+    } cases[] = {{"en", "3 events, calendar dates"},
+                 {"de", "3 Ereignisse, Kalenderdaten"},
+                 {"fr", "3 \xc3\xa9v\xc3\xa9nements, dates du calendrier"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(InstallTranslations(QString::fromLatin1(c.Language)));
+        const QString name = QStringLiteral("50%2 off %1.tml").arg(QString::fromLatin1(c.Language));
+        MakeTimelineFile(folder + name, 3);
+        dialogs.QueueFileName(folder + name);
+        ASSERT_TRUE(w.Actions().Trigger(TCommandId::actOpen));
+        Settle();
+        const QString text = QTextDocumentFragment::fromHtml(Part<QLabel>(w, "lblTimelinePlaceholder")->text())
+                                 .toPlainText();
+        EXPECT_TRUE(text.contains(name)) << c.Language << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.Line))) << c.Language << ": " << text.toStdString();
+    }
 }

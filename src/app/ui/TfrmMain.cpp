@@ -1110,11 +1110,18 @@ void TfrmMain::UpdatePlaceholder() {
         return;
     }
     const int events = m_doc.Data().tblEvent.Active() ? m_doc.Data().tblEvent.RecordCount() : 0;
+    // The unit system as it reads inside a sentence (lower case in English and French, German
+    // nouns keep their capital).
+    static constexpr std::array<const char*, UnitSystemCount> inSentence = {
+        QT_TR_NOOP("years and months"),       QT_TR_NOOP("years and weeks (legacy)"),
+        QT_TR_NOOP("days and hours"),         QT_TR_NOOP("hours and minutes"),
+        QT_TR_NOOP("steps"),                  QT_TR_NOOP("kilometres and metres"),
+        QT_TR_NOOP("metres and centimetres"), QT_TR_NOOP("calendar dates")};
+    // The file name is data: filled in with the others in one call, so a "%2" in it stays.
     m_placeholder->setText(tr("<div style='font-size:15pt; color:#1f3b63;'>%1</div>"
-                                          "<div style='margin-top:6px;'>%2 events, %3</div>")
-                               .arg(QFileInfo(fileName).fileName().toHtmlEscaped())
-                               .arg(events)
-                               .arg(UnitMenuCaption(m_doc.Timeline().Units()).toLower()));
+                              "<div style='margin-top:6px;'>%2 events, %3</div>")
+                               .arg(QFileInfo(fileName).fileName().toHtmlEscaped(), QString::number(events),
+                                    tr(inSentence[m_doc.Timeline().Units()])));
 }
 
 void TfrmMain::FormShow() {
