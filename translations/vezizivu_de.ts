@@ -2821,16 +2821,16 @@ Klicken Sie auf OK, um eine andere Datei zu wählen,<byte value="xd"/>
 oder auf Abbrechen, um aufzuhören</translation>
     </message>
     <message>
-        <source>Error encountered during import, please cancel and try again. The exact error was: </source>
-        <translation>Beim Import ist ein Fehler aufgetreten. Bitte brechen Sie ab und versuchen Sie es erneut. Der genaue Fehler war: </translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;view&quot;&gt;View Data&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;view&quot;&gt;Daten ansehen&lt;/a&gt;</translation>
     </message>
     <message>
         <source>%1 of %2 rows</source>
         <translation>%1 von %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Error encountered during import, please cancel and try again. The exact error was: %1</source>
+        <translation>Beim Import ist ein Fehler aufgetreten. Bitte brechen Sie ab und versuchen Sie es erneut. Der genaue Fehler war: %1</translation>
     </message>
 </context>
 <context>

@@ -2821,16 +2821,16 @@ Cliquez sur OK pour choisir un autre fichier,<byte value="xd"/>
 ou sur Annuler pour abandonner</translation>
     </message>
     <message>
-        <source>Error encountered during import, please cancel and try again. The exact error was: </source>
-        <translation>Une erreur s’est produite pendant l’importation ; veuillez annuler et réessayer. L’erreur exacte était : </translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;view&quot;&gt;View Data&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;view&quot;&gt;Voir les données&lt;/a&gt;</translation>
     </message>
     <message>
         <source>%1 of %2 rows</source>
         <translation>%1 lignes sur %2</translation>
+    </message>
+    <message>
+        <source>Error encountered during import, please cancel and try again. The exact error was: %1</source>
+        <translation>Une erreur s’est produite pendant l’importation ; veuillez annuler et réessayer. L’erreur exacte était : %1</translation>
     </message>
 </context>
 <context>

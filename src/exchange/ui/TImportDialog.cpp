@@ -307,7 +307,7 @@ bool TImportDialog::ReadSource(const TDelimitedSettings& settings) {
     try {
         m_source = ReadImportSource(m_path, settings, m_units);
     } catch (const EVzError& e) {
-        Dialogs().ShowMessage(TMsgKind::Error, ErrorText() + e.Message(), Caption());
+        Dialogs().ShowMessage(TMsgKind::Error, ErrorText(e.Message()), Caption());
         return false;
     }
     FillTargets();
@@ -421,7 +421,7 @@ void TImportDialog::Finish() {
         m_report = RunImport(m_dm, *rows, columns, options);
         m_imported = true;
     } catch (const EVzError& e) {
-        Dialogs().ShowMessage(TMsgKind::Error, ErrorText() + e.Message(), Caption());
+        Dialogs().ShowMessage(TMsgKind::Error, ErrorText(e.Message()), Caption());
         QDialog::reject();
         return;
     }

@@ -72,8 +72,8 @@ public:
     static QString FileNotFoundText() {
         return tr("File not found\r\nClick OK to choose another file,\r\nclick Cancel to exit");
     }
-    static QString ErrorText() {
-        return tr("Error encountered during import, please cancel and try again. The exact error was: ");
+    static QString ErrorText(const QString& error) {
+        return tr("Error encountered during import, please cancel and try again. The exact error was: %1").arg(error);
     }
 
 private:
