@@ -467,24 +467,27 @@ const QString& TtlEventList::BarWidthLine(int ordinal) {
     return *it;
 }
 
-QString TtlEventList::SharedText(const QString& text) {
-    if (text.isEmpty())
-        return text;
-    if (const auto it = m_sharedTexts.constFind(text); it != m_sharedTexts.cend())
+namespace {
+// The copy of `value` kept in `kept` (equal values then share one buffer), keeping at most
+// `limit` values; an empty value or one past the limit is given back as it is.
+template <typename T>
+T Interned(QSet<T>& kept, const T& value, qsizetype limit) {
+    if (value.isEmpty())
+        return value;
+    if (const auto it = kept.constFind(value); it != kept.cend())
         return *it;
-    if (m_sharedTexts.size() < kSharedLimit)
-        m_sharedTexts.insert(text);
-    return text;
+    if (kept.size() < limit)
+        kept.insert(value);
+    return value;
+}
+} // namespace
+
+QString TtlEventList::SharedText(const QString& text) {
+    return Interned(m_sharedTexts, text, kSharedLimit);
 }
 
 QStringList TtlEventList::SharedLines(const QStringList& lines) {
-    if (lines.isEmpty())
-        return lines;
-    if (const auto it = m_sharedLines.constFind(lines); it != m_sharedLines.cend())
-        return *it;
-    if (m_sharedLines.size() < kSharedLimit)
-        m_sharedLines.insert(lines);
-    return lines;
+    return Interned(m_sharedLines, lines, kSharedLimit);
 }
 
 QStringList TtlEventList::MemoLines(const QString& memo) {
