@@ -25,14 +25,14 @@ void TtlDensity::Reset(const QRect& area, bool horizontal) {
 }
 
 bool TtlDensity::Clip(const QRect& rect, int& x0, int& y0, int& x1, int& y1) const {
-    const QRect r = rect.intersected(m_area);
-    if (r.isEmpty())
+    // Plain sums: this runs several times for each of thousands of bars a paint.
+    if (rect.isEmpty())
         return false;
-    x0 = r.left() - m_area.left();
-    y0 = r.top() - m_area.top();
-    x1 = r.right() - m_area.left();
-    y1 = r.bottom() - m_area.top();
-    return true;
+    x0 = std::max(rect.left(), m_area.left()) - m_area.left();
+    y0 = std::max(rect.top(), m_area.top()) - m_area.top();
+    x1 = std::min(rect.right(), m_area.right()) - m_area.left();
+    y1 = std::min(rect.bottom(), m_area.bottom()) - m_area.top();
+    return x0 <= x1 && y0 <= y1;
 }
 
 void TtlDensity::CountAlong(const QRect& bar) {
