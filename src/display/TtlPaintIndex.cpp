@@ -7,98 +7,151 @@
 #include <algorithm>
 #include <climits>
 
-void TtlPaintIndex::Sort(TLayerIndex& layer) {
-    // Entries come in list order; a stable order by home cell keeps it within a cell. The cells
-    // of a surface are few: counted into place in two passes rather than compared.
+namespace {
+// The cells from `from` to `to` (pixels) with `shift`, as first and last.
+struct TSpan {
+    int First, Last;
+};
+TSpan Cells(int from, int to, int shift) {
+    return {from >> shift, to >> shift};
+}
+// QRect::intersects for rectangles known not to be empty, inline: a look-up tests many.
+bool Meet(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+} // namespace
+
+void TtlPaintIndex::File(TLayerIndex& layer) {
     std::vector<TEntry>& entries = layer.Entries;
+    layer.Starts.clear();
+    layer.Filed.clear();
+    layer.Columns = layer.Rows = 0;
+    // The box of the items, and a cell size that keeps the grid near the number of items.
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const TEntry& e : entries) {
+        left = std::min(left, e.Rect.left());
+        top = std::min(top, e.Rect.top());
+        right = std::max(right, e.Rect.right());
+        bottom = std::max(bottom, e.Rect.bottom());
+    }
     if (entries.empty())
         return;
-    int rowLow = INT_MAX, rowHigh = INT_MIN, columnLow = INT_MAX, columnHigh = INT_MIN;
-    for (const TEntry& e : entries) {
-        rowLow = std::min(rowLow, e.Rect.top() >> kCellShift);
-        rowHigh = std::max(rowHigh, e.Rect.top() >> kCellShift);
-        columnLow = std::min(columnLow, e.Rect.left() >> kCellShift);
-        columnHigh = std::max(columnHigh, e.Rect.left() >> kCellShift);
+    int shift = kCellShift;
+    auto gridCells = [&](int s) {
+        return (qint64(right >> s) - (left >> s) + 1) * (qint64(bottom >> s) - (top >> s) + 1);
+    };
+    while (shift < 24 && gridCells(shift) > 4 * qint64(entries.size()) + 65536)
+        ++shift;
+    layer.Shift = shift;
+    layer.Left = left >> shift;
+    layer.Top = top >> shift;
+    layer.Columns = (right >> shift) - layer.Left + 1;
+    layer.Rows = (bottom >> shift) - layer.Top + 1;
+    // Counted into place: the cells each item touches, then the items by cell.
+    std::vector<int>& starts = layer.Starts;
+    starts.assign(size_t(layer.Columns) * size_t(layer.Rows) + 1, 0);
+    std::vector<char> large(entries.size(), 0);
+    auto each = [&](auto&& use) {
+        for (size_t k = 0; k < entries.size(); ++k) {
+            if (large[k])
+                continue;
+            const QRect& r = entries[k].Rect;
+            const TSpan x = Cells(r.left(), r.right(), shift), y = Cells(r.top(), r.bottom(), shift);
+            for (int cy = y.First; cy <= y.Last; ++cy) {
+                const size_t row = size_t(cy - layer.Top) * size_t(layer.Columns);
+                for (int cx = x.First; cx <= x.Last; ++cx)
+                    use(row + size_t(cx - layer.Left), int(k));
+            }
+        }
+    };
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const QRect& r = entries[k].Rect;
+        const TSpan x = Cells(r.left(), r.right(), shift), y = Cells(r.top(), r.bottom(), shift);
+        if (qint64(x.Last - x.First + 1) * (y.Last - y.First + 1) > kMaxItemCells) {
+            large[k] = 1;
+            layer.Large.push_back(int(k));
+        }
     }
-    const qint64 columns = qint64(columnHigh) - columnLow + 1;
-    const qint64 cells = (qint64(rowHigh) - rowLow + 1) * columns;
-    if (cells > 4 * qint64(entries.size()) + 4096) {
-        std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
-            return CellKey(a.Rect.left(), a.Rect.top()) < CellKey(b.Rect.left(), b.Rect.top());
-        });
-    } else {
-        auto cellOf = [&](const TEntry& e) {
-            return size_t(qint64((e.Rect.top() >> kCellShift) - rowLow) * columns +
-                          ((e.Rect.left() >> kCellShift) - columnLow));
-        };
-        std::vector<size_t> starts(size_t(cells) + 1, 0);
-        for (const TEntry& e : entries)
-            ++starts[cellOf(e) + 1];
-        for (size_t c = 1; c < starts.size(); ++c)
-            starts[c] += starts[c - 1];
-        std::vector<TEntry> sorted(entries.size());
-        for (const TEntry& e : entries)
-            sorted[starts[cellOf(e)]++] = e;
-        entries.swap(sorted);
-    }
-    entries.shrink_to_fit();
+    each([&](size_t cell, int) { ++starts[cell + 1]; });
+    for (size_t c = 1; c < starts.size(); ++c)
+        starts[c] += starts[c - 1];
+    layer.Filed.resize(size_t(starts.back()));
+    std::vector<int> next(starts.begin(), starts.end() - 1);
+    each([&](size_t cell, int k) { layer.Filed[size_t(next[cell]++)] = k; });
 }
 
 void TtlPaintIndex::Update(const TtlEventList& list) {
     if (m_valid && m_list == &list && m_generation == list.LayoutGeneration() &&
         m_clears == list.ClearCount())
         return;
-    for (TLayerIndex& layer : m_layers)
-        layer = TLayerIndex();
+    for (TLayerIndex& layer : m_layers) {
+        layer.Entries.clear();
+        layer.Large.clear();
+    }
     const int n = list.Count();
     for (int i = 0; i < n; ++i) {
         const TtlEvent& event = list.At(i);
         const TtlItem* items[] = {&event.Bar(), &event.Icon(), &event.Label()};
         for (size_t l = 0; l < 3; ++l) {
             const QRect r = items[l]->Rect();
-            if (!items[l]->Visible() || r.isEmpty())
-                continue;
-            TLayerIndex& layer = m_layers[l];
-            if (r.width() > kLargest || r.height() > kLargest) {
-                layer.Large.push_back({r, i});
-                continue;
-            }
-            layer.Entries.push_back({r, i});
-            layer.MaxWidth = std::max(layer.MaxWidth, r.width());
-            layer.MaxHeight = std::max(layer.MaxHeight, r.height());
+            if (items[l]->Visible() && !r.isEmpty())
+                m_layers[l].Entries.push_back({r, i});
         }
     }
     for (TLayerIndex& layer : m_layers)
-        Sort(layer);
+        File(layer);
     m_valid = true;
     m_list = &list;
     m_generation = list.LayoutGeneration();
     m_clears = list.ClearCount();
 }
 
-void TtlPaintIndex::Find(TLayer which, const QRect& area, std::vector<int>& out) const {
-    out.clear();
+template <typename F>
+bool TtlPaintIndex::Visit(const TLayerIndex& layer, const QRect& area, F&& visit) {
     if (area.isEmpty())
-        return;
-    const TLayerIndex& layer = m_layers[int(which)];
-    for (const TEntry& e : layer.Large)
-        if (e.Rect.intersects(area))
-            out.push_back(e.Event);
-    if (!layer.Entries.empty()) {
-        // An item meeting the area has its top-left corner at most its size before the area.
-        const int left = int(std::max<qint64>(qint64(area.left()) - layer.MaxWidth + 1, INT_MIN));
-        const int top = int(std::max<qint64>(qint64(area.top()) - layer.MaxHeight + 1, INT_MIN));
-        const int firstRow = top >> kCellShift, lastRow = area.bottom() >> kCellShift;
-        const auto keyOf = [](const TEntry& e) { return CellKey(e.Rect.left(), e.Rect.top()); };
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const int y = row * (1 << kCellShift);
-            const qint64 from = CellKey(left, y), to = CellKey(area.right(), y);
-            auto it = std::partition_point(layer.Entries.begin(), layer.Entries.end(),
-                                           [&](const TEntry& e) { return keyOf(e) < from; });
-            for (; it != layer.Entries.end() && keyOf(*it) <= to; ++it)
-                if (it->Rect.intersects(area))
-                    out.push_back(it->Event);
+        return false;
+    for (int k : layer.Large)
+        if (Meet(layer.Entries[size_t(k)].Rect, area) && visit(layer.Entries[size_t(k)]))
+            return true;
+    if (layer.Columns == 0)
+        return false;
+    const int s = layer.Shift;
+    const int x0 = std::max(area.left() >> s, layer.Left), x1 = std::min(area.right() >> s, layer.Left + layer.Columns - 1);
+    const int y0 = std::max(area.top() >> s, layer.Top), y1 = std::min(area.bottom() >> s, layer.Top + layer.Rows - 1);
+    for (int cy = y0; cy <= y1; ++cy) {
+        const size_t row = size_t(cy - layer.Top) * size_t(layer.Columns);
+        for (int cx = x0; cx <= x1; ++cx) {
+            const size_t cell = row + size_t(cx - layer.Left);
+            for (int f = layer.Starts[cell]; f < layer.Starts[cell + 1]; ++f) {
+                const TEntry& e = layer.Entries[size_t(layer.Filed[size_t(f)])];
+                if (!Meet(e.Rect, area))
+                    continue;
+                // An item filed in several cells of the area is taken in the first of them.
+                if ((std::max(e.Rect.left(), area.left()) >> s) != cx ||
+                    (std::max(e.Rect.top(), area.top()) >> s) != cy)
+                    continue;
+                if (visit(e))
+                    return true;
+            }
         }
     }
+    return false;
+}
+
+void TtlPaintIndex::Find(TLayer which, const QRect& area, std::vector<int>& out) const {
+    out.clear();
+    Visit(m_layers[int(which)], area, [&out](const TEntry& e) {
+        out.push_back(e.Event);
+        return false;
+    });
     std::sort(out.begin(), out.end());
+}
+
+void TtlPaintIndex::Find(TLayer which, const QRect& area, std::vector<TEntry>& out) const {
+    out.clear();
+    Visit(m_layers[int(which)], area, [&out](const TEntry& e) {
+        out.push_back(e);
+        return false;
+    });
+    std::sort(out.begin(), out.end(), [](const TEntry& a, const TEntry& b) { return a.Event < b.Event; });
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which bars, icons and labels meet an area of the surface, without looking at every event: each
-// layer's visible items sorted by the 128-pixel cell of their top-left corner, so a look-up reads
-// the cells of the area (widened by the layer's largest item) and the few items too large for the
-// grid. Rebuilt when the layout has changed; a paint of a small part of a large timeline touches
-// only what lies there.
+// layer's visible items filed in every cell of a grid they touch (64 pixels, coarser on a very
+// large surface), so a look-up reads only the cells of the area and the few items too large for
+// the grid. Rebuilt when the layout has changed; a paint of a small part of a large timeline, or
+// a look at what lies under one label, touches only what lies there.
 #pragma once
 
 #include <QRect>
@@ -15,6 +15,10 @@ class TtlEventList;
 class TtlPaintIndex {
 public:
     enum class TLayer { Bars, Icons, Labels };
+    struct TEntry {
+        QRect Rect;
+        int Event;
+    };
 
     // Brings the index up to the layout of `list`.
     void Update(const TtlEventList& list);
@@ -23,24 +27,27 @@ public:
     // The list indices of the events whose `layer` item is visible, not empty, and meets
     // `area`, in list order.
     void Find(TLayer layer, const QRect& area, std::vector<int>& out) const;
+    // The same with the items' rectangles, read without going to the events.
+    void Find(TLayer layer, const QRect& area, std::vector<TEntry>& out) const;
+    // The visible items of `layer` that are not empty, in list order.
+    const std::vector<TEntry>& Entries(TLayer layer) const { return m_layers[int(layer)].Entries; }
 
 private:
-    static constexpr int kCellShift = 7;
-    static constexpr int kLargest = 1024; // larger items are checked on every look-up
+    static constexpr int kCellShift = 6;
+    static constexpr int kMaxItemCells = 64; // items over more cells are checked on every look-up
 
-    struct TEntry {
-        QRect Rect;
-        int Event;
-    };
     struct TLayerIndex {
-        std::vector<TEntry> Entries; // sorted by home cell (row, then column)
-        std::vector<TEntry> Large;
-        int MaxWidth = 0, MaxHeight = 0;
+        std::vector<TEntry> Entries; // in list order
+        std::vector<int> Large;      // entries checked on every look-up
+        int Shift = kCellShift;
+        int Left = 0, Top = 0, Columns = 0, Rows = 0; // the grid, in cells
+        std::vector<int> Starts;                      // per cell, its first filing
+        std::vector<int> Filed;                       // entries by cell, in list order
     };
-    static qint64 CellKey(int x, int y) {
-        return (qint64(y >> kCellShift) << 32) + (qint64(x >> kCellShift) + (qint64(1) << 31));
-    }
-    static void Sort(TLayerIndex& layer);
+    static void File(TLayerIndex& layer);
+    // Calls `visit(entry)` once for each entry of `layer` meeting `area` until it returns true.
+    template <typename F>
+    static bool Visit(const TLayerIndex& layer, const QRect& area, F&& visit);
 
     bool m_valid = false;
     const TtlEventList* m_list = nullptr;

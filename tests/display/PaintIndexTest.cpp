@@ -9,6 +9,9 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 using TLayer = TtlPaintIndex::TLayer;
 
@@ -47,11 +50,27 @@ protected:
             QRect(-100, -100, s.width() + 200, s.height() + 200),
             QRect(s.width() + 10, 0, 300, s.height()),   // beyond it
             QRect(127, 127, 2, 2),                       // across a cell corner
+            QRect(63, 60, 200, 9),                       // along a row of cells
         };
         TtlPaintIndex index;
         index.Update(tl.Events());
         std::vector<int> found;
-        for (const TLayer layer : {TLayer::Bars, TLayer::Icons, TLayer::Labels})
+        std::vector<TtlPaintIndex::TEntry> entries;
+        auto events = [](const std::vector<TtlPaintIndex::TEntry>& list) {
+            std::vector<int> out;
+            for (const TtlPaintIndex::TEntry& e : list)
+                out.push_back(e.Event);
+            return out;
+        };
+        auto rectsRight = [&](const std::vector<TtlPaintIndex::TEntry>& list, TLayer layer) {
+            return std::all_of(list.begin(), list.end(), [&](const TtlPaintIndex::TEntry& e) {
+                return e.Rect == ItemOf(tl.Events().At(e.Event), layer).Rect();
+            });
+        };
+        for (const TLayer layer : {TLayer::Bars, TLayer::Icons, TLayer::Labels}) {
+            // Every item drawn, in list order, with its rectangle.
+            EXPECT_EQ(events(index.Entries(layer)), BruteForce(tl.Events(), layer, QRect(INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX)));
+            EXPECT_TRUE(rectsRight(index.Entries(layer), layer));
             for (const QRect& area : areas) {
                 SCOPED_TRACE(QStringLiteral("%1 layer %2 area %3,%4 %5x%6")
                                  .arg(QLatin1String(what)).arg(int(layer)).arg(area.x())
@@ -59,7 +78,11 @@ protected:
                                  .toStdString());
                 index.Find(layer, area, found);
                 EXPECT_EQ(found, BruteForce(tl.Events(), layer, area));
+                index.Find(layer, area, entries);
+                EXPECT_EQ(events(entries), found);
+                EXPECT_TRUE(rectsRight(entries, layer));
             }
+        }
     }
 };
 
