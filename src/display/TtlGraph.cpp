@@ -125,9 +125,9 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
     // Bars first, then icons, then labels, each in list order: a label's text stays readable
     // where it reaches over the bar of a neighbouring bay. Only what meets the area is looked at.
     m_paintIndex.Update(m_ctx.Events());
+    m_paintIndex.Find(TtlPaintIndex::TLayer::Bars, area, m_found);
+    PaintBars(painter, area, m_found);
     std::vector<int> found;
-    m_paintIndex.Find(TtlPaintIndex::TLayer::Bars, area, found);
-    PaintBars(painter, area, found);
     m_paintIndex.Find(TtlPaintIndex::TLayer::Icons, area, found);
     for (int i : found)
         events[size_t(i)]->Icon().Paint(painter);
@@ -150,26 +150,27 @@ void TtlGraph::Paint(QPainter& painter, const QRect& clip) {
     m_ctx.Decorations().Paint(painter, area);
 }
 
-void TtlGraph::PaintBars(QPainter& painter, const QRect& area, const std::vector<int>& found) {
+void TtlGraph::PaintBars(QPainter& painter, const QRect& area, const std::vector<TtlPaintIndex::TEntry>& found) {
     const auto& events = m_ctx.Events().Items();
     // Where a line across the axis meets more bars than it has room for (four pixels each),
-    // those bars are drawn as a density strip; the others one by one.
+    // those bars are drawn as a density strip; the others one by one. The rectangles come from
+    // the index: only the bars drawn are read from their events.
     const bool horizontal = m_ctx.Axis().Horizontal();
     TtlDensity& density = m_density;
     const int most = std::max(16, (horizontal ? area.height() : area.width()) / 4);
     density.Reset(found.size() > size_t(most) ? area : QRect(), horizontal);
     if (density.Counting()) {
-        for (int i : found)
-            density.CountAlong(events[size_t(i)]->Bar().Rect());
+        for (const TtlPaintIndex::TEntry& e : found)
+            density.CountAlong(e.Rect);
         density.FinishAlong(most);
     }
     std::vector<int>& dense = m_denseBars;
     dense.clear();
-    for (int i : found) {
-        const TtlBar& bar = events[size_t(i)]->Bar();
-        if (density.Dense(bar.Rect())) {
-            density.Add(bar.Rect(), bar.FillColor());
-            dense.push_back(i);
+    for (const TtlPaintIndex::TEntry& e : found) {
+        const TtlBar& bar = events[size_t(e.Event)]->Bar();
+        if (density.Dense(e.Rect)) {
+            density.Add(e.Rect, bar.FillColor());
+            dense.push_back(e.Event);
         } else {
             bar.Paint(painter);
         }
@@ -252,6 +253,13 @@ void TtlGraph::PlaceLabels() {
     m_labelHidden.assign(events.size(), false);
     if (!HideOverlappingLabels())
         return;
+    // The rectangles of the drawn items come from the paint index, in list order, rather than
+    // from every event's objects.
+    m_paintIndex.Update(list);
+    using TEntry = TtlPaintIndex::TEntry;
+    const std::vector<TEntry>* drawn[] = {&m_paintIndex.Entries(TtlPaintIndex::TLayer::Bars),
+                                          &m_paintIndex.Entries(TtlPaintIndex::TLayer::Icons)};
+    const std::vector<TEntry>& labels = m_paintIndex.Entries(TtlPaintIndex::TLayer::Labels);
     // Bars and icons are counted per pixel, so a label's look-up costs the same however many
     // bars pile up under it; the labels shown, which never overlap each other, are filed by the
     // cells of a coarse grid they touch. A rectangle of very many cells is kept in a list every
@@ -263,12 +271,11 @@ void TtlGraph::PlaceLabels() {
     auto counted = [](const TtlItem* item) { return item->Visible() && !item->Rect().isEmpty(); };
     QRect box;
     qint64 items = 0;
-    for (size_t i = 0; i < events.size(); ++i)
-        for (const TtlItem* item : drawnItems(i))
-            if (counted(item)) {
-                box |= item->Rect();
-                ++items;
-            }
+    for (const std::vector<TEntry>* layer : drawn) {
+        for (const TEntry& e : *layer)
+            box |= e.Rect;
+        items += qint64(layer->size());
+    }
     // Counting costs a pass over the box's pixels: worth it where bars are many for the box.
     constexpr qint64 kPixelsPerItem = 256;
     TtlOccupancy occupancy(items * kPixelsPerItem >= qint64(box.width()) * box.height() ? box : QRect());
@@ -299,8 +306,8 @@ void TtlGraph::PlaceLabels() {
     auto meets = [&](const QRect& r, size_t event) {
         if (occupancy.Usable()) {
             qint64 others = occupancy.Sum(r);
-            for (const TtlItem* item : drawnItems(event))
-                if (counted(item))
+            for (const TtlItem* item : others > 0 ? drawnItems(event) : std::array<const TtlItem*, 2>{})
+                if (item && counted(item))
                     others -= occupancy.Overlap(item->Rect(), r);
             if (others > 0)
                 return true;
@@ -319,35 +326,42 @@ void TtlGraph::PlaceLabels() {
         return false;
     };
     // A label never covers another event's bar or icon: the event would not be seen.
-    for (size_t i = 0; i < events.size(); ++i)
-        for (const TtlItem* item : drawnItems(i))
-            if (counted(item)) {
-                if (occupancy.Usable())
-                    occupancy.Add(item->Rect());
-                else
-                    add(item->Rect(), i);
-            }
+    for (const std::vector<TEntry>* layer : drawn)
+        for (const TEntry& e : *layer) {
+            if (occupancy.Usable())
+                occupancy.Add(e.Rect);
+            else
+                add(e.Rect, size_t(e.Event));
+        }
     occupancy.Finish();
-    auto place = [&](size_t index) {
-        const TtlBarLabel& label = events[index]->Label();
-        if (!label.Visible() || label.Rect().isEmpty())
-            return;
-        if (meets(label.Rect(), index)) {
+    // The visible labels that are not empty, the selected event's first.
+    auto place = [&](const TEntry& label) {
+        const size_t index = size_t(label.Event);
+        if (meets(label.Rect, index)) {
             m_labelHidden[index] = true;
             return;
         }
-        add(label.Rect(), index);
+        add(label.Rect, index);
     };
     const TtlEvent* selected = list.Selected();
-    size_t selectedIndex = events.size();
-    for (size_t i = 0; i < events.size(); ++i)
-        if (events[i].get() == selected)
-            selectedIndex = i;
-    if (selectedIndex < events.size())
-        place(selectedIndex);
-    for (size_t i = 0; i < events.size(); ++i)
-        if (i != selectedIndex)
-            place(i);
+    int selectedIndex = -1;
+    if (selected) {
+        const int at = selected->ListIndex();
+        if (at >= 0 && size_t(at) < events.size() && events[size_t(at)].get() == selected)
+            selectedIndex = at;
+        else
+            for (size_t i = 0; i < events.size(); ++i)
+                if (events[i].get() == selected)
+                    selectedIndex = int(i);
+    }
+    const auto first = std::lower_bound(labels.begin(), labels.end(), selectedIndex,
+                                        [](const TEntry& e, int i) { return e.Event < i; });
+    const bool selectedFirst = first != labels.end() && first->Event == selectedIndex;
+    if (selectedFirst)
+        place(*first);
+    for (auto it = labels.begin(); it != labels.end(); ++it)
+        if (!selectedFirst || it != first)
+            place(*it);
 }
 
 bool TtlGraph::LabelShown(const TtlEvent& event) {

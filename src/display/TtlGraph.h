@@ -127,7 +127,8 @@ private:
     TtlPaintIndex m_paintIndex;
     TtlDensity m_density; // kept from paint to paint with its memory
     std::vector<int> m_denseBars; // the bars drawn into it by the last paint
-    void PaintBars(QPainter& painter, const QRect& area, const std::vector<int>& found);
+    std::vector<TtlPaintIndex::TEntry> m_found;
+    void PaintBars(QPainter& painter, const QRect& area, const std::vector<TtlPaintIndex::TEntry>& found);
     // The labels left out for overlaps, worked out once per layout of the labels.
     void PlaceLabels();
     std::vector<bool> m_labelHidden;
