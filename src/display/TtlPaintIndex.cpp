@@ -138,20 +138,36 @@ bool TtlPaintIndex::Visit(const TLayerIndex& layer, const QRect& area, F&& visit
     return false;
 }
 
-void TtlPaintIndex::Find(TLayer which, const QRect& area, std::vector<int>& out) const {
+template <typename T, typename Take>
+void TtlPaintIndex::Collect(TLayer which, const QRect& area, std::vector<T>& out, Take&& take) const {
     out.clear();
-    Visit(m_layers[int(which)], area, [&out](const TEntry& e) {
-        out.push_back(e.Event);
+    const TLayerIndex& layer = m_layers[int(which)];
+    if (area.isEmpty())
+        return;
+    // An area over much of the grid (a whole view of a surface unzoomed) is read straight
+    // through, already in list order; a smaller one cell by cell, then put in list order.
+    const int s = layer.Shift;
+    const qint64 columns = qint64(std::min(area.right() >> s, layer.Left + layer.Columns - 1)) -
+                           std::max(area.left() >> s, layer.Left) + 1;
+    const qint64 rows = qint64(std::min(area.bottom() >> s, layer.Top + layer.Rows - 1)) -
+                        std::max(area.top() >> s, layer.Top) + 1;
+    if (columns > 0 && rows > 0 && 4 * columns * rows >= qint64(layer.Columns) * layer.Rows) {
+        for (const TEntry& e : layer.Entries)
+            if (Meet(e.Rect, area))
+                out.push_back(take(e));
+        return;
+    }
+    Visit(layer, area, [&](const TEntry& e) {
+        out.push_back(take(e));
         return false;
     });
-    std::sort(out.begin(), out.end());
+    std::sort(out.begin(), out.end(), [](const T& a, const T& b) { return EventOf(a) < EventOf(b); });
+}
+
+void TtlPaintIndex::Find(TLayer which, const QRect& area, std::vector<int>& out) const {
+    Collect(which, area, out, [](const TEntry& e) { return e.Event; });
 }
 
 void TtlPaintIndex::Find(TLayer which, const QRect& area, std::vector<TEntry>& out) const {
-    out.clear();
-    Visit(m_layers[int(which)], area, [&out](const TEntry& e) {
-        out.push_back(e);
-        return false;
-    });
-    std::sort(out.begin(), out.end(), [](const TEntry& a, const TEntry& b) { return a.Event < b.Event; });
+    Collect(which, area, out, [](const TEntry& e) { return e; });
 }

@@ -48,6 +48,10 @@ private:
     // Calls `visit(entry)` once for each entry of `layer` meeting `area` until it returns true.
     template <typename F>
     static bool Visit(const TLayerIndex& layer, const QRect& area, F&& visit);
+    template <typename T, typename Take>
+    void Collect(TLayer which, const QRect& area, std::vector<T>& out, Take&& take) const;
+    static int EventOf(int event) { return event; }
+    static int EventOf(const TEntry& entry) { return entry.Event; }
 
     bool m_valid = false;
     const TtlEventList* m_list = nullptr;
