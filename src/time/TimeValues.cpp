@@ -10,16 +10,6 @@
 #include <cmath>
 #include <utility>
 
-double RoundHalfEven(double x) {
-    const double lower = std::floor(x);
-    const double rest = x - lower;
-    if (rest > 0.5)
-        return lower + 1;
-    if (rest < 0.5)
-        return lower;
-    return std::floor(lower * 0.5) * 2 == lower ? lower : lower + 1; // the even neighbour
-}
-
 double ReadDecimal(const QString& text, double fallback) {
     bool ok = false;
     double n = QLocale::c().toDouble(QStringView(text).trimmed(), &ok);

@@ -12,6 +12,9 @@
 
 #include <QString>
 
+#include <cmath>
+#include <cstdint>
+
 #include <optional>
 
 inline constexpr double MajorOnlyMarker = 0.0002;
@@ -76,8 +79,21 @@ bool DatesNeedSwap(const TTimeRange& dates);
 // The two picker dates in the order they are stored: exchanged when DatesNeedSwap.
 TTimeRange StoredDateOrder(const TTimeRange& dates);
 
-// Rounds to nearest, ties to even.
-double RoundHalfEven(double x);
+// Rounds to nearest, ties to even. Inline and without a library call: the display places every
+// event along the axis with it.
+inline double RoundHalfEven(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0) || x == 0) // 2^52 and beyond are whole; NaN; ±0
+        return x;
+    double lower = double(std::int64_t(x)); // towards zero
+    if (lower > x)
+        lower -= 1;
+    const double rest = x - lower;
+    if (rest > 0.5)
+        return lower + 1;
+    if (rest < 0.5)
+        return lower;
+    return std::int64_t(lower) % 2 == 0 ? lower : lower + 1; // the even neighbour
+}
 
 // Reads a decimal number: plain "C" form first, then the locale's decimal separator (group
 // separators refused); `fallback` when it does not read or is not finite.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "time/TimeValues.h"
 #include "time/TmLnDateUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -142,6 +145,20 @@ TEST(MinorIndex, RoundsHalfwayFractionsToEven) {
     };
     for (const TCase& c : cases)
         EXPECT_EQ(MinorIndex(c.Value, c.Unit), c.Expected) << int(c.Unit) << " " << c.Value;
+}
+
+TEST(RoundHalfEven, RoundsToNearestAndTiesToTheEvenNeighbour) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> cases[] = {
+        {0.5, 0},      {1.5, 2},      {2.5, 2},    {2.4999, 2},  {2.5001, 3},   {-0.3, 0},
+        {-0.5, 0},     {-0.7, -1},    {-1.5, -2},  {-2.5, -2},   {-3.5, -4},    {-3.2, -3},
+        {1e17, 1e17},  {-1e17, -1e17}, {inf, inf}, {-inf, -inf}, {123456789.5, 123456790},
+        {4503599627370495.5, 4503599627370496.0}, {-4503599627370495.5, -4503599627370496.0},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(RoundHalfEven(value), expected) << value;
+    EXPECT_TRUE(std::signbit(RoundHalfEven(-0.0)));
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
 }
 
 TEST(NudgeForDisplay, MovesAwayFromZeroExceptForTinyValues) {
