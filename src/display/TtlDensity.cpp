@@ -139,9 +139,10 @@ QImage TtlDensity::Picture() {
     // where bars crowd most even where thousands lie over every pixel.
     const double scale = (1.0 - Darkest) / std::sqrt(double(std::max(top - 1, 1)));
     auto darker = [scale](int n) { return 1.0 - scale * std::sqrt(double(n - 1)); };
+    // Per count: the shade over the count, which turns the colour sums into the pixel.
     m_shades.resize(size_t(std::min(top, kShades)) + 1);
     for (size_t n = 1; n < m_shades.size(); ++n)
-        m_shades[n] = darker(int(n));
+        m_shades[n] = darker(int(n)) / double(n);
     for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const TCell* row = &At(0, y);
@@ -149,7 +150,7 @@ QImage TtlDensity::Picture() {
             const TCell& cell = row[x];
             if (cell.N <= 0)
                 continue;
-            const double shade = (cell.N < kShades ? m_shades[size_t(cell.N)] : darker(cell.N)) / cell.N;
+            const double shade = cell.N < kShades ? m_shades[size_t(cell.N)] : darker(cell.N) / cell.N;
             line[x] = qRgb(int(cell.R * shade), int(cell.G * shade), int(cell.B * shade));
         }
     }

@@ -62,6 +62,6 @@ private:
     std::vector<TCell> m_cells;
     size_t m_stride = 0;
     QRect m_box; // area pixels
-    std::vector<double> m_shades; // brightness by count
+    std::vector<double> m_shades; // brightness by count, over the count
     qsizetype m_added = 0;
 };
