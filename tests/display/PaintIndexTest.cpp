@@ -256,10 +256,13 @@ TEST_F(DensityPaintTest, ManyBarsOverOneStretchPaintAsDensityAndFewAsBars) {
     }
 }
 
-// Labels over a pile of bars are left out exactly as a look at every other item decides: each
-// label in list order, hidden where it meets another event's bar or icon or a label kept before.
+// Labels over a pile of bars are left out exactly as a look at every other item decides: the
+// selected event's label first, then each in list order, hidden where it meets another event's
+// bar or icon or a label kept before. Asked about one by one, last first, or all at once, with
+// either axis, a selection and transparent labels.
 TEST_F(DensityPaintTest, LabelsOverAPileAreLeftOutAsALookAtEveryItemDecides) {
     Surface(300, 220);
+    const int icons = AddGroup("Icons", {}, {}, PictureBytes(QImage(12, 12, QImage::Format_RGB32), "BMP"));
     for (int i = 0; i < 400; ++i) {
         TEventRow row;
         row.Name = QStringLiteral("P%1").arg(i);
@@ -267,26 +270,80 @@ TEST_F(DensityPaintTest, LabelsOverAPileAreLeftOutAsALookAtEveryItemDecides) {
         if (i % 3)
             row.End = row.Start + (i % 7) * 4;
         row.X = i % 5 == 0 ? std::optional<int>() : std::optional<int>((i % 9) * 25 - 100);
+        row.Group = i % 13 == 0 ? icons : 0;
         Add(row);
     }
     tl.Events().SetMaxEvents(1000);
     Show(0, 130);
     const TtlEventList& list = tl.Events();
-    std::vector<bool> expected(size_t(list.Count()));
-    std::vector<QRect> kept;
-    for (int i = 0; i < list.Count(); ++i) {
-        const TtlBarLabel& label = list.At(i).Label();
-        if (!label.Visible() || label.Rect().isEmpty())
-            continue;
-        bool meets = std::any_of(kept.begin(), kept.end(), [&](const QRect& r) { return r.intersects(label.Rect()); });
-        for (int j = 0; j < list.Count() && !meets; ++j)
-            for (const TtlItem* item : {static_cast<const TtlItem*>(&list.At(j).Bar()), static_cast<const TtlItem*>(&list.At(j).Icon())})
-                meets = meets || (j != i && item->Visible() && item->Rect().intersects(label.Rect()));
-        expected[size_t(i)] = !meets;
-        if (!meets)
-            kept.push_back(label.Rect());
+    auto lookAtEveryItem = [&] {
+        std::vector<bool> expected(size_t(list.Count()));
+        std::vector<QRect> kept;
+        std::vector<int> order;
+        if (list.Selected())
+            order.push_back(list.Selected()->ListIndex());
+        for (int i = 0; i < list.Count(); ++i)
+            if (&list.At(i) != list.Selected())
+                order.push_back(i);
+        for (const int i : order) {
+            const TtlBarLabel& label = list.At(i).Label();
+            if (!label.Visible() || label.Rect().isEmpty())
+                continue;
+            bool meets = std::any_of(kept.begin(), kept.end(), [&](const QRect& r) { return r.intersects(label.Rect()); });
+            for (int j = 0; j < list.Count() && !meets; ++j)
+                for (const TtlItem* item : {static_cast<const TtlItem*>(&list.At(j).Bar()), static_cast<const TtlItem*>(&list.At(j).Icon())})
+                    meets = meets || (j != i && item->Visible() && item->Rect().intersects(label.Rect()));
+            expected[size_t(i)] = !meets;
+            if (!meets)
+                kept.push_back(label.Rect());
+        }
+        return expected;
+    };
+    // A label clear of every other bar and icon that an earlier label hides: selected, it is
+    // kept and may hide that one.
+    auto hiddenByALabel = [&] {
+        tl.Events().Select(nullptr);
+        const std::vector<bool> shown = lookAtEveryItem();
+        for (int i = 0; i < list.Count(); ++i) {
+            const TtlBarLabel& label = list.At(i).Label();
+            bool clear = label.Visible() && !label.Rect().isEmpty() && !shown[size_t(i)];
+            for (int j = 0; j < list.Count() && clear; ++j)
+                clear = j == i || ((!list.At(j).Bar().Visible() || !list.At(j).Bar().Rect().intersects(label.Rect())) &&
+                                   (!list.At(j).Icon().Visible() || !list.At(j).Icon().Rect().intersects(label.Rect())));
+            if (clear)
+                return i;
+        }
+        return -1;
+    };
+    struct TCase {
+        const char* Name;
+        bool Horizontal;
+        bool Select;
+        bool Transparent;
+    };
+    const TCase cases[] = {
+        {"horizontal", true, false, false},
+        {"vertical", false, false, false},
+        {"a selected event's label goes first", true, true, false},
+        {"selected, vertical, transparent labels", false, true, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        tl.SetAxisOrientation(c.Horizontal);
+        tl.Graph().SetTransparentLabels(c.Transparent);
+        const int selected = c.Select ? hiddenByALabel() : -1;
+        ASSERT_EQ(selected >= 0, c.Select);
+        tl.Events().Select(selected < 0 ? nullptr : &tl.Events().At(selected));
+        const std::vector<bool> expected = lookAtEveryItem();
+        if (selected >= 0) {
+            EXPECT_TRUE(expected[size_t(selected)]);
+        }
+        EXPECT_GT(std::count(expected.begin(), expected.end(), true), 0);
+        EXPECT_GT(std::count(expected.begin(), expected.end(), false), 0);
+        std::vector<bool> oneByOne(expected.size());
+        for (int i = list.Count() - 1; i >= 0; --i)
+            oneByOne[size_t(i)] = tl.Graph().LabelShown(list.At(i));
+        EXPECT_EQ(oneByOne, expected);
+        EXPECT_EQ(tl.Graph().LabelsShown(), expected);
     }
-    EXPECT_EQ(tl.Graph().LabelsShown(), expected);
-    EXPECT_GT(std::count(expected.begin(), expected.end(), true), 0);
-    EXPECT_GT(std::count(expected.begin(), expected.end(), false), 0);
 }
