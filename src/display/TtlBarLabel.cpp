@@ -64,15 +64,23 @@ int WidestLine(const QStringList& lines, const QFontMetrics& fm) {
 
 TtlBarLabel::TtlBarLabel(TtlEvent& owner) : TtlItem(owner, TKind::Label) {}
 
-void TtlBarLabel::SetText(const QString& text) {
-    if (text == m_text && m_prepared)
-        return;
-    m_text = text;
-    m_prepared = false;
+QString TtlBarLabel::Text() const {
+    if (!m_captioned)
+        return {};
+    return FormatLabel(m_format, Event().Name(), Event().DateText());
 }
 
-void TtlBarLabel::SetCaption(const QString& name, const QString& dateText) {
-    SetText(FormatLabel(Event().Context().Settings().LabelFmt, name, dateText));
+void TtlBarLabel::SetCaption() {
+    // Every event of a build takes the same format: it is checked once.
+    thread_local QString usable;
+    const QString& format = Event().Context().Settings().LabelFmt;
+    if (format.isNull() || format != usable) {
+        FormatLabel(format, QString(), QString());
+        usable = format;
+    }
+    m_format = format;
+    m_captioned = true;
+    m_prepared = false;
 }
 
 TFontDef TtlBarLabel::Font() const {
@@ -126,13 +134,14 @@ void TtlBarLabel::Prepare() const {
     m_lineHeight = info.Metrics.height();
     // Every label is measured for the layout, few are drawn: the widths come from the font's
     // tables, the glyph runs only when the label is painted.
+    const QString text = Text();
     int width = 0;
     int lines = 0;
-    if (!m_text.contains(QLatin1Char('\n')) && !m_text.contains(QLatin1Char('\r'))) {
-        width = info.Widths->Width(m_text);
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        width = info.Widths->Width(text);
         lines = 1;
     } else {
-        for (const QString& line : OwnLines(m_text)) {
+        for (const QString& line : OwnLines(text)) {
             width = std::max(width, info.Widths->Width(line));
             ++lines;
         }
@@ -161,7 +170,7 @@ void TtlBarLabel::Layout(bool wrap, int wrapWidth, int wrapHeight) {
     }
     const QFontMetrics& fm = Info().Metrics;
     const QFont& font = Info().Font;
-    const QStringList own = OwnLines(m_text);
+    const QStringList own = OwnLines(Text());
     QStringList lines;
     if (wrapWidth > 0) {
         lines = WrapLines(own, font, wrapWidth);
@@ -275,7 +284,8 @@ void TtlBarLabel::Paint(QPainter& painter) const {
         painter.fillRect(r, ToQColor(m_color));
     if (!m_wrapped && m_drawn.empty()) {
         const TtlFontInfo& info = Info();
-        m_drawn = Event().List().LabelTexts().Get(info.Key, m_text, OwnLines(m_text), info.Metrics).Lines;
+        const QString text = Text();
+        m_drawn = Event().List().LabelTexts().Get(info.Key, text, OwnLines(text), info.Metrics).Lines;
     }
     const QList<QStaticText>& lines = m_drawn;
     painter.setFont(Info().Font);

@@ -20,11 +20,11 @@ class TtlBarLabel : public TtlItem {
 public:
     explicit TtlBarLabel(TtlEvent& owner);
 
-    const QString& Text() const { return m_text; }
-    void SetText(const QString& text);
-    // The text ← the label format applied to (name, date text). Throws EVzError for a format
-    // that cannot take two texts.
-    void SetCaption(const QString& name, const QString& dateText);
+    // The label format applied to (the event's name, its date text), made when asked for.
+    QString Text() const;
+    // Takes the current label format for the text. Throws EVzError for a format that cannot
+    // take two texts.
+    void SetCaption();
 
     TFontDef Font() const;
     void SetFont(const TFontDef& font);
@@ -59,7 +59,7 @@ private:
     // The font's entry in the event list's font cache.
     const TtlFontInfo& Info() const;
 
-    QString m_text;
+    QString m_format; // the label format of the text
     mutable const TtlFontInfo* m_font = nullptr; // kept by the event list's font cache
     // Text layout, computed when text or font change. Only the size is found for every label
     // (from the font's width tables); the shaped lines are made for the labels drawn.
@@ -72,4 +72,5 @@ private:
     bool m_wordWrap = false;
     mutable bool m_prepared = false;
     mutable bool m_wrapped = false; // m_drawn holds wrapped lines
+    bool m_captioned = false; // no text before SetCaption
 };

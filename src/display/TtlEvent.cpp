@@ -195,17 +195,13 @@ void TtlEvent::Load(const TRow& row, const TFields& f, TMouseMode mouseMode, TUn
     m_kind = 0;
 
     m_storedDateText.reset();
-    QString dateText = MadeDateText();
     if (row.HasText(f.Date)) {
-        QString stored = row.Text(f.Date);
-        if (stored != dateText) {
-            m_storedDateText = std::make_unique<QString>(stored);
-            dateText = std::move(stored);
-        }
+        if (QString stored = row.Text(f.Date); stored != MadeDateText())
+            m_storedDateText = std::make_unique<QString>(std::move(stored));
     }
 
     m_name = row.Text(f.Name);
-    m_label.SetCaption(m_name, dateText);
+    m_label.SetCaption();
 
     m_formatting = m_list.MemoLines(row.Text(f.Formatting));
 
