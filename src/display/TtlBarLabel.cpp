@@ -148,7 +148,7 @@ void TtlBarLabel::Prepare() const {
     }
     m_textSize = QSize(width, m_lineHeight * lines);
     m_prepared = true;
-    m_drawn.clear();
+    m_drawn.reset();
     m_wrapped = false;
 }
 
@@ -162,7 +162,7 @@ void TtlBarLabel::Layout(bool wrap, int wrapWidth, int wrapHeight) {
     m_wordWrap = wrap;
     if (!wrap) {
         if (m_wrapped) {
-            m_drawn.clear();
+            m_drawn.reset();
             m_wrapped = false;
         }
         SetBounds(Left(), Top(), m_textSize.width(), m_textSize.height());
@@ -198,11 +198,11 @@ void TtlBarLabel::Layout(bool wrap, int wrapWidth, int wrapHeight) {
         SetBounds(Left(), Top(), WidestLine(lines, fm), m_lineHeight * int(lines.size()));
     }
     m_wrapped = true;
-    m_drawn.clear();
+    m_drawn = std::make_unique<QList<QStaticText>>();
     for (const QString& line : lines) {
         QStaticText st(line);
         st.setTextFormat(Qt::PlainText);
-        m_drawn.push_back(st);
+        m_drawn->push_back(st);
     }
 }
 
@@ -282,12 +282,13 @@ void TtlBarLabel::Paint(QPainter& painter) const {
     Prepare();
     if (!m_transparent)
         painter.fillRect(r, ToQColor(m_color));
-    if (!m_wrapped && m_drawn.empty()) {
+    if (!m_drawn) {
         const TtlFontInfo& info = Info();
         const QString text = Text();
-        m_drawn = Event().List().LabelTexts().Get(info.Key, text, OwnLines(text), info.Metrics).Lines;
+        m_drawn = std::make_unique<QList<QStaticText>>(
+            Event().List().LabelTexts().Get(info.Key, text, OwnLines(text), info.Metrics).Lines);
     }
-    const QList<QStaticText>& lines = m_drawn;
+    const QList<QStaticText>& lines = *m_drawn;
     painter.setFont(Info().Font);
     painter.setPen(ToQColor(m_fontColor));
     const bool clip = m_wordWrap;

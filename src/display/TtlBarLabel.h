@@ -15,6 +15,8 @@
 #include <QStaticText>
 #include <QString>
 
+#include <memory>
+
 
 class TtlBarLabel : public TtlItem {
 public:
@@ -63,7 +65,8 @@ private:
     mutable const TtlFontInfo* m_font = nullptr; // kept by the event list's font cache
     // Text layout, computed when text or font change. Only the size is found for every label
     // (from the font's width tables); the shaped lines are made for the labels drawn.
-    mutable QList<QStaticText> m_drawn; // wrapped lines, or the text's own lines once painted
+    // Wrapped lines, or the text's own lines once painted; null for a label not drawn.
+    mutable std::unique_ptr<QList<QStaticText>> m_drawn;
     mutable QSize m_textSize; // one line per line break
     mutable int m_lineHeight = 0;
     TColor m_fontColor = clBlack;
