@@ -172,7 +172,6 @@ void TtlEventList::ResetForBuild() {
     m_bays->Clear();
     m_icons.clear();
     m_colours.clear();
-    m_sharedTexts.clear();
     m_sharedLines.clear();
     m_memoLines.clear();
     m_groups.clear();
@@ -492,10 +491,6 @@ T Interned(QSet<T>& kept, const T& value, qsizetype limit) {
     return value;
 }
 } // namespace
-
-QString TtlEventList::SharedText(const QString& text) {
-    return Interned(m_sharedTexts, text, kSharedLimit);
-}
 
 QStringList TtlEventList::SharedLines(const QStringList& lines) {
     return Interned(m_sharedLines, lines, kSharedLimit);

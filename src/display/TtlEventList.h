@@ -141,11 +141,10 @@ public:
     // value.
     const QString& BarColorLine(TColor colour);
     const QString& BarWidthLine(int ordinal);
-    // Texts and line lists that repeat from event to event (a group's name and formatting, an
-    // event's formatting lines), held once per build: the events share one copy. At most
-    // kSharedLimit of each are kept; others are given back as they are.
+    // Line lists that repeat from event to event (an event's formatting lines), held once per
+    // build: the events share one copy. At most kSharedLimit are kept; others are given back as
+    // they are.
     static constexpr int kSharedLimit = 4096;
-    QString SharedText(const QString& text);
     QStringList SharedLines(const QStringList& lines);
     // SplitMemoLines of `memo`, split once per text.
     QStringList MemoLines(const QString& memo);
@@ -193,7 +192,6 @@ private:
     QHash<qint64, std::shared_ptr<const QImage>> m_icons; // null for a group without picture
     QHash<QString, TColor> m_colours;
     QHash<TColor, QString> m_barColorLines;
-    QSet<QString> m_sharedTexts;
     QSet<QStringList> m_sharedLines;
     QHash<QString, QStringList> m_memoLines;
     QHash<QString, std::vector<std::shared_ptr<const TtlGroupTexts>>> m_groups; // by name
