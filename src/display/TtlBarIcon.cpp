@@ -9,6 +9,11 @@
 
 #include <QPainter>
 
+const QImage& TtlBarIcon::Picture() const {
+    static const QImage none;
+    return m_picture ? *m_picture : none;
+}
+
 TtlBarIcon::TtlBarIcon(TtlEvent& owner) : TtlItem(owner, TKind::Icon) {
     SetBounds(0, 0, Size, Size);
 }
@@ -44,10 +49,10 @@ void TtlBarIcon::UpdateVisibility() {
 }
 
 void TtlBarIcon::Paint(QPainter& painter) const {
-    if (m_picture.isNull())
+    if (!m_picture)
         return;
     const QRect r = Rect();
-    painter.drawImage(r.topLeft(), m_picture,
-                      QRect(0, 0, std::min(r.width(), m_picture.width()),
-                            std::min(r.height(), m_picture.height())));
+    painter.drawImage(r.topLeft(), *m_picture,
+                      QRect(0, 0, std::min(r.width(), m_picture->width()),
+                            std::min(r.height(), m_picture->height())));
 }

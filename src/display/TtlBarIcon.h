@@ -7,15 +7,18 @@
 
 #include <QImage>
 
+#include <memory>
+
 class TtlBarIcon : public TtlItem {
 public:
     static constexpr int Size = 34;
 
     explicit TtlBarIcon(TtlEvent& owner);
 
-    const QImage& Picture() const { return m_picture; }
-    void SetPicture(const QImage& picture) { m_picture = picture; }
-    bool HasPicture() const { return !m_picture.isNull(); }
+    const QImage& Picture() const;
+    // The group's picture, shared by the events of the group.
+    void SetPicture(std::shared_ptr<const QImage> picture) { m_picture = std::move(picture); }
+    bool HasPicture() const { return m_picture != nullptr; }
 
     void Position(bool recomputeExtent);
     void UpdateVisibility();
@@ -23,5 +26,5 @@ public:
     void Paint(QPainter& painter) const override;
 
 private:
-    QImage m_picture;
+    std::shared_ptr<const QImage> m_picture; // null without a picture
 };

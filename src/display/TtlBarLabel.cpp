@@ -64,26 +64,48 @@ int WidestLine(const QStringList& lines, const QFontMetrics& fm) {
 
 TtlBarLabel::TtlBarLabel(TtlEvent& owner) : TtlItem(owner, TKind::Label) {}
 
-void TtlBarLabel::SetText(const QString& text) {
-    if (text == m_text && m_prepared)
-        return;
-    m_text = text;
+QString TtlBarLabel::Text() const {
+    if (!m_captioned)
+        return {};
+    return FormatLabel(m_format, Event().Name(), Event().DateText());
+}
+
+void TtlBarLabel::SetCaption() {
+    // Every event of a build takes the same format: it is checked once.
+    thread_local QString usable;
+    const QString& format = Event().Context().Settings().LabelFmt;
+    if (format.isNull() || format != usable) {
+        FormatLabel(format, QString(), QString());
+        usable = format;
+    }
+    m_format = format;
+    m_captioned = true;
     m_prepared = false;
 }
 
-void TtlBarLabel::SetCaption(const QString& name) {
-    SetText(FormatLabel(Event().Context().Settings().LabelFmt, name, Event().DateText()));
+TFontDef TtlBarLabel::Font() const {
+    TFontDef font = Info().Shape;
+    font.Color = m_fontColor;
+    return font;
 }
 
 void TtlBarLabel::SetFont(const TFontDef& font) {
-    if (font == m_font && m_prepared)
+    m_fontColor = font.Color;
+    const TtlFontInfo* info = &Event().List().FontInfo(font);
+    if (info == m_font && m_prepared)
         return;
-    m_font = font;
+    m_font = info;
     m_prepared = false;
 }
 
 void TtlBarLabel::SetFontColor(TColor colour) {
-    m_font.Color = colour; // the colour does not change the layout
+    m_fontColor = colour; // the colour does not change the layout
+}
+
+const TtlFontInfo& TtlBarLabel::Info() const {
+    if (!m_font)
+        m_font = &Event().List().FontInfo(TFontDef());
+    return *m_font;
 }
 
 void TtlBarLabel::SetLabelColor(TColor colour) {
@@ -108,18 +130,25 @@ void TtlBarLabel::ApplyGroupFormatting() {
 void TtlBarLabel::Prepare() const {
     if (m_prepared)
         return;
-    const TtlEventList::TFontInfo& info = Event().List().FontInfo(m_font);
-    m_qfont = &info.Font;
-    m_lines = OwnLines(m_text);
+    const TtlFontInfo& info = Info();
     m_lineHeight = info.Metrics.height();
     // Every label is measured for the layout, few are drawn: the widths come from the font's
     // tables, the glyph runs only when the label is painted.
+    const QString text = Text();
     int width = 0;
-    for (const QString& line : m_lines)
-        width = std::max(width, info.Widths->Width(line));
-    m_textSize = QSize(width, m_lineHeight * int(m_lines.size()));
+    int lines = 0;
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        width = info.Widths->Width(text);
+        lines = 1;
+    } else {
+        for (const QString& line : OwnLines(text)) {
+            width = std::max(width, info.Widths->Width(line));
+            ++lines;
+        }
+    }
+    m_textSize = QSize(width, m_lineHeight * lines);
     m_prepared = true;
-    m_paintLines.clear();
+    m_drawn.reset();
     m_wrapped = false;
 }
 
@@ -132,14 +161,19 @@ void TtlBarLabel::Layout(bool wrap, int wrapWidth, int wrapHeight) {
     Prepare();
     m_wordWrap = wrap;
     if (!wrap) {
-        m_wrapped = false;
+        if (m_wrapped) {
+            m_drawn.reset();
+            m_wrapped = false;
+        }
         SetBounds(Left(), Top(), m_textSize.width(), m_textSize.height());
         return;
     }
-    const QFontMetrics& fm = Event().List().FontInfo(m_font).Metrics;
+    const QFontMetrics& fm = Info().Metrics;
+    const QFont& font = Info().Font;
+    const QStringList own = OwnLines(Text());
     QStringList lines;
     if (wrapWidth > 0) {
-        lines = WrapLines(m_lines, *m_qfont, wrapWidth);
+        lines = WrapLines(own, font, wrapWidth);
         SetBounds(Left(), Top(), wrapWidth, m_lineHeight * int(lines.size()));
     } else {
         // Wrapping within a height: the narrowest width whose lines still fit the height (at
@@ -147,10 +181,10 @@ void TtlBarLabel::Layout(bool wrap, int wrapWidth, int wrapHeight) {
         const int maxLines = std::max(1, wrapHeight / std::max(1, m_lineHeight));
         int lo = 1;
         int hi = std::max(1, m_textSize.width());
-        QStringList best = m_lines;
+        QStringList best = own;
         while (lo < hi) {
             const int mid = (lo + hi) / 2;
-            const QStringList trial = WrapLines(m_lines, *m_qfont, mid);
+            const QStringList trial = WrapLines(own, font, mid);
             if (trial.size() <= maxLines && WidestLine(trial, fm) <= mid) {
                 hi = mid;
                 best = trial;
@@ -159,16 +193,16 @@ void TtlBarLabel::Layout(bool wrap, int wrapWidth, int wrapHeight) {
             }
         }
         if (hi == m_textSize.width())
-            best = m_lines;
+            best = own;
         lines = best;
         SetBounds(Left(), Top(), WidestLine(lines, fm), m_lineHeight * int(lines.size()));
     }
     m_wrapped = true;
-    m_wrappedLines.clear();
+    m_drawn = std::make_unique<QList<QStaticText>>();
     for (const QString& line : lines) {
         QStaticText st(line);
         st.setTextFormat(Qt::PlainText);
-        m_wrappedLines.push_back(st);
+        m_drawn->push_back(st);
     }
 }
 
@@ -248,13 +282,15 @@ void TtlBarLabel::Paint(QPainter& painter) const {
     Prepare();
     if (!m_transparent)
         painter.fillRect(r, ToQColor(m_color));
-    if (!m_wrapped && m_paintLines.empty()) {
-        const TtlEventList::TFontInfo& info = Event().List().FontInfo(m_font);
-        m_paintLines = Event().List().LabelTexts().Get(info.Key, m_text, m_lines, info.Metrics).Lines;
+    if (!m_drawn) {
+        const TtlFontInfo& info = Info();
+        const QString text = Text();
+        m_drawn = std::make_unique<QList<QStaticText>>(
+            Event().List().LabelTexts().Get(info.Key, text, OwnLines(text), info.Metrics).Lines);
     }
-    const QList<QStaticText>& lines = m_wrapped ? m_wrappedLines : m_paintLines;
-    painter.setFont(*m_qfont);
-    painter.setPen(ToQColor(m_font.Color));
+    const QList<QStaticText>& lines = *m_drawn;
+    painter.setFont(Info().Font);
+    painter.setPen(ToQColor(m_fontColor));
     const bool clip = m_wordWrap;
     if (clip) {
         painter.save();

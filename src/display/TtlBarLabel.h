@@ -7,7 +7,7 @@
 #pragma once
 
 #include "common/Colour.h"
-#include "common/FontDef.h"
+#include "display/TtlFontInfo.h"
 #include "display/TtlItem.h"
 
 #include <QFont>
@@ -15,20 +15,22 @@
 #include <QStaticText>
 #include <QString>
 
+#include <memory>
+
 
 class TtlBarLabel : public TtlItem {
 public:
     explicit TtlBarLabel(TtlEvent& owner);
 
-    const QString& Text() const { return m_text; }
-    void SetText(const QString& text);
-    // The text ← the label format applied to (name, the event's date text). Throws EVzError for
-    // a format that cannot take two texts.
-    void SetCaption(const QString& name);
+    // The label format applied to (the event's name, its date text), made when asked for.
+    QString Text() const;
+    // Takes the current label format for the text. Throws EVzError for a format that cannot
+    // take two texts.
+    void SetCaption();
 
-    const TFontDef& Font() const { return m_font; }
+    TFontDef Font() const;
     void SetFont(const TFontDef& font);
-    TColor FontColor() const { return m_font.Color; }
+    TColor FontColor() const { return m_fontColor; }
     void SetFontColor(TColor colour);
     // Background colour (white at creation).
     TColor Color() const { return m_color; }
@@ -56,20 +58,22 @@ private:
     // Lays the text out at the current width (wrapping) or on its own lines.
     void Layout(bool wrap, int wrapWidth, int wrapHeight);
     void Prepare() const;
+    // The font's entry in the event list's font cache.
+    const TtlFontInfo& Info() const;
 
-    QString m_text;
-    TFontDef m_font;
+    QString m_format; // the label format of the text
+    mutable const TtlFontInfo* m_font = nullptr; // kept by the event list's font cache
+    // Text layout, computed when text or font change. Only the size is found for every label
+    // (from the font's width tables); the shaped lines are made for the labels drawn.
+    // Wrapped lines, or the text's own lines once painted; null for a label not drawn.
+    mutable std::unique_ptr<QList<QStaticText>> m_drawn;
+    mutable QSize m_textSize; // one line per line break
+    mutable int m_lineHeight = 0;
+    TColor m_fontColor = clBlack;
     TColor m_color = clWhite;
     bool m_transparent = false;
     bool m_wordWrap = false;
-
-    // Text layout, computed when text or font change.
     mutable bool m_prepared = false;
-    mutable const QFont* m_qfont = nullptr; // kept by the event list's font cache
-    mutable QStringList m_lines; // the text's own lines
-    mutable int m_lineHeight = 0;
-    mutable QSize m_textSize; // one line per line break
-    mutable QList<QStaticText> m_paintLines;
-    QList<QStaticText> m_wrappedLines;
-    mutable bool m_wrapped = false;
+    mutable bool m_wrapped = false; // m_drawn holds wrapped lines
+    bool m_captioned = false; // no text before SetCaption
 };

@@ -184,29 +184,30 @@ void TtlEvent::Load(const TRow& row, const TFields& f, TMouseMode mouseMode, TUn
                     TColor defaultBarColour) {
     m_id = row.Int(f.ID);
 
-    const bool noStart = row.IsNull(f.Start);
-    const bool noEnd = row.IsNull(f.End);
-    m_times = CreateDataHandler(units);
-    const double s = row.Double(f.Start);
-    const double endValue = row.Double(f.End);
-    const double e = noEnd ? s : endValue;
-    m_times->SetStartEnd({s, e});
+    // The times are held as the unit system's data handler holds them (an absent end is the
+    // start), with what the date text is made from.
+    m_noStart = row.IsNull(f.Start);
+    m_noEnd = row.IsNull(f.End);
+    m_units = units;
+    m_timesKind = units == usCalendarDates ? TMultiUnit::msDate : TMultiUnit::msValue;
+    m_start = row.Double(f.Start);
+    m_end = m_noEnd ? m_start : row.Double(f.End);
     m_kind = 0;
 
-    if (row.HasText(f.Date))
-        m_dateText = row.Text(f.Date);
-    else
-        m_dateText = RangeText(noStart, noEnd, units, s, endValue);
+    m_storedDateText.reset();
+    if (row.HasText(f.Date)) {
+        if (QString stored = row.Text(f.Date); stored != MadeDateText())
+            m_storedDateText = std::make_unique<QString>(std::move(stored));
+    }
 
     m_name = row.Text(f.Name);
-    m_label.SetCaption(m_name);
+    m_label.SetCaption();
 
     m_formatting = m_list.MemoLines(row.Text(f.Formatting));
-    m_groupName = m_list.SharedText(row.Text(f.GroupName));
 
     // Pictures are read once per group and build.
     if (f.Icon >= 0)
-        m_icon.SetPicture(m_list.GroupIcon(row.Key(f.GroupID), [&] { return row.Picture(f.Icon); }));
+        m_icon.SetPicture(m_list.SharedGroupIcon(row.Key(f.GroupID), [&] { return row.Picture(f.Icon); }));
 
     const QString colour = row.Text(f.Colour);
     m_bar.SetBarColor(colour.isEmpty() ? defaultBarColour : m_list.GroupColour(colour));
@@ -214,7 +215,7 @@ void TtlEvent::Load(const TRow& row, const TFields& f, TMouseMode mouseMode, TUn
     m_bar.ApplyEventFormatting();
     m_label.ApplyEventFormatting();
 
-    m_groupFormat = m_list.MemoLines(row.Text(f.Format));
+    m_group = m_list.SharedGroup(row.Text(f.GroupName), m_list.MemoLines(row.Text(f.Format)));
     m_bar.ApplyGroupFormatting();
     m_label.ApplyGroupFormatting();
     // Events of a group mostly end with the same formatting lines.
@@ -225,11 +226,44 @@ void TtlEvent::Load(const TRow& row, const TFields& f, TMouseMode mouseMode, TUn
 }
 
 TTimeValue TtlEvent::Start() const {
-    return m_times && m_times->GetKind() != TMultiUnit::msUnassigned ? m_times->GetStart() : 0;
+    return m_timesKind != TMultiUnit::msUnassigned ? m_start : 0;
 }
 
 TTimeValue TtlEvent::End() const {
-    return m_times && m_times->GetKind() != TMultiUnit::msUnassigned ? m_times->GetEnd() : 0;
+    return m_timesKind != TMultiUnit::msUnassigned ? m_end : 0;
+}
+
+QString TtlEvent::MadeDateText() const {
+    // An absent end is given as read (zero), as the query's calculated date text has it.
+    return RangeText(m_noStart, m_noEnd, m_units, m_start, m_noEnd ? 0.0 : m_end);
+}
+
+QString TtlEvent::DateText() const {
+    if (m_storedDateText)
+        return *m_storedDateText;
+    if (m_timesKind == TMultiUnit::msUnassigned)
+        return {};
+    return MadeDateText();
+}
+
+const QString& TtlEvent::GroupName() const {
+    static const QString none;
+    return m_group ? m_group->Name : none;
+}
+
+const QStringList& TtlEvent::GroupFormat() const {
+    static const QStringList none;
+    return m_group ? m_group->Format : none;
+}
+
+const TtlMover& TtlEvent::Mover() const {
+    static const TtlMover idle;
+    return m_mover ? *m_mover : idle;
+}
+
+TtlMover& TtlEvent::StartMover() {
+    m_mover = std::make_unique<TtlMover>();
+    return *m_mover;
 }
 
 int TtlEvent::EventKind() const {
@@ -356,7 +390,7 @@ bool TtlEvent::AllChildrenVisible() const {
 }
 
 TSurfaceAction TtlEvent::Click(QPoint where) {
-    if (m_mover.Moving)
+    if (Mover().Moving)
         return {};
     switch (m_ctx.MouseMode()) {
     case TMouseMode::Normal: {
@@ -392,47 +426,51 @@ TSurfaceAction TtlEvent::Click(QPoint where) {
 void TtlEvent::MouseDown(TtlItem&, QPoint where, int button) {
     if (m_ctx.DisplayMode() == TDisplayMode::List)
         return;
-    m_mover.Reset();
+    TtlMover& mover = StartMover();
     m_ctx.Host().SetScreenCursor(TtlCursorKind::Arrow);
-    m_mover.DownX = where.x();
-    m_mover.DownY = where.y();
-    m_mover.Button = button == 1 || button == 2 ? button : 0;
+    mover.DownX = where.x();
+    mover.DownY = where.y();
+    mover.Button = button == 1 || button == 2 ? button : 0;
 }
 
 void TtlEvent::MouseMove(TtlItem& item, QPoint where) {
-    if (m_mover.Moving) {
+    if (!m_mover)
+        return;
+    TtlMover& mover = *m_mover;
+    if (mover.Moving) {
         Follow(item, where);
         return;
     }
-    if (m_mover.Button == 0)
+    if (mover.Button == 0)
         return;
     const int moved =
-        m_horizontal ? std::abs(where.y() - m_mover.DownY) : std::abs(where.x() - m_mover.DownX);
+        m_horizontal ? std::abs(where.y() - mover.DownY) : std::abs(where.x() - mover.DownX);
     if (moved > 5) {
-        m_mover.Moving = true;
-        m_mover.Button = 0;
-        m_mover.StartX = m_x;
-        m_mover.LabelAlong = m_horizontal ? m_label.Left() : m_label.Top();
+        mover.Moving = true;
+        mover.Button = 0;
+        mover.StartX = m_x;
+        mover.LabelAlong = m_horizontal ? m_label.Left() : m_label.Top();
         m_ctx.Host().SetScreenCursor(TtlCursorKind::Drag);
         Follow(item, where);
     }
 }
 
 void TtlEvent::Follow(TtlItem& item, QPoint where) {
-    const int dx = where.x() - m_mover.DownX;
-    const int dy = where.y() - m_mover.DownY;
+    const TtlMover& mover = *m_mover;
+    const int dx = where.x() - mover.DownX;
+    const int dy = where.y() - mover.DownY;
     const int across = m_horizontal ? dy : dx;
     const QRect before = VisibleRect();
     // A bottom axis counts offsets upwards.
-    SetX(m_horizontal && m_axisPos == TAxisPosition::Bottom ? m_mover.StartX - across
-                                                             : m_mover.StartX + across);
+    SetX(m_horizontal && m_axisPos == TAxisPosition::Bottom ? mover.StartX - across
+                                                             : mover.StartX + across);
     Reposition(false);
     const int labelShift =
         &item == &m_label && !m_list.LockLabels() ? (m_horizontal ? dx : dy) : 0;
     if (m_horizontal)
-        m_label.SetLeft(m_mover.LabelAlong + labelShift);
+        m_label.SetLeft(mover.LabelAlong + labelShift);
     else
-        m_label.SetTop(m_mover.LabelAlong + labelShift);
+        m_label.SetTop(mover.LabelAlong + labelShift);
     const QRect after = VisibleRect();
     if (after != before) {
         m_ctx.Graph().Invalidate(before);
@@ -441,14 +479,15 @@ void TtlEvent::Follow(TtlItem& item, QPoint where) {
 }
 
 void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
-    if (!m_mover.Moving) {
-        m_mover.Reset();
+    if (!Mover().Moving) {
+        m_mover.reset();
         m_ctx.Host().SetScreenCursor(TtlCursorKind::Arrow);
         return;
     }
     const QRect shown = VisibleRect();
-    const int startX = m_mover.StartX;
-    const int labelAlong = m_mover.LabelAlong;
+    const TtlMover mover = *m_mover;
+    const int startX = mover.StartX;
+    const int labelAlong = mover.LabelAlong;
     // Back where the drag began, from where the drop is measured.
     auto putBack = [&] {
         SetX(startX);
@@ -459,12 +498,12 @@ void TtlEvent::MouseUp(TtlItem& item, QPoint where) {
             m_label.SetTop(labelAlong);
     };
     putBack();
-    const int dx = where.x() - m_mover.DownX;
-    const int dy = where.y() - m_mover.DownY;
+    const int dx = where.x() - mover.DownX;
+    const int dy = where.y() - mover.DownY;
     const int axisLine = m_ctx.Axis().AxisLine();
     const int raw = m_horizontal ? m_bar.Top() - axisLine + dy : m_bar.Left() - axisLine + dx;
     m_x = m_ctx.Bays().SnapToBay(raw);
-    m_mover.Reset();
+    m_mover.reset();
     m_ctx.Host().SetScreenCursor(TtlCursorKind::Arrow);
     Reposition(false);
     if (&item == &m_label && !m_list.LockLabels()) {

@@ -10,10 +10,11 @@
 #include "display/TtlBar.h"
 #include "display/TtlBarIcon.h"
 #include "display/TtlBarLabel.h"
+#include "display/TtlGroupTexts.h"
 #include "display/TtlHost.h"
 #include "display/TtlMover.h"
 #include "storage/TableFields.h"
-#include "time/TAbstractDataHandler.h"
+#include "time/TMultiUnit.h"
 #include "time/TimeTypes.h"
 
 #include <QPoint>
@@ -69,13 +70,16 @@ public:
     QString Name() const { return m_name; }
     TTimeValue Start() const;
     TTimeValue End() const;
-    // Null until the event is loaded from its record.
-    const TAbstractDataHandler* Times() const { return m_times.get(); }
+    // How Start and End are held: unassigned until the event is loaded from its record, then
+    // calendar dates (Calendar Dates) or plain values (every other unit system).
+    TMultiUnit::TState TimesKind() const { return m_timesKind; }
     // 1 point, 2 span; computed on first use.
     int EventKind() const;
     // 0 normal, 1 selected, 2 blown away: the bar's state.
     int State() const;
-    const QString& DateText() const { return m_dateText; }
+    // The date text of the record's times in the unit system the event was loaded with, made
+    // when asked for (or the text the record's row gave, where that differs).
+    QString DateText() const;
     // The values of the event's record the display does not use, read when asked for: from
     // the row of the query the event was read from while the query holds it, otherwise from the
     // event's record in the event table (empty when there is none).
@@ -89,10 +93,10 @@ public:
         bool TextStyle = false;
     };
     TDetails Details() const;
-    const QString& GroupName() const { return m_groupName; }
+    const QString& GroupName() const;
     QStringList& Formatting() { return m_formatting; }
     const QStringList& Formatting() const { return m_formatting; }
-    const QStringList& GroupFormat() const { return m_groupFormat; }
+    const QStringList& GroupFormat() const;
     int ParentID() const { return m_parentID; }
     int ListIndex() const { return m_listIndex; }
     void SetListIndex(int index) { m_listIndex = index; }
@@ -107,7 +111,8 @@ public:
     TtlBar& Bar() const { return const_cast<TtlBar&>(m_bar); }
     TtlBarLabel& Label() const { return const_cast<TtlBarLabel&>(m_label); }
     TtlBarIcon& Icon() const { return const_cast<TtlBarIcon&>(m_icon); }
-    TtlMover& Mover() { return m_mover; }
+    // The drag state; kept only from a mouse press to its release.
+    const TtlMover& Mover() const;
 
     // Copies of the effective orientation and axis position, pushed to bar, label and icon.
     bool Horizontal() const { return m_horizontal; }
@@ -168,29 +173,38 @@ private:
     // During a drag the event is drawn where the mouse has taken it (unsnapped); only its old
     // and its new rectangles are repainted.
     void Follow(TtlItem& item, QPoint where);
+    QString MadeDateText() const;
 
+    TtlMover& StartMover();
+
+    // Ordered to pack: a timeline may hold a million events.
     TDisplayContext& m_ctx;
     TtlEventList& m_list;
     TtlBar m_bar;
     TtlBarLabel m_label;
     TtlBarIcon m_icon;
-    TMouseMode m_mouseMode = TMouseMode::Normal;
-    bool m_horizontal = false;
-    TAxisPosition m_axisPos = TAxisPosition::Middle;
-    std::unique_ptr<TAbstractDataHandler> m_times;
+    QString m_name;
+    QStringList m_formatting;
+    std::shared_ptr<const TtlGroupTexts> m_group; // null without group name and formatting
+    std::unique_ptr<TtlMover> m_mover;
+    // A date text read from the record that is not the one made from the times.
+    std::unique_ptr<QString> m_storedDateText;
+    TTimeValue m_start = 0;
+    TTimeValue m_end = 0;
+    int m_id = 0;
     int m_x = NoX;
     int m_row = -1; // the row of the query the event was read from; -1 when not read by row
-    QString m_name;
-    mutable int m_kind = 0;
-    TtlMover m_mover;
-    int m_id = 0;
-    QStringList m_formatting;
-    QString m_groupName;
-    QString m_dateText;
-    QStringList m_groupFormat;
     int m_listIndex = 0;
     int m_parentID = 0;
+    TMouseMode m_mouseMode = TMouseMode::Normal;
+    TtlCursorKind m_cursor = TtlCursorKind::HandPoint;
+    TMultiUnit::TState m_timesKind = TMultiUnit::msUnassigned;
+    TUnitSystem m_units = usYearsAndMonths; // the unit system the event was loaded with
+    TAxisPosition m_axisPos = TAxisPosition::Middle;
+    mutable quint8 m_kind = 0;
+    bool m_noStart = false;
+    bool m_noEnd = false;
+    bool m_horizontal = false;
     bool m_expanded = false;
     bool m_collapsed = true;
-    TtlCursorKind m_cursor = TtlCursorKind::HandPoint;
 };

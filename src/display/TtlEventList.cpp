@@ -172,9 +172,10 @@ void TtlEventList::ResetForBuild() {
     m_bays->Clear();
     m_icons.clear();
     m_colours.clear();
-    m_sharedTexts.clear();
     m_sharedLines.clear();
     m_memoLines.clear();
+    m_groups.clear();
+    m_groupCount = 0;
     m_ctx.Host().ProcessEvents();
     m_ctx.Host().ProcessEvents();
 }
@@ -431,18 +432,27 @@ const TtlEventList::TFontInfo& TtlEventList::FontInfo(const TFontDef& font) cons
     if (it == m_fonts.end()) {
         QFont f = shape.ToQFont();
         it = m_fonts.emplace(shape, std::make_unique<TFontInfo>(
-                                TFontInfo{f, QFontMetrics(f), FontKey(shape), TtlTextWidths::For(f)})).first;
+                                TFontInfo{f, QFontMetrics(f), FontKey(shape), TtlTextWidths::For(f), shape})).first;
     }
     return *it->second;
 }
 
 QImage TtlEventList::GroupIcon(const QVariant& groupID, const std::function<QByteArray()>& read) {
+    const std::shared_ptr<const QImage> picture = SharedGroupIcon(groupID, read);
+    return picture ? *picture : QImage();
+}
+
+std::shared_ptr<const QImage> TtlEventList::SharedGroupIcon(const QVariant& groupID,
+                                                            const std::function<QByteArray()>& read) {
     if (!groupID.isValid())
-        return {};
+        return nullptr;
     const qint64 key = groupID.toLongLong();
     auto it = m_icons.find(key);
-    if (it == m_icons.end())
-        it = m_icons.insert(key, DecodeIconPicture(read()));
+    if (it == m_icons.end()) {
+        QImage picture = DecodeIconPicture(read());
+        it = m_icons.insert(key, picture.isNull() ? nullptr
+                                                  : std::make_shared<const QImage>(std::move(picture)));
+    }
     return *it;
 }
 
@@ -482,10 +492,6 @@ T Interned(QSet<T>& kept, const T& value, qsizetype limit) {
 }
 } // namespace
 
-QString TtlEventList::SharedText(const QString& text) {
-    return Interned(m_sharedTexts, text, kSharedLimit);
-}
-
 QStringList TtlEventList::SharedLines(const QStringList& lines) {
     return Interned(m_sharedLines, lines, kSharedLimit);
 }
@@ -499,4 +505,20 @@ QStringList TtlEventList::MemoLines(const QString& memo) {
     if (m_memoLines.size() < kSharedLimit)
         m_memoLines.insert(memo, lines);
     return lines;
+}
+
+std::shared_ptr<const TtlGroupTexts> TtlEventList::SharedGroup(const QString& name,
+                                                              const QStringList& format) {
+    if (name.isEmpty() && format.isEmpty())
+        return nullptr;
+    std::vector<std::shared_ptr<const TtlGroupTexts>>& named = m_groups[name];
+    for (const auto& group : named)
+        if (group->Format == format)
+            return group;
+    auto group = std::make_shared<const TtlGroupTexts>(TtlGroupTexts{name, format});
+    if (m_groupCount < kSharedLimit) {
+        named.push_back(group);
+        ++m_groupCount;
+    }
+    return group;
 }

@@ -6,6 +6,8 @@
 #include "common/Colour.h"
 #include "common/FontDef.h"
 #include "display/TtlEvent.h"
+#include "display/TtlFontInfo.h"
+#include "display/TtlGroupTexts.h"
 #include "display/TtlLabelTextCache.h"
 #include "display/TtlTextWidths.h"
 #include "storage/DisplaySettings.h"
@@ -42,12 +44,7 @@ inline constexpr double kLargestX = 1000000;
 
 class TtlEventList {
 public:
-    struct TFontInfo {
-        QFont Font;
-        QFontMetrics Metrics;
-        QString Key; // names the font in the label text cache
-        std::shared_ptr<TtlTextWidths> Widths; // measures labels for the layout
-    };
+    using TFontInfo = TtlFontInfo;
     // An entry of ParentMap ("parentID=ID") with its event.
     struct TMapEntry {
         QString Name;
@@ -129,26 +126,31 @@ public:
     // and title, the axis line), limited to the surface: (low, high).
     std::pair<int, int> ContentExtent() const;
 
-    // Shared caches: a font with its metrics, and the decoded picture of a group (read once
-    // per group and build through `read`).
+    // Shared caches: a font with its metrics (kept as long as the list), and the decoded
+    // picture of a group (read once per group and build through `read`).
     const TFontInfo& FontInfo(const TFontDef& font) const;
     // Label texts measured and shaped once, kept from build to build.
     TtlLabelTextCache& LabelTexts() const { return m_labelTexts; }
     QImage GroupIcon(const QVariant& groupID, const std::function<QByteArray()>& read);
+    // The same picture held once for the events of the group; null when there is none.
+    std::shared_ptr<const QImage> SharedGroupIcon(const QVariant& groupID,
+                                                  const std::function<QByteArray()>& read);
     // TextToColor of a group's colour text, read once per text.
     TColor GroupColour(const QString& text);
     // The formatting lines "BarColor=…" and "BarWidth=…" every event is given, made once per
     // value.
     const QString& BarColorLine(TColor colour);
     const QString& BarWidthLine(int ordinal);
-    // Texts and line lists that repeat from event to event (a group's name and formatting, an
-    // event's formatting lines), held once per build: the events share one copy. At most
-    // kSharedLimit of each are kept; others are given back as they are.
+    // Line lists that repeat from event to event (an event's formatting lines), held once per
+    // build: the events share one copy. At most kSharedLimit are kept; others are given back as
+    // they are.
     static constexpr int kSharedLimit = 4096;
-    QString SharedText(const QString& text);
     QStringList SharedLines(const QStringList& lines);
     // SplitMemoLines of `memo`, split once per text.
     QStringList MemoLines(const QString& memo);
+    // The texts of a group, one copy for the events of the group; null for an event without
+    // group name and formatting.
+    std::shared_ptr<const TtlGroupTexts> SharedGroup(const QString& name, const QStringList& format);
     // The fields of the set last built from; null before a build.
     const TtlEvent::TFields* BuildFields() const { return m_fields ? &*m_fields : nullptr; }
 
@@ -187,12 +189,13 @@ private:
     };
     mutable std::unordered_map<TFontDef, std::unique_ptr<TFontInfo>, TFontHash> m_fonts;
     mutable TtlLabelTextCache m_labelTexts;
-    QHash<qint64, QImage> m_icons;
+    QHash<qint64, std::shared_ptr<const QImage>> m_icons; // null for a group without picture
     QHash<QString, TColor> m_colours;
     QHash<TColor, QString> m_barColorLines;
-    QSet<QString> m_sharedTexts;
     QSet<QStringList> m_sharedLines;
     QHash<QString, QStringList> m_memoLines;
+    QHash<QString, std::vector<std::shared_ptr<const TtlGroupTexts>>> m_groups; // by name
+    int m_groupCount = 0;
     QHash<int, QString> m_barWidthLines;
     std::optional<TtlEvent::TFields> m_fields; // of the set last built from
     quint64 m_layoutGeneration = 0;

@@ -13,7 +13,7 @@ class TtlEvent;
 
 class TtlItem {
 public:
-    enum class TKind { Bar, Label, Icon };
+    enum class TKind : quint8 { Bar, Label, Icon };
 
     TtlItem(TtlEvent& owner, TKind kind);
     virtual ~TtlItem();
@@ -45,15 +45,18 @@ public:
 
     virtual void Paint(QPainter& painter) const = 0;
 
+private:
+    void Moved();
+
+    // Ordered to pack: there is one of each item per event.
+    TtlEvent& m_event;
+    QRect m_rect;
+
 protected:
     int m_state = 0;
 
 private:
-    void Moved();
-
-    TtlEvent& m_event;
     TKind m_kind;
-    QRect m_rect;
     bool m_visible = true;
     bool m_horizontal = false;
     TAxisPosition m_axisPos = TAxisPosition::Middle;

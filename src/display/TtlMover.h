@@ -13,6 +13,4 @@ public:
     int StartX = 0;
     // The label's position along the axis (left for a horizontal axis, top for a vertical one).
     int LabelAlong = 0;
-
-    void Reset() { *this = TtlMover(); }
 };

@@ -249,6 +249,7 @@ TEST_F(EventListTest, AClickThatEndsADragNeitherOpensNorBlowsAway) {
         tl.Graph().MouseMove(p + QPoint(6, 0));
         EXPECT_TRUE(Event(a).Mover().Moving);
         Record(tl.Graph().MouseRelease(Event(a).Bar().Rect().center(), Qt::LeftButton));
+        EXPECT_FALSE(Event(a).Mover().Moving);
         EXPECT_TRUE(opened.empty());
         EXPECT_EQ(Event(a).State(), 0);
     }
@@ -330,6 +331,46 @@ TEST_F(EventListTest, LabelFormatsShapeTheLabelAndABadFormatStopsTheBuild) {
     EXPECT_FALSE(tl.Graph().Building());
     EXPECT_FALSE(tl.Events().Building());
     EXPECT_FALSE(dm.qryEvent.ControlsDisabled());
+}
+
+TEST_F(EventListTest, DateTextsFollowTheTimesAndUnitsOfTheLastBuild) {
+    // One event edited and shown again under several unit systems: its date text (made when
+    // asked for) and its label are those of the query's row each time.
+    const int a = Add("Hastings", 1066);
+    struct TCase {
+        TUnitSystem Units;
+        double Start;
+        std::optional<double> End;
+    };
+    const TCase cases[] = {
+        {usSteps, 1066, std::nullopt},  {usSteps, 1066, 1087},
+        {usYearsAndMonths, -3.5, 12.25}, {usDaysAndHours, 0, std::nullopt},
+        {usCalendarDates, 40000, 40000.5}, {usCalendarDates, 45000, std::nullopt},
+        {usHoursAndMinutes, 90.75, 120},
+    };
+    QString previous;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QStringLiteral("units %1, %2").arg(int(c.Units)).arg(c.Start).toStdString());
+        dm.ffDB.Execute(QStringLiteral("UPDATE Event SET Start = ?1, \"End\" = ?2 WHERE ID = ?3"),
+                        {c.Start, c.End ? QVariant(*c.End) : QVariant(), a});
+        SetUnits(c.Units);
+        Show();
+        ASSERT_TRUE(dm.qryEvent.Locate(EventField::ID, a));
+        const QString want = dm.qryEvent.AsString(RowField::Date);
+        EXPECT_FALSE(want.isEmpty());
+        EXPECT_NE(want, previous);
+        EXPECT_EQ(Event(a).DateText(), want);
+        EXPECT_EQ(Event(a).Label().Text(), QStringLiteral("Hastings ") + want);
+        EXPECT_EQ(Event(a).Start(), c.Start);
+        EXPECT_EQ(Event(a).End(), c.End.value_or(c.Start));
+        EXPECT_EQ(Event(a).TimesKind(),
+                  c.Units == usCalendarDates ? TMultiUnit::msDate : TMultiUnit::msValue);
+        previous = want;
+    }
+    // An event not loaded yet has no times and no date text.
+    const TtlEvent fresh(tl.Context(), tl.Events());
+    EXPECT_EQ(fresh.TimesKind(), TMultiUnit::msUnassigned);
+    EXPECT_TRUE(fresh.DateText().isEmpty());
 }
 
 TEST_F(EventListTest, ARecordThatCannotLoadEndsTheBuildWithTheEventsBeforeIt) {

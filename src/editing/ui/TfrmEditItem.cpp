@@ -62,7 +62,7 @@ TdtmMain& DataModuleOf(TtlEvent& event) {
 
 TfrmEditItem::TfrmEditItem(TtlEvent& event, QWidget* parent)
     : QDialog(parent), m_event(event), m_display(event.Context()), m_dm(DataModuleOf(event)) {
-    if (!event.Times() || event.Times()->GetKind() == TMultiUnit::msUnassigned)
+    if (event.TimesKind() == TMultiUnit::msUnassigned)
         throw EVzError(tr("Passing event with unassigned data handler into TfrmEditItem"));
     setObjectName(QStringLiteral("frmEditItem"));
     setWindowTitle(tr("Edit Event"));
@@ -114,7 +114,7 @@ TfrmEditItem::TfrmEditItem(TtlEvent& event, QWidget* parent)
 
     // Opening, in order.
     m_dm.SetSkipDateEntry(true);
-    m_kind = event.Times()->GetKind() == TMultiUnit::msDate ? TEntryKind::Date : TEntryKind::Number;
+    m_kind = event.TimesKind() == TMultiUnit::msDate ? TEntryKind::Date : TEntryKind::Number;
     for (QWidget* w : {static_cast<QWidget*>(dtpStart), static_cast<QWidget*>(dtpEnd), static_cast<QWidget*>(lnkNoEndDate)})
         w->setVisible(m_kind == TEntryKind::Date);
     for (QWidget* w : {static_cast<QWidget*>(edtStartMajor), static_cast<QWidget*>(edtStartMinor),
