@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr double kLargestBound = 999999999;
@@ -152,15 +153,74 @@ void TSearchFlow::OpenEventQuery(const QString& sql, const QString& runSql, cons
     query.Open();
 }
 
+TSqlBudget TSearchFlow::BudgetOf(const TState& s) const {
+    return s.SqlFromFile ? m_fileSqlBudget : TSqlBudget{};
+}
+
+TSearchFlow::TSelection TSearchFlow::KeptSelection(const TState& asked, const TState& found, int count) const {
+    const TQuery& query = m_dm.qryEvent;
+    TSelection kept;
+    kept.Asked = asked;
+    kept.Found = found;
+    kept.Count = count;
+    kept.Budget = BudgetOf(asked);
+    kept.MaxEvents = m_timeline.Events().MaxEvents();
+    kept.Units = m_timeline.Units();
+    kept.Changes = m_dm.ffDB.ChangeCount();
+    kept.QueryGeneration = query.FieldsGeneration();
+    kept.Sql = query.SQL();
+    kept.RunSql = query.RunSQL();
+    return kept;
+}
+
+bool TSearchFlow::Reusable(const TSelection& kept, const TState& s) const {
+    // Everything SelectRows reads: the criteria, the budget, the maximum and the unit system,
+    // the rows (nothing written since) and the query still open as it left it.
+    const TQuery& query = m_dm.qryEvent;
+    const TState& a = kept.Asked;
+    const TSqlBudget budget = BudgetOf(s);
+    auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    return a.Keywords == s.Keywords && a.Request.Sql() == s.Request.Sql() && a.SqlFromFile == s.SqlFromFile &&
+           same(a.Low, s.Low) && same(a.High, s.High) && same(a.DisplayLow, s.DisplayLow) &&
+           same(a.DisplayHigh, s.DisplayHigh) && kept.Budget.Steps == budget.Steps &&
+           kept.Budget.Milliseconds == budget.Milliseconds && kept.MaxEvents == m_timeline.Events().MaxEvents() &&
+           kept.Units == m_timeline.Units() && m_dm.ffDB.IsOpen() && kept.Changes == m_dm.ffDB.ChangeCount() &&
+           query.Active() && kept.QueryGeneration == query.FieldsGeneration() && kept.Sql == query.SQL() &&
+           kept.RunSql == query.RunSQL();
+}
+
+void TSearchFlow::SearchAfterLoad() {
+    m_keepSelection = true;
+    struct TKeeping {
+        bool& Flag;
+        ~TKeeping() { Flag = false; }
+    } keeping{m_keepSelection};
+    Search();
+}
+
 int TSearchFlow::Select(TState& s) {
     TQuery& query = m_dm.qryEvent;
+    // A kept selection serves one search at most.
+    if (const std::optional<TSelection> kept = std::exchange(m_kept, std::nullopt); kept && Reusable(*kept, s)) {
+        s.Low = kept->Found.Low;
+        s.High = kept->Found.High;
+        s.DisplayLow = kept->Found.DisplayLow;
+        s.DisplayHigh = kept->Found.DisplayHigh;
+        query.First();
+        return kept->Count;
+    }
     const QString previousSql = query.SQL();
     const QString previousRun = query.RunSQL();
     const TSqlBudget previousBudget = query.Budget();
     const bool wasOpen = query.Active();
     try {
         TStopScope stoppable(m_dm.ffDB);
-        return SelectRows(s);
+        if (!m_keepSelection)
+            return SelectRows(s);
+        const TState asked = s;
+        const int count = SelectRows(s);
+        m_kept = KeptSelection(asked, s, count);
+        return count;
     } catch (...) {
         // The display still shows the previous result: its query comes back with it.
         try {
@@ -749,6 +809,7 @@ void TSearchFlow::ShowHomeView() {
 }
 
 void TSearchFlow::TimelineClosed() {
+    m_kept.reset();
     SetSearchText(QString());
     // A new timeline's Home view is saved from the current request: nothing of the closed
     // timeline's search may reach it.

@@ -17,6 +17,7 @@
 #include "search/ViewDecorations.h"
 #include "search/TtlViews.h"
 #include "storage/SqlMeter.h"
+#include "time/TimeTypes.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -54,7 +55,8 @@ public:
                        const TTimeRange& years, bool useYearArgs, const QString& sql);
     TOutcome LastOutcome() const { return m_outcome; }
     // Told the number of events a search selected as soon as it is known, before the display
-    // is loaded (benchmarks time a search by it).
+    // is loaded (benchmarks time a search by it); not told when a search uses the selection
+    // kept from the load, which selects nothing.
     std::function<void(int count)> OnCounted;
 
     // "Search...": the search text again.
@@ -97,9 +99,11 @@ public:
 
     // File sequences: the Home view saved after New, shown after Open; the search at the end of
     // a load; everything of the closed timeline forgotten; the search dialog's fields deleted.
+    // The rows the search at the end of a load selects serve the next search as well when it
+    // selects the same (as the Home view mostly does) and nothing was written in between.
     void SaveHomeView();
     void ShowHomeView();
-    void SearchAfterLoad() { Search(); }
+    void SearchAfterLoad();
     void TimelineClosed();
     void ResetAdvancedSearch() { m_searchForm.Delete(); }
 
@@ -168,6 +172,23 @@ private:
         double DisplayLow = NoRangeValue, DisplayHigh = NoRangeValue;
         bool SqlFromFile = false; // the SQL text is a view's stored one
     };
+    // A selection kept for the next search: what it was asked, what it found, and what it
+    // depended on.
+    struct TSelection {
+        TState Asked, Found;
+        int Count = 0;
+        TSqlBudget Budget;
+        int MaxEvents = 0;
+        TUnitSystem Units = usYearsAndMonths;
+        qint64 Changes = 0;
+        quint64 QueryGeneration = 0;
+        QString Sql, RunSql;
+    };
+    // Whether `kept` is what selecting `s` now would find again.
+    bool Reusable(const TSelection& kept, const TState& s) const;
+    TSelection KeptSelection(const TState& asked, const TState& found, int count) const;
+    TSqlBudget BudgetOf(const TState& s) const;
+
     std::optional<TState> Prepare(const QString& searchText, bool showFeedback, const QString& tags,
                                   const TTimeRange& years, bool useYearArgs, const QString& sql);
     TOutcome Run(std::optional<TState> state);
@@ -205,4 +226,6 @@ private:
     QString m_decorationsView;
     std::map<QString, TViewDecorations> m_setAside;
     TSqlBudget m_fileSqlBudget = kFileSqlBudget;
+    bool m_keepSelection = false;
+    std::optional<TSelection> m_kept;
 };

@@ -231,11 +231,17 @@ void TTimelineDocument::SetBackground(const QImage& picture, const QByteArray& b
 
 namespace {
 // The positions the display places while a timeline opens are no change of the user's: they
-// stay in its working table and go with the next save, without making closing ask to save.
+// are kept in memory and written by the next save (no row is written while opening), without
+// making closing ask to save.
 class TPlacementOnOpen {
 public:
-    explicit TPlacementOnOpen(TdtmMain& dm) : m_dm(dm), m_was(dm.State() && dm.State()->Modified) {}
+    TPlacementOnOpen(TdtmMain& dm, TTimeLine& timeline)
+        : m_dm(dm), m_timeline(timeline), m_was(dm.State() && dm.State()->Modified),
+          m_keeps(timeline.KeepsPlacement()) {
+        m_timeline.SetKeepsPlacement(true);
+    }
     ~TPlacementOnOpen() {
+        m_timeline.SetKeepsPlacement(m_keeps);
         if (!m_was)
             m_dm.SetModified(false);
     }
@@ -244,7 +250,9 @@ public:
 
 private:
     TdtmMain& m_dm;
+    TTimeLine& m_timeline;
     bool m_was;
+    bool m_keeps;
 };
 } // namespace
 
@@ -274,7 +282,7 @@ private:
 class TTimelineDocument::TDisplayHold {
 public:
     explicit TDisplayHold(TTimelineDocument& doc) : m_doc(doc) {
-        TPlacementOnOpen placement(m_doc.m_dm);
+        TPlacementOnOpen placement(m_doc.m_dm, m_doc.m_timeline);
         m_doc.m_timeline.HoldBuilds();
     }
     ~TDisplayHold() {
@@ -286,7 +294,7 @@ public:
     }
     void Release() {
         m_held = false;
-        TPlacementOnOpen placement(m_doc.m_dm);
+        TPlacementOnOpen placement(m_doc.m_dm, m_doc.m_timeline);
         m_doc.m_timeline.ReleaseBuilds();
     }
     TDisplayHold(const TDisplayHold&) = delete;
@@ -377,7 +385,7 @@ bool TTimelineDocument::OpenTimeline(const QString& path) {
     if (!Load(source.File, std::move(source)))
         return false;
     {
-        TPlacementOnOpen placement(m_dm);
+        TPlacementOnOpen placement(m_dm, m_timeline);
         if (m_displayOnOpen)
             m_search.ShowHomeView();
     }
@@ -432,7 +440,7 @@ bool TTimelineDocument::Load(const QString& path, TTimelineFile::TSource source)
         m_view->UpdateCaption();
     SetStage(QCoreApplication::translate("TimelineDocument", "Loading (displaying)..."));
     {
-        TPlacementOnOpen placement(m_dm);
+        TPlacementOnOpen placement(m_dm, m_timeline);
         if (m_displayOnOpen)
             m_search.SearchAfterLoad();
     }
@@ -484,10 +492,16 @@ bool TTimelineDocument::SaveTimeline(bool askName) {
     return WriteTimelineFile(current);
 }
 
+void TTimelineDocument::StorePlacement() {
+    TPlacementOnOpen placement(m_dm, m_timeline);
+    m_timeline.StoreKeptPositions();
+}
+
 bool TTimelineDocument::WriteTimelineFile(const QString& path) {
     const QString file = QFileInfo(path).absoluteFilePath();
     // What the user changed of a view's title and box is saved with it.
     m_search.StoreDecorations();
+    StorePlacement();
     switch (m_file.Write(file, SettingsParts(), m_state.Background)) {
     case TTimelineFile::TWriteResult::InUse:
         Dialogs().Error(TTimelineFile::InUseNotSavedText(file));

@@ -67,6 +67,10 @@ public:
     // read-only, there was not enough disk space, another process has `path` open, or a complete timeline of that name
     // was just recovered from an interrupted save (the message has been shown).
     bool WriteTimelineFile(const QString& path);
+    // The positions the display placed on opening are written to the event records that hold
+    // none (a save does it; so does whatever copies the records' positions elsewhere), without
+    // marking the timeline changed.
+    void StorePlacement();
     // Closes the open timeline, asking to save it when modified or when a view's title or box
     // has changes it does not store; false when the user cancelled.
     bool CloseTimeline();

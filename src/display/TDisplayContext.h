@@ -54,6 +54,9 @@ public:
     bool ParentChildDisplay() const { return m_settings.ParentChildDisplay; }
     // Whether a build writes the positions it places to the event records.
     bool StoresPlacement() const { return m_storesPlacement; }
+    // While a timeline opens, builds keep the positions they place in memory instead of
+    // writing them; they are written when the timeline is saved.
+    bool KeepsPlacement() const { return m_keepsPlacement; }
     // The orientation and axis position every part uses: the stored ones in the timeline
     // display, vertical and left in the list display.
     bool EffectiveHorizontal() const {
@@ -103,5 +106,6 @@ private:
     TDisplayMode m_displayMode = TDisplayMode::Timeline;
     bool m_kioskMode = false;
     bool m_storesPlacement = true;
+    bool m_keepsPlacement = false;
     std::function<void(TDisplayChange)> m_listener;
 };

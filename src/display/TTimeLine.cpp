@@ -129,6 +129,8 @@ void TTimeLine::MarkModified() {
 
 void TTimeLine::ClearTimeline() {
     m_events->Clear();
+    // Positions kept for the closed timeline's events are none of the next one's.
+    m_events->ForgetKeptPositions();
     m_eras->Items().clear();
     m_decorations->Clear();
     m_graph->Layout();
@@ -242,6 +244,10 @@ void TTimeLine::RebuildDisplay() {
 void TTimeLine::SetStoresPlacement(bool stores) {
     m_ctx.m_storesPlacement = stores;
     m_events->ForgetKeptPositions();
+}
+
+int TTimeLine::StoreKeptPositions() {
+    return m_events->StoreKeptPositions();
 }
 
 void TTimeLine::ClearPositions() {

@@ -166,6 +166,13 @@ public:
     // positions kept.
     void SetStoresPlacement(bool stores);
     bool StoresPlacement() const { return m_ctx.StoresPlacement(); }
+    // Whether builds keep the positions they place in memory until StoreKeptPositions, even
+    // where the timeline stores placement (while a timeline opens).
+    void SetKeepsPlacement(bool keep) { m_ctx.m_keepsPlacement = keep; }
+    bool KeepsPlacement() const { return m_ctx.KeepsPlacement(); }
+    // Writes the positions kept in memory to the event records that hold none, when the
+    // timeline stores placement; the number of records changed.
+    int StoreKeptPositions();
 
     // Inserts an event record (only with a name and a start): the new ID, or −1.
     int InsertEventRecord(const QString& name, const QString& startMajor, const QString& endMajor,

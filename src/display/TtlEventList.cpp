@@ -21,6 +21,7 @@
 #include "storage/Database.h"
 #include "storage/Query.h"
 #include "storage/RowReader.h"
+#include "storage/Table.h"
 #include "storage/TableFields.h"
 #include "time/TimeValues.h"
 
@@ -186,6 +187,7 @@ void TtlEventList::LoadAndPlace(TDataSet& source, TtlPositionWriter& positions) 
     TDataSet* query = &source;
     TtlHost& host = tl.Host();
     const bool stores = tl.StoresPlacement();
+    const bool keeps = tl.KeepsPlacement();
     const bool bottom =
         tl.EffectiveHorizontal() && tl.EffectiveAxisPos() == TAxisPosition::Bottom;
     const int rows = query->RecordCount();
@@ -207,7 +209,7 @@ void TtlEventList::LoadAndPlace(TDataSet& source, TtlPositionWriter& positions) 
         for (TtlEvent* event : unplaced) {
             if (TtlBay* bay = m_bays->PlaceEvent(*event)) {
                 event->SetX(bottom ? -bay->X : bay->X);
-                if (stores)
+                if (stores && !keeps)
                     positions.Add(event->ID(), event->X()); // the event's SaveX
                 else
                     m_keptX.insert(event->ID(), event->X());
@@ -324,6 +326,21 @@ void TtlEventList::Select(TtlEvent* event) {
     graph.Invalidate({});
 }
 
+int TtlEventList::StoreKeptPositions() {
+    if (m_keptX.isEmpty() || !m_ctx.StoresPlacement())
+        return 0;
+    // A protected timeline keeps them for the builds that follow.
+    const auto* table = dynamic_cast<const TTable*>(m_ctx.EventTableDataSource());
+    if (!table || !table->Active() || table->ReadOnly())
+        return 0;
+    TtlPositionWriter writer(m_ctx, TtlPositionWriter::TMode::OnlyUnset);
+    for (auto it = m_keptX.cbegin(); it != m_keptX.cend(); ++it)
+        writer.Add(it.key(), it.value());
+    const int changed = writer.Write();
+    m_keptX.clear();
+    return changed;
+}
+
 void TtlEventList::MarkPositioned() {
     TDataSet* table = m_ctx.EventTableDataSource();
     if (!table || !table->Active())
@@ -332,7 +349,7 @@ void TtlEventList::MarkPositioned() {
     for (const auto& event : m_events) {
         if (!table->Locate(EventField::ID, event->ID(), TLocateOption::CaseInsensitive))
             continue;
-        const bool stored = !table->IsNull(EventField::X);
+        const bool stored = !table->IsNull(EventField::X) || (m_ctx.StoresPlacement() && m_keptX.contains(event->ID()));
         event->Bar().SetFillColor(stored ? RgbColour(0, 255, 255) : RgbColour(192, 192, 192));
         event->Bar().SetPenColor(stored ? RgbColour(0, 0, 255) : RgbColour(128, 128, 128));
         event->Label().SetFontColor(stored ? RgbColour(0, 0, 255) : RgbColour(128, 128, 128));

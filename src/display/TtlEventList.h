@@ -77,6 +77,10 @@ public:
     int PositionsWritten() const { return m_positionsWritten; }
     // Drops the positions kept in memory by builds that do not store them.
     void ForgetKeptPositions() { m_keptX.clear(); }
+    // Writes the kept positions to the records that hold no X (one statement, one transaction)
+    // when the timeline stores placement, then forgets them; the number of records changed.
+    // A position the user stored meanwhile is never replaced.
+    int StoreKeptPositions();
     // Refreshes every event; in the list display also sizes the surface to the rows.
     void RepositionAll();
 
@@ -84,7 +88,8 @@ public:
     bool SelectionFlag() const { return m_selected != nullptr; }
     // Selects `event` (state 1); none, or the selected event again, deselects.
     void Select(TtlEvent* event);
-    // Colours every event by whether its record has a stored X (until the next build).
+    // Colours every event by whether its record has a stored X, or a kept one that a save
+    // stores (until the next build).
     void MarkPositioned();
 
     // Texts of the event query for copying: "Date<TAB>Name" of the current row, every row
@@ -203,7 +208,7 @@ private:
     quint64 m_buildCount = 0;
     QSize m_buildSurface;
     int m_positionsWritten = 0;
-    QHash<int, int> m_keptX; // placed positions by event ID, when not stored
+    QHash<int, int> m_keptX; // placed positions by event ID, when not stored (yet)
 
 };
 

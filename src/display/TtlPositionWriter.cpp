@@ -23,8 +23,9 @@ int TtlPositionWriter::Write() {
     const QString name = table->TableName();
     db.NotifyWrite(name, nullptr, false);
     TTransaction transaction(db);
-    TSqlStatement update =
-        db.Prepare(QStringLiteral("UPDATE %1 SET X = ?1 WHERE ID = ?2 AND X IS NOT ?1").arg(QuoteIdentifier(name)));
+    const QString condition = m_mode == TMode::OnlyUnset ? QStringLiteral("X IS NULL") : QStringLiteral("X IS NOT ?1");
+    TSqlStatement update = db.Prepare(
+        QStringLiteral("UPDATE %1 SET X = ?1 WHERE ID = ?2 AND %2").arg(QuoteIdentifier(name), condition));
     int changed = 0;
     for (const auto& [id, x] : pending) {
         update.Reset();

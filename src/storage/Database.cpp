@@ -469,6 +469,10 @@ qint64 TDatabase::LastInsertRowId() const {
     return sqlite3_last_insert_rowid(Handle());
 }
 
+qint64 TDatabase::ChangeCount() const {
+    return qint64(sqlite3_total_changes64(Handle()));
+}
+
 bool TDatabase::InTransaction() const {
     return m_db && sqlite3_get_autocommit(m_db) == 0;
 }

@@ -87,6 +87,8 @@ public:
     // Runs one statement with positional parameters; returns the number of rows changed.
     int Execute(const QString& sql, const QVariantList& params = {});
     qint64 LastInsertRowId() const;
+    // Rows inserted, changed or deleted through this connection since it was opened.
+    qint64 ChangeCount() const;
     bool InTransaction() const;
 
     // Runs `run`; the statements it steps count against `meter` (nullptr: none) and are asked

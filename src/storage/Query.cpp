@@ -12,6 +12,18 @@
 
 #include <sqlite3.h>
 
+namespace {
+// How often `word` occurs in `sql` as a whole word, in any letter case (inside quotes too).
+int Occurrences(const QString& sql, const QString& word) {
+    const QRegularExpression pattern(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)),
+                                     QRegularExpression::CaseInsensitiveOption);
+    int count = 0;
+    for (auto it = pattern.globalMatch(sql); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+} // namespace
+
 TQuery::TQuery(TDatabase& db, QString name, QString sql)
     : TDataSet(db, std::move(name)), m_sql(std::move(sql)) {}
 
@@ -104,6 +116,8 @@ void TQuery::DoOpen(std::vector<TFieldDef>& dataFields) {
     m_count = -1;
     m_done = false;
     m_deferred.assign(size_t(m_columnCount), TDeferred{});
+    m_deferredReads.clear();
+    m_deferredReads.resize(size_t(m_columnCount));
     dataFields.clear();
     m_tablesUsed.clear();
     for (const QString& table : Database().Tables()) {
@@ -143,11 +157,18 @@ void TQuery::DoOpen(std::vector<TFieldDef>& dataFields) {
         }
         dataFields.push_back(f);
     }
-    // Pictures of a known table are read on demand through the row's "ID", when exactly one
-    // column of the result carries that table's "ID".
+    // Pictures (and the deferred columns) of a known table are read on demand through the row's
+    // "ID", when exactly one column of the result carries that table's "ID".
     for (int c = 0; c < m_columnCount; ++c) {
         TFieldDef& f = dataFields[size_t(c)];
-        if (f.Type != TFieldType::Graphic || f.OriginTable.isEmpty())
+        if (f.OriginTable.isEmpty())
+            continue;
+        // A named column is deferred only where its row's "ID" is surely its own: one SELECT
+        // that names its table once (not a table joined to itself or read through a subquery).
+        const bool named = m_deferColumns.contains(f.OriginColumn, Qt::CaseInsensitive) &&
+                           KnownTableDef(f.OriginTable) && Occurrences(RunSQL(), QStringLiteral("select")) == 1 &&
+                           Occurrences(RunSQL(), f.OriginTable) == 1;
+        if (f.Type != TFieldType::Graphic && !named)
             continue;
         int key = -1, keys = 0;
         for (int k = 0; k < m_columnCount; ++k) {
@@ -175,6 +196,7 @@ void TQuery::DoOpen(std::vector<TFieldDef>& dataFields) {
 
 void TQuery::DoClose() {
     m_statement.Finalize();
+    m_deferredReads.clear();
     ClearRows();
     m_done = true;
     m_count = -1;
@@ -183,6 +205,8 @@ void TQuery::DoClose() {
 void TQuery::ReleaseStatements() {
     TDataSet::ReleaseStatements();
     m_statement.Finalize();
+    for (TSqlStatement& read : m_deferredReads)
+        read.Finalize();
     m_done = true;
 }
 
@@ -378,11 +402,16 @@ QVariant TQuery::ReadCell(int row, int field) {
     const QVariant key = CellValue(CellAt(row, deferred.KeyColumn));
     if (!key.isValid() || !Database().HasTable(deferred.Table))
         return QVariant();
-    TSqlStatement st = Database().Prepare(QStringLiteral("SELECT %1 FROM %2.%2 WHERE \"ID\" = ?1 LIMIT 1")
-                                              .arg(QuoteIdentifier(deferred.Column),
-                                                   QuoteIdentifier(deferred.Table)));
+    TSqlStatement& st = m_deferredReads[size_t(field)];
+    if (!st.IsValid())
+        st = Database().Prepare(QStringLiteral("SELECT %1 FROM %2.%2 WHERE \"ID\" = ?1 LIMIT 1")
+                                    .arg(QuoteIdentifier(deferred.Column), QuoteIdentifier(deferred.Table)));
+    // Reset before and after: a failed read does not stick, and no read stays open on the table.
+    st.Reset();
     st.Bind(1, key);
-    return st.Step() ? st.ColumnValue(0) : QVariant();
+    const QVariant value = st.Step() ? st.ColumnValue(0) : QVariant();
+    st.Reset();
+    return value;
 }
 
 void TQuery::DoDatabaseWillWrite(bool) {

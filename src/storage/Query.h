@@ -5,7 +5,8 @@
 //
 // Result columns are named as the engine names them; a name that occurs again (a joined
 // table's "ID") is told apart by its table: "Category.ID". Columns that come from a known
-// table take that column's type; its pictures are read when asked for, by the row's "ID".
+// table take that column's type; its pictures, and the columns named by SetDeferredColumns, are
+// read when asked for, by the row's "ID", through one prepared statement per column.
 #pragma once
 
 #include "storage/DataSet.h"
@@ -34,6 +35,9 @@ public:
     // Every opening of the current text may spend at most `budget` (its counting and reading
     // included); a statement over it fails with ESqlBudgetError. Changing the text drops it.
     void SetBudget(const TSqlBudget& budget);
+    // Columns of a known table (wide texts a caller reads for one row at a time) that are read
+    // when asked for, as pictures are, instead of kept with every row; from the next opening.
+    void SetDeferredColumns(const QStringList& columns) { m_deferColumns = columns; }
     const TSqlBudget& Budget() const { return m_meter.Budget(); }
     // Reads every row of the open result now (under the budget), so walking it later runs
     // nothing more.
@@ -113,6 +117,8 @@ private:
     };
     std::vector<TScratch> m_scratch;
     std::vector<TDeferred> m_deferred; // per column; Table empty when read with the row
+    std::vector<TSqlStatement> m_deferredReads; // per column: its read by "ID", once prepared
+    QStringList m_deferColumns;
     int m_count = -1;                  // counted rows while not all are read
     QStringList m_tablesUsed;
 };

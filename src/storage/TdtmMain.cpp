@@ -22,6 +22,10 @@ TdtmMain::TdtmMain()
       tblCategory2(ffDB, QStringLiteral("tblCategory2"), TableName::GroupStaging) {
     AddDerivedFields(tblEvent);
     AddDerivedFields(qryEvent);
+    // The display builds from the event query's rows; the long texts are read for one event at
+    // a time (its details, a copied list), so large results do not keep them for every row.
+    qryEvent.SetDeferredColumns({EventField::Description, EventField::Notes, EventField::Links, EventField::Mem1,
+                                 EventField::Mem2});
     for (const auto& [name, size] : {std::pair{RowField::Category, 256}, std::pair{RowField::Group, 255}})
         tblEvent.AddLookupField(name, TFieldType::String, size, EventField::GroupID,
                                 TableName::Group, GroupField::ID, GroupField::Name);

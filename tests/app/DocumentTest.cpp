@@ -8,9 +8,13 @@
 #include "common/Errors.h"
 #include "display/TtlAxis.h"
 #include "display/TtlDecorations.h"
+#include "display/TtlEvent.h"
+#include "display/TtlEventList.h"
 #include "storage/IniFile.h"
 
 #include <QRegularExpression>
+
+#include <map>
 
 using vztest::ReadAll;
 using vztest::WriteAll;
@@ -255,31 +259,66 @@ TEST_F(DocumentTest, SaveCloseOpenReturnsEverythingTheTimelineHolds) {
     EXPECT_EQ(ReadAll(doc.File().WorkingFolder() + "Views.ini"), views);
 }
 
-// The positions the display places on open are not a change of the user's, but they are in
-// the working table, so the next save writes them.
+// The positions the display places on open are not a change of the user's: nothing is written
+// while opening, the next save stores them (never over a position the user stored), and the
+// timeline opens again with the same bays. A read-only use writes none.
 TEST_F(DocumentTest, PositionsPlacedOnOpenGoWithTheNextSaveWithoutMarkingIt) {
     const QString path = folder + "Placed.tml";
     MakeTimelineFile(path, 4);
     const QByteArray before = vztest::ReadAll(path);
-    auto placed = [this] {
-        TSqlStatement st = doc.Data().ffDB.Prepare("SELECT COUNT(X) FROM Event");
-        return st.Step() ? st.ColumnInt64(0) : -1;
+    using TPositions = std::map<int, QVariant>;
+    auto stored = [this] {
+        TPositions x;
+        TSqlStatement st = doc.Data().ffDB.Prepare("SELECT ID, X FROM Event WHERE X IS NOT NULL");
+        while (st.Step())
+            x[int(st.ColumnInt64(0))] = st.ColumnInt64(1);
+        return x;
+    };
+    auto shown = [this] {
+        TPositions x;
+        for (const auto& event : doc.Timeline().Events().Items())
+            x[event->ID()] = qint64(event->X());
+        return x;
     };
     ASSERT_TRUE(doc.OpenTimeline(path));
-    EXPECT_EQ(placed(), 4) << "the display placed every event";
+    const TPositions placed = shown();
+    ASSERT_EQ(placed.size(), 4u);
+    EXPECT_EQ(stored(), TPositions()) << "nothing written while opening";
     EXPECT_FALSE(doc.State().Modified);
     ASSERT_TRUE(doc.CloseTimeline());
     EXPECT_TRUE(dialogs.Questions().empty()) << "closing untouched asks nothing";
     EXPECT_EQ(vztest::ReadAll(path), before);
 
     ASSERT_TRUE(doc.OpenTimeline(path));
+    EXPECT_EQ(shown(), placed);
     doc.Data().ffDB.Execute("UPDATE Event SET Name = 'Changed' WHERE ID = 1");
+    doc.Data().ffDB.Execute("UPDATE Event SET X = 321 WHERE ID = 2");
     doc.SetModified(true);
     ASSERT_TRUE(doc.SaveTimeline(false));
+    EXPECT_FALSE(doc.State().Modified);
+    TPositions expected = placed;
+    expected[2] = qint64(321);
+    EXPECT_EQ(stored(), expected) << "the save stored the kept positions and kept the user's";
     ASSERT_TRUE(doc.CloseTimeline());
     doc.SetDisplayOnOpen(false);
     ASSERT_TRUE(doc.OpenTimeline(path));
-    EXPECT_EQ(placed(), 4) << "saved with the user's change";
+    EXPECT_EQ(stored(), expected) << "saved with the user's change";
+    ASSERT_TRUE(doc.CloseTimeline());
+    doc.SetDisplayOnOpen(true);
+    ASSERT_TRUE(doc.OpenTimeline(path));
+    EXPECT_EQ(shown(), expected) << "the same bays again";
+    ASSERT_TRUE(doc.CloseTimeline());
+
+    const QString fresh = folder + "ReadOnly.tml";
+    MakeTimelineFile(fresh, 3);
+    doc.SetReadOnlyUse(true);
+    ASSERT_TRUE(doc.OpenTimeline(fresh));
+    EXPECT_EQ(shown().size(), 3u);
+    doc.ReloadCurrentView();
+    EXPECT_EQ(doc.Timeline().StoreKeptPositions(), 0);
+    EXPECT_EQ(stored(), TPositions()) << "a read-only use writes no position";
+    ASSERT_TRUE(doc.CloseTimeline());
+    doc.SetReadOnlyUse(false);
 }
 
 // A new timeline's Home view keeps the title, the introduction box and the legend apart and off

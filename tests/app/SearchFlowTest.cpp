@@ -561,3 +561,89 @@ TEST_F(SearchFlowTest, AViewsAbsurdPositionsAreKeptWithinReach) {
     EXPECT_EQ(doc.Timeline().Events().EventByID(1)->X(), 1000000);
     EXPECT_EQ(doc.Timeline().Events().EventByID(2)->X(), -1000000);
 }
+
+// The search that ends an open and the Home view's search select the rows once when they select
+// the same; whatever the Home view holds, the open shows what it selects.
+TEST_F(SearchFlowTest, AnOpenSelectsOnceWhenTheHomeViewSearchesTheSame) {
+    struct TCase {
+        const char* Home; // "" every event, "none" no Home view, else the keyword or "sql:" text
+        std::vector<int> Shown;
+        int Selections;
+        TOutcome Outcome;
+    };
+    const TCase cases[] = {
+        {"", {1, 2, 3, 4, 5, 6, 7, 8}, 1, TOutcome::Shown},
+        {"none", {1, 2, 3, 4, 5, 6, 7, 8}, 1, TOutcome::Shown},
+        {"war", {3, 8}, 2, TOutcome::Shown},
+        {"sql:DELETE FROM Event", {3, 8}, 2, TOutcome::Shown},
+        {"nothing such", {}, 2, TOutcome::NoResults},
+    };
+    const QString path = folder + "Opened.tml";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Home);
+        ASSERT_TRUE(doc.NewTimeline());
+        doc.Data().ffDB.Execute("INSERT INTO Event (ID, Name, Description, Start) VALUES "
+                                "(1, 'a', '', 1), (2, 'b', '', 2), (3, 'war', '', 3), (4, 'c', '', 4), "
+                                "(5, 'd', '', 5), (6, 'e', '', 6), (7, 'f', '', 7), (8, 'boer war', '', 8)");
+        TtlViews views(Flow().ViewsPath());
+        const QString home = c.Home;
+        if (home == "none") {
+            views.DeleteView("Home");
+        } else {
+            TSearchRequest r;
+            r.Clear();
+            if (home.startsWith("sql:")) {
+                r.Keywords = "war";
+                r.SetSql(home.mid(4));
+            } else {
+                r.Keywords = home;
+            }
+            views.SaveView("Home", false, r, {});
+        }
+        doc.SetModified(true);
+        dialogs.QueueFileName(path);
+        ASSERT_TRUE(doc.SaveTimeline(true));
+        ASSERT_TRUE(doc.CloseTimeline());
+
+        int selections = 0;
+        Flow().OnCounted = [&](int) { ++selections; };
+        ASSERT_TRUE(doc.OpenTimeline(path));
+        Flow().OnCounted = nullptr;
+        std::vector<int> shown = Shown();
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, c.Shown);
+        EXPECT_EQ(selections, c.Selections);
+        EXPECT_EQ(Flow().LastOutcome(), c.Outcome);
+        EXPECT_EQ(doc.Data().qryEvent.RecordCount(), int(c.Shown.size()));
+        ASSERT_TRUE(doc.CloseTimeline());
+    }
+}
+
+// What the search at the end of a load selected serves the next search only while it would
+// select the same again: not after a row was written, the maximum changed or another search.
+TEST_F(SearchFlowTest, TheLoadsSelectionIsNotReusedOnceTheRowsChanged) {
+    const QString path = folder + "Loaded.tml";
+    dialogs.QueueFileName(path);
+    ASSERT_TRUE(doc.SaveTimeline(true));
+    ASSERT_TRUE(doc.CloseTimeline());
+
+    ASSERT_TRUE(doc.LoadTimeline(path));
+    ASSERT_EQ(Shown().size(), 8u);
+    doc.Data().ffDB.Execute("INSERT INTO Event (ID, Name, Description, Start) VALUES (9, 'New', '', 2000)");
+    EXPECT_EQ(SearchFor(""), TOutcome::Shown);
+    EXPECT_EQ(Shown().size(), 9u) << "the row written after the load is shown";
+    doc.SetModified(false);
+    ASSERT_TRUE(doc.CloseTimeline());
+
+    ASSERT_TRUE(doc.LoadTimeline(path));
+    const int maxEvents = doc.Timeline().Events().MaxEvents();
+    doc.Timeline().Events().SetMaxEvents(3);
+    EXPECT_EQ(SearchFor(""), TOutcome::TooMany);
+    doc.Timeline().Events().SetMaxEvents(maxEvents);
+    ASSERT_TRUE(doc.CloseTimeline());
+
+    ASSERT_TRUE(doc.LoadTimeline(path));
+    EXPECT_EQ(SearchFor("war"), TOutcome::Shown);
+    EXPECT_EQ(SearchFor(""), TOutcome::Shown);
+    EXPECT_EQ(Shown().size(), 8u);
+}

@@ -3,6 +3,7 @@
 
 #include "common/Errors.h"
 #include "storage/Query.h"
+#include "storage/RowReader.h"
 #include "storage/Table.h"
 
 #include <QDir>
@@ -289,6 +290,49 @@ TEST_F(DataSetTest, PicturesAreReadWhenAskedFor) {
     EXPECT_TRUE(q.Fields()[size_t(q.FieldIndex("Backdrop"))].Deferred);
     EXPECT_EQ(q.AsBytes("Backdrop"), picture);
     EXPECT_EQ(q.AsBytes("Icon"), QByteArray("icon"));
+}
+
+// Columns a query defers are read by the row's ID when asked for, in every way a row is read;
+// a column that is not the table's own (computed, or from a second copy of the table) is kept
+// with the row as it was selected.
+TEST_F(DataSetTest, DeferredColumnsAreReadByTheRowsIdWhenAskedFor) {
+    db.Execute("UPDATE Event SET Description = 'about ' || Name, Notes = NULL");
+    struct TCase {
+        const char* Sql;
+        bool Deferred;
+        QStringList Descriptions; // in ID order
+    };
+    const TCase cases[] = {
+        {"select * from Event A left join Category B on A.CategoryID = B.ID order by A.ID", true,
+         {"about delta", "about Alpha", "about charlie", "about bravo"}},
+        {"select A.ID, A.Name || '!' as Description from Event A order by A.ID", false,
+         {"delta!", "Alpha!", "charlie!", "bravo!"}},
+        {"select A.ID, B.Description from Event A join Event B on B.ID = 5 - A.ID order by A.ID", false,
+         {"about bravo", "about charlie", "about Alpha", "about delta"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Sql);
+        TQuery q(db, "q", c.Sql);
+        q.SetDeferredColumns({"Description", "Notes"});
+        q.Open();
+        const int field = q.FieldIndex("Description");
+        ASSERT_GE(field, 0);
+        EXPECT_EQ(q.Fields()[size_t(field)].Deferred, c.Deferred);
+        EXPECT_EQ(Walk(q, "Description"), c.Descriptions);
+        // Read again after the statements were let go (before a table file is detached).
+        q.ReleaseStatements();
+        q.First();
+        EXPECT_EQ(q.AsString("Description"), c.Descriptions.first());
+        TRowReader row(q);
+        QStringList read;
+        while (row.Next())
+            read << row.Text(field);
+        EXPECT_EQ(read, c.Descriptions);
+        if (c.Deferred) {
+            EXPECT_TRUE(q.IsNull("Notes"));
+            EXPECT_EQ(q.AsString("Name"), "delta");
+        }
+    }
 }
 
 TEST_F(DataSetTest, WritesThroughOneCursorAreSeenByTheOthers) {

@@ -983,6 +983,8 @@ void TfrmMain::CmdSmartExport() {
     TdtmMain& dm = m_doc.Data();
     for (dm.qryEvent.First(); dm.qryEvent.Active() && !dm.qryEvent.Eof(); dm.qryEvent.Next())
         source.EventIDs.push_back(dm.qryEvent.Value(EventField::ID).toInt());
+    // The copies take the places the events are shown at.
+    m_doc.StorePlacement();
     source.WorkingFolder = m_doc.File().WorkingFolder();
     source.TimelinePath = m_doc.State().FileName;
     TSmartResult result;
