@@ -103,11 +103,26 @@ int TtlDensity::Count(QPoint p) const {
     return m_cells[size_t(local.y()) * m_stride + size_t(local.x())].N;
 }
 
-QImage TtlDensity::Picture() {
-    if (!m_cellsReady)
-        return {};
-    QImage image(m_area.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+const QImage& TtlDensity::Picture() {
+    if (!m_cellsReady) {
+        m_picture = QImage();
+        return m_picture;
+    }
+    // A new picture only when the area's size changes; otherwise what the last one drew is
+    // cleared, which is far less than the whole area on a large surface.
+    if (m_picture.size() != m_area.size() || m_picture.format() != QImage::Format_ARGB32_Premultiplied) {
+        m_picture = QImage(m_area.size(), QImage::Format_ARGB32_Premultiplied);
+        m_painted = QRect();
+        if (m_picture.isNull())
+            return m_picture; // no memory for it: nothing is drawn as a strip
+        m_picture.fill(Qt::transparent);
+    } else if (!m_painted.isEmpty()) {
+        for (int y = m_painted.top(); y <= m_painted.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(m_picture.scanLine(y)) + m_painted.left(),
+                        size_t(m_painted.width()), QRgb(0));
+    }
+    m_painted = m_box;
+    QImage& image = m_picture;
     if (m_box.isEmpty())
         return image;
     // Differences to values within the box: sums along each row, then down each column; and

@@ -35,8 +35,12 @@ public:
     void Add(const QRect& bar, TColor colour);
     // The count of bars over the surface pixel `p` (after Picture).
     int Count(QPoint p) const;
-    // The strip: added bars' pixels shaded by their count, the rest transparent.
-    QImage Picture();
+    // The strip: added bars' pixels shaded by their count, the rest transparent. The picture is
+    // kept and reused by the next paint; only its part at PictureBox() can be other than
+    // transparent.
+    const QImage& Picture();
+    // The part of the area, in surface pixels, where the picture has bars (after Picture).
+    QRect PictureBox() const { return m_box.translated(m_area.topLeft()); }
     // Whether `bar`, once added, is the only bar over each of its pixels in the area (after
     // Picture): such a bar is drawn on its own, with its outline.
     bool Alone(const QRect& bar) const;
@@ -63,5 +67,7 @@ private:
     size_t m_stride = 0;
     QRect m_box; // area pixels
     std::vector<double> m_shades; // brightness by count, over the count
+    QImage m_picture;
+    QRect m_painted; // the part of m_picture last given pixels
     qsizetype m_added = 0;
 };
