@@ -354,7 +354,7 @@ void TtlEventList::MarkPositioned() {
         event->Bar().SetPenColor(stored ? RgbColour(0, 0, 255) : RgbColour(128, 128, 128));
         event->Label().SetFontColor(stored ? RgbColour(0, 0, 255) : RgbColour(128, 128, 128));
     }
-    m_ctx.Graph().Invalidate({});
+    m_ctx.Graph().ItemsRestyled();
 }
 
 QString TtlEventList::CurrentEventLine() const {

@@ -55,6 +55,11 @@ void TtlGraph::Invalidate(const QRect& rect) {
     m_ctx.Host().Invalidate(rect);
 }
 
+void TtlGraph::ItemsRestyled() {
+    m_paintIndex.Invalidate();
+    Invalidate({});
+}
+
 void TtlGraph::Repaint() {
     m_ctx.Host().Invalidate({});
     m_ctx.Host().Repaint();
@@ -164,26 +169,25 @@ void TtlGraph::PaintBars(QPainter& painter, const QRect& area, const std::vector
             density.CountAlong(e.Rect);
         density.FinishAlong(most);
     }
-    std::vector<int>& dense = m_denseBars;
+    std::vector<TtlPaintIndex::TEntry>& dense = m_denseBars;
     dense.clear();
     for (const TtlPaintIndex::TEntry& e : found) {
-        const TtlBar& bar = events[size_t(e.Event)]->Bar();
         if (density.Dense(e.Rect)) {
-            density.Add(e.Rect, bar.FillColor());
-            dense.push_back(e.Event);
+            density.Add(e.Rect, e.Fill);
+            dense.push_back(e);
         } else {
-            bar.Paint(painter);
+            events[size_t(e.Event)]->Bar().Paint(painter);
         }
     }
     if (density.Added() == 0)
         return;
-    painter.drawImage(area.topLeft(), density.Picture());
+    const QImage& picture = density.Picture();
+    const QRect drawn = density.PictureBox();
+    painter.drawImage(drawn.topLeft(), picture, drawn.translated(-area.topLeft()));
     // A bar of a dense line that no other bar touches is drawn as itself, with its outline.
-    for (int i : dense) {
-        const TtlBar& bar = events[size_t(i)]->Bar();
-        if (density.Alone(bar.Rect()))
-            bar.Paint(painter);
-    }
+    for (const TtlPaintIndex::TEntry& e : dense)
+        if (density.Alone(e.Rect))
+            events[size_t(e.Event)]->Bar().Paint(painter);
 }
 
 std::vector<QRect> TtlGraph::DrawnItemRects() {

@@ -50,6 +50,8 @@ public:
     // surface's top-left corner.
     void Paint(QPainter& painter, const QRect& clip);
     void Invalidate(const QRect& rect);
+    // Items' colours changed without a new layout: drawn again from their new look.
+    void ItemsRestyled();
     // Paints what is invalid now.
     void Repaint();
 
@@ -126,7 +128,7 @@ private:
     TtlHitIndex m_hits;
     TtlPaintIndex m_paintIndex;
     TtlDensity m_density; // kept from paint to paint with its memory
-    std::vector<int> m_denseBars; // the bars drawn into it by the last paint
+    std::vector<TtlPaintIndex::TEntry> m_denseBars; // the bars drawn into it by the last paint
     std::vector<TtlPaintIndex::TEntry> m_found;
     void PaintBars(QPainter& painter, const QRect& area, const std::vector<TtlPaintIndex::TEntry>& found);
     // The labels left out for overlaps, worked out once per layout of the labels.

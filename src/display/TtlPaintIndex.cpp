@@ -95,7 +95,7 @@ void TtlPaintIndex::Update(const TtlEventList& list) {
         for (size_t l = 0; l < 3; ++l) {
             const QRect r = items[l]->Rect();
             if (items[l]->Visible() && !r.isEmpty())
-                m_layers[l].Entries.push_back({r, i});
+                m_layers[l].Entries.push_back({r, i, l == 0 ? event.Bar().FillColor() : TColor(0)});
         }
     }
     for (TLayerIndex& layer : m_layers)

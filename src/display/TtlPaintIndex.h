@@ -6,6 +6,8 @@
 // a look at what lies under one label, touches only what lies there.
 #pragma once
 
+#include "common/Colour.h"
+
 #include <QRect>
 
 #include <vector>
@@ -18,10 +20,12 @@ public:
     struct TEntry {
         QRect Rect;
         int Event;
+        TColor Fill = 0; // a bar's fill colour: a dense paint reads no event
     };
 
     // Brings the index up to the layout of `list`.
     void Update(const TtlEventList& list);
+    // After a change the layout's generation does not show, such as bars' colours.
     void Invalidate() { m_valid = false; }
 
     // The list indices of the events whose `layer` item is visible, not empty, and meets

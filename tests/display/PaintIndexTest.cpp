@@ -166,7 +166,9 @@ TEST(DensityTest, CountsTheBarsOverEveryPixelAndShadesByCount) {
     density.CountAlong(QRect(3, 14, 2, 2));
     density.FinishAlong(0);
     density.Add(QRect(3, 14, 2, 2), clRed);
-    density.Picture();
+    const QImage again = density.Picture();
+    EXPECT_EQ(qAlpha(again.pixel(-5 - area.left(), 10 - area.top())), 0);
+    EXPECT_EQ(again.pixel(3 - area.left(), 14 - area.top()), qRgb(255, 0, 0));
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             ASSERT_EQ(density.Count(QPoint(x, y)), QRect(3, 14, 2, 2).contains(x, y) ? 1 : 0)
@@ -231,22 +233,29 @@ TEST_F(DensityPaintTest, ManyBarsOverOneStretchPaintAsDensityAndFewAsBars) {
     QRect box;
     for (int i = 0; i < 3000; ++i)
         box |= tl.Events().At(i).Bar().Rect();
-    int shaded = 0, black = 0, covered = 0;
+    std::vector<QPoint> covered;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
             bool under = false;
             for (int i = 0; i < 3000 && !under; ++i)
                 under = tl.Events().At(i).Bar().Rect().contains(x, y);
-            if (!under)
-                continue;
-            ++covered;
-            const QColor c = image.pixelColor(x, y);
-            black += c == QColor(Qt::black);
-            shaded += c.green() == 0 && c.blue() == 0 && c.red() > 0 && c.red() < 255;
+            if (under)
+                covered.emplace_back(x, y);
         }
-    EXPECT_GT(covered, 500);
-    EXPECT_EQ(black, 0);
-    EXPECT_GT(shaded, covered / 2);
+    auto count = [&covered](const QImage& picture, auto&& is) {
+        return std::count_if(covered.begin(), covered.end(), [&](QPoint p) { return is(picture.pixelColor(p)); });
+    };
+    EXPECT_GT(covered.size(), 500u);
+    EXPECT_EQ(count(image, [](QColor c) { return c == QColor(Qt::black); }), 0);
+    auto redShade = [](QColor c) { return c.green() == 0 && c.blue() == 0 && c.red() > 0 && c.red() < 255; };
+    EXPECT_GT(count(image, redShade), qsizetype(covered.size() / 2));
+    // Coloured by whether their places are stored, the strip is drawn again in the new colour,
+    // with nothing of the last picture left.
+    tl.Events().MarkPositioned();
+    const QImage marked = Render();
+    EXPECT_EQ(count(marked, [](QColor c) { return c.red() > 0; }), 0);
+    EXPECT_GT(count(marked, [](QColor c) { return c.green() > 0 && c.green() == c.blue(); }),
+              qsizetype(covered.size() / 2));
     // The lone bars, beside the dense stretch and within it: outline and fill.
     for (const int id : {loneID, besideID}) {
         const QRect r = Event(id).Bar().Rect();
