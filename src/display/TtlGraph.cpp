@@ -348,16 +348,7 @@ void TtlGraph::PlaceLabels() {
         add(label.Rect, index);
     };
     const TtlEvent* selected = list.Selected();
-    int selectedIndex = -1;
-    if (selected) {
-        const int at = selected->ListIndex();
-        if (at >= 0 && size_t(at) < events.size() && events[size_t(at)].get() == selected)
-            selectedIndex = at;
-        else
-            for (size_t i = 0; i < events.size(); ++i)
-                if (events[i].get() == selected)
-                    selectedIndex = int(i);
-    }
+    const int selectedIndex = selected ? IndexOf(*selected) : -1;
     const auto first = std::lower_bound(labels.begin(), labels.end(), selectedIndex,
                                         [](const TEntry& e, int i) { return e.Event < i; });
     const bool selectedFirst = first != labels.end() && first->Event == selectedIndex;
@@ -372,14 +363,20 @@ bool TtlGraph::LabelShown(const TtlEvent& event) {
     if (!event.Label().Visible())
         return false;
     PlaceLabels();
+    const int at = IndexOf(event);
+    return at >= 0 && !m_labelHidden[size_t(at)];
+}
+
+int TtlGraph::IndexOf(const TtlEvent& event) const {
+    // An event's list index is right unless the list changed since it was given.
     const auto& events = m_ctx.Events().Items();
     const int at = event.ListIndex();
     if (at >= 0 && size_t(at) < events.size() && events[size_t(at)].get() == &event)
-        return !m_labelHidden[size_t(at)];
+        return at;
     for (size_t i = 0; i < events.size(); ++i)
         if (events[i].get() == &event)
-            return !m_labelHidden[i];
-    return false;
+            return int(i);
+    return -1;
 }
 
 std::vector<bool> TtlGraph::LabelsShown() {

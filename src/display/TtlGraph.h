@@ -133,6 +133,8 @@ private:
     void PaintBars(QPainter& painter, const QRect& area, const std::vector<TtlPaintIndex::TEntry>& found);
     // The labels left out for overlaps, worked out once per layout of the labels.
     void PlaceLabels();
+    // Where `event` stands in the event list; -1 when it is not there.
+    int IndexOf(const TtlEvent& event) const;
     std::vector<bool> m_labelHidden;
     struct TPlacement {
         quint64 Clears = ~quint64(0);
